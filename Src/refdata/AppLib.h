@@ -1,0 +1,112 @@
+// The reference tables the pages choose from (judicial offices, ministerial
+// subjects, court fee and its bands, municipalities, nations) and the lawyers'
+// address book. Each table is a process-wide list filled from its text file;
+// the pages read the lists directly and never change them.
+#pragma once
+
+#include "CodiceFiscale.h"
+#include "KoLib.h"
+
+#include <QList>
+#include <QString>
+
+struct TUffGiudEle {
+    QString CodGruppo;       // first level of the office tree: key ...
+    QString DesGruppo;       // ... and caption
+    QString DesSottogruppo;  // second level of the tree
+    QString CodUfficio;      // the ministry's office code written into the note
+    QString DesUfficio;      // the office name shown and printed
+};
+using TGlobUffGiud = QList<TUffGiudEle>;
+
+struct TOggMinEle {
+    QString DesRuolo;
+    QString DesMateria;
+    QString CodOggMT;        // "01 1.10.001": rite, blank, subject code as d.dd.ddd
+    QString DesOggetto;
+    QString DesOggettoAlt;
+    QString DesOggettoGDP;   // description for the justice of the peace; empty = not a GDP subject
+};
+using TGlobOggMin = QList<TOggMinEle>;
+
+struct TContribUnifEle {
+    QString Descrizione;
+    QString Note;
+    QString Normativa;
+    QString TipoCalcolo;     // "1".."4" (band multiplier kind), "E", "F", "N"
+    Currency ImportoFisso;
+    Currency ImportoAggiuntivo;
+};
+using TGlobContribUnif = QList<TContribUnifEle>;
+
+struct TContribUnifScaglioniEle {
+    QString DesScaglione;
+    QString Intestazione;    // "S": a heading row that cannot be chosen
+    Currency Limite;
+    Currency Importo;
+};
+using TGlobContribUnifScaglioni = QList<TContribUnifScaglioniEle>;
+
+struct TAvvocatoEle {
+    QString Versione;        // record layout read from the file: "00001" or "00002"
+    QString Cognome;
+    QString Nome;
+    QString CodiceFiscale;
+    QString Indirizzo;
+    QString Comune;
+    QString Cap;
+    QString Provincia;
+    QString EMail;
+    QString Pec;
+    QString TesseraNumero;
+    QString NumAvvocato;
+};
+using TGlobAvvocati = QList<TAvvocatoEle>;
+
+struct TComuneEle {
+    QString DesComune;
+    QString Provincia;
+    QString CodCatastale;
+    QString Campo4;          // kept as read; our file writes "1" for a current municipality, "0" for a former one
+};
+using TGlobComuni = QList<TComuneEle>;
+
+struct TNazioneEle {
+    QString DesNazione;
+    QString CodNazione;
+};
+using TGlobNazioni = QList<TNazioneEle>;
+
+extern TGlobUffGiud GlobUffGiud;
+extern TGlobOggMin GlobOggMin;
+extern TGlobContribUnif GlobContribUnif;
+extern TGlobContribUnifScaglioni GlobContribUnifScaglioni;
+extern TGlobAvvocati GlobAvvocati;
+extern TGlobComuni GlobComuni;
+extern TGlobNazioni GlobNazioni;
+
+// Loaders: each empties its table and fills it again from FileName (start-up passes
+// ExePath + "Uffici.txt" and so on). A missing file gives an empty table without a
+// message; malformed lines never stop a load. The busy pointer is shown meanwhile.
+void RiempiUffGiud(const QString &FileName);
+void RiempiContribUnif(const QString &FileName);
+void RiempiContribUnifScaglioni(const QString &FileName);
+void RiempiComuni(const QString &FileName);
+void RiempiNazioni(const QString &FileName);
+// System: the register code of the note ("SICC", "SIL", "SIVG", "SIEC", "GDP");
+// any other code, "APC" included, leaves the table empty.
+void RiempiOggMin(const QString &System, const QString &FileName);
+// The address book in the private folder (UTF-8). A missing or unreadable file
+// raises EKoError; start-up swallows it.
+void RiempiAvvocati(const QString &FileName);
+// Replaces FileName with GlobAvvocati in layout "00002". A field holding a character
+// that Windows-1252 cannot represent raises EKoError and leaves the file untouched,
+// rather than storing a changed name. Write errors raise EKoError too.
+void SalvaAvvocati(const QString &FileName);
+
+// Index of the first GlobOggMin entry whose CodOggMT equals Key exactly, or -1.
+int TrovaOggMin(const QString &Key);
+// Index of the first municipality (nation) whose name, in upper case, equals Nome in
+// upper case, or -1. Used by the codice fiscale calculator to find the place code.
+int TrovaComune(const QString &Nome);
+int TrovaNazione(const QString &Nome);

@@ -1,0 +1,118 @@
+// The values each wizard page hands to the outputs (XML and printable note), as
+// plain records, so that a note can be written and printed without windows.
+// Every page offers: the record from the model (what it seeds its controls with),
+// controls from a record, and a record from its controls.
+#pragma once
+
+#include "FormDlGenericNIRDati.h"
+#include "Src/model/esecuzioni/RecordEsecuzioni.h"
+
+#include <optional>
+
+// Introductory act: what the page commits, plus the amounts as typed.
+struct TRecordAttoIntroduttivo {
+    QString CodTipoParte;
+    QString DesTipoParte;
+    QString CodTipoAtto;
+    QString DesTipoAtto;
+    QString CodGradoAtto;
+    QString DesGradoAtto;
+    bool RiassunzioneSentCass = false;
+    bool ExArt615 = false;
+    Currency Valore;
+    bool Indeterminato = false;
+    Currency ValoreRiconvenzionale;
+};
+
+// Subject of the case.
+struct TRecordOggetto {
+    QString CodOggetto;
+    QString DesOggetto;
+    QString CodRuolo;
+    QString DesRuolo;
+};
+
+// A principal party page: the party as on the page (AvvDefault false) and the
+// description of the nature chosen in its list.
+struct TRecordParte {
+    TValoriParte Parte;
+    QString DesNatura;
+};
+
+// Dates, payment and court fee.
+struct TRecordDateVersamento {
+    QString DataNotifica = DataNulla;
+    QString Data1Udi = DataNulla;
+    QString DataRicorso = DataNulla;
+    TContribUni ContribUni;          // option, amount, "a debito", payment reference
+    TDatePrecetto DatePrecetto;      // enforcement dates
+};
+
+// Degree page: the number and year texts as typed, the issuing office.
+struct TRecordGradoProcedimento {
+    TDatiAppello Appello;
+    QString DesUfficioEmissione;
+    TDatiOppDecIng OppDecIng;
+    TDatiRiasProcCaut RiasProcCaut;
+};
+
+// Resumption page: both variants.
+struct TRecordDatiRiassunzione {
+    TDatiRiaSenCas RiaSenCas;
+    QString DesUfficioCausaCassata;
+    TDatiRiassunzioneGDP RiassunzioneGDP;
+    QString DesUfficioProvenienza;
+};
+
+// Case-specific page: every panel's values (only the panel of the current kind is
+// written). Coded lists hold the code at the selected position, empty when the
+// list has no selection.
+struct TRecordDatiSpecificiCausa {
+    TDatiSpecCausa0 Causa0;
+    QString DesUfficioCausa0;
+    QString DesOggettoCausa0;
+    TDatiSpecCausa1 Causa1;
+    TDatiSpecCausa2 Causa2;
+    bool TipoDivorzioVisibile = false;   // the divorce list is shown (and written)
+    TDatiSpecCausa3_8 Causa3;
+    TDatiSpecCausa3_8 Causa8;
+    TDatiSpecCausa4 Causa4;
+    TDatiSpecCausa5 Causa5;
+    TDatiSpecCausa6 Causa6;
+    TDatiSpecCausa7 Causa7;
+    TDatiSpecCausa9 Causa9;
+    TDatiSpecCausa10 Causa10;
+    TDatiSpecCausa11 Causa11;
+    TDatiSpecCausa12 Causa12;
+    TDatiSpecCausa13 Causa13;
+    TDatiSpecExArt615 ExArt615;
+};
+
+// The records of the pages that exist in a wizard run: an absent page is an
+// absent record. Lawyers, further parties and the shared choices are in the model.
+struct TRecordNota {
+    std::optional<TRecordAttoIntroduttivo> AttoIntroduttivo;
+    std::optional<TRecordOggetto> Oggetto;
+    std::optional<TRecordDateVersamento> DateVersamento;
+    std::optional<TRecordParte> Attore;
+    std::optional<TRecordParte> Convenuto;
+    std::optional<TRecordParte> Custode;
+    std::optional<TRecordParte> TerzoPignorato;
+    std::optional<TRecordGradoProcedimento> GradoProcedimento;
+    std::optional<TRecordDatiRiassunzione> DatiRiassunzione;
+    std::optional<TRecordDatiSpecificiCausa> DatiSpecificiCausa;
+    TRecordEsecuzioni Esecuzioni;
+};
+
+// ---- records from the model: what each page seeds its controls with
+TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello();
+TRecordOggetto RecordOggettoDaModello();
+TRecordDateVersamento RecordDateVersamentoDaModello();
+// The principal party of a side as its page shows it when created.
+TRecordParte RecordParteDaModello(TTipoParteNIR Tipo);
+TRecordGradoProcedimento RecordGradoProcedimentoDaModello();
+TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello();
+TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello();
+// Every page of the standard registers, seeded from the model (enforcement
+// records left as they are: their pages fill them).
+TRecordNota RecordNotaDaModello();

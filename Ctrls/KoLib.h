@@ -117,3 +117,10 @@ QString LoadAnsiFileToString(const QString &FileName);
 void SaveByteArrayToFile(const QByteArray &Bytes, const QString &FileName);
 void SaveStringToFile_UTF8(const QString &Text, const QString &FileName);
 void SaveStringToFile_DefaultCP(const QString &Text, const QString &FileName);
+
+// ---- Windows-1252, the encoding of the reference files and of some saved notes
+QString DecodificaWin1252(const QByteArray &Bytes);
+// Characters the code page cannot hold become Sostituto.
+QByteArray CodificaWin1252(const QString &Text, char Sostituto = '?');
+// The byte of C in Windows-1252, or -1 when the code page has no such character.
+int CarattereWin1252(QChar C);

@@ -1,0 +1,12 @@
+// Reopening a saved enforcement note: its XML back into the model.
+#pragma once
+
+#include <QByteArray>
+
+// Fills the model from the XML of a saved "SIEC" note. False, changing nothing, when
+// the text is empty or blank, or holds no root element (text that is not XML at
+// all). A malformed text raises the parser's error with its position; a date that
+// cannot be read raises "Data non valida." (the model is then partly filled).
+// Parties and immovable goods get fresh identifiers; entries whose codes are not
+// in the program's tables are dropped.
+bool ParseXMLNIR_SIEC(const QByteArray &Testo);

@@ -1,0 +1,53 @@
+// The printable note: the HTML page the lawyer prints from the browser and files
+// with the court. Every builder reads the page records of the run (an absent page
+// contributes nothing) and the note model, returns one text and changes nothing.
+// Values are escaped; the fixed fragments are the program's own markup.
+#pragma once
+
+#include "HtmlBase.h"
+#include "Src/model/RecordPagine.h"
+
+#include <QString>
+
+inline const QString VersioneSoftwareNIR = QStringLiteral("3.4.0");
+inline const QString TitoloNotaHTML = QStringLiteral("Nota di Iscrizione a Ruolo");
+
+// ---- the whole page
+QString GetStandardHTML(const TRecordNota &P);
+QString GetPDF417HTML(int ImageCount, const QString &ImagePrefix, const TRecordNota &P);
+QString GetParteComuneHTML(const QString &Titolo, const TRecordNota &P);
+
+// ---- sections of the head and of the plain note
+QString GetEstremiAttoHTML(const TRecordNota &P);
+QString GetEstremiAttoEsecHTML(const TRecordNota &P);
+QString GetAttoreHTML(const TRecordNota &P);
+QString GetConvenutoHTML(const TRecordNota &P);
+// The block of a principal party page (its ToHTML); empty without a surname.
+QString GetParteHTML(const std::optional<TRecordParte> &Pagina);
+QString GetAvvocatoHTML();
+QString GetDomicilioElettoAvvocatoHTML();
+QString GetEstremiVersamentoHTML(const TRecordNota &P);
+QString GetValoreControversiaHTML(const TRecordNota &P);
+QString GetValoreRiconvenzionaleHTML(const TRecordNota &P);
+QString GetDateHTML(const TRecordNota &P);
+QString GetDateEsecuzioniHTML(const TRecordNota &P);
+// One side's table: Attore true for the plaintiff side, false for the defendant side.
+QString GetDatiParteHTML(const TRecordNota &P, bool Attore);
+
+// ---- sections of proceedings, enforcement and insolvency
+QString GetAppelloHTML(const TRecordNota &P);
+QString GetRiassunzioneHTML(const TRecordNota &P);
+QString GetDatiAggiuntiviCausaHTML(const TRecordNota &P);
+QString GetStampaParteHTML(TTipoParteNIR Tipo);
+// One box per further party of the list (the ToHTML of a further-parties page).
+QString GetAltrePartiHTML(TTipoParteNIR Tipo, const TArValoriParte &Lista);
+QString GetAltriAttoriHTML(const TRecordNota &P);
+QString GetAltriConvenutiHTML(const TRecordNota &P);
+QString GetDatiEsecuzioniHTML(const TRecordNota &P);
+QString GetEstremiAttoAPCHTML(const TRecordNota &P);
+QString GetDebitoreAPCHTML(const TRecordNota &P);
+QString GetCreditoreAPCHTML(const TRecordNota &P);
+
+// ---- value formats of the page
+QString DataHTML(const QString &Data);      // "dd/mm/yyyy"; nothing for a blank date
+QString ValutaHTML(Currency Importo);       // two decimals; nothing for zero

@@ -1,0 +1,673 @@
+// Sections of the printable note contributed by the pages of the proceedings, of
+// enforcement and of insolvency.
+#include "HtmlNota.h"
+
+#include "Src/model/NIRTabelleCodici.h"
+
+namespace {
+
+QString E(const QString &S) { return EscHTML(S); }
+
+const QString ChiusaTD = QStringLiteral("</font></TD></TR>");
+
+QString NumAnno(const QString &Numero, const QString &Anno)
+{
+    return E(Numero) + QStringLiteral("/") + E(Anno);
+}
+
+QString UfficioHTML(const QString &Codice, const QString &Descrizione)
+{
+    QString R;
+    if (!Codice.isEmpty())
+        R += E(Codice) + QStringLiteral(" - ");
+    return R + E(Descrizione);
+}
+
+// A labelled row of the case-specific box; Valore is already page text.
+QString RigaSpec(const QString &Etichetta, const QString &Valore)
+{
+    return QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>") + Etichetta
+           + QStringLiteral("</b>&nbsp;") + Valore + QStringLiteral("</FONT></td></tr>");
+}
+
+QString RigaSigilli(const QString &Etichetta, const QString &Valore)
+{
+    return QStringLiteral("<tr><td><font face=Arial size=2><b>") + Etichetta
+           + QStringLiteral("</b></td><td><font face=Arial size=2>") + Valore
+           + QStringLiteral("</td><td></td><td></td></tr>");
+}
+
+QString DesDaCodice(const QStringList &Codici, const QStringList &Descrizioni, const QString &Codice,
+                    bool PrimaSeIgnoto)
+{
+    const int I = IndiceCodice(Codici, Codice);
+    if (I >= 0)
+        return ElementoA(Descrizioni, I);
+    return PrimaSeIgnoto ? ElementoA(Descrizioni, 0) : QString();
+}
+
+QString DesDaTabella(const TArCodDes &Tabella, int Indice)
+{
+    return Indice >= 0 && Indice < Tabella.size() ? Tabella.at(Indice).Descrizione : QString();
+}
+
+// ---- kind 3 and 8: injunction
+QString RigheDecreto(const TDatiSpecCausa3_8 &D, const QStringList &TipiValore)
+{
+    int Idx = 0;
+    if (!D.TipoDecreto.isEmpty())
+        Idx = D.TipoDecreto.at(0).unicode() - u'A';
+    QString R = RigaSpec(QStringLiteral("TIPO DECRETO"), E(ElementoA(TipiValore, Idx)));
+    R += RigaSpec(QStringLiteral("ESECUTIVO"), GetSiNoHTML(D.TipoEsecutivita != QLatin1String("D")));
+    R += RigaSpec(QStringLiteral("VALORE RICHIESTO"), ValutaHTML(D.ValoreRichiesto));
+    return R;
+}
+
+// The amount each counterparty is asked for, in the order of the note.
+QString DettaglioControparti()
+{
+    if (gNIRConvenutoPrinc.IdParte.isEmpty())
+        return {};
+    TArNIRParte Controparti;
+    CalcolaArNIRParteLow(Controparti, gNIRConvenutoPrinc, gNIRArAltriConvenuti);
+    if (Controparti.isEmpty())
+        return {};
+    QString R = QStringLiteral("<tr><td><font face=Arial size=2><i><b>DETTAGLIO DEI VALORI RICHIESTI ALLE "
+                               "CONTROPARTI</i></b></td><br>")
+                + QStringLiteral("<tr><td><font face=Arial size=2><i><b>Nome Cognome/Denominazione</i></b></td>")
+                + QStringLiteral("<td><font face=Arial size=2><i><b>Valore richiesto</i></b></font></td>");
+    for (const TArNIRParteEle &C : Controparti) {
+        Currency Valore;
+        if (C.IdParte == gNIRConvenutoPrinc.IdParte) {
+            Valore = gNIRConvenutoPrinc.ImportoRichiesto;
+        } else {
+            for (const TValoriParte &A : gNIRArAltriConvenuti)
+                if (A.IdParte == C.IdParte) {
+                    Valore = A.ImportoRichiesto;
+                    break;
+                }
+        }
+        R += QStringLiteral("<tr><td><font face=Arial size=2>") + E(C.Descrizione)
+             + QStringLiteral("<font face=Arial size=2></td>") + QStringLiteral("<td><font face=Arial size=2>")
+             + ValutaHTML(Valore) + QStringLiteral("<font face=Arial size=2></td>");
+    }
+    return R;
+}
+
+// ---- kind 12: administrative sanction records
+QString IntestazioniVerbali()
+{
+    return QStringLiteral("<td><font face=Arial size=2><i><b>Numero Verbale</i></b></td>")
+           + QStringLiteral("<td><font face=Arial size=2><i><b>Data Verbale</i></b></font></td>")
+           + QStringLiteral("<td><font face=Arial size=2><i><b>Motivazioni</i></b></font></td>")
+           + QStringLiteral("<td><font face=Arial size=2><i><b>Perdita Punti</i></b></font></td>");
+}
+
+QString CellaOSA(const QString &Valore)
+{
+    return QStringLiteral("<td><font face=Arial size=2>") + Valore
+           + QStringLiteral("<font face=Arial size=2></td>");
+}
+
+QString CelleVerbale(const TVerbaleOSA &V)
+{
+    return CellaOSA(E(V.NumeroVerbale)) + CellaOSA(DataHTML(V.DataVerbale)) + CellaOSA(E(V.Motivazione))
+           + CellaOSA(E(V.PerditaPunti)) + QStringLiteral("</tr>");
+}
+
+QString GruppoOSA(const QString &Etichetta, const TArCartellaOSA &Gruppi)
+{
+    QString R;
+    for (const TCartellaOSA &G : Gruppi) {
+        R += QStringLiteral("<tr>") + QStringLiteral("<td><font face=Arial size=2><i><b>") + Etichetta
+             + QStringLiteral("</i></b></td>") + IntestazioniVerbali() + QStringLiteral("</tr>");
+        for (const TVerbaleOSA &V : G.Verbali)
+            R += QStringLiteral("<tr>") + CellaOSA(E(G.Numero)) + CelleVerbale(V);
+    }
+    return R;
+}
+
+QString RigheOSA(const TDatiSpecCausa12 &D)
+{
+    QString R;
+    for (const TVerbaleOSA &V : D.Verbali)
+        R += QStringLiteral("<tr>") + IntestazioniVerbali() + QStringLiteral("</tr>") + QStringLiteral("<tr>")
+             + CelleVerbale(V);
+    R += GruppoOSA(QStringLiteral("Cartella"), D.Cartelle);
+    R += GruppoOSA(QStringLiteral("Ord.Prefettizia"), D.OrdPrefettizie);
+    return R;
+}
+
+QString RighePeriodicita(const TArPeriodico &Lista)
+{
+    QString R = QStringLiteral(" ");
+    for (const TPeriodico &P : Lista)
+        R += QStringLiteral(" <BR> ") + QStringLiteral("Diffusione: ") + E(P.DesDiffusione)
+             + QStringLiteral(" <BR> ") + QStringLiteral("Periodicita': ") + E(P.DesPeriodicita)
+             + QStringLiteral(" <BR> ") + QStringLiteral("Periodo: ") + E(P.Periodo) + QStringLiteral(" <BR> ")
+             + QStringLiteral("Note: ") + E(P.Note) + QStringLiteral(" <BR> ");
+    return R;
+}
+
+QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
+{
+    QString R;
+    switch (Tipo) {
+    case 0:
+        R += RigaSpec(QStringLiteral("N. R. G."), NumAnno(S.Causa0.Numero, S.Causa0.Anno));
+        R += RigaSpec(QStringLiteral("UFFICIO"), E(S.DesUfficioCausa0));
+        R += RigaSpec(QStringLiteral("OGGETTO"), E(S.DesOggettoCausa0));
+        break;
+    case 1:
+        R += RigaSpec(QStringLiteral("DATA INTIMAZIONE SFRATTO"), DataHTML(S.Causa1.DataSfratto));
+        R += RigaSpec(QStringLiteral("PROVINCIA"), E(S.Causa1.Provincia));
+        R += RigaSpec(QStringLiteral("IMMOBILE PRESENTE IN CAPOLUOGO DI PROVINCIA"),
+                      GetSiNoHTML(S.Causa1.PresenteInCapoluogo));
+        break;
+    case 2: {
+        const TDatiSpecCausa2 &D = S.Causa2;
+        if (S.TipoDivorzioVisibile)
+            R += RigaSpec(QStringLiteral("TIPO DIVORZIO"), E(ElementoA(DesTipoDivorzio, D.TipoDivorzio)));
+        R += RigaSpec(QStringLiteral("PARTE 1^"), E(D.Parte1));
+        R += RigaSpec(QStringLiteral("PARTE 2^"), E(D.Parte2));
+        R += RigaSpec(QStringLiteral("NUMERO MATRIMONIO"), E(D.NumeroMatrimonio));
+        R += RigaSpec(QStringLiteral("REGISTRO MATRIMONIO"), E(D.RegistroMatrimonio));
+        R += RigaSpec(QStringLiteral("SERIE"), E(D.Serie));
+        R += RigaSpec(QStringLiteral("CITTA' DI CELEBRAZIONE"), E(D.Citta));
+        R += RigaSpec(QStringLiteral("PROVINCIA DI CELEBRAZIONE"), E(D.Provincia));
+        R += RigaSpec(QStringLiteral("DATA DI CELEBRAZIONE"), DataHTML(D.DataCelebrazione));
+        R += RigaSpec(QStringLiteral("DATA DI OMOLOGAZIONE"), DataHTML(D.DataOmologazione));
+        R += RigaSpec(QStringLiteral("LUOGO DI TRASCRIZIONE"), E(D.LuogoTrascrizione));
+        R += RigaSpec(QStringLiteral("ANNO DI REGISTRAZIONE"), E(D.AnnoRegistrazione));
+        break;
+    }
+    case 3:
+        R += RigheDecreto(S.Causa3, DesTipoValoreRichiesto_PN3);
+        if (gNIRSistema != QLatin1String("GDP"))
+            R += QStringLiteral("<br>") + DettaglioControparti();
+        break;
+    case 8:
+        R += RigheDecreto(S.Causa8, DesTipoValoreRichiesto_PN8);
+        break;
+    case 4: {
+        const TDatiSpecCausa4 &D = S.Causa4;
+        R += RigaSpec(QStringLiteral("TITOLO"), E(D.Titolo));
+        R += RigaSpec(QStringLiteral("SEDE PERIODICO"), E(D.Sede));
+        R += RigaSpec(QStringLiteral("LUOGO PUBBLICAZIONE"), E(D.LuogoPubblicazione));
+        R += RigaSpec(QStringLiteral("COGNOME EDITORE"), E(D.CognomeEditore));
+        R += RigaSpec(QStringLiteral("NOME EDITORE"), E(D.NomeEditore));
+        R += RigaSpec(QStringLiteral("COGNOME DIRETTORE RESPONSABILE"), E(D.CognomeDirResponsabile));
+        R += RigaSpec(QStringLiteral("NOME DIRETTORE RESPONSABILE"), E(D.NomeDirResponsabile));
+        R += RigaSpec(QStringLiteral("PERIODICITA"), RighePeriodicita(D.Periodicita));
+        break;
+    }
+    case 5: {
+        const TDatiSpecCausa5 &D = S.Causa5;
+        R += RigaSpec(QStringLiteral("COGNOME PRIMA ADOZIONE"), E(D.CognomeADprima));
+        R += RigaSpec(QStringLiteral("NOME PRIMA ADOZIONE"), E(D.NomeADprima));
+        R += RigaSpec(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
+        R += RigaSpec(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
+        R += RigaSpec(QStringLiteral("COGNOME DOPO ADOZIONE"), E(D.CognomeADdopo));
+        R += RigaSpec(QStringLiteral("NOME DOPO ADOZIONE"), E(D.NomeADdopo));
+        break;
+    }
+    case 6: {
+        const TDatiSpecCausa6 &D = S.Causa6;
+        R += RigaSpec(QStringLiteral("TIPO ATTO INTRODUTTIVO"),
+                      E(DesDaCodice(CodTipoAttoIntro_PN6, DesTipoAttoIntro_PN6, D.TipoAttoIntroduttivo, false)));
+        R += RigaSpec(QStringLiteral("COGNOME DEL DEFUNTO"), E(D.CognomeDeCuis));
+        R += RigaSpec(QStringLiteral("NOME DEL DEFUNTO"), E(D.NomeDeCuis));
+        R += RigaSpec(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
+        R += RigaSpec(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
+        R += RigaSpec(QStringLiteral("ULTIMO INDIRIZZO"), E(D.UltimoIndirizzo));
+        R += RigaSpec(QStringLiteral("LUOGO DEL DECESSO"), E(D.LuogoDecesso));
+        R += RigaSpec(QStringLiteral("DATA DEL DECESSO"), DataHTML(D.DataDecesso));
+        R += RigaSpec(QStringLiteral("CODICE FISCALE DEL DEFUNTO"), E(D.CodiceFiscale));
+        R += RigaSpec(QStringLiteral("TIPO TESTAMENTO"),
+                      E(DesDaCodice(CodTipoTestamento, DesTipoTestamento, D.TipoTestamento, true)));
+        R += RigaSpec(QStringLiteral("PARTE CHE AGISCE"),
+                      E(DesDaCodice(CodParteCheAgisce, DesParteCheAgisce, D.ParteCheAgisce, false)));
+        R += RigaSpec(QStringLiteral("QUALITA' RAPPRESENTANZA"),
+                      E(DesDaCodice(CodQualitaRappr, DesQualitaRappr, D.QualitaRappresentanza, true)));
+        break;
+    }
+    case 7: {
+        const TDatiSpecCausa7 &D = S.Causa7;
+        R += RigaSpec(QStringLiteral("TIPO ATTO INTRODUTTIVO"),
+                      E(DesDaCodice(CodTipoAttoIntro_PN7, DesTipoAttoIntro_PN7, D.TipoAttoIntroduttivo, false)));
+        R += RigaSpec(QStringLiteral("TIPOLOGIA DEL RAPPRESENTATO"),
+                      E(DesDaCodice(CodTipoRappr, DesTipoRappr, D.TipologiaRappresentato, false)));
+        R += RigaSpec(QStringLiteral("COGNOME DEL RAPPRESENTATO"), E(D.CognomeRappresentato));
+        R += RigaSpec(QStringLiteral("NOME DEL RAPPRESENTATO"), E(D.NomeRappresentato));
+        R += RigaSpec(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
+        R += RigaSpec(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
+        R += RigaSpec(QStringLiteral("INDIRIZZO"), E(D.Indirizzo));
+        R += RigaSpec(QStringLiteral("CITTA'"), E(D.Citta));
+        break;
+    }
+    case 9: {
+        const TDatiSpecCausa9 &D = S.Causa9;
+        R += RigaSpec(QStringLiteral("COGNOME DEL DEFUNTO"), E(D.Cognome));
+        R += RigaSpec(QStringLiteral("NOME DEL DEFUNTO"), E(D.Nome));
+        R += RigaSpec(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
+        R += RigaSpec(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
+        R += RigaSpec(QStringLiteral("ULTIMO INDIRIZZO"), E(D.UltimoDomicilio));
+        break;
+    }
+    case 10: {
+        const TDatiSpecCausa10 &D = S.Causa10;
+        R += RigaSpec(QStringLiteral("DOMICILIO"), E(D.Domicilio));
+        R += RigaSpec(QStringLiteral("NAZIONALITA'"), E(D.Nazionalita));
+        R += RigaSpec(QStringLiteral("COGNOME DEL RAPPRESENTATO"), E(D.Cognome));
+        R += RigaSpec(QStringLiteral("NOME DEL RAPPRESENTATO"), E(D.Nome));
+        R += RigaSpec(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
+        R += RigaSpec(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
+        R += RigaSpec(QStringLiteral("INDIRIZZO"), E(D.Indirizzo));
+        R += RigaSpec(QStringLiteral("CITTA'"), E(D.Citta));
+        break;
+    }
+    case 11: {
+        const TDatiSpecCausa11 &D = S.Causa11;
+        R += RigaSigilli(QStringLiteral("Cognome/Denominazione Società"), E(D.CognomeDenominazione));
+        R += RigaSigilli(QStringLiteral("Nome"), E(D.Nome));
+        R += RigaSigilli(QStringLiteral("Codice Fiscale"), E(D.CodiceFiscale));
+        R += RigaSigilli(QStringLiteral("Indirizzo Sede"), E(D.IndirizzoSede));
+        R += RigaSigilli(QStringLiteral("Numero Fallimento"), E(D.NumeroFallimento));
+        break;
+    }
+    case 12:
+        R += RigheOSA(S.Causa12);
+        break;
+    case 13:
+        R += RigaSigilli(QStringLiteral("Lesioni fisiche"), GetSiNoHTML(S.Causa13.LesioniPersonali).toUpper());
+        break;
+    case 14:
+        for (const QString &C : S.ExArt615.Cartelle)
+            R += QStringLiteral("<tr><td><font face=Arial size=2><b>Cartella exArt615 numero:</b></td>")
+                 + QStringLiteral("<td><font face=Arial size=2>") + E(C) + QStringLiteral("</td><td></td><td></td></tr>");
+        break;
+    default:
+        break;
+    }
+    return R;
+}
+
+// ---- enforcement boxes
+QString ApriBox(const QString &Titolo)
+{
+    return QStringLiteral("<table width=90% ALIGN=CENTER border=1>") + QStringLiteral("<tr><td>")
+           + QStringLiteral("<table width=90% ALIGN=CENTER>") + QStringLiteral("<tr><td colspan=2>&nbsp;</td></tr>")
+           + Titolo;
+}
+
+QString ChiudiBox()
+{
+    return QStringLiteral("<TR><td>&nbsp;</tr></td></TABLE>") + QStringLiteral("</tr></td></TABLE><BR>");
+}
+
+QString TitoloBox(const QString &Testo)
+{
+    return QStringLiteral("<tr><td><FONT face=Arial size=2><i><b>") + Testo
+           + QStringLiteral("</b></i></FONT></td>");
+}
+
+// Rows of the titles and rights boxes.
+QString RigaTitolo(const QString &Etichetta, const QString &Valore)
+{
+    return QStringLiteral("<tr><td><FONT face=Arial size=2><b>") + Etichetta + QStringLiteral(" </b>") + Valore
+           + QStringLiteral("</FONT></td></tr>");
+}
+
+// Rows of the goods and cadastre boxes.
+QString RigaBene(const QString &Etichetta, const QString &Valore)
+{
+    return QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>") + Etichetta
+           + QStringLiteral("</b>&nbsp;") + Valore + QStringLiteral("</FONT></td></tr>");
+}
+
+QString DesParte(const TArNIRParte &Lista, const QString &Id)
+{
+    const int I = IndexOfArNIRParte(Lista, Id);
+    return I >= 0 ? Lista.at(I).Descrizione : QString();
+}
+
+QString RiferimentoBene(const QString &IdBene)
+{
+    for (int I = 0; I < gNIRArBeniImmobil.size(); ++I)
+        if (gNIRArBeniImmobil.at(I).IdBene == IdBene)
+            return QStringLiteral("[") + QString::number(I + 1) + QStringLiteral("] ")
+                   + E(gNIRArBeniImmobil.at(I).Descrizione);
+    return {};
+}
+
+QString CurNIRHTML(Currency C) { return E(CurToStNIR(C)); }
+
+// A measure kept as the text of its box: shown in the same shortest form.
+QString CurNIRHTML(const QString &Testo)
+{
+    QString T = Testo.trimmed();
+    T.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool Ok = false;
+    const double V = T.toDouble(&Ok);
+    return Ok ? CurNIRHTML(Currency::FromDouble(V)) : E(Testo.trimmed());
+}
+
+QString BoxBeneImmobile(const TArBeniImmobilEle &B, int Pos)
+{
+    QString Classe;
+    const TArCodDes &Tab = B.Classato ? gNIRArTipiBene_IMC : gNIRArTipiBene_IMN;
+    if (B.IdxTipoClasse >= 0 && B.IdxTipoClasse < Tab.size())
+        Classe = E(Tab.at(B.IdxTipoClasse).Codice) + QStringLiteral(" - ")
+                 + E(Tab.at(B.IdxTipoClasse).Descrizione);
+    QString R = ApriBox(TitoloBox(QStringLiteral("BENE IMMOBILE ")));
+    R += RigaBene(QStringLiteral("N. PROGRESSIVO"), QString::number(Pos));
+    R += RigaBene(QStringLiteral("INDIRIZZO"), E(B.Indirizzo));
+    R += RigaBene(QStringLiteral("NUMERO CIVICO"), E(B.NumeroCivico));
+    R += RigaBene(QStringLiteral("COMUNE"), E(B.Comune));
+    R += RigaBene(QStringLiteral("EDIFICIO"), E(B.Edificio));
+    R += RigaBene(QStringLiteral("SCALA"), E(B.Scala));
+    R += RigaBene(QStringLiteral("INTERNO"), E(B.Interno));
+    R += RigaBene(QStringLiteral("PIANO"), E(B.Piano));
+    R += RigaBene(QStringLiteral("DESCRIZIONE"), E(B.Descrizione));
+    R += RigaBene(QStringLiteral("TIPO CATASTO"), E(B.DesTipoCatasto));
+    R += RigaBene(QStringLiteral("CLASSATO"), GetSiNoHTML(B.Classato));
+    R += RigaBene(QStringLiteral("TIPO CLASSE"), Classe);
+    R += RigaBene(QStringLiteral("TIPO DENUNCIA"), E(B.DesTipoDenuncia));
+    R += RigaBene(QStringLiteral("NUMERO DENUNCIA"), E(B.NumeroDenuncia));
+    R += RigaBene(QStringLiteral("ANNO DENUNCIA"), E(B.AnnoDenuncia));
+    R += RigaBene(QStringLiteral("DATA DENUNCIA"), DataHTML(B.DataDenuncia));
+    R += RigaBene(QStringLiteral("TIPO SUPERFICIE"), E(B.DesTipoArea));
+    R += RigaBene(QStringLiteral("SUPERFICIE"), CurNIRHTML(B.Area));
+    R += RigaBene(QStringLiteral("NUMERO VANI"), CurNIRHTML(B.NumeroVani));
+    R += RigaBene(QStringLiteral("METRI CUBI"), CurNIRHTML(B.MetriCubi));
+    R += RigaBene(QStringLiteral("UNITA' NEGOZIALE"), E(B.UnitaNegoziale));
+    return R + ChiudiBox();
+}
+
+bool IsSIEC() { return gNIRSistema == QLatin1String("SIEC"); }
+
+} // namespace
+
+// ------------------------------------------------------------------ degree
+
+QString GetAppelloHTML(const TRecordNota &P)
+{
+    if (!P.GradoProcedimento || !GradoProcedimento_IsNecessario())
+        return {};
+    const TRecordGradoProcedimento &G = *P.GradoProcedimento;
+    QString R = QStringLiteral("<tr><td><table width=90% ALIGN=CENTER><tr><td colspan=4>&nbsp;</td></tr>");
+    if (gNIRCodGradoAtto == QLatin1String("1OP")) {
+        const TDatiOppDecIng &D = G.OppDecIng;
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N.R. RICORSO </b>")
+             + NumAnno(D.NumRicorso, D.AnnoRicorso) + ChiusaTD;
+        R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>N.R. DECRETO </b>")
+             + NumAnno(D.NumDecreto, D.AnnoDecreto) + QStringLiteral("</font></TD>");
+        R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>DATA DECRETO </b>") + DataHTML(D.DataDecreto)
+             + QStringLiteral("</font></TD></tr>");
+    } else if (gNIRCodGradoAtto == QLatin1String("1PC")) {
+        const TDatiRiasProcCaut &D = G.RiasProcCaut;
+        R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>N.R.G </b>") + NumAnno(D.Numero, D.Anno)
+             + QStringLiteral("</font></TD>");
+        R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>DATA PROVVEDIMENTO </b>")
+             + DataHTML(D.DataProvvedimento) + QStringLiteral("</font></TD></tr>");
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>NOTE </b></font></TD></TR>");
+    } else if (gNIRCodGradoAtto == QLatin1String("2OR")) {
+        const TDatiAppello &D = G.Appello;
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N.R.G. PROC. 1") + QStringLiteral("&#176;")
+             + QStringLiteral(" GRADO </b>") + NumAnno(D.NumPrimoGrado, D.AnnoPrimoGrado) + ChiusaTD;
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>SENTENZA APPELLATA: (numero e anno) </b>")
+             + NumAnno(D.NumSentenza, D.AnnoSentenza) + ChiusaTD;
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>DELL'UFFICIO </b> ")
+             + UfficioHTML(D.CodUfficioEmissione, G.DesUfficioEmissione) + ChiusaTD;
+    }
+    return R + QStringLiteral("</TABLE>");
+}
+
+// ------------------------------------------------------------------ resumption
+
+QString GetRiassunzioneHTML(const TRecordNota &P)
+{
+    if (!P.DatiRiassunzione || !DatiRiassunzione_IsNecessario() || !gNIRRiassunzioneSentCass)
+        return {};
+    const TRecordDatiRiassunzione &D = *P.DatiRiassunzione;
+    QString R = QStringLiteral("<tr><td><table width=90% ALIGN=CENTER><tr><td colspan=4>&nbsp;</td></tr>");
+    if (gNIRSistema == QLatin1String("GDP")) {
+        const TDatiRiassunzioneGDP &G = D.RiassunzioneGDP;
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>UFFICIO DI PROVENIENZA</b> ")
+             + UfficioHTML(G.CodUfficioProvenienza, D.DesUfficioProvenienza) + ChiusaTD;
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N. RG. FASCICOLO DA RIASSUMERE </b>")
+             + NumAnno(G.NumRiassunzione, G.AnnoRiassunzione) + ChiusaTD;
+    } else {
+        const TDatiRiaSenCas &C = D.RiaSenCas;
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>UFFICIO CAUSA CASSATA </b> ")
+             + UfficioHTML(C.CodUfficioCausaCassata, D.DesUfficioCausaCassata) + ChiusaTD;
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N. RG. RICORSO </b>")
+             + NumAnno(C.NumRicorso, C.AnnoRicorso) + ChiusaTD;
+        R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>RG. 1^ GRADO </b>")
+             + NumAnno(C.NumPrimoGrado, C.AnnoPrimoGrado) + ChiusaTD;
+        R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>N. SENTENZA CASSATA </b>")
+             + NumAnno(C.NumSentenza, C.AnnoSentenza) + ChiusaTD;
+    }
+    return R + QStringLiteral("</TABLE>");
+}
+
+// ------------------------------------------------------------------ case-specific data
+
+QString GetDatiAggiuntiviCausaHTML(const TRecordNota &P)
+{
+    if (!P.DatiSpecificiCausa || !DatiSpecificiCausa_IsNecessario())
+        return {};
+    return QStringLiteral("</BR><table BORDER=1 width=90% ALIGN=CENTER><tr><td><table width=90% ALIGN=CENTER>")
+           + RigheDatiAggiuntivi(*P.DatiSpecificiCausa, GetTipoDatiAggiuntivi()) + QStringLiteral("</table>")
+           + QStringLiteral("</td></tr>") + QStringLiteral("</table>");
+}
+
+// ------------------------------------------------------------------ further parties
+
+QString GetStampaParteHTML(TTipoParteNIR Tipo)
+{
+    const bool Esec = IsSIEC();
+    switch (Tipo) {
+    case tpAttore:
+        return Esec ? QStringLiteral("RICORRENTE/ESECUTANTE/CREDITORE PROCEDENTE")
+                    : QStringLiteral("ATTORE/RICORRENTE/APPELLANTE");
+    case tpConvenuto:
+        return Esec ? QStringLiteral("RESISTENTE/ESECUTATO/DEBITORE")
+                    : QStringLiteral("CONVENUTO/RESISTENTE/APPELLATO");
+    case tpCustode:
+        return QStringLiteral("CUSTODE");
+    case tpTerzoPignorato:
+        return QStringLiteral("TERZO PIGNORATO");
+    }
+    return {};
+}
+
+QString GetAltrePartiHTML(TTipoParteNIR Tipo, const TArValoriParte &Lista)
+{
+    const QString Ruolo = GetStampaParteHTML(Tipo);
+    QString R;
+    for (const TValoriParte &V : Lista) {
+        R += QStringLiteral("<table width=90% ALIGN=CENTER border=1>") + QStringLiteral("<tr><td>")
+             + QStringLiteral("<table width=90% ALIGN=CENTER>") + QStringLiteral("<tr><td colspan=2>&nbsp;</td></tr>")
+             + QStringLiteral("<tr><td><FONT face=Arial size=2><i><b>") + Ruolo
+             + QStringLiteral(" </b></i></FONT></td>")
+             + QStringLiteral("<td><FONT face=Arial size=2><b>NATURA GIURIDICA </b>") + E(V.DesNatura)
+             + QStringLiteral("</FONT></td></tr>")
+             + QStringLiteral("<td COLSPAN=2><FONT face=Arial size=2><b>COGNOME E NOME O DENOMINAZIONE </b>")
+             + E(V.Cognome) + QStringLiteral(" ") + E(V.Nome) + QStringLiteral("</FONT></td></tr>")
+             + QStringLiteral("<td><FONT face=Arial size=2><b>DATA E LUOGO DI NASCITA </b>")
+             + DataHTML(V.DataNascita) + QStringLiteral(" ") + E(V.LuogoNascita) + QStringLiteral("</FONT></td>")
+             + QStringLiteral("<td><FONT face=Arial size=2><b>C.F. </b>") + E(V.CodiceFiscale)
+             + QStringLiteral("</FONT></td></tr>")
+             + QStringLiteral("<td><FONT face=Arial size=2><b>RESIDENZA O SEDE </b>") + E(V.Indirizzo)
+             + QStringLiteral("&nbsp;") + E(V.Comune) + QStringLiteral("&nbsp;</FONT></td></tr>")
+             + QStringLiteral("<TR><td>&nbsp;</tr></td></TABLE>") + QStringLiteral("</tr></td></TABLE><BR>");
+    }
+    return R;
+}
+
+QString GetAltriAttoriHTML(const TRecordNota &) { return GetAltrePartiHTML(tpAttore, gNIRArAltriAttori); }
+
+QString GetAltriConvenutiHTML(const TRecordNota &)
+{
+    return GetAltrePartiHTML(tpConvenuto, gNIRArAltriConvenuti);
+}
+
+// ------------------------------------------------------------------ enforcement goods
+
+QString GetDatiEsecuzioniHTML(const TRecordNota &P)
+{
+    const QString &Cod = gNIRCodOggetto;
+    const bool Immobiliare = Cod == QLatin1String("610001");
+    const bool Mobiliare = Cod == QLatin1String("510001") || Cod == QLatin1String("510002");
+    if (!Immobiliare && !Mobiliare)
+        return {};
+
+    // Parties by description, as the pages listed them.
+    TArNIRParte Attori, Controparti, Esecutati;
+    CalcolaArNIRParteLow(Attori, gNIRAttorePrinc, gNIRArAltriAttori);
+    CalcolaArNIRParteLow(Controparti, gNIRConvenutoPrinc, gNIRArAltriConvenuti);
+    if (Cod == QLatin1String("510002"))
+        CalcolaArNIRParteLow(Esecutati, gNIRTerzoPignoratoPrinc, gNIRArAltriTerziPignorati);
+    else
+        Esecutati = Controparti;
+
+    const TRecordEsecuzioni &X = P.Esecuzioni;
+    QString R;
+    if (X.Titoli)
+        for (const TArTitoliEle &T : gNIRArTitoli) {
+            R += ApriBox(QStringLiteral("<tr><td><FONT face=Arial size=2><i><b>TITOLO</b></i></FONT></td>"));
+            R += RigaTitolo(QStringLiteral("CREDITORE"), E(DesParte(Attori, T.IdCreditore)));
+            R += RigaTitolo(QStringLiteral("TIPO TITOLO"), E(DesDaTabella(gNIRArTipiTitolo, T.IdxTipoTitolo)));
+            R += RigaTitolo(QStringLiteral("DESCRIZIONE"), E(T.Descrizione));
+            R += ChiudiBox();
+        }
+    if (Immobiliare) {
+        if (X.BeniImmobil)
+            for (int I = 0; I < gNIRArBeniImmobil.size(); ++I)
+                R += BoxBeneImmobile(gNIRArBeniImmobil.at(I), I + 1);
+        if (X.Catasto)
+            for (const TArCatastoEle &C : gNIRArCatasto) {
+                R += ApriBox(TitoloBox(QStringLiteral("DATI CATASTALI ")));
+                R += RigaBene(QStringLiteral("BENE"), RiferimentoBene(C.IdBene));
+                R += RigaBene(QStringLiteral("SEZIONE"), E(C.Sezione));
+                R += RigaBene(QStringLiteral("FOGLIO"), E(C.Foglio));
+                R += RigaBene(QStringLiteral("PARTICELLA"), E(C.Particella));
+                R += RigaBene(QStringLiteral("SUBPARTICELLA"), E(C.SubParticella));
+                R += RigaBene(QStringLiteral("SUBALTERNO"), E(C.Subalterno));
+                R += RigaBene(QStringLiteral("SUBALTERNO 2"), E(C.Subalterno2));
+                R += RigaBene(QStringLiteral("GRAFFATO CON"), E(C.GraffatoCon));
+                R += ChiudiBox();
+            }
+        if (X.Diritti)
+            for (const TArDirittiEle &D : gNIRArDiritti) {
+                R += ApriBox(TitoloBox(QStringLiteral("DIRITTO")));
+                R += RigaTitolo(QStringLiteral("PARTE"), E(DesParte(Controparti, D.IdParte)));
+                R += RigaTitolo(QStringLiteral("BENE"), RiferimentoBene(D.IdBene));
+                R += RigaTitolo(QStringLiteral("DIRITTO"), E(DesDaTabella(gNIRArTipiDiritto, D.IdxTipoDiritto)));
+                R += RigaTitolo(QStringLiteral("FRAZIONE"), E(D.Frazione));
+                R += RigaTitolo(QStringLiteral("TOTALE FRAZIONI"), E(D.TotaleFrazioni));
+                R += ChiudiBox();
+            }
+    } else if (X.BeniMobil) {
+        for (const TArBeniMobilEle &B : gNIRArBeniMobil) {
+            R += ApriBox(TitoloBox(QStringLiteral("BENE MOBILE ")));
+            R += RigaBene(QStringLiteral("ESECUTATO"), E(DesParte(Esecutati, B.IdParte)));
+            R += RigaBene(QStringLiteral("TIPOLOGIA DEL BENE"), E(B.TipoBene));
+            R += RigaBene(QStringLiteral("DESCRIZIONE"), E(B.Descrizione));
+            R += RigaBene(QStringLiteral("INDIRIZZO PIGNORAMENTO"), E(B.Indirizzo));
+            R += RigaBene(QStringLiteral("VALORE DEL COMPENDIO PIGNORATO"), ValutaHTML(B.Valore));
+            R += ChiudiBox();
+        }
+    }
+    return R;
+}
+
+// ------------------------------------------------------------------ insolvency
+
+QString GetDebitoreAPCHTML(const TRecordNota &P)
+{
+    if (!P.Esecuzioni.DebitoreAPC)
+        return {};
+    const TRecordDebitoreAPC &D = *P.Esecuzioni.DebitoreAPC;
+    QString R = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>") + E(gNIRDebitoreAPC.Denominazione);
+    if (DebitoreAPCSocietario(D))
+        R += QStringLiteral(" - ") + E(ElementoA(DesRagioneSociale, D.IdxRagioneSociale));
+    else
+        R += QStringLiteral(" - Tipo Impresa: ") + E(ElementoA(DesTipoImpresa, D.IdxTipoImpresa));
+    R += FineRigaHTML;
+    R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>") + QStringLiteral("Codice fiscale :  ")
+         + E(gNIRDebitoreAPC.CodiceFiscale) + FineRigaHTML;
+    return R;
+}
+
+QString GetCreditoreAPCHTML(const TRecordNota &P)
+{
+    if (!P.Esecuzioni.CreditoreAPC)
+        return {};
+    const TRecordCreditoreAPC &C = *P.Esecuzioni.CreditoreAPC;
+    QString R = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>");
+    if (CreditoreAPCPersonaFisica(C))
+        R += E(gNIRCreditoreAPC.Nome) + QStringLiteral(" ");
+    R += E(gNIRCreditoreAPC.Cognome) + QStringLiteral(" - ") + E(GetDesCategoriaCreditoreAPC(C).trimmed())
+         + QStringLiteral(" - ") + E(GetDesSottoCategoriaCreditoreAPC(C).trimmed()) + FineRigaHTML;
+    R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>")
+         + QStringLiteral("Codice fiscale/Partita IVA : ") + E(gNIRCreditoreAPC.CodiceFiscale) + FineRigaHTML;
+    return R;
+}
+
+QString GetEstremiAttoAPCHTML(const TRecordNota &P)
+{
+    const std::optional<TRecordDatiConcorsuali> &C = P.Esecuzioni.DatiConcorsuali;
+    const int IdxIscrizione = C ? C->IdxTipoIscrizione : -1;
+
+    bool Creditore = true;
+    QString Extra;
+    if (IdxIscrizione == 0) {
+        if (gNIRTipoApertura == QLatin1String("0000")) {
+            Extra = GetCreditoreAPCHTML(P);
+        } else if (gNIRTipoApertura == QLatin1String("0002")) {
+            Creditore = false;
+            Extra = GetDebitoreAPCHTML(P);
+        } else if (gNIRTipoApertura == QLatin1String("0003")) {
+            Extra = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>Ufficio</font></td></tr>");
+        } else {
+            Creditore = false;
+        }
+    }
+
+    QString R;
+    R += QStringLiteral("<tr><td><FONT face=Arial size=2>&nbsp;") + AddCheckBoxImgHTML(Creditore)
+         + QStringLiteral("<I>Creditore</I>") + QStringLiteral("</font></TD>")
+         + QStringLiteral("<td><FONT face=Arial size=2>&nbsp;") + AddCheckBoxImgHTML(!Creditore)
+         + QStringLiteral("<I>Debitore</I>") + QStringLiteral("</font></TD>") + QStringLiteral("</tr>")
+         + RigaVuotaHTML;
+    R += QStringLiteral("<tr><td colspan=4 align=left><FONT face=Arial size=2>")
+         + QStringLiteral("<b>Si chiede l'iscrizione al Ruolo Generale delle Procedure Concorsuali - </b>")
+         + QStringLiteral(" della seguente causa di tipo:") + QStringLiteral(" </FONT></td></tr>")
+         + QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><br><nobr>")
+         + E(ElementoA(DesTipoIscrizione, IdxIscrizione)) + QStringLiteral("<nobr>") + QStringLiteral("</nobr>")
+         + QStringLiteral("</font></td></tr>")
+         + QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>PROMOSSA DA:</b></font></td></tr>")
+         + Extra + GetAvvocatoHTML();
+    if (Creditore)
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CONTRO</b></font></td></tr>")
+             + GetDebitoreAPCHTML(P);
+
+    const int IdxContrib = C ? C->IdxContribUni : -1;
+    if (IdxContrib != 0)
+        R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b></font></td>"
+                            "<td><FONT face=Arial size=2> Euro ")
+             + ValutaHTML(C ? C->ImportoContribUni : Currency()) + FineRigaHTML + NotaValoreHTML()
+             + RigaVuotaHTML;
+    else
+        R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: </b></font></td>")
+             + QStringLiteral("<td colspan=2>") + AddCheckBoxImgHTML(true) + QStringLiteral("<I>Esente</I>")
+             + QStringLiteral("</TD></tr>");
+
+    R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Valore della controversia:</b></font></td>"
+                        "<td><FONT face=Arial size=2>Euro ")
+         + ValutaHTML(gNIRValoreControversia) + FineRigaHTML + NotaValoreHTML()
+         + QStringLiteral("<tr><td colspan=4>&nbsp;</td></tr></table>");
+    return R;
+}

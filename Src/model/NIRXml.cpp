@@ -1,0 +1,637 @@
+#include "NIRXml.h"
+
+#include "Ctrls/KoInterazione.h"
+
+#if __has_include("esecuzioni/NIRXmlEsecuzioni.h")
+#include "esecuzioni/NIRXmlEsecuzioni.h"
+#define NIR_XML_ESECUZIONI 1
+#endif
+
+namespace {
+
+bool Blank(const QString &S)
+{
+    return S.trimmed().isEmpty();
+}
+
+QString Data(const QString &D)
+{
+    return Blank(D) ? QString() : DtToStSlash(D);
+}
+
+QString Importo(Currency C)
+{
+    return C.IsZero() ? QString() : CurToStItaNIR(C, 2);
+}
+
+QString NumAnno(const QString &Numero, const QString &Anno)
+{
+    return Numero + QLatin1Char('/') + Anno;
+}
+
+bool IsGDP()
+{
+    return gNIRSistema == QLatin1String("GDP");
+}
+
+void Testo(TKoXmlNode Padre, TKoXMLDocument &Doc, const QString &Nome, const QString &Valore)
+{
+    UtilityXML_AppendChild(Padre, Doc, Nome, Valore);
+}
+
+void CData(TKoXmlNode Padre, TKoXMLDocument &Doc, const QString &Nome, const QString &Valore)
+{
+    Node_AppendChild(Padre, UtilityXML_CreateChildCDATASection(Doc, Nome, Valore));
+}
+
+// CDATA when the value is there, otherwise an element without text.
+void CDataOVuoto(TKoXmlNode Padre, TKoXMLDocument &Doc, const QString &Nome,
+                 const QString &Valore, bool Presente)
+{
+    if (Presente)
+        CData(Padre, Doc, Nome, Valore);
+    else
+        Testo(Padre, Doc, Nome, QString());
+}
+
+void Verbale(TKoXmlNode Padre, TKoXMLDocument &Doc, const TVerbaleOSA &V)
+{
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Verbale"));
+    Testo(E, Doc, QStringLiteral("NumeroVerbale"), V.NumeroVerbale);
+    Testo(E, Doc, QStringLiteral("DataVerbale"), Data(V.DataVerbale));
+    Testo(E, Doc, QStringLiteral("Motivazione"), V.Motivazione);
+    Testo(E, Doc, QStringLiteral("PerditaPunti"), V.PerditaPunti);
+    Node_AppendChild(Padre, E);
+}
+
+void CartellaOSA(TKoXmlNode Padre, TKoXMLDocument &Doc, const TCartellaOSA &C,
+                 const QString &Tipo)
+{
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("CartellaOSA"));
+    Testo(E, Doc, QStringLiteral("NUMCARTELLA"), C.Numero);
+    Testo(E, Doc, QStringLiteral("TIPOCARTELLA"), Tipo);
+    for (const TVerbaleOSA &V : C.Verbali)
+        Verbale(E, Doc, V);
+    Node_AppendChild(Padre, E);
+}
+
+} // namespace
+
+TKoXMLDocumentPtr CreateDocumentNIR(const QString &NomeRadice)
+{
+    return CreateDocument(NomeRadice, QStringLiteral("ISO-8859-1"));
+}
+
+// ---------------------------------------------------------------- root elements
+
+void AttoIntroduttivoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice,
+                           const TRecordAttoIntroduttivo &R)
+{
+    Testo(Radice, Doc, QStringLiteral("CitazioneInGiudizio"), R.CodTipoParte);
+    Testo(Radice, Doc, QStringLiteral("TipoAttoIntroduttivo"), R.CodTipoAtto);
+    if (IsGDP())
+        Testo(Radice, Doc, QStringLiteral("ValoreDomandaRiconvenzionale"),
+              Importo(R.ValoreRiconvenzionale));
+    Testo(Radice, Doc, QStringLiteral("GradoAtto"), R.CodGradoAtto);
+    Testo(Radice, Doc, QStringLiteral("CodiceAvvocato"),
+          gNIRArAvvocati.isEmpty() ? QString() : gNIRArAvvocati[0].NumAvvocato);
+    Node_AppendChild(Radice, UtilityXML_CreateChild(
+                                 Doc, QStringLiteral("ValoreControversia"),
+                                 R.Indeterminato ? QString() : Importo(R.Valore),
+                                 {QStringLiteral("Indeterminato"), QStringLiteral("TipoValuta")},
+                                 {BoolToStNIR(R.Indeterminato), QStringLiteral("Euro")}));
+}
+
+void OggettoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice)
+{
+    Testo(Radice, Doc, QStringLiteral("CodiceRuoloMateriaOggetto"), gNIRCodOggetto);
+    if (!gNIRCodRuolo.isEmpty())
+        Testo(Radice, Doc, QStringLiteral("Rito"), gNIRCodRuolo);
+}
+
+static TKoXmlNode ContributoUnificato(TKoXMLDocument &Doc, const TContribUni &C)
+{
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("ContributoUnificato"));
+    const bool Esente = C.Tipo == 0 || C.Tipo == 3 || C.Tipo == 4;
+    const QString Tipo = Esente ? QStringLiteral("E")
+                                : (C.ADebito ? QStringLiteral("D") : QStringLiteral("C"));
+    TVarRecList Nomi = {QStringLiteral("TipoValuta"), QStringLiteral("TipoContributo")};
+    TVarRecList Valori = {QStringLiteral("Euro"), Tipo};
+    if (IsGDP()) {
+        Nomi.append(QStringLiteral("Esenzione"));
+        Valori.append(C.Tipo == 3   ? QStringLiteral("AR32")
+                      : C.Tipo == 4 ? QStringLiteral("AR19")
+                                    : QString());
+    }
+    Node_AppendChild(E, UtilityXML_CreateChild(Doc, QStringLiteral("ImportoContributo"),
+                                               Importo(C.Importo), Nomi, Valori));
+    CData(E, Doc, QStringLiteral("EstremiVersamento"), C.EstremiVersamento);
+    return E;
+}
+
+void DateVersamentoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TRecordDateVersamento &R)
+{
+    const bool Citazione = gNIRCodTipoAtto == QLatin1String("C");
+    if (Citazione && IsGDP())
+        Testo(Radice, Doc, QStringLiteral("DataUdienzaCitazione"), Data(R.Data1Udi));
+    if (Citazione && !IsGDP()) {
+        Testo(Radice, Doc, QStringLiteral("DataUdienza"), Data(R.Data1Udi));
+        Testo(Radice, Doc, QStringLiteral("DataDiNotifica"), Data(R.DataNotifica));
+    }
+    Node_AppendChild(Radice, ContributoUnificato(Doc, R.ContribUni));
+    if (gNIRCodTipoAtto == QLatin1String("R"))
+        Testo(Radice, Doc, QStringLiteral("DataRicorso"), Data(R.DataRicorso));
+}
+
+// ---------------------------------------------------------------- parties and lawyers
+
+TKoXmlNode ValoriParteToXMLCodiceBarreLow(TKoXMLDocument &Doc, const TValoriParte &P,
+                                          const QString &Tipo)
+{
+    if (P.Cognome.isEmpty())
+        return TKoXmlNode();
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Parte"), {QStringLiteral("Tipo")}, {Tipo});
+    Testo(E, Doc, QStringLiteral("NaturaGiuridica"), P.CodNatura);
+    CData(E, Doc, QStringLiteral("CognomeODenominazione"), P.Cognome);
+    CData(E, Doc, QStringLiteral("Nome"), P.Nome);
+    if (!Blank(P.DataNascita))
+        CData(E, Doc, QStringLiteral("DataDiNascita"), DtToStSlash(P.DataNascita));
+    if (!P.LuogoNascita.isEmpty())
+        CData(E, Doc, QStringLiteral("LuogoDiNascita"), P.LuogoNascita);
+    if (!P.Indirizzo.isEmpty())
+        CData(E, Doc, QStringLiteral("Indirizzo"), P.Indirizzo);
+    if (!P.Comune.isEmpty())
+        CData(E, Doc, QStringLiteral("Comune"), P.Comune);
+    if (!Blank(P.Provincia))
+        CData(E, Doc, QStringLiteral("Provincia"), P.Provincia.trimmed());
+    if (!P.StatoProvenienza.isEmpty())
+        CData(E, Doc, QStringLiteral("StatoProvenienza"), P.StatoProvenienza);
+    if (!P.EMail.isEmpty())
+        CData(E, Doc, QStringLiteral("Email"), P.EMail);
+    if (!P.Pec.isEmpty())
+        CData(E, Doc, QStringLiteral("Pec"), P.Pec);
+    if (P.ImportoRichiesto > Currency())
+        CData(E, Doc, QStringLiteral("ImportoRichiesto"), CurToStItaNIR(P.ImportoRichiesto, 2));
+    CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), P.CodiceFiscale,
+                !Blank(P.CodiceFiscale));
+    return E;
+}
+
+TKoXmlNode GetDomicilioAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &A,
+                                const QString &Suffisso)
+{
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Domicilio"), {QStringLiteral("ID")},
+                                 {A.CodiceFiscale + Suffisso});
+    CData(E, Doc, QStringLiteral("Indirizzo"), A.Recapito.Indirizzo);
+    CData(E, Doc, QStringLiteral("Cap"), A.Recapito.Cap);
+    CData(E, Doc, QStringLiteral("Comune"), A.Recapito.Comune);
+    CData(E, Doc, QStringLiteral("Provincia"), A.Recapito.Provincia);
+    return E;
+}
+
+TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &A)
+{
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratore"),
+                                 {QStringLiteral("Domiciliato")}, {QStringLiteral("S")});
+    CData(E, Doc, QStringLiteral("Cognome"), A.Cognome);
+    CData(E, Doc, QStringLiteral("Nome"), A.Nome);
+    if (!A.NumAvvocato.isEmpty())
+        CData(E, Doc, QStringLiteral("NumAvvocato"), A.NumAvvocato);
+    if (!A.TesseraNumero.isEmpty())
+        CData(E, Doc, QStringLiteral("TesseraNumero"), A.TesseraNumero);
+    CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), A.CodiceFiscale,
+                !A.CodiceFiscale.isEmpty());
+    if (IsGDP()) {
+        CDataOVuoto(E, Doc, QStringLiteral("Pec"), A.Pec, !A.Pec.isEmpty());
+        CDataOVuoto(E, Doc, QStringLiteral("Email"), A.EMail, !A.EMail.isEmpty());
+    }
+    Node_AppendChild(E, GetDomicilioAvvocato(Doc, A, QStringLiteral("/1")));
+    return E;
+}
+
+TKoXmlNode GetAltriAvvocati(TKoXMLDocument &Doc, const TDatiAvvocato &A)
+{
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratore"),
+                                 {QStringLiteral("Domiciliato")}, {QStringLiteral("N")});
+    CData(E, Doc, QStringLiteral("Cognome"), A.Cognome);
+    CData(E, Doc, QStringLiteral("Nome"), A.Nome);
+    CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), A.CodiceFiscale,
+                !A.CodiceFiscale.isEmpty());
+    if (IsGDP()) {
+        if (!A.Pec.isEmpty())
+            CData(E, Doc, QStringLiteral("Pec"), A.Pec);
+        if (!A.EMail.isEmpty())
+            CData(E, Doc, QStringLiteral("Email"), A.EMail);
+    }
+    Node_AppendChild(E, GetDomicilioAvvocato(Doc, A, QStringLiteral("/0")));
+    return E;
+}
+
+TKoXmlNode GetProcuratoriXML(TKoXMLDocument &Doc)
+{
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratori"));
+    for (int i = 0; i < gNIRArAvvocati.size(); ++i)
+        Node_AppendChild(E, i == 0 ? GetAvvocato(Doc, gNIRArAvvocati[i])
+                                   : GetAltriAvvocati(Doc, gNIRArAvvocati[i]));
+    return E;
+}
+
+// The page's own values as the Parte of a principal party.
+static TValoriParte ValoriDellaPagina(const TRecordParte &R)
+{
+    TValoriParte P = R.Parte;
+    P.AvvDefault = false;
+    return P;
+}
+
+TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TRecordNota &Nota)
+{
+    TKoXmlNode Parti = CreateElement(Doc, QStringLiteral("Parti"));
+    const bool FilerAttore = gNIRCodTipoParte == QLatin1String("AT");
+    const bool FilerConvenuto = gNIRCodTipoParte == QLatin1String("CO");
+
+    if (Nota.Attore) {
+        TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(
+            Doc, ValoriDellaPagina(*Nota.Attore),
+            IsGDP() ? GetTipoPartePrincipaleGDP(true) : QStringLiteral("AP"));
+        if (P) {
+            if (FilerAttore)
+                Node_AppendChild(P, GetProcuratoriXML(Doc));
+            Node_AppendChild(Parti, P);
+        }
+    }
+    for (const TValoriParte &A : gNIRArAltriAttori) {
+        TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(Doc, A, QStringLiteral("AS"));
+        if (!P)
+            continue;
+        if (FilerAttore && A.AvvDefault)
+            Node_AppendChild(P, GetProcuratoriXML(Doc));
+        Node_AppendChild(Parti, P);
+    }
+    if (!gNIRConvenutoPrinc.IdParte.isEmpty() && Nota.Convenuto) {
+        TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(
+            Doc, ValoriDellaPagina(*Nota.Convenuto),
+            IsGDP() ? GetTipoPartePrincipaleGDP(false) : QStringLiteral("CP"));
+        if (P) {
+            if (FilerConvenuto)
+                Node_AppendChild(P, GetProcuratoriXML(Doc));
+            // Joint applications: both sides act with the same lawyers.
+            if (gNIRCodOggetto == QLatin1String("111001")
+                || gNIRCodOggetto == QLatin1String("111011")
+                || gNIRCodOggetto == QLatin1String("111021"))
+                Node_AppendChild(P, GetProcuratoriXML(Doc));
+            Node_AppendChild(Parti, P);
+        }
+    }
+    for (const TValoriParte &C : gNIRArAltriConvenuti) {
+        TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(Doc, C, QStringLiteral("CS"));
+        if (P)
+            Node_AppendChild(Parti, P);
+    }
+    return Parti;
+}
+
+// ---------------------------------------------------------------- degree, resumption
+
+TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TRecordGradoProcedimento &R)
+{
+    TKoXmlNode E;
+    if (gNIRCodGradoAtto == QLatin1String("2OR")) {
+        E = CreateElement(Doc, QStringLiteral("DatiAppello"));
+        const TDatiAppello &A = R.Appello;
+        Testo(E, Doc, QStringLiteral("NumProcPrimoGrado"), NumAnno(A.NumPrimoGrado, A.AnnoPrimoGrado));
+        Testo(E, Doc, QStringLiteral("SentenzaAppellata"), NumAnno(A.NumSentenza, A.AnnoSentenza));
+        Testo(E, Doc, QStringLiteral("UfficioDiEmissione"), A.CodUfficioEmissione);
+        Testo(E, Doc, QStringLiteral("DenominazGiudice"), A.Giudice);
+        Testo(E, Doc, QStringLiteral("EvProcPendente"),
+              NumAnno(A.NumProcPendente, A.AnnoProcPendente));
+    } else if (gNIRCodGradoAtto == QLatin1String("1OP")) {
+        E = CreateElement(Doc, QStringLiteral("DatiOppDecIng"));
+        const TDatiOppDecIng &O = R.OppDecIng;
+        Testo(E, Doc, QStringLiteral("NumRicorso"), NumAnno(O.NumRicorso, O.AnnoRicorso));
+        Testo(E, Doc, QStringLiteral("NumDecreto"), NumAnno(O.NumDecreto, O.AnnoDecreto));
+        Testo(E, Doc, QStringLiteral("DataDecreto"), Data(O.DataDecreto));
+    } else if (gNIRCodGradoAtto == QLatin1String("1PC")) {
+        E = CreateElement(Doc, QStringLiteral("DatiRiasProcCaut"));
+        const TDatiRiasProcCaut &C = R.RiasProcCaut;
+        Testo(E, Doc, QStringLiteral("Numero"), NumAnno(C.Numero, C.Anno));
+        Testo(E, Doc, QStringLiteral("DataProvvedimento"), Data(C.DataProvvedimento));
+    }
+    return E;
+}
+
+TKoXmlNode DatiRiassunzioneToXML(TKoXMLDocument &Doc, const TRecordDatiRiassunzione &R)
+{
+    TKoXmlNode E;
+    if (IsGDP()) {
+        E = CreateElement(Doc, QStringLiteral("DatiRiassunzioneCassazione"));
+        const TDatiRiassunzioneGDP &G = R.RiassunzioneGDP;
+        Testo(E, Doc, QStringLiteral("UfficioProvenienza"), G.CodUfficioProvenienza);
+        Testo(E, Doc, QStringLiteral("NumRiassunzione"),
+              NumAnno(G.NumRiassunzione, G.AnnoRiassunzione));
+    } else {
+        E = CreateElement(Doc, QStringLiteral("DatiRiaSenCas"));
+        const TDatiRiaSenCas &S = R.RiaSenCas;
+        Testo(E, Doc, QStringLiteral("UfficioCausaCassata"), S.CodUfficioCausaCassata);
+        Testo(E, Doc, QStringLiteral("NumRicorso"), NumAnno(S.NumRicorso, S.AnnoRicorso));
+        Testo(E, Doc, QStringLiteral("NumPrimoGrado"), NumAnno(S.NumPrimoGrado, S.AnnoPrimoGrado));
+        Testo(E, Doc, QStringLiteral("NumSentenza"), NumAnno(S.NumSentenza, S.AnnoSentenza));
+    }
+    return E;
+}
+
+// ---------------------------------------------------------------- case-specific data
+
+TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecificiCausa &R)
+{
+    auto Nuovo = [&Doc](const char *Nome) {
+        return CreateElement(Doc, QString::fromLatin1(Nome));
+    };
+    auto T = [&Doc](TKoXmlNode E, const char *Nome, const QString &Valore) {
+        Testo(E, Doc, QString::fromLatin1(Nome), Valore);
+    };
+    TKoXmlNode E;
+    switch (GetTipoDatiAggiuntivi()) {
+    case 0: {
+        const TDatiSpecCausa0 &C = R.Causa0;
+        E = Nuovo("DatiAggiuntiviAC");
+        T(E, "Numero", !C.Numero.isEmpty() && !C.Anno.isEmpty() ? NumAnno(C.Numero, C.Anno)
+                                                                : QString());
+        T(E, "CodiceUfficio", C.CodiceUfficio);
+        T(E, "CodiceOggetto", C.CodiceOggetto);
+        break;
+    }
+    case 1: {
+        const TDatiSpecCausa1 &C = R.Causa1;
+        E = Nuovo("DatiAggiuntiviCS");
+        T(E, "DataSfratto", Data(C.DataSfratto));
+        T(E, "Provincia", C.Provincia.trimmed());
+        T(E, "PresenteInCapoluogo", C.PresenteInCapoluogo ? QStringLiteral("S") : QStringLiteral("N"));
+        break;
+    }
+    case 2: {
+        const TDatiSpecCausa2 &C = R.Causa2;
+        E = Nuovo("DatiAggiuntiviCauseFamiglia");
+        if (R.TipoDivorzioVisibile)
+            T(E, "TipoDivorzio", QString::number(C.TipoDivorzio));
+        T(E, "Parte1", C.Parte1);
+        T(E, "Parte2", C.Parte2);
+        T(E, "NumeroMatrimonio", C.NumeroMatrimonio);
+        T(E, "RegistroMatrimonio", C.RegistroMatrimonio);
+        T(E, "Serie", C.Serie);
+        T(E, "Citta", C.Citta);
+        T(E, "Provincia", C.Provincia.trimmed());
+        T(E, "DataCelebrazione", Data(C.DataCelebrazione));
+        T(E, "DataOmologazione", Data(C.DataOmologazione));
+        T(E, "LuogoTrascrizione", C.LuogoTrascrizione);
+        T(E, "AnnoRegistrazione", C.AnnoRegistrazione);
+        break;
+    }
+    case 3:
+    case 8: {
+        const TDatiSpecCausa3_8 &C = GetTipoDatiAggiuntivi() == 3 ? R.Causa3 : R.Causa8;
+        E = Nuovo("DatiAggiuntiviDI");
+        T(E, "TipoDecreto", C.TipoDecreto);
+        T(E, "TipoEsecutivita", C.TipoEsecutivita);
+        T(E, "ValoreRichiesto", Importo(C.ValoreRichiesto));
+        break;
+    }
+    case 4: {
+        const TDatiSpecCausa4 &C = R.Causa4;
+        E = Nuovo("DatiAggiuntiviIscrRegistroStampa");
+        T(E, "Titolo", C.Titolo);
+        T(E, "Sede", C.Sede);
+        T(E, "LuogoPubblicazione", C.LuogoPubblicazione);
+        T(E, "CognomeEditore", C.CognomeEditore);
+        T(E, "NomeEditore", C.NomeEditore);
+        T(E, "CognomeDirResponsabile", C.CognomeDirResponsabile);
+        T(E, "NomeDirResponsabile", C.NomeDirResponsabile);
+        TKoXmlNode Per = Nuovo("Periodicita");
+        for (const TPeriodico &L : C.Periodicita) {
+            TKoXmlNode D = Nuovo("Diffusione");
+            T(D, "Tipo", L.CodDiffusione);
+            T(D, "Periodicita", L.CodPeriodicita);
+            T(D, "Periodo", L.Periodo);
+            T(D, "Note", L.Note);
+            Node_AppendChild(Per, D);
+        }
+        Node_AppendChild(E, Per);
+        break;
+    }
+    case 5: {
+        const TDatiSpecCausa5 &C = R.Causa5;
+        E = Nuovo("DatiAggiuntiviAdozMaggiorenni");
+        T(E, "CognomeADprima", C.CognomeADprima);
+        T(E, "NomeADprima", C.NomeADprima);
+        T(E, "LuogoNascita", C.LuogoNascita);
+        T(E, "DataNascita", Data(C.DataNascita));
+        T(E, "CognomeADdopo", C.CognomeADdopo);
+        T(E, "NomeADdopo", C.NomeADdopo);
+        break;
+    }
+    case 6: {
+        const TDatiSpecCausa6 &C = R.Causa6;
+        E = Nuovo("DatiAggiuntiviSuccessione");
+        T(E, "TipoAttoIntroduttivo", C.TipoAttoIntroduttivo);
+        T(E, "CognomeDeCuis", C.CognomeDeCuis);
+        T(E, "NomeDeCuis", C.NomeDeCuis);
+        T(E, "LuogoNascita", C.LuogoNascita);
+        T(E, "DataNascita", Data(C.DataNascita));
+        T(E, "UltimoIndirizzo", C.UltimoIndirizzo);
+        T(E, "LuogoDecesso", C.LuogoDecesso);
+        T(E, "DataDecesso", Data(C.DataDecesso));
+        T(E, "CodiceFiscale", C.CodiceFiscale);
+        T(E, "TipoTestamento", C.TipoTestamento);
+        T(E, "ParteCheAgisce", C.ParteCheAgisce);
+        T(E, "QualitaRappresentanza", C.QualitaRappresentanza);
+        break;
+    }
+    case 7: {
+        const TDatiSpecCausa7 &C = R.Causa7;
+        E = Nuovo("DatiAggiuntiviTuteleCuratele");
+        T(E, "TipoAttoIntroduttivo", C.TipoAttoIntroduttivo);
+        T(E, "TipologiaRappresentato", C.TipologiaRappresentato);
+        T(E, "CognomeRappresentato", C.CognomeRappresentato);
+        T(E, "NomeRappresentato", C.NomeRappresentato);
+        T(E, "LuogoNascita", C.LuogoNascita);
+        T(E, "DataNascita", Data(C.DataNascita));
+        T(E, "Indirizzo", C.Indirizzo);
+        T(E, "Citta", C.Citta);
+        T(E, "IndirizzoCitta", (C.Indirizzo + QLatin1Char(' ') + C.Citta).trimmed());
+        break;
+    }
+    case 9: {
+        const TDatiSpecCausa9 &C = R.Causa9;
+        E = Nuovo("DatiAggiuntiviPresuntoDefunto");
+        T(E, "Cognome", C.Cognome);
+        T(E, "Nome", C.Nome);
+        T(E, "DataNascita", Data(C.DataNascita));
+        T(E, "LuogoNascita", C.LuogoNascita);
+        T(E, "UltimoDomicilio", C.UltimoDomicilio);
+        break;
+    }
+    case 10: {
+        const TDatiSpecCausa10 &C = R.Causa10;
+        E = Nuovo("DatiAggiuntiviAmmSost");
+        T(E, "cognome", C.Cognome);
+        T(E, "nome", C.Nome);
+        T(E, "luogonascita", C.LuogoNascita);
+        T(E, "datanascita", Data(C.DataNascita));
+        T(E, "indirizzo", C.Indirizzo);
+        T(E, "citta", C.Citta);
+        T(E, "domicilio", C.Domicilio);
+        T(E, "nazionalita", C.Nazionalita);
+        break;
+    }
+    case 11: {
+        const TDatiSpecCausa11 &C = R.Causa11;
+        E = Nuovo("DatiAggiuntiviSigilli");
+        T(E, "CognomeDenominazione", C.CognomeDenominazione);
+        T(E, "Nome", C.Nome);
+        T(E, "CodiceFiscale", C.CodiceFiscale);
+        T(E, "IndirizzoSede", C.IndirizzoSede);
+        T(E, "NumeroFallimento", C.NumeroFallimento);
+        break;
+    }
+    case 12: {
+        const TDatiSpecCausa12 &C = R.Causa12;
+        E = Nuovo("DatiAggiuntiviOSA");
+        for (const TVerbaleOSA &V : C.Verbali)
+            Verbale(E, Doc, V);
+        for (const TCartellaOSA &K : C.Cartelle)
+            CartellaOSA(E, Doc, K, QStringLiteral("CART"));
+        for (const TCartellaOSA &K : C.OrdPrefettizie)
+            CartellaOSA(E, Doc, K, QStringLiteral("ORDP"));
+        break;
+    }
+    case 13:
+        E = Nuovo("DatiAggiuntiviRD");
+        T(E, "LesioniPersonali", BoolToStNIR(R.Causa13.LesioniPersonali));
+        break;
+    case 14:
+        E = Nuovo("exart615");
+        for (const QString &N : R.ExArt615.Cartelle) {
+            TKoXmlNode K = Nuovo("Cartella");
+            T(K, "NumeroCartella", N);
+            Node_AppendChild(E, K);
+        }
+        break;
+    default:
+        break;
+    }
+    return E;
+}
+
+// ---------------------------------------------------------------- the document
+
+TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Nota)
+{
+    if (Blank(gNIRSistema)) {
+        ShowMessageNoWait(
+            QStringLiteral("Errore: Sistema della Nota di Iscrizione a Ruolo non definito."));
+        return nullptr;
+    }
+    // Rebuilt every time: a party added after a page built its list (going back in
+    // the wizard) must be numbered too.
+    GeneraCodiciArNIRParti(true);
+
+    if (gNIRSistema == QLatin1String("SIEC") || gNIRSistema == QLatin1String("APC")) {
+#ifdef NIR_XML_ESECUZIONI
+        return GetDocumentXMLEsecuzioni(Nota);
+#else
+        return nullptr;
+#endif
+    }
+
+    TKoXMLDocumentPtr Doc = CreateDocumentNIR(QStringLiteral("IscrizioneNotaRuolo"));
+    TKoXmlNode Radice = Doc->DocumentElement();
+    Element_SetAttribute(Radice, QStringLiteral("v"), VersioneNIR);
+
+    if (Nota.AttoIntroduttivo)
+        AttoIntroduttivoToXML(*Doc, Radice, *Nota.AttoIntroduttivo);
+    if (Nota.Oggetto)
+        OggettoToXML(*Doc, Radice);
+    if (Nota.DateVersamento)
+        DateVersamentoToXML(*Doc, Radice, *Nota.DateVersamento);
+    Node_AppendChild(Radice, GetPartiXML(*Doc, Nota));
+    if (GradoProcedimento_IsNecessario() && Nota.GradoProcedimento) {
+        if (TKoXmlNode E = GradoProcedimentoToXML(*Doc, *Nota.GradoProcedimento))
+            Node_AppendChild(Radice, E);
+    }
+    if (DatiRiassunzione_IsNecessario() && Nota.DatiRiassunzione) {
+        if (TKoXmlNode E = DatiRiassunzioneToXML(*Doc, *Nota.DatiRiassunzione))
+            Node_AppendChild(Radice, E);
+    }
+    if (DatiSpecificiCausa_IsNecessario() && Nota.DatiSpecificiCausa) {
+        if (TKoXmlNode E = DatiSpecificiCausaToXML(*Doc, *Nota.DatiSpecificiCausa))
+            Node_AppendChild(Radice, E);
+    }
+    return Doc;
+}
+
+// ---------------------------------------------------------------- final text
+
+namespace {
+
+void SostituisciTutto(QByteArray &S, const char *Da, const char *A)
+{
+    S.replace(QByteArray(Da), QByteArray(A));
+}
+
+// The rewrites of one stretch of markup (never the content of a CDATA section,
+// where a typed value must reach the court exactly as typed).
+void RendiFinale(QByteArray &S, bool &PrimoCRLFFatto)
+{
+    if (!PrimoCRLFFatto) {
+        const int p = S.indexOf("\r\n");
+        if (p >= 0) {
+            S.replace(p, 2, "\n");
+            PrimoCRLFFatto = true;
+        }
+    }
+    SostituisciTutto(S, " standalone=\"no\"", "");
+    SostituisciTutto(S, " standalone=\"yes\"", "");
+    SostituisciTutto(S, "<Nome/>", "<Nome><![CDATA[]]></Nome>");
+    SostituisciTutto(S, "<property name=\"note\" type=\"memo\"/>",
+                     "<property name=\"note\" type=\"memo\"><![CDATA[]]></property>");
+    SostituisciTutto(S, "<EstremiVersamento/>",
+                     "<EstremiVersamento><![CDATA[]]></EstremiVersamento>");
+    for (int n : {12, 10, 8, 6, 4, 2})
+        S.replace(QByteArray(n, ' ') + '<', QByteArray("<"));
+    SostituisciTutto(S, "\r\n", "");
+}
+
+} // namespace
+
+QByteArray TestoFinaleXML(const QByteArray &Serializzato)
+{
+    static const QByteArray Apri("<![CDATA[");
+    static const QByteArray Chiudi("]]>");
+    QByteArray Risultato;
+    Risultato.reserve(Serializzato.size());
+    bool PrimoCRLFFatto = false;
+    qsizetype Pos = 0;
+    while (Pos < Serializzato.size()) {
+        const qsizetype Inizio = Serializzato.indexOf(Apri, Pos);
+        const qsizetype FineMarkup = Inizio < 0 ? Serializzato.size() : Inizio + Apri.size();
+        QByteArray Markup = Serializzato.mid(Pos, FineMarkup - Pos);
+        RendiFinale(Markup, PrimoCRLFFatto);
+        Risultato += Markup;
+        if (Inizio < 0)
+            break;
+        qsizetype Fine = Serializzato.indexOf(Chiudi, FineMarkup);
+        if (Fine < 0)
+            Fine = Serializzato.size();
+        Risultato += Serializzato.mid(FineMarkup, Fine - FineMarkup);
+        Pos = Fine;
+    }
+    return Risultato;
+}
+
+QByteArray GetTestoFinaleNota(const TRecordNota &Nota)
+{
+    TKoXMLDocumentPtr Doc = GetDocumentXML(Nota);
+    if (!Doc)
+        return QByteArray();
+    return TestoFinaleXML(WriteXmlToString(Doc.get()));
+}

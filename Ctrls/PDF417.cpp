@@ -2,6 +2,7 @@
 
 #include "PDF417Tabelle.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -73,6 +74,10 @@ public:
     void Riempi(const QRect &Area, const QColor &Colore) override { FP.fillRect(Area, Colore); }
     void Testo(int X, int Y, const QString &Messaggio, const QColor &Colore) override
     {
+        // Text needs fonts, which exist only in a graphical application: a
+        // command-line program gets the symbol or a blank area, never a crash.
+        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            return;
         FP.save();
         FP.setPen(Colore);
         FP.drawText(QRect(X, Y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, Messaggio);

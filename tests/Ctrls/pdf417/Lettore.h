@@ -1,0 +1,22 @@
+#pragma once
+// Reading symbols back with zxing-cpp.
+#include <QByteArray>
+#include <QImage>
+
+#include <optional>
+
+struct TLettura
+{
+    QByteArray Dati;
+    int SequenceIndex = -1;
+    int SequenceSize = -1;
+    QByteArray SequenceId;
+};
+
+// Decodes the only PDF417 symbol of an image. Scale > 1 enlarges the image by
+// that integer factor first; Margin adds a white quiet zone of that many pixels
+// (before scaling).
+std::optional<TLettura> Leggi(const QImage &Img, int Scale = 1, int Margin = 0, bool Pure = false);
+
+// Random bytes, every value from 0 to 255 equally likely, from a fixed seed.
+QByteArray ByteCasuali(int Length, quint32 Seed);

@@ -1,0 +1,41 @@
+#include "KoBitBtn.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+TKoBitBtn::TKoBitBtn(QWidget *Parent) : TKoBitBtn(QString(), Parent) {}
+
+TKoBitBtn::TKoBitBtn(const QString &Testo, QWidget *Parent) : QPushButton(Testo, Parent)
+{
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::pressed, this, [this] {
+        if (BtQGLButtonType == btNormal && !hasFocus()) setFocus(Qt::OtherFocusReason);
+    });
+    connect(this, &QAbstractButton::clicked, this, [this] { Cliccato(); });
+}
+
+void TKoBitBtn::Cliccato()
+{
+    if (FProfondita > 0) {
+        FCliccato = true;   // AfterClick follows when the event is done
+        return;
+    }
+    // A click made by code (the default button of a dialog): after its handlers.
+    QTimer::singleShot(0, this, [this] { emit AfterClick(); });
+}
+
+bool TKoBitBtn::event(QEvent *E)
+{
+    if (E->type() == QEvent::Shortcut && BtQGLButtonType == btNormal && !hasFocus())
+        setFocus(Qt::ShortcutFocusReason);
+    ++FProfondita;
+    const bool R = QPushButton::event(E);
+    --FProfondita;
+    if (FProfondita == 0 && FCliccato) {
+        FCliccato = false;
+        emit AfterClick();
+    }
+    return R;
+}
+
+void TKoBitBtn::keyPressEvent(QKeyEvent *E) { QPushButton::keyPressEvent(E); }

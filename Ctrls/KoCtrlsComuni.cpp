@@ -1,0 +1,184 @@
+#include "KoCtrlsComuni.h"
+
+#include "KoEdit.h"
+#include "KoEditNum.h"
+
+#include <QFocusEvent>
+#include <QLayout>
+#include <QLocale>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidget>
+
+bool StopInvio = false;
+
+bool KoFocusDiFinestra(const QFocusEvent *E)
+{
+    return E->reason() == Qt::ActiveWindowFocusReason || E->reason() == Qt::PopupFocusReason;
+}
+
+QString KoMaiuscoleAscii(const QString &S)
+{
+    QString R = S;
+    for (QChar &C : R) C = KoMaiuscola(C);
+    return R;
+}
+
+QString KoMinuscoleAscii(const QString &S)
+{
+    QString R = S;
+    for (QChar &C : R) C = KoMinuscola(C);
+    return R;
+}
+
+QChar KoApplicaCharCase(QChar C, TKoCharCase Case)
+{
+    if (Case == ccNormale) return C;
+    const QString R = Case == ccMaiuscolo ? QString(C).toUpper() : QString(C).toLower();
+    // "ß" has no single upper-case letter and "ÿ" none within ISO-8859-1: kept.
+    if (R.size() != 1 || !KoCarattereLatin1(R[0])) return C;
+    return R[0];
+}
+
+QString KoApplicaCharCase(const QString &S, TKoCharCase Case)
+{
+    if (Case == ccNormale) return S;
+    QString R = S;
+    for (QChar &C : R) C = KoApplicaCharCase(C, Case);
+    return R;
+}
+
+QValidator::State TKoValidatore::validate(QString &Input, int &Pos) const
+{
+    QString R;
+    R.reserve(Input.size());
+    int NuovaPos = Pos;
+    for (int i = 0; i < Input.size(); ++i) {
+        QChar C = Input[i];
+        bool Ok = KoCarattereLatin1(C) && (!Ammesso || Ammesso(C));
+        if (!Ok) {
+            if (i < Pos) --NuovaPos;
+            continue;
+        }
+        if (ConvertiMaiuscole) C = KoMaiuscola(C);
+        if (ConvertiMinuscole) C = KoMinuscola(C);
+        R += KoApplicaCharCase(C, Case);
+    }
+    Input = R;
+    Pos = qBound(0, NuovaPos, int(R.size()));
+    return Acceptable;
+}
+
+QChar KoSeparatoreDecimale()
+{
+    const QString S = QLocale().decimalPoint();
+    return S.isEmpty() ? QChar(u'.') : S[0];
+}
+
+QChar KoSeparatoreMigliaia()
+{
+    const QString S = QLocale().groupSeparator();
+    return S.isEmpty() ? QChar(u',') : S[0];
+}
+
+namespace {
+
+// The nearest window or tab page holding W.
+QWidget *Contenitore(QWidget *W)
+{
+    for (QWidget *P = W->parentWidget(); P; P = P->parentWidget()) {
+        if (P->isWindow()) return P;
+        QWidget *Pp = P->parentWidget();
+        if (Pp && qobject_cast<QStackedWidget *>(Pp) && Pp->parentWidget()
+            && qobject_cast<QTabWidget *>(Pp->parentWidget()))
+            return P;
+    }
+    return W->window();
+}
+
+bool EditorDiNavigazione(QWidget *W)
+{
+    if (!qobject_cast<TKoEdit *>(W) && !qobject_cast<TKoEditNum *>(W)) return false;
+    return W->isEnabled() && W->isVisible() && (W->focusPolicy() & Qt::TabFocus);
+}
+
+} // namespace
+
+QWidget *MyFindNextControl(QWidget *Control, bool GoForward)
+{
+    if (!Control) return nullptr;
+    QWidget *Cont = Contenitore(Control);
+    // The tab order of the container's controls at every depth.
+    QList<QWidget *> Lista;
+    QWidget *W = Cont->nextInFocusChain();
+    while (W && W != Cont) {
+        if (Cont->isAncestorOf(W) && !Lista.contains(W)) Lista << W;
+        W = W->nextInFocusChain();
+    }
+    qsizetype Start = Lista.indexOf(Control);
+    if (Start < 0) Start = GoForward ? Lista.size() - 1 : 0;
+    if (GoForward) {
+        for (qsizetype i = Start + 1; i < Lista.size(); ++i)
+            if (EditorDiNavigazione(Lista[i])) return Lista[i];
+    } else {
+        for (qsizetype i = Start - 1; i >= 0; --i)
+            if (EditorDiNavigazione(Lista[i])) return Lista[i];
+    }
+    return nullptr;
+}
+
+namespace {
+
+int Scala(int V, int Num, int Den)
+{
+    const long long X = static_cast<long long>(V) * Num;
+    return static_cast<int>(X >= 0 ? (X + Den / 2) / Den : -((-X + Den / 2) / Den));
+}
+
+QSize ScalaSize(QSize S, int Num, int Den)
+{
+    return QSize(S.width() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : Scala(S.width(), Num, Den),
+                 S.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : Scala(S.height(), Num, Den));
+}
+
+void ScalaFigli(QWidget *W, int Num, int Den)
+{
+    for (QObject *O : W->children()) {
+        auto *F = qobject_cast<QWidget *>(O);
+        if (!F || F->isWindow()) continue;
+        QFont Fn = F->font();
+        if (Fn.resolveMask() & QFont::SizeResolved) {
+            if (Fn.pointSizeF() > 0) Fn.setPointSizeF(Fn.pointSizeF() * Num / Den);
+            else if (Fn.pixelSize() > 0) Fn.setPixelSize(Scala(Fn.pixelSize(), Num, Den));
+            F->setFont(Fn);
+        }
+        const QSize Min = F->minimumSize(), Max = F->maximumSize();
+        if (Min.width() > 0 || Min.height() > 0) F->setMinimumSize(ScalaSize(Min, Num, Den));
+        if (Max.width() < QWIDGETSIZE_MAX || Max.height() < QWIDGETSIZE_MAX)
+            F->setMaximumSize(ScalaSize(Max, Num, Den));
+        // Controls placed by position rather than by a layout move and grow too.
+        if (!W->layout()) {
+            const QRect G = F->geometry();
+            F->setGeometry(Scala(G.x(), Num, Den), Scala(G.y(), Num, Den),
+                           Scala(G.width(), Num, Den), Scala(G.height(), Num, Den));
+        }
+        ScalaFigli(F, Num, Den);
+    }
+}
+
+} // namespace
+
+void KoScalaWidget(QWidget *W, int Num, int Den)
+{
+    if (!W || Num <= 0 || Den <= 0 || Num == Den) return;
+    QFont Fn = W->font();
+    if (Fn.pointSizeF() > 0) Fn.setPointSizeF(Fn.pointSizeF() * Num / Den);
+    else if (Fn.pixelSize() > 0) Fn.setPixelSize(Scala(Fn.pixelSize(), Num, Den));
+    W->setFont(Fn);
+    ScalaFigli(W, Num, Den);
+    const QSize Min = W->minimumSize(), Max = W->maximumSize();
+    if (Min.width() > 0 || Min.height() > 0) W->setMinimumSize(ScalaSize(Min, Num, Den));
+    if (Max.width() < QWIDGETSIZE_MAX || Max.height() < QWIDGETSIZE_MAX)
+        W->setMaximumSize(ScalaSize(Max, Num, Den));
+    W->resize(ScalaSize(W->size(), Num, Den));
+}

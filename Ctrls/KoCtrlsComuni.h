@@ -1,0 +1,109 @@
+// What the input controls share: the typing rules, the flag that stops a dialog's
+// confirm action after an editor refused its content, the bookkeeping every value
+// control offers to the dialog protocol, and the Up/Down navigation between editors.
+#pragma once
+
+#include <QChar>
+#include <QColor>
+#include <QString>
+#include <QValidator>
+#include <functional>
+
+class QWidget;
+class QFocusEvent;
+
+enum TCaseType {
+    ctNormal,
+    ctNumeric,
+    ctNumericSymbol,
+    ctFirstUpper,
+    ctCapitalized,
+    ctCapitalizedSlash,
+    ctUpperCase,
+    ctLowerCase,
+    ctTime
+};
+
+// Set by an editor that refused its own content on leaving; the dialog's confirm
+// action does nothing while it is set and clears it when it ends.
+extern bool StopInvio;
+
+// Colours of the editors.
+inline const QColor KoColoreFocus(255, 255, 0);      // background while focused
+inline const QColor KoColoreDisabilitato(128, 128, 128);
+inline const QColor KoColoreOggi(0, 128, 0);
+
+// A value control taking part in the dialog protocol: it keeps a modified flag,
+// knows whether its value changed since it last received the focus, and can take
+// the focus back after a refused check.
+class TKoValore {
+public:
+    virtual ~TKoValore() = default;
+
+    // The window's enter and exit handlers. The generic dialog assigns its
+    // ControlExit to every value control whose exit handler is still empty.
+    std::function<void(QWidget *)> OnEnter;
+    std::function<void(QWidget *)> OnExit;
+
+    bool Modified() const { return FModified; }
+    void SetModified(bool B) { FModified = B; }
+
+    // The value differs from the one it had when it last received the focus.
+    virtual bool ValoreCambiato() const = 0;
+    virtual void ResetFocusVI() = 0;   // after a failed validation: previous value back
+    virtual void ResetFocusCC() = 0;   // after a failed cross-check: value kept
+    virtual QWidget *Widget() = 0;
+    // False for the parts of a compound control (the date editor's text part):
+    // the compound takes part for them.
+    virtual bool PartecipaProtocollo() const { return true; }
+
+protected:
+    bool FModified = false;
+    bool FReset = false;
+    // True between a real focus entry and the matching exit. Window switches (a
+    // message box, a pop-up list) send focus events too; they are not an exit.
+    bool FDentro = false;
+    bool FInUscita = false;
+};
+
+// Focus events that come from switching windows or opening a pop-up do not
+// count as entering or leaving a control.
+bool KoFocusDiFinestra(const QFocusEvent *E);
+
+// The editor the Up (GoForward false) or Down (GoForward true) key moves to.
+QWidget *MyFindNextControl(QWidget *Control, bool GoForward);
+
+// True when ISO-8859-1 can hold C: the note is written in that encoding, so the
+// editors refuse any other character.
+inline bool KoCarattereLatin1(QChar C) { return C.unicode() <= 0xFF; }
+
+// Case conversions of the typing rules: ASCII letters only.
+inline QChar KoMaiuscola(QChar C) { return (C >= u'a' && C <= u'z') ? QChar(C.unicode() - 32) : C; }
+inline QChar KoMinuscola(QChar C) { return (C >= u'A' && C <= u'Z') ? QChar(C.unicode() + 32) : C; }
+QString KoMaiuscoleAscii(const QString &S);
+QString KoMinuscoleAscii(const QString &S);
+
+// Character case of a box (what the platform's upper/lower case boxes do to every
+// character they hold); the result stays within ISO-8859-1.
+enum TKoCharCase { ccNormale, ccMaiuscolo, ccMinuscolo };
+QChar KoApplicaCharCase(QChar C, TKoCharCase Case);
+QString KoApplicaCharCase(const QString &S, TKoCharCase Case);
+
+// Filters text that reaches a box by paste or by code: characters outside
+// ISO-8859-1 are dropped, and so are those the box's rule refuses.
+class TKoValidatore : public QValidator {
+public:
+    explicit TKoValidatore(QObject *Parent) : QValidator(Parent) {}
+    std::function<bool(QChar)> Ammesso;   // empty: every ISO-8859-1 character
+    TKoCharCase Case = ccNormale;
+    bool ConvertiMaiuscole = false;
+    bool ConvertiMinuscole = false;
+    State validate(QString &Input, int &Pos) const override;
+};
+
+// Decimal separators of the process-wide number format.
+QChar KoSeparatoreDecimale();
+QChar KoSeparatoreMigliaia();
+
+// Scales a window and its content (fonts, fixed sizes, free positions) by Num/Den.
+void KoScalaWidget(QWidget *W, int Num, int Den);

@@ -1,0 +1,253 @@
+#include "KoDate.h"
+
+#include "KoLib.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString MascheraData = QStringLiteral("00-00-0000; ");
+
+// The date typed in the mask, or an invalid marker when it cannot be read.
+QString LeggiData(const QString &Testo)
+{
+    try {
+        return StToDt(Testo);
+    } catch (const EKoError &) {
+        return QStringLiteral("00000000");
+    }
+}
+
+bool DataValida(const QString &D) { return D.size() == 8 && DtValid(D); }
+
+} // namespace
+
+TKoDateEdit::TKoDateEdit(TKoDate *Data) : TKoEdit(Data), FData(Data)
+{
+    setInputMask(MascheraData);
+    setText(QString());
+}
+
+void TKoDateEdit::focusInEvent(QFocusEvent *E)
+{
+    const bool GiaDentro = FDentro;
+    TKoEdit::focusInEvent(E);
+    if (!GiaDentro && FDentro) FData->IngressoComposto();
+}
+
+void TKoDateEdit::keyPressEvent(QKeyEvent *E)
+{
+    const int K = E->key();
+    if ((K == Qt::Key_Return || K == Qt::Key_Enter) && FData->OnCommandSend) {
+        E->accept();
+        if (!FData->CommSendFocusedCtrl)
+            throw EKoError(QStringLiteral("Proprietà CommSendFocusedCtrl non impostata"));
+        FData->CommSendFocusedCtrl->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    TKoEdit::keyPressEvent(E);
+}
+
+void TKoDateEdit::EseguiUscita()
+{
+    StopInvio = false;
+    if (FReset) {
+        FReset = false;
+        return;
+    }
+    const QString Testo = displayText();
+    bool Rifiutata = false;
+    if (Testo.trimmed() == FValuePrec.trimmed()) {
+        UscitaTesto();
+    } else {
+        const QString D = LeggiData(Testo);
+        const bool Accettata = D == DataNulla || (DataValida(D) && !DataFuoriIntervallo(D));
+        if (Accettata) {
+            const QString Prec = FData->FValuePrec;
+            FData->SetDVal(D);
+            FData->FValuePrec = Prec;
+            UscitaTesto();
+            if (FData->OnCommandSend) FData->OnCommandSend(FData);
+        } else {
+            Rifiutata = true;
+            StopInvio = true;
+            QApplication::beep();
+            ResetFocusVI();
+        }
+    }
+    FReset = false;
+    if (!Rifiutata) FData->UscitaComposto();
+}
+
+TKoDate::TKoDate(QWidget *Parent) : QWidget(Parent)
+{
+    FDVal = DataNulla;
+    FValuePrec = DataNulla;
+    FValoreIngresso = DataNulla;
+
+    FEditor = new TKoDateEdit(this);
+    FGiorno = new QLineEdit(this);
+    FGiorno->setReadOnly(true);
+    FGiorno->setFocusPolicy(Qt::NoFocus);
+    FGiorno->setAlignment(Qt::AlignCenter);
+    const QFontMetrics Fm(font());
+    FEditor->setMinimumWidth(Fm.horizontalAdvance(QStringLiteral("00-00-0000")) + 14);
+    FGiorno->setFixedWidth(Fm.horizontalAdvance(QStringLiteral("mer")) + 14);
+
+    FSu = new QToolButton(this);
+    FGiu = new QToolButton(this);
+    for (QToolButton *B : {FSu, FGiu}) {
+        B->setFocusPolicy(Qt::NoFocus);
+        B->setAutoRaise(false);
+        B->setFixedSize(15, 11);
+        B->setIconSize(QSize(7, 5));
+    }
+    FSu->setArrowType(Qt::UpArrow);
+    FGiu->setArrowType(Qt::DownArrow);
+    FSu->setToolTip(QStringLiteral("Giorno successivo"));
+    FGiu->setToolTip(QStringLiteral("Giorno precedente"));
+
+    auto *Stepper = new QVBoxLayout;
+    Stepper->setContentsMargins(0, 0, 0, 0);
+    Stepper->setSpacing(0);
+    Stepper->addWidget(FSu);
+    Stepper->addWidget(FGiu);
+    auto *L = new QHBoxLayout(this);
+    L->setContentsMargins(0, 0, 0, 0);
+    L->setSpacing(1);
+    L->addWidget(FEditor, 1);
+    L->addWidget(FGiorno);
+    L->addLayout(Stepper);
+
+    // Tab lands in the text part; the compound itself takes no focus.
+    setFocusProxy(FEditor);
+    setFocusPolicy(Qt::NoFocus);
+
+    connect(FEditor, &QLineEdit::textChanged, this, [this] { AggiornaGiorno(); });
+    connect(FSu, &QToolButton::clicked, this, [this] { Passo(+1); });
+    connect(FGiu, &QToolButton::clicked, this, [this] { Passo(-1); });
+}
+
+QString TKoDate::DVal() const
+{
+    const QString T = FEditor->TVal();
+    QString D;
+    try {
+        D = StToDtEmpty(T);
+    } catch (const EKoError &) {
+        D = DataNulla;
+    }
+    FDVal = D;
+    return D;
+}
+
+void TKoDate::SetDVal(const QString &D)
+{
+    if (D != FDVal) {
+        FDVal = D.trimmed().isEmpty() ? DataNulla : D;
+        FEditor->SetTVal(DtToSt2(FDVal));
+        FModified = true;
+    }
+    FValuePrec = DVal();
+}
+
+void TKoDate::ResetFocusVI()
+{
+    FReset = true;
+    SetDVal(FValuePrec);
+    setFocus(Qt::OtherFocusReason);
+    if (!FInUscita) FReset = false;
+}
+
+void TKoDate::ResetFocusCC()
+{
+    FReset = true;
+    FValoreIngresso = DVal();
+    FValuePrec = FValoreIngresso;
+    setFocus(Qt::OtherFocusReason);
+    if (!FInUscita) FReset = false;
+}
+
+void TKoDate::SetReadOnly(bool B)
+{
+    if (B == FReadOnly) return;
+    FReadOnly = B;
+    FEditor->setReadOnly(B);
+    FSu->setEnabled(!B);
+    FGiu->setEnabled(!B);
+}
+
+void TKoDate::SetEvidenziato(bool B)
+{
+    if (B == FEvidenziato) return;
+    FEvidenziato = B;
+    FEditor->SetEvidenziato(B);
+    AggiornaGiorno();
+}
+
+void TKoDate::AggiornaGiorno()
+{
+    const QString D = LeggiData(FEditor->displayText());
+    QPalette P = FGiorno->palette();
+    QFont F = FGiorno->font();
+    if (DataValida(D)) {
+        FGiorno->setText(GiornoStr(D));
+        QColor Colore = palette().color(QPalette::WindowText);
+        const bool Festa = !Festivo(D).Descrizione.isEmpty();
+        if (Festa) Colore = Qt::red;
+        else if (D == Oggi) Colore = KoColoreOggi;
+        if (FEvidenziato) Colore = Qt::red;
+        F.setBold(Festa);
+        for (auto G : {QPalette::Active, QPalette::Inactive})
+            P.setColor(G, QPalette::Text, Colore);
+    } else {
+        FGiorno->setText(QString());
+        F.setBold(false);
+        for (auto G : {QPalette::Active, QPalette::Inactive})
+            P.setColor(G, QPalette::Base, palette().color(QPalette::Base));
+    }
+    FGiorno->setPalette(P);
+    FGiorno->setFont(F);
+}
+
+void TKoDate::Passo(int Giorni)
+{
+    if (FReadOnly) return;
+    if (!FEditor->hasFocus()) FEditor->setFocus(Qt::OtherFocusReason);
+    const QString D = LeggiData(FEditor->displayText());
+    if (!DataValida(D) || DataFuoriIntervallo(D)) return;
+    SetDVal(D);
+    const QString N = IncDtGG(DVal(), Giorni);
+    // The stepper stays within the dates the box accepts.
+    if (DataFuoriIntervallo(N)) return;
+    SetDVal(N);
+    if (OnCommandSend) OnCommandSend(this);
+}
+
+void TKoDate::IngressoComposto()
+{
+    if (FDentro) return;
+    FDentro = true;
+    if (!FReset) {
+        if (OnEnter) OnEnter(this);
+        FValoreIngresso = DVal();
+        FValuePrec = FValoreIngresso;
+    }
+}
+
+void TKoDate::UscitaComposto()
+{
+    if (!FDentro) return;
+    FDentro = false;
+    FInUscita = true;
+    if (!FReset) {
+        if (OnExit) OnExit(this);
+        if (!FReset && DVal() != FValoreIngresso) FModified = true;
+    }
+    FInUscita = false;
+    FReset = false;
+}

@@ -1,0 +1,290 @@
+#include "KoEdit.h"
+
+#include "KoLib.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace {
+const QString MascheraOra = QStringLiteral("00:00; ");
+const QString OraVuota = QStringLiteral("  :  ");
+} // namespace
+
+TKoEdit::TKoEdit(QWidget *Parent) : QLineEdit(Parent)
+{
+    setFixedHeight(21);
+    FColoreFont = palette().color(QPalette::Active, QPalette::Text);
+    FColoreSfondo = palette().color(QPalette::Active, QPalette::Base);
+    FValidatore = new TKoValidatore(this);
+    setValidator(FValidatore);
+}
+
+void TKoEdit::AggiornaValidatore()
+{
+    FValidatore->Case = FCharCase;
+    FValidatore->ConvertiMaiuscole = FCaseType == ctUpperCase;
+    FValidatore->ConvertiMinuscole = FCaseType == ctLowerCase;
+    switch (FCaseType) {
+    case ctNumeric:
+        FValidatore->Ammesso = [](QChar C) { return C >= u'0' && C <= u'9'; };
+        break;
+    case ctNumericSymbol:
+        FValidatore->Ammesso = [](QChar C) {
+            return (C >= u'0' && C <= u'9') || C == u',' || C == u'.';
+        };
+        break;
+    default:
+        FValidatore->Ammesso = nullptr;
+    }
+}
+
+void TKoEdit::SetCaseType(TCaseType C)
+{
+    FCaseType = C;
+    if (C == ctTime) {
+        setInputMask(MascheraOra);
+        FTVal = QStringLiteral("0000");
+        FValuePrec = FTVal;
+        setText(QStringLiteral("00:00"));
+    } else {
+        setInputMask(QString());
+        if (C == ctCapitalized) FCharCase = ccMaiuscolo;
+        else if (C == ctLowerCase) FCharCase = ccMinuscolo;
+    }
+    AggiornaValidatore();
+}
+
+void TKoEdit::SetCharCase(TKoCharCase C)
+{
+    FCharCase = C;
+    AggiornaValidatore();
+    setText(KoApplicaCharCase(text(), C));
+}
+
+QString TKoEdit::TVal() const
+{
+    if (FCaseType == ctTime) {
+        const QString T = displayText();
+        FTVal = T.size() == 5 ? StToTm(T) : QStringLiteral("0000");
+    } else {
+        FTVal = Mascherato() ? displayText() : text();
+    }
+    return FTVal;
+}
+
+void TKoEdit::SetTVal(const QString &S)
+{
+    if (S != FTVal) {
+        QString V = Mascherato() ? S : S.trimmed();
+        if (FCaseType == ctUpperCase) V = KoMaiuscoleAscii(V);
+        else if (FCaseType == ctLowerCase) V = KoMinuscoleAscii(V);
+        V = KoApplicaCharCase(V, FCharCase);
+        FTVal = V;
+        if (FCaseType == ctTime) setText(TmToSt(V));
+        else setText(V);
+        // A mask shows its blanks: what the box holds is what it shows.
+        if (Mascherato() && FCaseType != ctTime) FTVal = displayText();
+        FModified = true;
+    }
+    FValuePrec = FTVal;
+}
+
+bool TKoEdit::ValoreCambiato() const { return TVal() != FValuePrec; }
+
+void TKoEdit::ResetFocusVI()
+{
+    FReset = true;
+    SetTVal(FValuePrec);
+    setFocus(Qt::OtherFocusReason);
+    if (!FInUscita) FReset = false;
+}
+
+void TKoEdit::ResetFocusCC()
+{
+    FReset = true;
+    FValuePrec = TVal();
+    setFocus(Qt::OtherFocusReason);
+    if (!FInUscita) FReset = false;
+}
+
+void TKoEdit::SetEvidenziato(bool B)
+{
+    if (B == FEvidenziato) return;
+    FEvidenziato = B;
+    AggiornaColori();
+}
+
+void TKoEdit::AggiornaColori()
+{
+    QPalette P = palette();
+    const QColor Testo = FEvidenziato ? QColor(Qt::red)
+                         : isEnabled() ? FColoreFont
+                                       : KoColoreDisabilitato;
+    const QColor Sfondo = FColoreFocusAttivo ? KoColoreFocus : FColoreSfondo;
+    for (auto G : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        P.setColor(G, QPalette::Text, Testo);
+        P.setColor(G, QPalette::Base, Sfondo);
+    }
+    setPalette(P);
+}
+
+void TKoEdit::changeEvent(QEvent *E)
+{
+    QLineEdit::changeEvent(E);
+    if (E->type() == QEvent::EnabledChange) AggiornaColori();
+}
+
+void TKoEdit::focusInEvent(QFocusEvent *E)
+{
+    QLineEdit::focusInEvent(E);
+    if (FDentro) return;   // back from another window: not a new entry
+    FDentro = true;
+    if (!FReset) {
+        if (OnEnter) OnEnter(this);
+        const QString V = TVal();
+        FValuePrec = Mascherato() ? V : V.trimmed();
+        FColoreFocusAttivo = true;
+        AggiornaColori();
+    }
+    if (!FAutoSelect) {
+        deselect();
+        setCursorPosition(0);
+    }
+}
+
+void TKoEdit::focusOutEvent(QFocusEvent *E)
+{
+    QLineEdit::focusOutEvent(E);
+    if (KoFocusDiFinestra(E) || !FDentro) return;
+    FDentro = false;
+    FInUscita = true;
+    EseguiUscita();
+    FInUscita = false;
+}
+
+void TKoEdit::EseguiUscita()
+{
+    if (FCaseType == ctTime) {
+        StopInvio = false;
+        const QString Testo = displayText();
+        const bool Vuoto = Testo == OraVuota;
+        const QString T = Testo.size() == 5 ? StToTm(Testo) : QStringLiteral("0000");
+        if (T != FValuePrec || Vuoto) {
+            if (!Vuoto && TmValid(T)) {
+                const QString Prec = FValuePrec;
+                SetTVal(T);
+                FValuePrec = Prec;
+            } else {
+                StopInvio = true;
+                QApplication::beep();
+                FTVal = T;
+                ResetFocusVI();
+            }
+        }
+    }
+    UscitaTesto();
+}
+
+void TKoEdit::UscitaTesto()
+{
+    if (!FReset) {
+        if (FCaseType != ctTime) {
+            if (!Mascherato() && text() != text().trimmed()) setText(text().trimmed());
+            const QString Prec = FValuePrec;
+            SetTVal(Mascherato() ? displayText() : text());
+            FValuePrec = Prec;
+        }
+        if (OnExit) OnExit(this);
+        if (!FReset && OnCommandSend && !TVal().trimmed().isEmpty()) OnCommandSend(this);
+    }
+    if (!FReset) {
+        FColoreFocusAttivo = false;
+        AggiornaColori();
+        if (TVal() != FValuePrec) FModified = true;
+    }
+    FReset = false;
+}
+
+QChar TKoEdit::FiltraCarattere(QChar C, bool CapsConShift)
+{
+    if (!KoCarattereLatin1(C)) return QChar();
+    const QString T = text();
+    if (T.isEmpty()) FLunghezzaRegistrata = 0;
+    const bool Minuscola = C >= u'a' && C <= u'z';
+    const int Pos = cursorPosition();
+    switch (FCaseType) {
+    case ctNumeric:
+        if (!C.isDigit() || C.unicode() > 0x7F) return QChar();
+        break;
+    case ctNumericSymbol:
+        if (!((C >= u'0' && C <= u'9') || C == u',' || C == u'.')) return QChar();
+        break;
+    case ctFirstUpper:
+        if (!CapsConShift && Minuscola && Pos == 0 && T.isEmpty()) C = KoMaiuscola(C);
+        break;
+    case ctCapitalized:
+    case ctCapitalizedSlash:
+        if (!CapsConShift && Minuscola && Pos >= FLunghezzaRegistrata) {
+            if (Pos == 0) {
+                C = KoMaiuscola(C);
+            } else {
+                const QChar Prima = T.at(qMin(Pos, int(T.size())) - 1);
+                if (Prima == u' ' || Prima == u'\''
+                    || (FCaseType == ctCapitalizedSlash && Prima == u'/'))
+                    C = KoMaiuscola(C);
+            }
+        }
+        break;
+    case ctUpperCase:
+        C = KoMaiuscola(C);
+        break;
+    case ctLowerCase:
+        C = KoMinuscola(C);
+        break;
+    default:
+        break;
+    }
+    FLunghezzaRegistrata = T.size();
+    return KoApplicaCharCase(C, FCharCase);
+}
+
+void TKoEdit::keyPressEvent(QKeyEvent *E)
+{
+    const int K = E->key();
+    if ((K == Qt::Key_Return || K == Qt::Key_Enter) && OnCommandSend) {
+        E->accept();
+        if (!CommSendFocusedCtrl)
+            throw EKoError(QStringLiteral("Proprietà CommSendFocusedCtrl non impostata"));
+        CommSendFocusedCtrl->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if ((K == Qt::Key_Up || K == Qt::Key_Down)
+        && !(E->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        E->accept();
+        if (QWidget *W = MyFindNextControl(this, K == Qt::Key_Down)) W->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    const QString Tx = E->text();
+    const bool Comando = E->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (Comando || Tx.size() != 1 || Tx[0].unicode() < 0x20 || Tx[0].unicode() == 0x7F) {
+        QLineEdit::keyPressEvent(E);
+        return;
+    }
+    // Shift giving a lower-case letter means Caps Lock is on as well: the user
+    // wants that letter as it is.
+    const bool CapsConShift = (E->modifiers() & Qt::ShiftModifier) && Tx[0] >= u'a' && Tx[0] <= u'z';
+    const QChar C = FiltraCarattere(Tx[0], CapsConShift);
+    if (C.isNull()) {
+        E->accept();
+        return;
+    }
+    if (C == Tx[0]) {
+        QLineEdit::keyPressEvent(E);
+        return;
+    }
+    QKeyEvent E2(E->type(), E->key(), E->modifiers(), QString(C), E->isAutoRepeat(),
+                 ushort(E->count()));
+    QLineEdit::keyPressEvent(&E2);
+    E->setAccepted(E2.isAccepted());
+}

@@ -1,0 +1,120 @@
+#include "KoRadioGroup.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QRadioButton>
+
+TKoRadioGroup::TKoRadioGroup(QWidget *Parent) : TKoRadioGroup(QString(), Parent) {}
+
+TKoRadioGroup::TKoRadioGroup(const QString &Titolo, QWidget *Parent) : QGroupBox(Titolo, Parent)
+{
+    FGruppo = new QButtonGroup(this);
+    FGriglia = new QGridLayout(this);
+    connect(FGruppo, &QButtonGroup::idClicked, this, [this](int I) { emit Click(I); });
+}
+
+void TKoRadioGroup::SetItems(const QStringList &Voci)
+{
+    qDeleteAll(FBottoni);
+    FBottoni.clear();
+    for (int i = 0; i < Voci.size(); ++i) {
+        auto *B = new QRadioButton(Voci[i], this);
+        B->installEventFilter(this);
+        FGruppo->addButton(B, i);
+        FBottoni << B;
+    }
+    Disponi();
+}
+
+QStringList TKoRadioGroup::Items() const
+{
+    QStringList R;
+    for (auto *B : FBottoni) R << B->text();
+    return R;
+}
+
+void TKoRadioGroup::SetColumns(int N)
+{
+    FColonne = qMax(1, N);
+    Disponi();
+}
+
+void TKoRadioGroup::Disponi()
+{
+    const int Righe = (int(FBottoni.size()) + FColonne - 1) / FColonne;
+    for (int i = 0; i < FBottoni.size(); ++i)
+        FGriglia->addWidget(FBottoni[i], Righe ? i % Righe : 0, Righe ? i / Righe : 0);
+}
+
+int TKoRadioGroup::NVal() const { return FGruppo->checkedId(); }
+
+void TKoRadioGroup::SetNVal(int V)
+{
+    if (V != NVal()) {
+        if (V >= 0 && V < FBottoni.size()) {
+            FBottoni[V]->setChecked(true);
+        } else {
+            FGruppo->setExclusive(false);
+            for (auto *B : FBottoni) B->setChecked(false);
+            FGruppo->setExclusive(true);
+        }
+        FModified = true;
+    }
+    FValuePrec = NVal();
+}
+
+void TKoRadioGroup::ResetFocusVI()
+{
+    FReset = true;
+    SetNVal(FValuePrec);
+    if (QAbstractButton *B = FGruppo->checkedButton()) B->setFocus(Qt::OtherFocusReason);
+    else if (!FBottoni.isEmpty()) FBottoni[0]->setFocus(Qt::OtherFocusReason);
+    if (!FInUscita) FReset = false;
+}
+
+void TKoRadioGroup::ResetFocusCC()
+{
+    FReset = true;
+    FValuePrec = NVal();
+    if (QAbstractButton *B = FGruppo->checkedButton()) B->setFocus(Qt::OtherFocusReason);
+    else if (!FBottoni.isEmpty()) FBottoni[0]->setFocus(Qt::OtherFocusReason);
+    if (!FInUscita) FReset = false;
+}
+
+void TKoRadioGroup::Ingresso()
+{
+    if (FDentro) return;
+    FDentro = true;
+    if (!FReset) {
+        if (OnEnter) OnEnter(this);
+        FValuePrec = NVal();
+    }
+}
+
+void TKoRadioGroup::Uscita()
+{
+    if (!FDentro) return;
+    FDentro = false;
+    FInUscita = true;
+    if (!FReset) {
+        if (OnExit) OnExit(this);
+        if (!FReset && NVal() != FValuePrec) FModified = true;
+    }
+    FInUscita = false;
+    FReset = false;
+}
+
+bool TKoRadioGroup::eventFilter(QObject *O, QEvent *E)
+{
+    if (E->type() == QEvent::FocusIn) {
+        if (!KoFocusDiFinestra(static_cast<QFocusEvent *>(E)) || !FDentro) Ingresso();
+    } else if (E->type() == QEvent::FocusOut) {
+        auto *F = static_cast<QFocusEvent *>(E);
+        QWidget *Nuovo = QApplication::focusWidget();
+        // Moving between the group's own buttons is not leaving the group.
+        if (!KoFocusDiFinestra(F) && !(Nuovo && isAncestorOf(Nuovo))) Uscita();
+    }
+    return QGroupBox::eventFilter(O, E);
+}

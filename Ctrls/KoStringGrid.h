@@ -1,0 +1,46 @@
+// The string grid: row 0 is the title row (the horizontal header) and column 0 the
+// fixed row-header column (the vertical header); cells are addressed as (Col, Row)
+// counting those. Enter or a double click on a data row chooses the row; cut-off
+// texts show in a tooltip, and the top-left corner tells how many rows there are.
+#pragma once
+
+#include <QTableWidget>
+
+class TKoStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TKoStringGrid(QWidget *Parent = nullptr);
+
+    int RowCount() const { return rowCount() + 1; }   // the title row included
+    void SetRowCount(int N);
+    int ColCount() const { return columnCount() + 1; }   // the fixed column included
+    void SetColCount(int N);
+    QString Cells(int Col, int Row) const;
+    void SetCells(int Col, int Row, const QString &S);
+    int Row() const { return currentRow() + 1; }
+    void SetRow(int R);
+
+    void SetColTitle(int Col, const QString &Title);
+    void SetColAlign(int Col, Qt::Alignment A);
+    // Widths are given at 96 dots per inch and scaled by the window ratio.
+    void SetColWidth(int Col, int W);
+    void DeleteRow(int Index);
+
+    // What the tooltip shows over a cell, a title or the corner (row 0, col 0);
+    // empty when the text fits.
+    QString TooltipCella(int Col, int Row) const;
+
+signals:
+    void RowSelection();
+
+protected:
+    void keyPressEvent(QKeyEvent *E) override;
+    void mouseDoubleClickEvent(QMouseEvent *E) override;
+    bool viewportEvent(QEvent *E) override;
+    bool eventFilter(QObject *O, QEvent *E) override;
+
+private:
+    QTableWidgetItem *Cella(int Col, int Row, bool Crea);
+    QList<Qt::Alignment> FAllineamenti;
+    QWidget *FAngolo = nullptr;
+};

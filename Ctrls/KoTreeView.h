@@ -1,0 +1,24 @@
+// The tree view: top-level nodes stay open unless AllowRootCollapse; with
+// MultipleSelection the nodes carry a check box and the checked ones are listed.
+#pragma once
+
+#include <QList>
+#include <QTreeWidget>
+
+class TKoTreeView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit TKoTreeView(QWidget *Parent = nullptr);
+
+    bool AllowRootCollapse = false;
+    bool MultipleSelection() const { return FMultipleSelection; }
+    void SetMultipleSelection(bool B);
+    // Gives N a check box (unchecked) when the tree allows several choices.
+    void PreparaNodo(QTreeWidgetItem *N);
+    const QList<QTreeWidgetItem *> &NodiSelezionati() const { return FSelezionati; }
+
+private:
+    void NodoCambiato(QTreeWidgetItem *N);
+    bool FMultipleSelection = false;
+    QList<QTreeWidgetItem *> FSelezionati;
+};

@@ -1,0 +1,310 @@
+#include "FormAvvio.h"
+
+#include "AppLibAvvio.h"
+#include "FormGenericMsg.h"
+#include "KoInterazione.h"
+#include "KoLib.h"
+#include "ScalaFinestra.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolTip>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+const QString UrlBanner1 = QStringLiteral("https://pst.giustizia.it/");
+const QString UrlBanner2 = QStringLiteral("https://www.consiglionazionaleforense.it/");
+const QString UrlKo = QStringLiteral("https://www.nervanir.it/");
+const QString CaptionAvvio = QStringLiteral("Nerva Software  Nerva nir");
+const QString VersioneNerva = QStringLiteral("1.3.6");
+
+namespace {
+
+TFrmAvvio::TAvviaNota gAvviaNota;
+QList<TFrmAvvio *> gFinestre;   // to enable the note commands when a wizard arrives
+
+} // namespace
+
+// ---------------------------------------------------------------- errors
+
+std::function<void(const QString &)> gMostraErrore = [](const QString &Messaggio) {
+    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Nerva nir - ERRORE"), Messaggio,
+                    QMessageBox::Ok, TFrmGenericMsg::Proprietario());
+    Box.exec();
+};
+
+void AllException(const QString &Messaggio)
+{
+    // The busy pointer of the failed operation must not stay on.
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (gMostraErrore) gMostraErrore(Messaggio);
+}
+
+bool EseguiProtetto(const std::function<bool()> &F)
+{
+    try {
+        return F();
+    } catch (const EKoError &E) {
+        AllException(E.Messaggio());
+    } catch (const std::exception &E) {
+        AllException(QString::fromUtf8(E.what()));
+    } catch (...) {
+        AllException(QString());
+    }
+    return false;
+}
+
+TApplicazioneNerva::TApplicazioneNerva(int &Argc, char **Argv) : QApplication(Argc, Argv) {}
+
+bool TApplicazioneNerva::notify(QObject *Receiver, QEvent *Event)
+{
+    return EseguiProtetto([&] { return QApplication::notify(Receiver, Event); });
+}
+
+// ---------------------------------------------------------------- hints
+
+namespace {
+
+class TStileSuggerimenti : public QProxyStyle {
+public:
+    int styleHint(StyleHint Hint, const QStyleOption *Opt, const QWidget *W,
+                  QStyleHintReturn *R) const override
+    {
+        if (Hint == SH_ToolTip_WakeUpDelay) return 100;
+        return QProxyStyle::styleHint(Hint, Opt, W, R);
+    }
+};
+
+class TFiltroSuggerimenti : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *O, QEvent *E) override
+    {
+        if (E->type() != QEvent::ToolTip || !O->isWidgetType()) return false;
+        auto *W = static_cast<QWidget *>(O);
+        if (W->toolTip().isEmpty()) return false;
+        auto *H = static_cast<QHelpEvent *>(E);
+        QToolTip::showText(H->globalPos(), W->toolTip(), W, QRect(), 30000);
+        return true;
+    }
+};
+
+} // namespace
+
+void InstallaGestoreSuggerimenti()
+{
+    static bool Fatto = false;
+    if (Fatto || !qApp) return;
+    Fatto = true;
+    QApplication::setStyle(new TStileSuggerimenti);
+    QFont F = QToolTip::font();
+    F.setBold(true);
+    QToolTip::setFont(F);
+    qApp->installEventFilter(new TFiltroSuggerimenti(qApp));
+}
+
+// ---------------------------------------------------------------- pictures
+
+TImmagineLink::TImmagineLink(const QString &Url, QWidget *Parent) : QLabel(Parent), Indirizzo(Url)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+}
+
+void TImmagineLink::CaricaImmagine(const QStringList &File, const QString &Alternativo)
+{
+    for (const QString &F : File) {
+        QPixmap P(F);
+        if (!P.isNull()) {
+            setPixmap(P);
+            setScaledContents(true);
+            return;
+        }
+    }
+    setText(Alternativo);
+}
+
+void TImmagineLink::mouseReleaseEvent(QMouseEvent *E)
+{
+    if (E->button() == Qt::LeftButton && rect().contains(E->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(E);
+}
+
+// ---------------------------------------------------------------- main window
+
+TFrmAvvio::TFrmAvvio(QWidget *Parent)
+    : QMainWindow(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmAvvio"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    CreaControlli();
+    gFinestre.append(this);
+    connect(this, &QObject::destroyed, [this] { gFinestre.removeAll(this); });
+    EseguiProtetto([this] {
+        FormCreate();
+        return true;
+    });
+}
+
+void TFrmAvvio::ImpostaAvviaNota(TAvviaNota F)
+{
+    gAvviaNota = std::move(F);
+    for (TFrmAvvio *W : gFinestre) W->AggiornaComandiNota();
+}
+
+void TFrmAvvio::CreaControlli()
+{
+    setWindowTitle(CaptionAvvio);
+    auto *Client = new QWidget(this);
+    Client->setFixedSize(740, 448);
+    setCentralWidget(Client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto Pannello = [Client](const char *Nome, QRect G) {
+        auto *P = new QFrame(Client);
+        P->setObjectName(QString::fromLatin1(Nome));
+        P->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        P->setLineWidth(2);
+        P->setGeometry(G);
+        return P;
+    };
+    pnBanner1 = Pannello("pnBanner1", QRect(56, 8, 633, 147));
+    pnBanner2 = Pannello("pnBanner2", QRect(56, 171, 257, 234));
+
+    auto Immagine = [this](QWidget *Dentro, const char *Nome, const QString &Url, QRect G) {
+        auto *I = new TImmagineLink(Url, Dentro);
+        I->setObjectName(QString::fromLatin1(Nome));
+        I->setGeometry(G);
+        connect(I, &TImmagineLink::clicked, this, [I] { LanciaDefaultBrowser(I->Indirizzo); });
+        return I;
+    };
+    ImageBanner1 = Immagine(pnBanner1, "ImageBanner1", UrlBanner1, QRect(3, 3, 627, 141));
+    ImageBanner2 = Immagine(pnBanner2, "ImageBanner2", UrlBanner2, QRect(3, 3, 251, 228));
+    ImageKo = Immagine(Client, "ImageKo", UrlKo, QRect(56, 421, 141, 21));
+
+    auto Bottone = [Client](const char *Nome, const QString &Caption, QStyle::StandardPixmap Icona,
+                            QRect G) {
+        auto *B = new QPushButton(Caption, Client);
+        B->setObjectName(QString::fromLatin1(Nome));
+        B->setIcon(B->style()->standardIcon(Icona));
+        B->setIconSize(QSize(32, 32));
+        B->setGeometry(G);
+        return B;
+    };
+    btNuova = Bottone("btNuova", QStringLiteral("&Nuova nota"), QStyle::SP_FileIcon,
+                      QRect(434, 216, 155, 65));
+    btApri = Bottone("btApri", QStringLiteral("&Apri nota salvata"), QStyle::SP_DialogOpenButton,
+                     QRect(434, 320, 155, 65));
+    setTabOrder(btNuova, btApri);
+    connect(btNuova, &QPushButton::clicked, this, &TFrmAvvio::btNuovaClick);
+    connect(btApri, &QPushButton::clicked, this, &TFrmAvvio::btApriClick);
+
+    QMenu *MnFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnvcAvvocati = MnFile->addAction(QStringLiteral("&Avvocati"), this, &TFrmAvvio::mnvcAvvocatiClick);
+    mnvcOptions = MnFile->addAction(QStringLiteral("&Impostazioni di visualizzazione"), this,
+                                    &TFrmAvvio::mnvcOptionsClick);
+    mnvcFileEsci = MnFile->addAction(QStringLiteral("&Esci"), this, &TFrmAvvio::mnvcFileEsciClick);
+    QMenu *MnHelp = menuBar()->addMenu(QStringLiteral("&?"));
+    mnvcHelpAbout = MnHelp->addAction(QStringLiteral("&Informazioni su..."), this,
+                                      &TFrmAvvio::mnvcHelpAboutClick);
+    mnvcAvvocati->setObjectName(QStringLiteral("mnvcAvvocati"));
+    mnvcOptions->setObjectName(QStringLiteral("mnvcOptions"));
+    mnvcFileEsci->setObjectName(QStringLiteral("mnvcFileEsci"));
+    mnvcHelpAbout->setObjectName(QStringLiteral("mnvcHelpAbout"));
+
+    // NIR_DIALOGHI: the address book, the display options and the About box are
+    // wired here as soon as their dialogs exist.
+    mnvcAvvocati->setEnabled(false);
+    mnvcOptions->setEnabled(false);
+    mnvcHelpAbout->setEnabled(false);
+    AggiornaComandiNota();
+}
+
+void TFrmAvvio::AggiornaComandiNota()
+{
+    const bool Ok = bool(gAvviaNota);
+    const QString Manca = QStringLiteral("La compilazione delle note non è disponibile in questa versione.");
+    for (QPushButton *B : {btNuova, btApri}) {
+        B->setEnabled(Ok);
+        B->setToolTip(Ok ? QString() : Manca);
+    }
+}
+
+void TFrmAvvio::FormCreate()
+{
+    std::srand(unsigned(std::time(nullptr)));
+    CreataFormFly = false;
+    ActivatedIMsgFly = false;
+    InstallaGestoreSuggerimenti();
+
+    // Fixed formats whatever the user's locale: "." for decimals, "," for thousands.
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_NUMERIC, "C");
+
+    ImpostaPercorsi(QCoreApplication::applicationDirPath());
+    const TImpostazioniAvvio Imp = LeggiImpostazioniAvvio(StartIniFile);
+    gNoOpenSave = Imp.NoOpenSave;
+
+    const QScreen *Schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int Dpi = Schermo ? int(std::lround(Schermo->logicalDotsPerInch())) : 96;
+    RapportoRes = RapportoResPerSchermo(Dpi, Imp.Zoom);
+    ScalaFinestra(this, RapportoRes);
+
+    Oggi = DateTimeToDt(QDate::currentDate());
+    SimboloL.clear();
+    SimboloE.clear();
+    GlobEuroIni = QStringLiteral("20020101");
+
+    ImageBanner1->CaricaImmagine({ExePath + QStringLiteral("Banner1.png")},
+                                 QStringLiteral("Portale dei Servizi Telematici\ndel Ministero della Giustizia"));
+    ImageBanner2->CaricaImmagine({ExePath + QStringLiteral("Banner2.png")},
+                                 QStringLiteral("Consiglio Nazionale Forense"));
+    ImageKo->CaricaImmagine({ExePath + QStringLiteral("LogoKo.png")}, QStringLiteral("Nerva Software"));
+
+    btApri->setVisible(!gNoOpenSave);
+    mnvcOptions->setVisible(false);
+    setWindowTitle(CaptionAvvio + u' ' + VersioneNerva);
+
+    // NIR_TABELLE: the address book (errors swallowed) and then, from ExePath, the
+    // offices, the court fee, its bands, the municipalities and the nations are
+    // loaded here, in this order, once their loaders are part of the program.
+}
+
+void TFrmAvvio::btNuovaClick()
+{
+    if (gAvviaNota) gAvviaNota(QString(), QByteArray(), this);
+}
+
+void TFrmAvvio::btApriClick()
+{
+    if (!gAvviaNota) return;
+    const QString Note = PrivatePath + QStringLiteral("Note");
+    const QString Cartella = QFileInfo(Note).isDir() ? Note : PrivatePath;
+    const QString File = Interazione().ApriFile(QStringLiteral("Apri nota salvata"), Cartella,
+                                                QStringLiteral("xml (*.xml)"));
+    if (File.isEmpty()) return;
+    const QByteArray Testo = LoadFileToString(File);
+    gAvviaNota(EstraiNomeSenzaExt(File), Testo, this);
+}
+
+void TFrmAvvio::mnvcAvvocatiClick() {}
+void TFrmAvvio::mnvcOptionsClick() {}
+void TFrmAvvio::mnvcHelpAboutClick() {}
+void TFrmAvvio::mnvcFileEsciClick() { close(); }

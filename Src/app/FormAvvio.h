@@ -1,0 +1,92 @@
+// The main window: start-up of the program in its creation, then the commands that
+// start or reopen a note, the address book, the About box and the three links.
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QPushButton;
+
+// A picture (or, while it has none, a text) that opens a web site when clicked.
+class TImmagineLink : public QLabel {
+    Q_OBJECT
+public:
+    TImmagineLink(const QString &Indirizzo, QWidget *Parent);
+    QString Indirizzo;
+    // Shows the first of the files that exists, else Alternativo as text.
+    void CaricaImmagine(const QStringList &File, const QString &Alternativo);
+signals:
+    void clicked();
+protected:
+    void mouseReleaseEvent(QMouseEvent *E) override;
+};
+
+class TFrmAvvio : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFrmAvvio(QWidget *Parent = nullptr);
+
+    // Starts one run of the note wizard: NoteBase and NoteXml empty for a new note,
+    // else the saved note's path without extension and the bytes of its XML.
+    using TAvviaNota = std::function<bool(const QString &NoteBase, const QByteArray &NoteXml,
+                                          QWidget *Owner)>;
+    // Until a wizard is installed the note commands stay disabled.
+    static void ImpostaAvviaNota(TAvviaNota F);
+
+    QPushButton *btNuova = nullptr;
+    QPushButton *btApri = nullptr;
+    QFrame *pnBanner1 = nullptr;
+    QFrame *pnBanner2 = nullptr;
+    TImmagineLink *ImageBanner1 = nullptr;
+    TImmagineLink *ImageBanner2 = nullptr;
+    TImmagineLink *ImageKo = nullptr;
+    QAction *mnvcAvvocati = nullptr;
+    QAction *mnvcOptions = nullptr;
+    QAction *mnvcFileEsci = nullptr;
+    QAction *mnvcHelpAbout = nullptr;
+
+    void btNuovaClick();
+    void btApriClick();
+    void mnvcAvvocatiClick();
+    void mnvcOptionsClick();
+    void mnvcHelpAboutClick();
+    void mnvcFileEsciClick();
+
+private:
+    void CreaControlli();
+    void FormCreate();
+    void AggiornaComandiNota();
+};
+
+// The sites of the two partner organisations and of the maker.
+extern const QString UrlBanner1;
+extern const QString UrlBanner2;
+extern const QString UrlKo;
+// The caption the main window is designed with; start-up appends the version.
+extern const QString CaptionAvvio;
+extern const QString VersioneNerva;   // "1.3.6"
+
+// The handler of every error that reaches the event loop: a box titled
+// "Nerva nir - ERRORE" with the message, and the program goes on.
+void AllException(const QString &Messaggio);
+// Where AllException shows its box; tests put a recorder here.
+extern std::function<void(const QString &)> gMostraErrore;
+// Runs F; an error it raises goes to AllException and the answer is false.
+bool EseguiProtetto(const std::function<bool()> &F);
+
+// The application object: errors raised by event handlers never end the program.
+class TApplicazioneNerva : public QApplication {
+    Q_OBJECT
+public:
+    TApplicazioneNerva(int &Argc, char **Argv);
+    bool notify(QObject *Receiver, QEvent *Event) override;
+};
+
+// Hints: bold, up 100 ms after the pointer stops, for 30 s.
+void InstallaGestoreSuggerimenti();

@@ -1,0 +1,163 @@
+#include "AppLibAvvio.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <cmath>
+
+QString ExePath;
+QString PrivatePath;
+QString StartIniFile;
+bool gNoOpenSave = false;
+
+namespace {
+
+const QString SezParametri = QStringLiteral("ParametriGenerali");
+const QString SezInfo = QStringLiteral("InfoExtra");
+
+QString ConSeparatore(const QString &P) { return P.endsWith(u'/') ? P : P + u'/'; }
+
+QStringList Righe(const QString &File)
+{
+    if (!QFileInfo(File).isFile()) return {};
+    QString T = QString::fromUtf8(LoadFileToString(File));
+    T.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList R = T.split(u'\n');
+    if (!R.isEmpty() && R.last().isEmpty()) R.removeLast();
+    return R;
+}
+
+bool IsSezione(const QString &Riga, QString &Nome)
+{
+    const QString T = Riga.trimmed();
+    if (!T.startsWith(u'[') || !T.endsWith(u']')) return false;
+    Nome = T.mid(1, T.size() - 2).trimmed();
+    return true;
+}
+
+bool IsChiave(const QString &Riga, QString &Chiave, QString &Valore)
+{
+    const QString T = Riga.trimmed();
+    if (T.startsWith(u';') || T.startsWith(u'#')) return false;
+    const int Uguale = int(T.indexOf(u'='));
+    if (Uguale <= 0) return false;
+    Chiave = T.left(Uguale).trimmed();
+    Valore = T.mid(Uguale + 1).trimmed();
+    return true;
+}
+
+bool Uguali(const QString &A, const QString &B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+void ImpostaPercorsi(const QString &CartellaEseguibile)
+{
+    ExePath = ConSeparatore(CartellaEseguibile);
+    PrivatePath = GetPrivatePath(QStringLiteral("Dazavuzi"));
+    if (PrivatePath.isEmpty()) PrivatePath = ExePath;
+    StartIniFile = PrivatePath + QStringLiteral("Dazavuzi") + QStringLiteral(".ini");
+}
+
+TImpostazioniAvvio LeggiImpostazioniAvvio(const QString &IniFile)
+{
+    TImpostazioniAvvio I;
+    I.Zoom = IniLeggiIntero(IniFile, SezParametri, QStringLiteral("Zoom"), 100);
+    I.NoOpenSave = IniLeggiStringa(IniFile, SezParametri, QStringLiteral("NoOpenSave")) == u"S";
+    return I;
+}
+
+TRapportoRes CalcolaRapportoRes(int Zoom)
+{
+    // Unreduced on purpose: the pair goes as it is to the scaling of each window.
+    switch (Zoom) {
+    case 130: return {130, 100};
+    case 150: return {300, 200};
+    case 175: return {175, 100};
+    case 200: return {2, 1};
+    case 250: return {250, 100};
+    case 300: return {3, 1};
+    case 400: return {4, 1};
+    default: return {1, 1};
+    }
+}
+
+void CalcolaRapportoRes(int Zoom, TRapportoRes &Ratio) { Ratio = CalcolaRapportoRes(Zoom); }
+
+TRapportoRes RapportoResPerSchermo(int Dpi, int Zoom)
+{
+    if (Dpi == 96) return CalcolaRapportoRes(Zoom);
+    if (Dpi <= 0) return {1, 1};
+    if (Dpi < 120) return {Dpi, 96};
+    return {Dpi + int(std::nearbyint(Dpi * 5.0 / 24.0 - 26.0)), 96};
+}
+
+QString IniLeggiStringa(const QString &File, const QString &Sezione, const QString &Chiave,
+                        const QString &Default)
+{
+    QString Corrente, Nome, K, V;
+    bool Dentro = false;
+    for (const QString &R : Righe(File)) {
+        if (IsSezione(R, Nome)) {
+            Dentro = Uguali(Nome, Sezione);
+            continue;
+        }
+        if (Dentro && IsChiave(R, K, V) && Uguali(K, Chiave)) return V;
+    }
+    return Default;
+}
+
+int IniLeggiIntero(const QString &File, const QString &Sezione, const QString &Chiave, int Default)
+{
+    bool Ok = false;
+    const int N = IniLeggiStringa(File, Sezione, Chiave).toInt(&Ok, 10);
+    return Ok ? N : Default;
+}
+
+void IniScriviStringa(const QString &File, const QString &Sezione, const QString &Chiave,
+                      const QString &Valore)
+{
+    QStringList L = Righe(File);
+    // A line break in the value would add lines of its own to the file.
+    QString Piatto = Valore;
+    Piatto.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString Nuova = Chiave + u'=' + Piatto;
+    QString Nome, K, V;
+    int InizioSez = -1, FineSez = -1;
+    for (int i = 0; i < L.size(); ++i) {
+        if (IsSezione(L[i], Nome)) {
+            if (InizioSez >= 0) break;
+            if (Uguali(Nome, Sezione)) InizioSez = FineSez = i;
+            continue;
+        }
+        if (InizioSez < 0) continue;
+        if (IsChiave(L[i], K, V) && Uguali(K, Chiave)) {
+            L[i] = Nuova;
+            SaveStringToFile_UTF8(L.join(u'\n') + u'\n', File);
+            return;
+        }
+        if (!L[i].trimmed().isEmpty()) FineSez = i;
+    }
+    if (InizioSez < 0) {
+        if (!L.isEmpty() && !L.last().trimmed().isEmpty()) L << QString();
+        L << u'[' + Sezione + u']' << Nuova;
+    } else {
+        L.insert(FineSez + 1, Nuova);
+    }
+    SaveStringToFile_UTF8(L.join(u'\n') + u'\n', File);
+}
+
+void IniScriviIntero(const QString &File, const QString &Sezione, const QString &Chiave, int Valore)
+{
+    IniScriviStringa(File, Sezione, Chiave, QString::number(Valore));
+}
+
+TInfoExtra LeggiInfoExtra(const QString &IniFile)
+{
+    return {IniLeggiStringa(IniFile, SezInfo, QStringLiteral("Sistema")),
+            IniLeggiStringa(IniFile, SezInfo, QStringLiteral("Ufficio"))};
+}
+
+void ScriviInfoExtra(const QString &IniFile, const TInfoExtra &Info)
+{
+    IniScriviStringa(IniFile, SezInfo, QStringLiteral("Sistema"), Info.Sistema);
+    IniScriviStringa(IniFile, SezInfo, QStringLiteral("Ufficio"), Info.Ufficio);
+}

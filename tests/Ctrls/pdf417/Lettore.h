@@ -2,6 +2,9 @@
 // Reading symbols back with zxing-cpp.
 #include <QByteArray>
 #include <QImage>
+#include <QString>
+
+#include <ostream>
 
 #include <optional>
 
@@ -20,3 +23,9 @@ std::optional<TLettura> Leggi(const QImage &Img, int Scale = 1, int Margin = 0, 
 
 // Random bytes, every value from 0 to 255 equally likely, from a fixed seed.
 QByteArray ByteCasuali(int Length, quint32 Seed);
+
+// Readable failure messages.
+inline void PrintTo(const QString &S, std::ostream *Os)
+{
+    *Os << '"' << S.toStdString() << '"';
+}

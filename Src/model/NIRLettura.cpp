@@ -426,9 +426,20 @@ void LeggiPeriodicita(TKoXmlNode Periodicita)
     }
 }
 
+// A text that holds no element at all (nothing but a declaration or comments, or
+// plain text) is not a note: it is answered like an empty text, not as an error.
+static bool SenzaElementoRadice(const QByteArray &Testo)
+{
+    pugi::xml_document D;
+    return D.load_buffer(Testo.constData(), size_t(Testo.size())).status
+           == pugi::status_no_document_element;
+}
+
 bool ParseXMLNIR(const QByteArray &Testo)
 {
     TArNIRRefXMLId Mappa;
+    if (SenzaElementoRadice(Testo))
+        return false;
     const TKoXMLDocumentPtr Doc = ReadXmlFromString(Testo);
     if (!Doc)
         return false;

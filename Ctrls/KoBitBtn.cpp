@@ -7,7 +7,6 @@ TKoBitBtn::TKoBitBtn(QWidget *Parent) : TKoBitBtn(QString(), Parent) {}
 
 TKoBitBtn::TKoBitBtn(const QString &Testo, QWidget *Parent) : QPushButton(Testo, Parent)
 {
-    setAutoDefault(false);
     connect(this, &QAbstractButton::pressed, this, [this] {
         if (BtQGLButtonType == btNormal && !hasFocus()) setFocus(Qt::OtherFocusReason);
     });

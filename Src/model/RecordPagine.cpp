@@ -120,6 +120,16 @@ static TDatiSpecCausa3_8 Decreto(const TDatiSpecCausa3_8 &M, int NumeroVoci)
     return R;
 }
 
+// The subject page stores its box as the description ("110020 - Divorzio ..."):
+// the divorce list looks at the description itself, or it would never be shown.
+static QString DescrizioneSenzaCodice()
+{
+    const QString Prefisso = gNIRCodOggetto + QStringLiteral(" - ");
+    if (!gNIRCodOggetto.isEmpty() && gNIRDesOggetto.startsWith(Prefisso))
+        return gNIRDesOggetto.mid(Prefisso.size());
+    return gNIRDesOggetto;
+}
+
 TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello()
 {
     TRecordDatiSpecificiCausa R;
@@ -127,7 +137,7 @@ TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello()
     R.DesUfficioCausa0 = DescrizioneUfficio(gNIRDatiSpecCausa0.CodiceUfficio);
     R.Causa1 = gNIRDatiSpecCausa1;
     R.Causa2 = gNIRDatiSpecCausa2;
-    R.TipoDivorzioVisibile = gNIRDesOggetto.left(8).toUpper() == QLatin1String("DIVORZIO");
+    R.TipoDivorzioVisibile = DescrizioneSenzaCodice().left(8).toUpper() == QLatin1String("DIVORZIO");
     R.Causa3 = Decreto(gNIRDatiSpecCausa3_8, DesTipoValoreRichiesto_PN3.size());
     R.Causa8 = Decreto(gNIRDatiSpecCausa3_8, DesTipoValoreRichiesto_PN8.size());
     R.Causa4 = gNIRDatiSpecCausa4;

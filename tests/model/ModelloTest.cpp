@@ -402,4 +402,59 @@ TEST(TabelleCodici, ListeParallele)
     EXPECT_EQ(DesParteCheAgisce[1], QString::fromUtf8("In proprio e nella qualit\u00e0"));
 }
 
+TEST_F(Modello, RecordDellePagineDalModello)
+{
+    // A principal page without its party shows empty boxes and the first nature.
+    gNIRConvenutoPrinc.Cognome = "RESTO";
+    TRecordParte C = RecordParteDaModello(tpConvenuto);
+    EXPECT_TRUE(C.Parte.Cognome.isEmpty());
+    EXPECT_EQ(C.Parte.CodNatura, "PFI");
+    EXPECT_EQ(C.DesNatura, "Persona Fisica");
+
+    gNIRAttorePrinc = Persona("ROSSI", "MARIO", "SOC");
+    gNIRAttorePrinc.IdParte = "AT1";
+    gNIRAttorePrinc.IdxNatura = 13;
+    gNIRAttorePrinc.AvvDefault = true;
+    TRecordParte A = RecordParteDaModello(tpAttore);
+    EXPECT_EQ(A.Parte.Cognome, "ROSSI");
+    EXPECT_EQ(A.Parte.CodNatura, "DIM");
+    EXPECT_EQ(A.DesNatura, "Ditta Individuale");
+    EXPECT_FALSE(A.Parte.AvvDefault);
+    gNIRAttorePrinc.IdxNatura = 99;
+    EXPECT_EQ(RecordParteDaModello(tpAttore).Parte.CodNatura, "PFI");
+
+    gNIRSistema = "SIEC";
+    gNIRIndeterminato = true;
+    gNIRExArt615 = true;
+    EXPECT_FALSE(RecordAttoIntroduttivoDaModello().Indeterminato);
+    EXPECT_FALSE(RecordAttoIntroduttivoDaModello().ExArt615);
+    gNIRSistema = "GDP";
+    EXPECT_TRUE(RecordAttoIntroduttivoDaModello().Indeterminato);
+    EXPECT_TRUE(RecordAttoIntroduttivoDaModello().ExArt615);
+
+    // Coded lists: empty -> the first item, unknown -> no selection or the first item.
+    gNIRDatiSpecCausa6.TipoAttoIntroduttivo = "";
+    gNIRDatiSpecCausa6.TipoTestamento = "Q";
+    gNIRDatiSpecCausa6.ParteCheAgisce = "Q";
+    gNIRDatiSpecCausa6.QualitaRappresentanza = "CUR";
+    gNIRDatiSpecCausa7.TipoAttoIntroduttivo = "SP";
+    gNIRDatiSpecCausa7.TipologiaRappresentato = "Q";
+    gNIRDatiSpecCausa3_8 = {"D", "D", Currency::FromInt(3)};
+    gNIRDatiSpecCausa0.CodiceUfficio = "U1";
+    gNIRFornitoreUffici = [] { return TArUfficioCodDes{{"U1", "Tribunale di Milano"}}; };
+    const TRecordDatiSpecificiCausa S = RecordDatiSpecificiCausaDaModello();
+    gNIRFornitoreUffici = nullptr;
+    EXPECT_EQ(S.Causa6.TipoAttoIntroduttivo, "IS");
+    EXPECT_EQ(S.Causa6.TipoTestamento, "E");
+    EXPECT_TRUE(S.Causa6.ParteCheAgisce.isEmpty());
+    EXPECT_EQ(S.Causa6.QualitaRappresentanza, "CUR");
+    EXPECT_EQ(S.Causa7.TipoAttoIntroduttivo, "SP");
+    EXPECT_TRUE(S.Causa7.TipologiaRappresentato.isEmpty());
+    EXPECT_EQ(S.Causa3.TipoDecreto, "D");
+    EXPECT_EQ(S.Causa8.TipoDecreto, "A");
+    EXPECT_EQ(S.Causa8.TipoEsecutivita, "D");
+    EXPECT_EQ(S.Causa8.ValoreRichiesto, Currency::FromInt(3));
+    EXPECT_EQ(S.DesUfficioCausa0, "TRIBUNALE DI MILANO");
+}
+
 } // namespace

@@ -63,6 +63,10 @@ public:
     virtual ~TPDF417Canvas() = default;
     virtual void Riempi(const QRect &Area, const QColor &Colore) = 0;
     virtual void Testo(int X, int Y, const QString &Messaggio, const QColor &Colore) = 0;
+    // The bars of one row: pixel X + i of the lines Y .. Y + Linee - 1 is a bar
+    // where Maschera[i] is set; elsewhere the canvas is left as it is.
+    virtual void Barre(int X, int Y, int Linee, const uint8_t *Maschera, int Lunghezza,
+                       const QColor &Colore) = 0;
 };
 
 namespace {
@@ -82,6 +86,22 @@ public:
         FP.setPen(Colore);
         FP.drawText(QRect(X, Y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, Messaggio);
         FP.restore();
+    }
+
+    void Barre(int X, int Y, int Linee, const uint8_t *Maschera, int Lunghezza,
+               const QColor &Colore) override
+    {
+        int i = 0;
+        while (i < Lunghezza) {
+            if (!Maschera[i]) {
+                ++i;
+                continue;
+            }
+            const int inizio = i;
+            while (i < Lunghezza && Maschera[i])
+                ++i;
+            FP.fillRect(QRect(X + inizio, Y, i - inizio, Linee), Colore);
+        }
     }
 
 private:
@@ -107,6 +127,25 @@ public:
             std::memset(bits + y * bpl + r.left(), v, size_t(r.width()));
     }
 
+    void Barre(int X, int Y, int Linee, const uint8_t *Maschera, int Lunghezza,
+               const QColor &Colore) override
+    {
+        const int x0 = std::max(X, 0), x1 = std::min(X + Lunghezza, FImg.width());
+        const int y0 = std::max(Y, 0), y1 = std::min(Y + Linee, FImg.height());
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        const uint8_t v = Indice(Colore);
+        uchar *bits = FImg.bits();
+        const qsizetype bpl = FImg.bytesPerLine();
+        const uint8_t *m = Maschera + (x0 - X);
+        const int n = x1 - x0;
+        for (int y = y0; y < y1; ++y) {
+            uchar *d = bits + y * bpl + x0;
+            for (int i = 0; i < n; ++i)
+                d[i] = m[i] ? v : d[i];
+        }
+    }
+
     void Testo(int X, int Y, const QString &Messaggio, const QColor &Colore) override
     {
         const bool indicizzata = FImg.format() == QImage::Format_Indexed8;
@@ -119,12 +158,27 @@ public:
         FImg = indicizzata ? tmp.convertToFormat(QImage::Format_Indexed8, tavola,
                                                  Qt::ThresholdDither | Qt::AvoidDither)
                            : tmp.convertToFormat(QImage::Format_Grayscale8);
+        FNoti = 0;
     }
 
 private:
+    // Two colours per symbol: the palette is searched once for each.
     uint8_t Indice(const QColor &Colore)
     {
         const QRgb rgb = Colore.rgb();
+        for (int i = 0; i < FNoti; ++i)
+            if (FColori[i] == rgb)
+                return FIndici[i];
+        const uint8_t v = Cerca(rgb);
+        if (FNoti < 2) {
+            FColori[FNoti] = rgb;
+            FIndici[FNoti++] = v;
+        }
+        return v;
+    }
+
+    uint8_t Cerca(QRgb rgb)
+    {
         if (FImg.format() == QImage::Format_Grayscale8)
             return uint8_t(qGray(rgb));
         const int n = FImg.colorCount();
@@ -148,6 +202,9 @@ private:
     }
 
     QImage &FImg;
+    QRgb FColori[2] = {};
+    uint8_t FIndici[2] = {};
+    int FNoti = 0;
 };
 
 // Base-900 digits of a decimal number held as a string, most significant first.
@@ -512,10 +569,36 @@ bool TPDF417::prepareMacroPDF()
     return ok;
 }
 
+// Element widths of every codeword pattern, 4 bits each, first element lowest:
+// a row is drawn element by element, not module by module.
+static const std::array<uint32_t, 3 * 929> &LarghezzeCodeword()
+{
+    static const std::array<uint32_t, 3 * 929> t = [] {
+        std::array<uint32_t, 3 * 929> l{};
+        for (int c = 0; c < 3; ++c)
+            for (int v = 0; v < 929; ++v) {
+                const uint32_t bits = PDF417_BITS[c][v];
+                uint32_t packed = 0;
+                int elem = 0, i = 16;
+                while (i >= 0 && elem < 8) {
+                    const bool barra = (bits >> i) & 1;
+                    uint32_t lung = 0;
+                    while (i >= 0 && bool((bits >> i) & 1) == barra) {
+                        ++lung;
+                        --i;
+                    }
+                    packed |= lung << (4 * elem++);
+                }
+                l[size_t(c * 929 + v)] = packed;
+            }
+        return l;
+    }();
+    return t;
+}
+
 void TPDF417::Dipingi(TPDF417Canvas &Canvas)
 {
     const int sinistra = LeftMargin + offsetX;
-    int x = sinistra;
     int y = TopMargin + offsetY;
     Canvas.Riempi(QRect(offsetX, offsetY, offsetX + Width, offsetY + Height), BackColor);
     if (!Costruisci(false)) {
@@ -523,49 +606,69 @@ void TPDF417::Dipingi(TPDF417Canvas &Canvas)
         return;
     }
 
-    const int bw = BarWidthPixels;
+    static constexpr uint8_t START[] = {8, 1, 1, 1, 1, 1, 1, 3};
+    static constexpr uint8_t STOP[] = {7, 1, 1, 3, 1, 1, 1, 2, 1};
+    static constexpr uint8_t STOP_TRONCATO[] = {1};
+
+    const int bw = std::max(1, BarWidthPixels);
     const int bh = BarHeightPixels == 0 ? 6 : BarHeightPixels;
     const int h = std::max(1, bh - VerticalPixelShaving);
-    // A bar covers the pixels x .. x + w - 1 and y .. y + h, both inclusive.
-    auto disegna = [&](uint32_t Bits, int Moduli) {
-        int i = Moduli - 1;
-        while (i >= 0) {
-            const bool barra = (Bits >> i) & 1;
-            int lung = 0;
-            while (i >= 0 && bool((Bits >> i) & 1) == barra) {
-                ++lung;
-                --i;
-            }
-            const int w = lung * bw;
-            if (barra)
-                Canvas.Riempi(QRect(x, y, std::max(1, w - HorizontalPixelShaving), h + 1), BarColor);
-            x += w;
+    const int R = FRows, C = FColumns, L = FLevel;
+    const int moduli = 17 * (C + 2) + (PDFTruncated ? 1 : 17 + 18);
+    const int larghezza = moduli * bw;
+    // A bar covers the pixels x .. x + w - 1 (w less the shaving, at least 1) and
+    // y .. y + h, both inclusive; the pen then moves by the unshaved width.
+    const int oltre = std::max(0, -HorizontalPixelShaving);
+    std::vector<uint8_t> maschera(size_t(larghezza + oltre + 1));
+    const int limite = int(maschera.size());
+    int xm = 0;
+    auto barra = [&](int w) {
+        const int fine = std::min(limite, xm + std::max(1, w - HorizontalPixelShaving));
+        for (int i = xm; i < fine; ++i)
+            maschera[size_t(i)] = 1;
+    };
+    auto elementi = [&](const uint8_t *W, int N) {
+        for (int e = 0; e < N; ++e) {
+            const int w = W[e] * bw;
+            if (!(e & 1))
+                barra(w);
+            xm += w;
+        }
+    };
+    const std::array<uint32_t, 3 * 929> &larg = LarghezzeCodeword();
+    auto codeword = [&](int Cluster, int Valore) {
+        const uint32_t p = larg[size_t(Cluster * 929 + Valore)];
+        for (int e = 0; e < 8; ++e) {
+            const int w = int((p >> (4 * e)) & 0xF) * bw;
+            if (!(e & 1))
+                barra(w);
+            xm += w;
         }
     };
 
-    const int R = FRows, C = FColumns, L = FLevel;
     const int indR = (R - 1) / 3, indL = 3 * L + (R - 1) % 3, indC = C - 1;
     const int32_t *dati = FCodewords.data();
     for (int r = 0; r < R; ++r) {
         const int cluster = r % 3;
-        const uint32_t *tavola = PDF417_BITS[cluster];
         const int base = 30 * (r / 3);
         const int sx = base + (cluster == 0 ? indR : cluster == 1 ? indL : indC);
         const int dx = base + (cluster == 0 ? indC : cluster == 1 ? indR : indL);
-        disegna(PDF417_START, PDF417_START_MODULI);
-        disegna(tavola[sx], 17);
+        std::fill(maschera.begin(), maschera.end(), 0);
+        xm = 0;
+        elementi(START, 8);
+        codeword(cluster, sx);
         for (int c = 0; c < C; ++c)
-            disegna(tavola[dati[r * C + c]], 17);
+            codeword(cluster, dati[r * C + c]);
         if (PDFTruncated) {
-            disegna(1, 1);
+            elementi(STOP_TRONCATO, 1);
         } else {
-            disegna(tavola[dx], 17);
-            disegna(PDF417_STOP, PDF417_STOP_MODULI);
+            codeword(cluster, dx);
+            elementi(STOP, 9);
         }
-        FCurrentX = x;
-        x = sinistra;
+        Canvas.Barre(sinistra, y, h + 1, maschera.data(), limite, BarColor);
         y += bh;
     }
+    FCurrentX = sinistra + larghezza;
     FCurrentY = y;
 }
 

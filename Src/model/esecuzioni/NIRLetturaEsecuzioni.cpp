@@ -365,7 +365,10 @@ void TLettoreSIEC::LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, 
     AssegnaQuantita(B.Area, P(QStringLiteral("area")));
     AssegnaQuantita(B.NumeroVani, P(QStringLiteral("numerovani")));
     AssegnaQuantita(B.MetriCubi, P(QStringLiteral("metricubi")));
-    B.UnitaNegoziale = P(QStringLiteral("unitanegoziale"));
+    // The note carries the unit as a plain decimal number ("1234.5"); the goods
+    // dialog and the writer work on the Italian form ("1234,5"). Kept as it stands,
+    // the next save would drop the point as a thousands separator and write 12345.
+    B.UnitaNegoziale = P(QStringLiteral("unitanegoziale")).replace(u'.', u',');
 
     B.IdBene = GetNewIdBeniImm();
     gNIRArBeniImmobil.append(B);

@@ -453,4 +453,38 @@ TEST_F(Lettura, ValoreConPiuNodiNonELetto)
     EXPECT_EQ(gNIRCodTipoParte, "AT");
 }
 
+// A damaged file never brings the program down: the reader answers, or raises the
+// program's own error, whatever is left of the note.
+TEST_F(Lettura, NoteTroncateOAlterate)
+{
+    NotaBase("GDP");
+    gNIRCodTipoAtto = "C";
+    gNIRData1Udi = "20240520";
+    gNIRCodGradoAtto = "1OP";
+    gNIRCodOggetto = "180001";
+    TVerbaleOSA V;
+    V.NumeroVerbale = "1";
+    V.Motivazione = "ZTL";
+    gNIRDatiSpecCausa12.Cartelle = {{"12345678901234567", {V}}};
+    const QByteArray Intera = TestoNota();
+    ASSERT_FALSE(Intera.isEmpty());
+
+    auto Prova = [](const QByteArray &T) {
+        NuovaNota(QString());
+        try {
+            ParseXMLNIR(T);
+        } catch (const EKoError &) {
+        }
+    };
+    for (qsizetype n = 0; n < Intera.size(); ++n)
+        Prova(Intera.left(n));
+    const char Sostituti[] = {'<', '>', '/', '&', '"', '\0', '\xe0', ' '};
+    for (qsizetype i = 0; i < Intera.size(); i += 3) {
+        QByteArray T = Intera;
+        T[i] = Sostituti[i % sizeof(Sostituti)];
+        Prova(T);
+    }
+    SUCCEED();
+}
+
 } // namespace

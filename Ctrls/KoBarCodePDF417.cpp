@@ -3,11 +3,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QRandomGenerator>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTime>
 
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -140,12 +141,25 @@ bool SalvaBmp8(const QImage &Image, const QString &FileName, QString &ErrorMessa
         p += riga;
     }
 
-    QSaveFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(buf) != buf.size() || !f.commit()) {
-        ErrorMessage = QStringLiteral("impossibile scrivere il file \"%1\": %2")
-                           .arg(FileName, f.errorString());
+    // Written beside the target and renamed over it: a failed write never leaves
+    // a truncated image under the final name. No flush to disk: the images live in
+    // a temporary folder of one printout.
+    auto errore = [&](const QString &Motivo) {
+        ErrorMessage = QStringLiteral("impossibile scrivere il file \"%1\": %2").arg(FileName, Motivo);
         return false;
-    }
+    };
+    QTemporaryFile f(FileName + QStringLiteral(".XXXXXX"));
+    if (!f.open())
+        return errore(f.errorString());
+    if (f.write(buf) != buf.size() || !f.flush())
+        return errore(f.errorString());
+    f.close();
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(f.fileName().toStdU16String()),
+                            std::filesystem::path(FileName.toStdU16String()), ec);
+    if (ec)
+        return errore(QString::fromLocal8Bit(ec.message().c_str()));
+    f.setAutoRemove(false);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "KoBarCodePDF417.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -148,7 +149,9 @@ void BM_Pezzo_ZXing(benchmark::State &State)
 }
 BENCHMARK(BM_Pezzo_ZXing);
 
-// A whole note of 5,000 bytes: 10 pieces, 10 images, 10 BMP files.
+// A whole note of 5,000 bytes: 10 pieces, 10 images, 10 BMP files, written as
+// the print pipeline does (a unique name for each printout, so no file is
+// overwritten). The files are removed outside the timing.
 void BM_Nota5000_File(benchmark::State &State)
 {
     const QByteArray nota = Nota(5000);
@@ -156,10 +159,14 @@ void BM_Nota5000_File(benchmark::State &State)
     for (auto _ : State) {
         QString nome = QStringLiteral("DAZAVUZI");
         QString errore;
-        if (GetBarcodeNIR(dir.path(), nota, nome, false, true, errore) != 10) {
+        if (GetBarcodeNIR(dir.path(), nota, nome, true, true, errore) != 10) {
             State.SkipWithError("the note was not written");
             break;
         }
+        State.PauseTiming();
+        for (int i = 1; i <= 10; ++i)
+            QFile::remove(QDir(dir.path()).filePath(nome + QString::number(i) + QStringLiteral(".bmp")));
+        State.ResumeTiming();
     }
     State.SetBytesProcessed(int64_t(State.iterations()) * nota.size());
 }

@@ -1,0 +1,342 @@
+#include "AppLib.h"
+
+#include "KoInterazione.h"
+
+#include <QHash>
+#include <QSaveFile>
+
+TGlobUffGiud GlobUffGiud;
+TGlobOggMin GlobOggMin;
+TGlobContribUnif GlobContribUnif;
+TGlobContribUnifScaglioni GlobContribUnifScaglioni;
+TGlobAvvocati GlobAvvocati;
+TGlobComuni GlobComuni;
+TGlobNazioni GlobNazioni;
+
+namespace {
+
+// Busy pointer for the length of a load, put back also when the load throws.
+struct TClessidraAccesa {
+    TClessidraAccesa() { Clessidra(true); }
+    ~TClessidraAccesa() { Clessidra(false); }
+    TClessidraAccesa(const TClessidraAccesa &) = delete;
+    TClessidraAccesa &operator=(const TClessidraAccesa &) = delete;
+};
+
+// Calls F on every line of a text, as a view (no copy): a line ends at CR, LF or
+// CR LF, and the terminator of the last line does not open one more empty line.
+template <typename FRiga>
+void PerOgniRiga(const QString &Testo, FRiga F)
+{
+    const QChar *P = Testo.constData();
+    const qsizetype N = Testo.size();
+    qsizetype Inizio = 0;
+    for (qsizetype I = 0; I < N; ++I) {
+        const char16_t C = P[I].unicode();
+        if (C != u'\r' && C != u'\n') continue;
+        F(QStringView(P + Inizio, I - Inizio));
+        if (C == u'\r' && I + 1 < N && P[I + 1] == QLatin1Char('\n')) ++I;
+        Inizio = I + 1;
+    }
+    if (Inizio < N) F(QStringView(P + Inizio, N - Inizio));
+}
+
+TArrayString Campi(QStringView Riga, const QList<int> &Larghezze)
+{
+    TArrayString F;
+    LeggiCampiFixedLenAnsi(Riga.toString(), 1, Larghezze, F);
+    while (F.size() < Larghezze.size()) F.append(QString());
+    return F;
+}
+
+// Amounts in the fee files are written with "." as the decimal point.
+Currency Importo(const QString &Campo)
+{
+    QString S = Campo.trimmed();
+    const qsizetype P = S.indexOf(QLatin1Char('.'));
+    if (P >= 0) S[P] = QLatin1Char(',');
+    return StToCur(S);
+}
+
+const QStringList CodiciUfficioScartati = {
+    QStringLiteral("987654321V"), QStringLiteral("01514600UMO"), QStringLiteral("00000000007"),
+    QStringLiteral("06304900UMO"), QStringLiteral("05809100UMO")};
+
+const QStringList ChiaviSIEC = {
+    QStringLiteral("05 5.10.001"), QStringLiteral("05 5.10.002"), QStringLiteral("05 5.11.010"),
+    QStringLiteral("05 5.11.011"), QStringLiteral("05 5.11.012"), QStringLiteral("05 5.11.999"),
+    QStringLiteral("05 5.12.020"), QStringLiteral("06 6.10.001")};
+
+bool OggettoDelRegistro(const QString &System, const TOggMinEle &O)
+{
+    const QString &K = O.CodOggMT;
+    if (System == QLatin1String("SICC"))
+        return K.startsWith(QLatin1String("00")) || K.startsWith(QLatin1String("01"))
+               || K.startsWith(QLatin1String("03")) || K.startsWith(QLatin1String("7O"));
+    if (System == QLatin1String("SIL")) return K.startsWith(QLatin1String("02"));
+    if (System == QLatin1String("SIVG")) return K.startsWith(QLatin1String("04"));
+    if (System == QLatin1String("SIEC")) return ChiaviSIEC.contains(K);
+    if (System == QLatin1String("GDP")) return !O.DesOggettoGDP.isEmpty();
+    return false;
+}
+
+// Look-ups by key over tables that pickers search as the user types. The index
+// remembers which list it was built for and is rebuilt when the list has been
+// replaced or resized since (the tables are read-only once loaded).
+class TIndice {
+public:
+    template <typename TLista, typename FChiave>
+    int Trova(const TLista &Lista, const QString &Chiave, FChiave ChiaveDi)
+    {
+        if (Dati != static_cast<const void *>(Lista.constData()) || Quanti != Lista.size()) {
+            Mappa.clear();
+            Mappa.reserve(Lista.size());
+            // Backwards, so that the first of equal keys is the one left in the map.
+            for (qsizetype I = Lista.size() - 1; I >= 0; --I)
+                Mappa.insert(ChiaveDi(Lista[I]), int(I));
+            Dati = Lista.constData();
+            Quanti = Lista.size();
+        }
+        return Mappa.value(Chiave, -1);
+    }
+    // A reload may refill the same buffer with as many rows: forget the old index.
+    void Invalida() { Quanti = -1; }
+
+private:
+    QHash<QString, int> Mappa;
+    const void *Dati = nullptr;
+    qsizetype Quanti = -1;
+};
+
+TIndice IndiceOggMin, IndiceComuni, IndiceNazioni;
+
+// Windows-1252: Latin-1 without the C1 controls, which carry 27 typographic signs.
+bool IsInWindows1252(QChar C)
+{
+    const char16_t U = C.unicode();
+    if (U < 0x80 || (U >= 0xA0 && U <= 0xFF)) return true;
+    static constexpr char16_t Extra[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
+                                         0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
+                                         0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    for (char16_t E : Extra)
+        if (E == U) return true;
+    return false;
+}
+
+const QList<int> LarghezzeAvv1 = {30, 20, 16, 40, 30, 5, 2, 50, 50, 30, 30};
+const QList<int> LarghezzeAvv2 = {40, 30, 16, 50, 40, 5, 2, 100, 100, 30, 30};
+
+} // namespace
+
+void RiempiUffGiud(const QString &FileName)
+{
+    TClessidraAccesa Cl;
+    GlobUffGiud.clear();
+    const QList<int> L = {10, 25, 80, 60, 15, 80};
+    TGlobUffGiud Letti;
+    PerOgniRiga(LoadAnsiFileToString(FileName), [&](QStringView Riga) {
+        const TArrayString F = Campi(Riga, L);
+        TUffGiudEle U;
+        U.CodGruppo = F[0];
+        U.DesGruppo = F[1];
+        U.DesSottogruppo = F[3];
+        U.CodUfficio = F[4];
+        if (U.CodUfficio.isEmpty() || CodiciUfficioScartati.contains(U.CodUfficio)) return;
+        const QString &Preferito = F[2];
+        if (!Preferito.isEmpty() && Preferito != QLatin1String("**")) {
+            U.DesUfficio = Preferito.startsWith(QLatin1Char('*')) ? Preferito.mid(1).trimmed()
+                                                                  : Preferito;
+        } else {
+            U.DesUfficio = F[5] + QStringLiteral(" - ") + U.DesSottogruppo;
+        }
+        Letti.append(U);
+    });
+    if (Letti.size() > 1) {
+        TArrayString Chiavi;
+        TArrayInteger Pos;
+        Chiavi.reserve(Letti.size());
+        Pos.reserve(Letti.size());
+        for (qsizetype I = 0; I < Letti.size(); ++I) {
+            const TUffGiudEle &U = Letti[I];
+            Chiavi.append(PadLC(U.CodGruppo.trimmed(), 2, QLatin1Char('0'))
+                          + U.DesSottogruppo.trimmed().toUpper() + U.DesUfficio.trimmed().toUpper());
+            Pos.append(int(I));
+        }
+        SortArStr2Int(Chiavi, Pos);
+        GlobUffGiud.reserve(Letti.size());
+        for (int P : Pos) GlobUffGiud.append(Letti[P]);
+    } else {
+        GlobUffGiud = Letti;
+    }
+}
+
+void RiempiOggMin(const QString &System, const QString &FileName)
+{
+    TClessidraAccesa Cl;
+    GlobOggMin.clear();
+    IndiceOggMin.Invalida();
+    const QList<int> L = {100, 80, 11, 250, 250, 250};
+    PerOgniRiga(LoadAnsiFileToString(FileName), [&](QStringView Riga) {
+        // A text read from Windows-1252 has one character per position, so the key
+        // and the GDP description can be looked at before the line is cut: most
+        // lines belong to other registers.
+        TOggMinEle Anteprima;
+        Anteprima.CodOggMT = Riga.mid(180, 11).trimmed().toString();
+        if (System == QLatin1String("GDP") && Riga.size() > 691)
+            Anteprima.DesOggettoGDP = Riga.mid(691, 250).trimmed().toString();
+        if (!OggettoDelRegistro(System, Anteprima)) return;
+        const TArrayString F = Campi(Riga, L);
+        TOggMinEle O{F[0], F[1], F[2], F[3], F[4], F[5]};
+        if (OggettoDelRegistro(System, O)) GlobOggMin.append(O);
+    });
+}
+
+int TrovaOggMin(const QString &Key)
+{
+    return IndiceOggMin.Trova(GlobOggMin, Key, [](const TOggMinEle &O) { return O.CodOggMT; });
+}
+
+void RiempiContribUnif(const QString &FileName)
+{
+    TClessidraAccesa Cl;
+    GlobContribUnif.clear();
+    const QList<int> L = {200, 150, 15, 1, 13, 13};
+    PerOgniRiga(LoadAnsiFileToString(FileName), [&](QStringView Riga) {
+        const TArrayString F = Campi(Riga, L);
+        GlobContribUnif.append({F[0], F[1], F[2], F[3], Importo(F[4]), Importo(F[5])});
+    });
+}
+
+void RiempiContribUnifScaglioni(const QString &FileName)
+{
+    TClessidraAccesa Cl;
+    GlobContribUnifScaglioni.clear();
+    const QList<int> L = {50, 1, 15, 13};
+    PerOgniRiga(LoadAnsiFileToString(FileName), [&](QStringView Riga) {
+        const TArrayString F = Campi(Riga, L);
+        GlobContribUnifScaglioni.append({F[0], F[1], Importo(F[2]), Importo(F[3])});
+    });
+}
+
+void RiempiComuni(const QString &FileName)
+{
+    TClessidraAccesa Cl;
+    GlobComuni.clear();
+    IndiceComuni.Invalida();
+    const QString Testo = LoadAnsiFileToString(FileName);
+    GlobComuni.reserve(Testo.size() / 16);   // about the length of a line
+    // Provinces and flags repeat on thousands of lines: one shared string each for
+    // the short ones.
+    QHash<quint64, QString> Ricorrenti;
+    auto Condiviso = [&](QStringView V) -> QString {
+        if (V.size() > 2) return V.toString();
+        quint64 Chiave = quint64(V.size()) << 32;
+        for (qsizetype I = 0; I < V.size(); ++I) Chiave |= quint64(V[I].unicode()) << (16 * I);
+        auto It = Ricorrenti.constFind(Chiave);
+        if (It == Ricorrenti.cend()) It = Ricorrenti.insert(Chiave, V.toString());
+        return It.value();
+    };
+    PerOgniRiga(Testo, [&](QStringView Riga) {
+        QStringView F[4];
+        QStringView Resto = Riga.trimmed();
+        for (int N = 0; N < 4 && !Resto.isNull(); ++N) {
+            const qsizetype P = Resto.indexOf(QLatin1Char(';'));
+            QStringView Pezzo = P < 0 ? Resto : Resto.left(P);
+            Resto = P < 0 ? QStringView() : Resto.mid(P + 1);
+            if (Pezzo.size() >= 2 && Pezzo.startsWith(QLatin1Char('"'))
+                && Pezzo.endsWith(QLatin1Char('"')))
+                Pezzo = Pezzo.mid(1, Pezzo.size() - 2);
+            F[N] = Pezzo;
+        }
+        GlobComuni.append({F[0].toString(), Condiviso(F[1]), F[2].toString(), Condiviso(F[3])});
+    });
+}
+
+int TrovaComune(const QString &Nome)
+{
+    return IndiceComuni.Trova(GlobComuni, Nome.toUpper(),
+                              [](const TComuneEle &C) { return C.DesComune.toUpper(); });
+}
+
+void RiempiNazioni(const QString &FileName)
+{
+    TClessidraAccesa Cl;
+    GlobNazioni.clear();
+    IndiceNazioni.Invalida();
+    const QList<int> L = {25, 4};
+    PerOgniRiga(LoadAnsiFileToString(FileName), [&](QStringView Riga) {
+        const TArrayString F = Campi(Riga, L);
+        GlobNazioni.append({F[0], F[1]});
+    });
+}
+
+int TrovaNazione(const QString &Nome)
+{
+    return IndiceNazioni.Trova(GlobNazioni, Nome.toUpper(),
+                               [](const TNazioneEle &N) { return N.DesNazione.toUpper(); });
+}
+
+void RiempiAvvocati(const QString &FileName)
+{
+    TClessidraAccesa Cl;
+    GlobAvvocati.clear();
+    // The address book is our own UTF-8 file: no Windows-1252 step before cutting.
+    const QString Testo = QString::fromUtf8(LoadFileToByteArray(FileName));
+    PerOgniRiga(Testo, [&](QStringView Vista) {
+        const QString Riga = Vista.toString();
+        TAvvocatoEle A;
+        A.Versione = Campi(Riga, {5})[0];
+        const QList<int> &L = A.Versione == QLatin1String("00001") ? LarghezzeAvv1 : LarghezzeAvv2;
+        TArrayString F;
+        LeggiCampiFixedLenAnsi(Riga, 6, L, F);
+        while (F.size() < L.size()) F.append(QString());
+        A.Cognome = F[0];
+        A.Nome = F[1];
+        A.CodiceFiscale = F[2];
+        A.Indirizzo = F[3];
+        A.Comune = F[4];
+        A.Cap = F[5];
+        A.Provincia = F[6];
+        A.EMail = F[7];
+        A.Pec = F[8];
+        A.TesseraNumero = F[9];
+        A.NumAvvocato = F[10];
+        GlobAvvocati.append(A);
+    });
+}
+
+void SalvaAvvocati(const QString &FileName)
+{
+    static const char *const NomiCampi[] = {"Cognome", "Nome", "Codice fiscale", "Indirizzo",
+                                            "Comune", "CAP", "Provincia", "E-mail", "PEC",
+                                            "Numero tessera", "Numero avvocato"};
+    QStringList Righe;
+    Righe.reserve(GlobAvvocati.size());
+    for (const TAvvocatoEle &A : GlobAvvocati) {
+        const TArrayString F = {A.Cognome, A.Nome, A.CodiceFiscale, A.Indirizzo, A.Comune, A.Cap,
+                                A.Provincia, A.EMail, A.Pec, A.TesseraNumero, A.NumAvvocato};
+        // The fixed-width record counts Windows-1252 characters: a letter outside that
+        // set would be stored as a different one. Refuse before touching the file.
+        for (qsizetype I = 0; I < F.size(); ++I) {
+            for (qsizetype J = 0; J < F[I].size(); ++J) {
+                if (IsInWindows1252(F[I][J])) continue;
+                // Show the whole character, also when it takes two UTF-16 units.
+                const QString C = F[I].mid(J, F[I][J].isHighSurrogate() ? 2 : 1);
+                const QString Chi = (A.Cognome + QLatin1Char(' ') + A.Nome).trimmed();
+                throw EKoError(QStringLiteral("Impossibile salvare la rubrica degli avvocati: il campo ")
+                               + QLatin1String(NomiCampi[I]) + QStringLiteral(" dell'avvocato \"")
+                               + Chi + QStringLiteral("\" contiene il carattere \"")
+                               + C + QStringLiteral("\", che non può essere memorizzato. "
+                                                             "Correggere il dato e salvare di nuovo."));
+            }
+        }
+        Righe.append(QStringLiteral("00002") + ScriviCampiFixedLenAnsi(LarghezzeAvv2, F));
+    }
+    const QByteArray Dati = Righe.join(QStringLiteral("\r\n")).toUtf8();
+    // Written aside and renamed over the old file: a failure never leaves half a book.
+    QSaveFile File(FileName);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Dati) != Dati.size() || !File.commit())
+        throw EKoError(QStringLiteral("Impossibile salvare il file \"") + FileName
+                       + QStringLiteral("\": ") + File.errorString());
+}

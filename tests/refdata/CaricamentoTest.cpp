@@ -34,6 +34,8 @@ struct TCasoUffici {
     QStringList Attesi;   // "code|name", in table order
 };
 
+void PrintTo(const TCasoUffici &C, std::ostream *Os) { *Os << C.Nome; }
+
 class UfficiTest : public ::testing::TestWithParam<TCasoUffici> {};
 
 TEST_P(UfficiTest, RegoleDiCaricamento)

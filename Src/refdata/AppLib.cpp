@@ -3,7 +3,6 @@
 #include "KoInterazione.h"
 
 #include <QHash>
-#include <QSaveFile>
 
 TGlobUffGiud GlobUffGiud;
 TGlobOggMin GlobOggMin;
@@ -333,10 +332,6 @@ void SalvaAvvocati(const QString &FileName)
         }
         Righe.append(QStringLiteral("00002") + ScriviCampiFixedLenAnsi(LarghezzeAvv2, F));
     }
-    const QByteArray Dati = Righe.join(QStringLiteral("\r\n")).toUtf8();
     // Written aside and renamed over the old file: a failure never leaves half a book.
-    QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Dati) != Dati.size() || !File.commit())
-        throw EKoError(QStringLiteral("Impossibile salvare il file \"") + FileName
-                       + QStringLiteral("\": ") + File.errorString());
+    SaveStringToFile_UTF8(Righe.join(QStringLiteral("\r\n")), FileName);
 }

@@ -78,8 +78,3 @@ void Leggi(const QByteArray &Testo, TXmlLetto &Letto)
     Letto.Ok = bool(Letto.Doc.load_buffer(Testo.constData(), size_t(Testo.size()),
                                           pugi::parse_default, pugi::encoding_latin1));
 }
-
-QByteArray Latin1(const QString &S)
-{
-    return S.toLatin1();
-}

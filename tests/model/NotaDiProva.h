@@ -30,5 +30,3 @@ struct TXmlLetto {
     std::string Testo(const char *XPath) const;   // string() of the XPath
 };
 void Leggi(const QByteArray &Testo, TXmlLetto &Letto);
-
-QByteArray Latin1(const QString &S);

@@ -202,7 +202,6 @@ TEST(XmlNota, ContributoUnificato)
             gNIRContribUni.EstremiVersamento = Rif;
         };
     };
-    const char *Imp = RADICE "ContributoUnificato/ImportoContributo";
     const CasoXml Casi[] = {
         {"esente art. 19 nel gdp", "GDP", Opzione(4, false, ""),
          {{RADICE "ContributoUnificato/ImportoContributo/@TipoContributo", "E"},
@@ -228,7 +227,6 @@ TEST(XmlNota, ContributoUnificato)
     };
     for (const CasoXml &C : Casi)
         Verifica(C);
-    (void)Imp;
 
     // Attributes by name: Esenzione, TipoContributo, TipoValuta.
     NotaBase("GDP");
@@ -292,8 +290,6 @@ TEST(XmlNota, PartiEProcuratori)
 
 TEST(XmlNota, ElementoDiUnaParte)
 {
-    const char *P = RADICE "Parti/Parte[1]/";
-    (void)P;
     const CasoXml Casi[] = {
         {"tutti i dati", "SICC",
          [] {
@@ -353,10 +349,6 @@ TEST(XmlNota, AvvocatiPrincipaleEAltri)
         B.Pec = "b@pec.it";
         gNIRArAvvocati.append(B);
     };
-    const char *PS = RADICE "Parti/Parte[1]/Procuratori/Procuratore[1]/";
-    const char *PN = RADICE "Parti/Parte[1]/Procuratori/Procuratore[2]/";
-    (void)PS;
-    (void)PN;
     const CasoXml Casi[] = {
         {"due avvocati nel sicc", "SICC", DueAvvocati,
          {{RADICE "Parti/Parte[1]/Procuratori/Procuratore[1]/@Domiciliato", "S"},

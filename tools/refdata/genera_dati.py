@@ -266,7 +266,7 @@ TIPI_CONTRIBUTO = [
     ('Espropriazione immobiliare', 'Importo fisso.', 'Art.13 c.2', 'F', '278.00', ''),
     ('Altri processi esecutivi (espropriazione mobiliare e presso terzi, consegna e rilascio, '
      'obblighi di fare e non fare)', 'Importo fisso.', 'Art.13 c.2', 'F', '139.00', ''),
-    ('Espropriazione mobiliare di valore fino a euro 2.500,00', 'Importo fisso.', 'Art.13 c.2',
+    ('Espropriazione mobiliare di valore inferiore a euro 2.500,00', 'Importo fisso.', 'Art.13 c.2',
      'F', '43.00', ''),
     ('Opposizione agli atti esecutivi (art. 617 c.p.c.)', 'Importo fisso.', 'Art.13 c.2', 'F',
      '168.00', ''),

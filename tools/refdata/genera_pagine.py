@@ -66,7 +66,7 @@ ALTRO = pagina('Contributo unificato: importi generali', '\n'.join([
              ('Volontaria giurisdizione e procedimenti in camera di consiglio', 98),
              ('Espropriazione immobiliare', 278),
              ('Altri processi esecutivi (mobiliare, presso terzi, rilascio, obblighi di fare)', 139),
-             ('Espropriazione mobiliare di valore fino a euro 2.500,00', 43),
+             ('Espropriazione mobiliare di valore inferiore a euro 2.500,00', 43),
              ('Opposizione agli atti esecutivi (art. 617 c.p.c.)', 168),
              ('Ricerca telematica dei beni da pignorare (art. 492-bis c.p.c.)', 43),
              ('Procedura di liquidazione giudiziale', 851),

@@ -10,10 +10,25 @@ out=${1:?cartella di destinazione}
 font=DejaVu-Sans-Bold
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf ] && font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 
-convert -size 13x13 xc:white -fill none -stroke black -strokewidth 1 -draw "rectangle 0,0 12,12" \
-  +antialias -colors 2 "$out/unckd.gif"
-convert -size 13x13 xc:white -fill none -stroke black -strokewidth 1 -draw "rectangle 0,0 12,12" \
-  -strokewidth 2 -draw "polyline 3,6 5,9 10,3" +antialias -colors 2 "$out/ckd.gif"
+# Check boxes drawn pixel by pixel: a one-pixel frame, and a tick in the ticked one.
+casella() {
+  printf 'P1\n13 13\n'
+  for y in 0 1 2 3 4 5 6 7 8 9 10 11 12; do
+    for x in 0 1 2 3 4 5 6 7 8 9 10 11 12; do
+      p=0
+      if [ $x -eq 0 ] || [ $x -eq 12 ] || [ $y -eq 0 ] || [ $y -eq 12 ]; then p=1; fi
+      if [ "$1" = spunta ]; then
+        case "$x,$y" in
+          3,6|3,7|4,7|4,8|5,8|5,9|6,8|6,7|7,6|7,5|8,5|8,4|9,4|9,3|10,3|4,6|5,7|6,6|7,4|8,3) p=1;;
+        esac
+      fi
+      printf '%s ' $p
+    done
+    printf '\n'
+  done
+}
+casella vuota | convert pbm:- "$out/unckd.gif"
+casella spunta | convert pbm:- "$out/ckd.gif"
 
 convert -size 633x147 gradient:'#7a1010'-'#2b0505' \
   -fill '#f4e9d8' -font "$font" -pointsize 46 -annotate +28+72 'Nerva nir' \

@@ -1,4 +1,4 @@
-// Small helpers of the reference-table tests: fixture files written on the fly.
+// Fixture files of the reference-table tests, written on the fly.
 #pragma once
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QRandomGenerator>
-#include <QTemporaryFile>
+#include <QFile>
 #include <QTime>
 
 #include <cstring>
@@ -148,18 +148,24 @@ bool SalvaBmp8(const QImage &Image, const QString &FileName, QString &ErrorMessa
         ErrorMessage = QStringLiteral("impossibile scrivere il file \"%1\": %2").arg(FileName, Motivo);
         return false;
     };
-    QTemporaryFile f(FileName + QStringLiteral(".XXXXXX"));
-    if (!f.open())
+    // A plain file, so that it gets the permissions any new file of the user gets.
+    QFile f(FileName + QStringLiteral(".part"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return errore(f.errorString());
-    if (f.write(buf) != buf.size() || !f.flush())
-        return errore(f.errorString());
+    if (f.write(buf) != buf.size() || !f.flush()) {
+        const QString motivo = f.errorString();
+        f.close();
+        f.remove();
+        return errore(motivo);
+    }
     f.close();
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(f.fileName().toStdU16String()),
                             std::filesystem::path(FileName.toStdU16String()), ec);
-    if (ec)
+    if (ec) {
+        f.remove();
         return errore(QString::fromLocal8Bit(ec.message().c_str()));
-    f.setAutoRemove(false);
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -105,6 +106,13 @@ TEST(PDF417Esportazione, FileBmpDaOttoBitPerPezzo)
         EXPECT_EQ(errore, QString());
         EXPECT_EQ(nome, QStringLiteral("DAZAVUZI"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.Immagini);
+        // The images are ordinary files of the user, readable like any other.
+        QFile confronto(dir.filePath(QStringLiteral("confronto")));
+        ASSERT_TRUE(confronto.open(QIODevice::WriteOnly));
+        confronto.close();
+        EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("DAZAVUZI1.bmp"))).permissions(),
+                  confronto.permissions());
+        confronto.remove();
 
         QByteArray riletto;
         for (int i = 1; i <= c.Immagini; ++i) {

@@ -158,6 +158,7 @@ void TKoDate::SetDVal(const QString &D)
 void TKoDate::ResetFocusVI()
 {
     FReset = true;
+    DVal();   // what is shown now, so that the previous value really comes back
     SetDVal(FValuePrec);
     setFocus(Qt::OtherFocusReason);
     if (!FInUscita) FReset = false;

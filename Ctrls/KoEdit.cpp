@@ -95,6 +95,7 @@ bool TKoEdit::ValoreCambiato() const { return TVal() != FValuePrec; }
 void TKoEdit::ResetFocusVI()
 {
     FReset = true;
+    TVal();   // what is shown now, so that the previous value really comes back
     SetTVal(FValuePrec);
     setFocus(Qt::OtherFocusReason);
     if (!FInUscita) FReset = false;

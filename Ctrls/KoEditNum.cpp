@@ -377,7 +377,9 @@ void TKoEditNum::EseguiUscita()
             if ((FLimMaxDato && V > FLimMax) || (FLimMinDato && V < FLimMin)) {
                 StopInvio = true;
                 QApplication::beep();
+                const Currency Prec = FValuePrec;
                 SetNVal(V);
+                FValuePrec = Prec;   // the value to bring back
                 ResetFocusVI();
             } else {
                 const Currency Prec = FValuePrec;

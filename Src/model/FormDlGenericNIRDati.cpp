@@ -1,5 +1,7 @@
 #include "FormDlGenericNIRDati.h"
 
+#include "AppLib.h"
+
 #include "NIRTabelleCodici.h"
 
 QString gNIRSistema;
@@ -412,8 +414,14 @@ QString GetDesUfficioByCodeIn(const TArUfficioCodDes &Uffici, const QString &Cod
 
 QString GetDesUfficioByCode(const QString &Codice, QString &Descrizione, QString &Descrizione2)
 {
-    const TArUfficioCodDes Uffici = gNIRFornitoreUffici ? gNIRFornitoreUffici()
-                                                        : TArUfficioCodDes();
+    if (!gNIRFornitoreUffici) {
+        TArUfficioCodDes Uffici;
+        Uffici.reserve(GlobUffGiud.size());
+        for (const TUffGiudEle &U : GlobUffGiud)
+            Uffici.append({U.CodUfficio, U.DesUfficio});
+        return GetDesUfficioByCodeIn(Uffici, Codice, Descrizione, Descrizione2);
+    }
+    const TArUfficioCodDes Uffici = gNIRFornitoreUffici();
     return GetDesUfficioByCodeIn(Uffici, Codice, Descrizione, Descrizione2);
 }
 

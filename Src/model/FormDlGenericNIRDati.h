@@ -504,8 +504,8 @@ struct TUfficioCodDes {
     QString Descrizione;
 };
 using TArUfficioCodDes = QList<TUfficioCodDes>;
-// The model sits below the reference tables: whoever loads the office table at
-// start-up installs here the function that lists it (none: no office is known).
+// The office table loaded at start-up is searched unless another list is
+// installed here (tests install their own).
 using TFornitoreUffici = TArUfficioCodDes (*)();
 extern TFornitoreUffici gNIRFornitoreUffici;
 // Searches the installed office table.

@@ -1,5 +1,6 @@
 #include "NotaDiProva.h"
 #include "NIRTabelleCodici.h"
+#include "AppLib.h"
 
 #include <gtest/gtest.h>
 
@@ -295,11 +296,18 @@ TEST_F(Modello, DescrizioneDiUnUfficio)
     EXPECT_TRUE(Des.isEmpty());
     EXPECT_TRUE(GetDesUfficioByCodeIn(Uffici, "   ", Des, Des2).isEmpty());
 
-    // Without an installed table no office is known; with one, it is searched.
+    // By default the office table loaded at start-up is searched; an installed
+    // list takes its place.
+    const TGlobUffGiud Prima = GlobUffGiud;
+    GlobUffGiud.clear();
     EXPECT_TRUE(GetDesUfficioByCode("0580910098", Des, Des2).isEmpty());
+    GlobUffGiud.append({"T", "Tribunali", "Lazio", "0580910098", "Tribunale di Roma"});
+    EXPECT_EQ(GetDesUfficioByCode("0580910098", Des, Des2), "TRIBUNALE DI ROMA");
     gNIRFornitoreUffici = [] { return TArUfficioCodDes{{"1", "Corte d'Appello"}}; };
     EXPECT_EQ(GetDesUfficioByCode("1", Des, Des2), "CORTE D'APPELLO");
+    EXPECT_TRUE(GetDesUfficioByCode("0580910098", Des, Des2).isEmpty());
     gNIRFornitoreUffici = nullptr;
+    GlobUffGiud = Prima;
 }
 
 TEST_F(Modello, ParteLettaDaUnaNotaSalvata)

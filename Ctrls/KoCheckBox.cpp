@@ -2,8 +2,13 @@
 
 #include <QFocusEvent>
 
-TKoCheckBox::TKoCheckBox(QWidget *Parent) : QCheckBox(Parent) {}
-TKoCheckBox::TKoCheckBox(const QString &Testo, QWidget *Parent) : QCheckBox(Testo, Parent) {}
+TKoCheckBox::TKoCheckBox(QWidget *Parent) : TKoCheckBox(QString(), Parent) {}
+
+TKoCheckBox::TKoCheckBox(const QString &Testo, QWidget *Parent) : QCheckBox(Testo, Parent)
+{
+    // A click of the user is a change, even when a second click undoes it.
+    connect(this, &QAbstractButton::clicked, this, [this] { FModified = true; });
+}
 
 void TKoCheckBox::SetNVal(int V)
 {

@@ -128,6 +128,7 @@ TKoDate::TKoDate(QWidget *Parent) : QWidget(Parent)
     setFocusPolicy(Qt::NoFocus);
 
     connect(FEditor, &QLineEdit::textChanged, this, [this] { AggiornaGiorno(); });
+    connect(FEditor, &QLineEdit::textEdited, this, [this] { FModified = true; });
     connect(FSu, &QToolButton::clicked, this, [this] { Passo(+1); });
     connect(FGiu, &QToolButton::clicked, this, [this] { Passo(-1); });
 }

@@ -18,6 +18,8 @@ TKoEdit::TKoEdit(QWidget *Parent) : QLineEdit(Parent)
     FColoreSfondo = palette().color(QPalette::Active, QPalette::Base);
     FValidatore = new TKoValidatore(this);
     setValidator(FValidatore);
+    // Any edit by the user counts as a change, even one undone before leaving.
+    connect(this, &QLineEdit::textEdited, this, [this] { FModified = true; });
 }
 
 void TKoEdit::AggiornaValidatore()

@@ -309,15 +309,19 @@ void TKoEditNum::keyPressEvent(QKeyEvent *E)
     }
     if (E->matches(QKeySequence::Paste)) {
         E->accept();
+        const QString Prima = text();
         InserisciTesto(QApplication::clipboard()->text());
+        if (text() != Prima) FModified = true;
         return;
     }
     if (E->matches(QKeySequence::Cut) || E->matches(QKeySequence::Delete)
         || E->matches(QKeySequence::DeleteEndOfWord) || E->matches(QKeySequence::DeleteEndOfLine)) {
         VirgolaPresentePrima = text().contains(KoSeparatoreDecimale());
+        const QString Prima = text();
         QLineEdit::keyPressEvent(E);
         KeyCanc = true;
         Passo(u'\b');
+        if (text() != Prima) FModified = true;
         return;
     }
     if (E->matches(QKeySequence::Undo) || E->matches(QKeySequence::Redo)) {
@@ -341,7 +345,10 @@ void TKoEditNum::keyPressEvent(QKeyEvent *E)
     VirgolaPresentePrima = text().contains(KoSeparatoreDecimale());
     // Backspace over a selection: removing the selection was the whole edit.
     if (Backspace && SelezioneCancellata) KeyCanc = true;
+    const QString Prima = text();
     Passo(Ch);
+    // Any edit by the user counts as a change, even one undone before leaving.
+    if (text() != Prima || SelezioneCancellata) FModified = true;
 }
 
 void TKoEditNum::focusInEvent(QFocusEvent *E)

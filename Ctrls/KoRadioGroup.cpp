@@ -12,7 +12,10 @@ TKoRadioGroup::TKoRadioGroup(const QString &Titolo, QWidget *Parent) : QGroupBox
 {
     FGruppo = new QButtonGroup(this);
     FGriglia = new QGridLayout(this);
-    connect(FGruppo, &QButtonGroup::idClicked, this, [this](int I) { emit Click(I); });
+    connect(FGruppo, &QButtonGroup::idClicked, this, [this](int I) {
+        FModified = true;
+        emit Click(I);
+    });
 }
 
 void TKoRadioGroup::SetItems(const QStringList &Voci)

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TFrmGenericDialog::TFrmGenericDialog(QWidget *Owner) : TFrmGeneric(Owner)
@@ -36,10 +37,7 @@ TFrmGenericDialog::TFrmGenericDialog(QWidget *Owner) : TFrmGeneric(Owner)
 
     // A press whose focus change was refused by the control being left: that
     // control has already said why, the click must not confirm anything.
-    connect(btConferma, &QPushButton::pressed, this, [this] {
-        FConfermaRifiutata = !btConferma->hasFocus();
-        if (FConfermaRifiutata) StopInvio = false;
-    });
+    btConferma->installEventFilter(this);
     connect(btConferma, &QPushButton::clicked, this, [this] {
         if (FConfermaRifiutata) {
             FConfermaRifiutata = false;
@@ -48,6 +46,20 @@ TFrmGenericDialog::TFrmGenericDialog(QWidget *Owner) : TFrmGeneric(Owner)
         btConfermaClick();
     });
     connect(btAnnulla, &QPushButton::clicked, this, [this] { btAnnullaClick(); });
+}
+
+bool TFrmGenericDialog::eventFilter(QObject *O, QEvent *E)
+{
+    if (O == btConferma) {
+        // By the time the button sees the press, the focus has moved (or not).
+        if (E->type() == QEvent::MouseButtonPress) {
+            FConfermaRifiutata = !btConferma->hasFocus();
+            if (FConfermaRifiutata) StopInvio = false;
+        } else if (E->type() == QEvent::MouseButtonRelease) {
+            QTimer::singleShot(0, this, [this] { FConfermaRifiutata = false; });
+        }
+    }
+    return TFrmGeneric::eventFilter(O, E);
 }
 
 void TFrmGenericDialog::BottoniInAlto()

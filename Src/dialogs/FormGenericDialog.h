@@ -62,6 +62,7 @@ public:
 protected:
     void showEvent(QShowEvent *E) override;
     void done(int R) override;
+    bool eventFilter(QObject *O, QEvent *E) override;
     virtual void btConfermaClick();
     virtual void btAnnullaClick();
     virtual void FormActivate();

@@ -1,0 +1,271 @@
+#include "FormGenericDialog.h"
+#include "InterazioneTest.h"
+#include "KoBitBtn.h"
+#include "KoCtrlsComuni.h"
+#include "KoDate.h"
+#include "KoEdit.h"
+#include "KoEditNum.h"
+#include "KoLib.h"
+#include "KoPageControl.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dialog with a name, an amount that cannot be negative, a date, and a second
+// tab page holding a mandatory field.
+class TDlgProva : public TFrmGenericDialog {
+public:
+    TDlgProva()
+    {
+        auto *L = new QVBoxLayout(Corpo());
+        edNome = new TKoEdit;
+        edImporto = new TKoEditNum;
+        edImporto->SetLimitMin(QStringLiteral("0"));
+        edData = new TKoDate;
+        tbPagine = new TKoPageControl;
+        auto *Pag1 = new QWidget;
+        auto *Pag2 = new QWidget;
+        auto *L1 = new QVBoxLayout(Pag1);
+        L1->addWidget(edNome);
+        L1->addWidget(edImporto);
+        L1->addWidget(edData);
+        auto *L2 = new QVBoxLayout(Pag2);
+        edNascosto = new TKoEdit;
+        L2->addWidget(edNascosto);
+        tbPagine->addTab(Pag1, QStringLiteral("&Primo"));
+        tbPagine->addTab(Pag2, QStringLiteral("&Secondo"));
+        L->addWidget(tbPagine);
+        edNome->SetTVal(QStringLiteral("Rossi"));
+        edNascosto->SetTVal(QStringLiteral("presente"));
+        edData->SetDVal(QStringLiteral("20240315"));
+    }
+
+    void ValidateInput(bool AllFields, QWidget *Control) override
+    {
+        Convalide << (AllFields ? QStringLiteral("tutti") : Control->objectName());
+        if (InputOk && (AllFields || Control == edNome) && edNome->TVal() == QStringLiteral("X"))
+            Rifiuta(QStringLiteral("Nome non valido."), edNome);
+        if (InputOk && AllFields && edNascosto->TVal().isEmpty())
+            Rifiuta(QStringLiteral("Campo obbligatorio."), edNascosto);
+        if (InputOk && (AllFields || Control == edData) && edData->DVal() == DataNulla)
+            Rifiuta(QStringLiteral("Data obbligatoria."), edData);
+    }
+    void CorrelateChanges(QWidget *Control) override
+    {
+        if (Control == edNome && edNome->TVal() == QStringLiteral("Y"))
+            Rifiuta(QStringLiteral("Nome incompatibile."), edNome);
+    }
+    void FinalMsgs() override { ++Finali; }
+    void CommitChanges() override { ++Salvataggi; }
+    bool ChiusuraForm() override { return Chiudibile && TFrmGenericDialog::ChiusuraForm(); }
+
+    TKoEdit *edNome, *edNascosto;
+    TKoEditNum *edImporto;
+    TKoDate *edData;
+    TKoPageControl *tbPagine;
+    QStringList Convalide;
+    int Finali = 0, Salvataggi = 0;
+    bool Chiudibile = true;
+};
+
+class Protocollo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        D = new TDlgProva;
+        D->edNome->setObjectName("edNome");
+        D->edData->setObjectName("edData");
+        D->edImporto->setObjectName("edImporto");
+        D->show();
+        D->activateWindow();
+        QApplication::setActiveWindow(D);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+        Entra(D->edNome);
+    }
+    void TearDown() override
+    {
+        delete D;
+        StopInvio = false;
+    }
+    static void Entra(QWidget *W)
+    {
+        W->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    void Riscrivi(QWidget *W, const QString &S)
+    {
+        Entra(W);
+        if (auto *E = qobject_cast<QLineEdit *>(W)) E->selectAll();
+        QTest::keyClick(W, Qt::Key_Backspace);
+        QTest::keyClicks(W, S);
+    }
+    TInterazioneTest Utente;
+    TDlgProva *D = nullptr;
+};
+
+TEST_F(Protocollo, InvioInUnCampoModificatoControllaPrimaQuelCampoEMostraUnSoloMessaggio)
+{
+    Riscrivi(D->edNome, QStringLiteral("X"));
+    QTest::keyClick(D->edNome, Qt::Key_Return);
+    EXPECT_EQ(Utente.Testi(), QStringList{"Nome non valido."});
+    EXPECT_EQ(D->Convalide, QStringList{"edNome"});   // the whole dialog was not checked
+    EXPECT_TRUE(D->isVisible());
+    EXPECT_EQ(D->Salvataggi, 0);
+    EXPECT_EQ(QApplication::focusWidget(), D->edNome);
+    EXPECT_EQ(D->edNome->TVal(), QStringLiteral("Rossi"));   // the previous value is back
+    EXPECT_FALSE(D->InputOk);
+}
+
+TEST_F(Protocollo, ConfermaSenzaModificheChiudeComeAnnullaSenzaConvalidare)
+{
+    QTest::keyClick(D->edNome, Qt::Key_Return);
+    EXPECT_FALSE(D->isVisible());
+    EXPECT_EQ(D->result(), QDialog::Rejected);
+    EXPECT_TRUE(D->Convalide.isEmpty());
+    EXPECT_EQ(D->Finali, 0);
+    EXPECT_EQ(D->Salvataggi, 0);
+    EXPECT_TRUE(Utente.Messaggi.isEmpty());
+}
+
+TEST_F(Protocollo, AlwaysCommitEseguePureSenzaModifiche)
+{
+    D->AlwaysCommit = true;
+    QTest::mouseClick(D->btConferma, Qt::LeftButton);
+    EXPECT_EQ(D->Convalide, QStringList{"tutti"});
+    EXPECT_EQ(D->Finali, 1);
+    EXPECT_EQ(D->Salvataggi, 1);
+    EXPECT_EQ(D->result(), QDialog::Accepted);
+    EXPECT_FALSE(D->isVisible());
+}
+
+TEST_F(Protocollo, ConfermaRiuscitaSalvaEChiudeConfermando)
+{
+    Riscrivi(D->edNome, QStringLiteral("Bianchi"));
+    QTest::mouseClick(D->btConferma, Qt::LeftButton);
+    EXPECT_EQ(D->Convalide, (QStringList{"edNome", "tutti"}));
+    EXPECT_EQ(D->Salvataggi, 1);
+    EXPECT_TRUE(D->Confirmed);
+    EXPECT_EQ(D->result(), QDialog::Accepted);
+}
+
+TEST_F(Protocollo, IlBottoneAnnullaSaltaIlControllo)
+{
+    Riscrivi(D->edNome, QStringLiteral("X"));
+    QTest::mouseClick(D->btAnnulla, Qt::LeftButton);
+    EXPECT_TRUE(Utente.Messaggi.isEmpty());
+    EXPECT_TRUE(D->Convalide.isEmpty());
+    EXPECT_FALSE(D->isVisible());
+    EXPECT_EQ(D->result(), QDialog::Rejected);
+}
+
+TEST_F(Protocollo, LEscapeChiudeSenzaControllare)
+{
+    Riscrivi(D->edNome, QStringLiteral("X"));
+    QTest::keyClick(D->edNome, Qt::Key_Escape);
+    EXPECT_TRUE(Utente.Messaggi.isEmpty());
+    EXPECT_FALSE(D->isVisible());
+    EXPECT_EQ(D->result(), QDialog::Rejected);
+}
+
+TEST_F(Protocollo, ErroreSuUnaPaginaNascostaLaPortaDavanti)
+{
+    Riscrivi(D->edNascosto, QString());   // empty the field of the second page
+    D->tbPagine->setCurrentIndex(0);
+    Riscrivi(D->edNome, QStringLiteral("Verdi"));
+    ASSERT_EQ(D->tbPagine->currentIndex(), 0);
+    QTest::mouseClick(D->btConferma, Qt::LeftButton);
+    EXPECT_EQ(Utente.Testi(), QStringList{"Campo obbligatorio."});
+    EXPECT_EQ(D->tbPagine->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), D->edNascosto);
+    EXPECT_TRUE(D->isVisible());
+    EXPECT_EQ(D->Salvataggi, 0);
+}
+
+TEST_F(Protocollo, ValoreCambiatoERipristinatoNonSiControllaMaContaComeModifica)
+{
+    Riscrivi(D->edNome, QStringLiteral("Rossi"));
+    Entra(D->edImporto);
+    EXPECT_TRUE(D->Convalide.isEmpty());
+    EXPECT_TRUE(D->ModifiedValues());
+}
+
+TEST_F(Protocollo, ControlloIncrociatoFallitoTieneIlValore)
+{
+    Riscrivi(D->edNome, QStringLiteral("Y"));
+    Entra(D->edImporto);
+    EXPECT_EQ(Utente.Testi(), QStringList{"Nome incompatibile."});
+    EXPECT_EQ(QApplication::focusWidget(), D->edNome);
+    EXPECT_EQ(D->edNome->TVal(), QStringLiteral("Y"));
+    // The kept value is now the reference: leaving again checks nothing.
+    Entra(D->edImporto);
+    EXPECT_EQ(Utente.Messaggi.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), D->edImporto);
+}
+
+TEST_F(Protocollo, ImportoFuoriLimiteBloccaLaConfermaSenzaMessaggi)
+{
+    Riscrivi(D->edImporto, QStringLiteral("-5"));
+    QTest::keyClick(D->edImporto, Qt::Key_Return);
+    EXPECT_TRUE(D->isVisible());
+    EXPECT_TRUE(Utente.Messaggi.isEmpty());
+    EXPECT_EQ(D->Salvataggi, 0);
+    EXPECT_EQ(QApplication::focusWidget(), D->edImporto);
+    EXPECT_EQ(D->edImporto->NVal(), Currency());
+    EXPECT_FALSE(StopInvio);   // cleared at the end of the confirm action
+    // Corrected, the same key confirms.
+    Riscrivi(D->edImporto, QStringLiteral("5"));
+    QTest::keyClick(D->edImporto, Qt::Key_Return);
+    EXPECT_EQ(D->Salvataggi, 1);
+    EXPECT_EQ(D->result(), QDialog::Accepted);
+}
+
+TEST_F(Protocollo, DataRifiutataConIlMouseSulConfermaNonConferma)
+{
+    Entra(D->edData);
+    QTest::keyClicks(D->edData->Editor(), QStringLiteral("31022021"));
+    QTest::mouseClick(D->btConferma, Qt::LeftButton);
+    EXPECT_TRUE(D->isVisible());
+    EXPECT_EQ(D->Salvataggi, 0);
+    EXPECT_EQ(QApplication::focusWidget(), D->edData->Editor());
+    EXPECT_EQ(D->edData->DVal(), QStringLiteral("20240315"));
+}
+
+TEST_F(Protocollo, DataSvuotataControllataAllUscitaDelComposto)
+{
+    Entra(D->edData);
+    D->edData->Editor()->selectAll();
+    QTest::keyClick(D->edData->Editor(), Qt::Key_Backspace);
+    Entra(D->edImporto);
+    EXPECT_EQ(Utente.Testi(), QStringList{"Data obbligatoria."});
+    EXPECT_EQ(D->Convalide, QStringList{"edData"});
+    EXPECT_EQ(QApplication::focusWidget(), D->edData->Editor());
+    EXPECT_EQ(D->edData->DVal(), QStringLiteral("20240315"));
+}
+
+TEST_F(Protocollo, ChiusuraRifiutataTieneApertoIlDialogo)
+{
+    D->Chiudibile = false;
+    D->close();
+    EXPECT_TRUE(D->isVisible());
+    D->Chiudibile = true;
+    D->close();
+    EXPECT_FALSE(D->isVisible());
+}
+
+TEST_F(Protocollo, PrimaAttivazioneAzzeraIFlagEAssegnaLUscita)
+{
+    // Values written while the dialog was built are not changes of the user.
+    EXPECT_FALSE(D->ModifiedValues());
+    EXPECT_TRUE(static_cast<bool>(D->edNome->OnExit));
+    EXPECT_TRUE(static_cast<bool>(D->edData->OnExit));
+    EXPECT_FALSE(static_cast<bool>(D->edData->Editor()->OnExit));
+    EXPECT_FALSE(D->btHelp->isVisible());
+}
+
+} // namespace

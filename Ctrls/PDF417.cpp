@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -54,9 +55,9 @@ constexpr std::array<TCarTesto, 128> TabellaTesto()
 }
 constexpr std::array<TCarTesto, 128> TESTO = TabellaTesto();
 
-// Where the painter puts its pixels: a QPainter, or the bytes of an 8-bit image.
 } // namespace
 
+// Where the painter puts its pixels: a QPainter, or the bytes of an 8-bit image.
 class TPDF417Canvas
 {
 public:
@@ -606,8 +607,6 @@ void TPDF417::Dipingi(TPDF417Canvas &Canvas)
         return;
     }
 
-    static constexpr uint8_t START[] = {8, 1, 1, 1, 1, 1, 1, 3};
-    static constexpr uint8_t STOP[] = {7, 1, 1, 3, 1, 1, 1, 2, 1};
     static constexpr uint8_t STOP_TRONCATO[] = {1};
 
     const int bw = std::max(1, BarWidthPixels);
@@ -655,7 +654,7 @@ void TPDF417::Dipingi(TPDF417Canvas &Canvas)
         const int dx = base + (cluster == 0 ? indC : cluster == 1 ? indR : indL);
         std::fill(maschera.begin(), maschera.end(), 0);
         xm = 0;
-        elementi(START, 8);
+        elementi(PDF417_START, 8);
         codeword(cluster, sx);
         for (int c = 0; c < C; ++c)
             codeword(cluster, dati[r * C + c]);
@@ -663,7 +662,7 @@ void TPDF417::Dipingi(TPDF417Canvas &Canvas)
             elementi(STOP_TRONCATO, 1);
         } else {
             codeword(cluster, dx);
-            elementi(STOP, 9);
+            elementi(PDF417_STOP, 9);
         }
         Canvas.Barre(sinistra, y, h + 1, maschera.data(), limite, BarColor);
         y += bh;

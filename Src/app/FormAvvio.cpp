@@ -2,6 +2,7 @@
 
 #include "AppLibAvvio.h"
 #include "FormGenericMsg.h"
+#include "KoBitBtn.h"
 #include "KoInterazione.h"
 #include "KoLib.h"
 #include "ScalaFinestra.h"
@@ -201,7 +202,7 @@ void TFrmAvvio::CreaControlli()
 
     auto Bottone = [Client](const char *Nome, const QString &Caption, QStyle::StandardPixmap Icona,
                             QRect G) {
-        auto *B = new QPushButton(Caption, Client);
+        auto *B = new TKoBitBtn(Caption, Client);
         B->setObjectName(QString::fromLatin1(Nome));
         B->setIcon(B->style()->standardIcon(Icona));
         B->setIconSize(QSize(32, 32));
@@ -241,7 +242,7 @@ void TFrmAvvio::AggiornaComandiNota()
 {
     const bool Ok = bool(gAvviaNota);
     const QString Manca = QStringLiteral("La compilazione delle note non è disponibile in questa versione.");
-    for (QPushButton *B : {btNuova, btApri}) {
+    for (TKoBitBtn *B : {btNuova, btApri}) {
         B->setEnabled(Ok);
         B->setToolTip(Ok ? QString() : Manca);
     }

@@ -11,7 +11,7 @@
 
 class QAction;
 class QFrame;
-class QPushButton;
+#include "KoBitBtn.h"
 
 // A picture (or, while it has none, a text) that opens a web site when clicked.
 class TImmagineLink : public QLabel {
@@ -39,8 +39,8 @@ public:
     // Until a wizard is installed the note commands stay disabled.
     static void ImpostaAvviaNota(TAvviaNota F);
 
-    QPushButton *btNuova = nullptr;
-    QPushButton *btApri = nullptr;
+    TKoBitBtn *btNuova = nullptr;
+    TKoBitBtn *btApri = nullptr;
     QFrame *pnBanner1 = nullptr;
     QFrame *pnBanner2 = nullptr;
     TImmagineLink *ImageBanner1 = nullptr;

@@ -1,6 +1,7 @@
 #include "FormGenericMsg.h"
 
-#include "ScalaFinestra.h"
+#include "KoBitBtn.h"
+#include "KoLabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,9 +32,10 @@ QString ConAcceleratore(const QString &C)
 // ---------------------------------------------------------------- base window
 
 TFrmGenericMsg::TFrmGenericMsg(QWidget *Owner)
-    : QDialog(Owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TFrmGeneric(Owner)
 {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ATTENZIONE"));
     QFont F = font();
     F.setBold(true);
@@ -45,7 +47,7 @@ TFrmGenericMsg::TFrmGenericMsg(QWidget *Owner)
     imgMsg->setGeometry(288, 32, 32, 32);
     imgMsg->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
 
-    lbMsg = new QLabel(this);
+    lbMsg = new TKoLabel(this);
     lbMsg->setObjectName(QStringLiteral("lbMsg"));
     lbMsg->setGeometry(40, 20, 221, 69);
     lbMsg->setWordWrap(true);
@@ -53,12 +55,7 @@ TFrmGenericMsg::TFrmGenericMsg(QWidget *Owner)
     lbMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-QWidget *TFrmGenericMsg::Proprietario()
-{
-    QWidget *A = QApplication::activeWindow();
-    if (A && A->isVisible() && A->isEnabled() && !A->isMinimized()) return A;
-    return nullptr;
-}
+QWidget *TFrmGenericMsg::Proprietario() { return TFrmGeneric::ProprietarioDialogo(); }
 
 void TFrmGenericMsg::Cresci(int Dx, int Dy)
 {
@@ -113,7 +110,7 @@ TFrmGenericMsgBottoni::TFrmGenericMsgBottoni(const TMisure &M, const QString &Te
     else pnMsg->setGeometry((M.Larghezza - LargPannello) / 2, M.Altezza - AltBottone - 19,
                             LargPannello, AltBottone);
     for (int K = 1; K <= N; ++K) {
-        auto *B = new QPushButton(ConAcceleratore(Captions.value(K - 1)), pnMsg);
+        auto *B = new TKoBitBtn(ConAcceleratore(Captions.value(K - 1)), pnMsg);
         B->setObjectName(QStringLiteral("btButton%1").arg(K));
         B->setGeometry(M.Offset[K - 1], 0, LargBottone, AltBottone);
         connect(B, &QPushButton::clicked, this, [this, K] { Premi(K); });
@@ -130,7 +127,7 @@ TFrmGenericMsgBottoni::TFrmGenericMsgBottoni(const TMisure &M, const QString &Te
     }
     if (!WindowCaption.isEmpty()) setWindowTitle(WindowCaption);
     ImpostaTesto(Text);
-    ScalaFinestra(this, RapportoRes);
+    // Scaled by the ratio of the program when first shown, as every window.
 }
 
 QPushButton *TFrmGenericMsgBottoni::Bottone(int K) const
@@ -243,7 +240,6 @@ void MsgFly(const QString &Text, int MinimumMs)
             gFormFly->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
             gFormFly->setWindowTitle(QStringLiteral("ATTENDERE..."));
             gFormFly->ImpostaTesto(Text);
-            ScalaFinestra(gFormFly, RapportoRes);
             gFormFly->show();
             gFormFly->repaint();
             TempoFly = OraMs();

@@ -3,20 +3,23 @@
 // wait window.
 #pragma once
 
-#include <QDialog>
+#include "FormGeneric.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class QLabel;
 class QPushButton;
+#include "KoBitBtn.h"
+#include "KoLabel.h"
 class QWidget;
 
-class TFrmGenericMsg : public QDialog {
+class TFrmGenericMsg : public TFrmGeneric {
     Q_OBJECT
 public:
     explicit TFrmGenericMsg(QWidget *Owner = nullptr);
-    QLabel *lbMsg = nullptr;
+    TKoLabel *lbMsg = nullptr;
     QLabel *imgMsg = nullptr;
     // Puts Text in the label, growing the window (and the label) when it needs room.
     void ImpostaTesto(const QString &Text);
@@ -49,7 +52,7 @@ protected:
     void Cresci(int Dx, int Dy) override;
     void Premi(int K);
     QWidget *pnMsg = nullptr;
-    QList<QPushButton *> Bottoni;
+    QList<TKoBitBtn *> Bottoni;
     int Premuto = 0;
     int BtDefault = 0;
     int BtCancel = 0;

@@ -130,7 +130,7 @@ void IniScriviStringa(const QString &File, const QString &Sezione, const QString
         }
         if (InizioSez < 0) continue;
         if (IsChiave(L[i], K, V) && Uguali(K, Chiave)) {
-            L[i] = Nuova;
+            L[i] = K + u'=' + Piatto;   // the key keeps the spelling the file has
             SaveStringToFile_UTF8(L.join(u'\n') + u'\n', File);
             return;
         }

@@ -1,0 +1,163 @@
+#include "AppLibAvvio.h"
+#include "FormAvvio.h"
+#include "InterazioneTest.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A home folder of its own for each test, with the settings file the test wants.
+class FinestraPrincipale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Casa.isValid());
+        Vecchia = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(Casa.path()));
+        Privata = Casa.path() + QStringLiteral("/Dazavuzi/");
+        QDir().mkpath(Privata);
+    }
+    void TearDown() override
+    {
+        TFrmAvvio::ImpostaAvviaNota({});
+        qputenv("HOME", Vecchia);
+        RapportoRes = {1, 1};
+    }
+    void Impostazioni(const QByteArray &Testo)
+    {
+        QFile F(Privata + QStringLiteral("Dazavuzi.ini"));
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Testo);
+    }
+    struct TAvvio {
+        QString NoteBase;
+        QByteArray NoteXml;
+        QWidget *Owner;
+    };
+    QList<TAvvio> Avvii;
+    void RegistraAvvii()
+    {
+        TFrmAvvio::ImpostaAvviaNota([this](const QString &B, const QByteArray &X, QWidget *O) {
+            Avvii.append({B, X, O});
+            return true;
+        });
+    }
+    QTemporaryDir Casa;
+    QByteArray Vecchia;
+    QString Privata;
+};
+
+TEST_F(FinestraPrincipale, AvvioEDidascalia)
+{
+    TFrmAvvio F;
+    EXPECT_TRUE(F.windowTitle().endsWith(QStringLiteral(" 1.3.6")));
+    EXPECT_TRUE(F.windowTitle().contains(QStringLiteral("  Nerva nir ")));
+    EXPECT_EQ(PrivatePath, Privata);
+    EXPECT_EQ(StartIniFile, Privata + QStringLiteral("Dazavuzi.ini"));
+    EXPECT_FALSE(QFile::exists(StartIniFile));   // start-up never writes it
+    EXPECT_EQ(Oggi, DateTimeToDt(QDate::currentDate()));
+    EXPECT_TRUE(SimboloE.isEmpty());
+    EXPECT_FALSE(F.mnvcOptions->isVisible());
+    EXPECT_EQ(F.centralWidget()->size(), QSize(740, 448));
+    // Until a wizard exists the note commands cannot be used, and say why.
+    EXPECT_FALSE(F.btNuova->isEnabled());
+    EXPECT_FALSE(F.btNuova->toolTip().isEmpty());
+    RegistraAvvii();
+    EXPECT_TRUE(F.btNuova->isEnabled());
+}
+
+TEST_F(FinestraPrincipale, NoOpenSaveSoloConS)
+{
+    const std::pair<const char *, bool> Casi[] = {
+        {"S", true}, {"s", false}, {"SI", false}, {"", false},
+    };
+    for (const auto &[Valore, Nascosto] : Casi) {
+        Impostazioni(QByteArray("[ParametriGenerali]\nNoOpenSave=") + Valore + "\n");
+        TFrmAvvio F;
+        EXPECT_EQ(gNoOpenSave, Nascosto) << Valore;
+        EXPECT_EQ(F.btApri->isHidden(), Nascosto) << Valore;
+        EXPECT_FALSE(F.btNuova->isHidden()) << Valore;
+    }
+}
+
+TEST_F(FinestraPrincipale, ZoomScalaLaFinestra)
+{
+    // The offscreen screen is at 96 dots per inch: the zoom applies.
+    Impostazioni("[ParametriGenerali]\nZoom=150\n");
+    TFrmAvvio F;
+    EXPECT_EQ(RapportoRes.Num, 300);
+    EXPECT_EQ(RapportoRes.Den, 200);
+    EXPECT_EQ(F.centralWidget()->size(), QSize(1110, 672));
+    EXPECT_EQ(F.btNuova->geometry(), QRect(651, 324, 233, 98));
+}
+
+TEST_F(FinestraPrincipale, NuovaEApriPassanoDalWizard)
+{
+    RegistraAvvii();
+    TInterazioneTest I;
+    TFrmAvvio F;
+    QTest::mouseClick(F.btNuova, Qt::LeftButton);
+    ASSERT_EQ(Avvii.size(), 1);
+    EXPECT_TRUE(Avvii[0].NoteBase.isEmpty());
+    EXPECT_TRUE(Avvii[0].NoteXml.isEmpty());
+    EXPECT_EQ(Avvii[0].Owner, &F);
+
+    // Cancelled dialog: nothing happens.
+    QTest::mouseClick(F.btApri, Qt::LeftButton);
+    EXPECT_EQ(Avvii.size(), 1);
+
+    // A note of another folder: its own path, its bytes untouched.
+    QTemporaryDir Altrove;
+    const QString Nota = Altrove.filePath(QStringLiteral("Rossi c. Bianchi.xml"));
+    QFile X(Nota);
+    ASSERT_TRUE(X.open(QIODevice::WriteOnly));
+    X.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<NIR>\xe0</NIR>\n");
+    X.close();
+    I.FileDaAprire << Nota;
+    QTest::mouseClick(F.btApri, Qt::LeftButton);
+    ASSERT_EQ(Avvii.size(), 2);
+    EXPECT_EQ(Avvii[1].NoteBase, Altrove.filePath(QStringLiteral("Rossi c. Bianchi")));
+    EXPECT_EQ(Avvii[1].NoteXml, QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<NIR>\xe0</NIR>\n"));
+}
+
+TEST_F(FinestraPrincipale, ImmaginiApronoISiti)
+{
+    TInterazioneTest I;
+    TFrmAvvio F;
+    QTest::mouseClick(F.ImageBanner1, Qt::LeftButton);
+    QTest::mouseClick(F.ImageBanner2, Qt::LeftButton);
+    QTest::mouseClick(F.ImageKo, Qt::LeftButton);
+    EXPECT_EQ(I.DocumentiAperti, (QStringList{UrlBanner1, UrlBanner2, UrlKo}));
+    EXPECT_EQ(F.ImageKo->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(FinestraPrincipale, EsciChiude)
+{
+    TFrmAvvio F;
+    F.show();
+    F.mnvcFileEsci->trigger();
+    EXPECT_FALSE(F.isVisible());
+}
+
+TEST(Errori, MostratiEIlProgrammaVaAvanti)
+{
+    QStringList Mostrati;
+    auto Prima = gMostraErrore;
+    gMostraErrore = [&Mostrati](const QString &M) { Mostrati << M; };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    EXPECT_FALSE(EseguiProtetto([]() -> bool { throw EKoError(QStringLiteral("Data non valida.")); }));
+    EXPECT_FALSE(EseguiProtetto([]() -> bool { throw std::runtime_error("guasto"); }));
+    EXPECT_FALSE(EseguiProtetto([]() -> bool { throw 42; }));
+    EXPECT_TRUE(EseguiProtetto([] { return true; }));
+    EXPECT_EQ(Mostrati, (QStringList{QStringLiteral("Data non valida."), QStringLiteral("guasto"), QString()}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    gMostraErrore = Prima;
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // Codewords of the encoder, checked against the numbers PDF417 prescribes and,
 // for every symbol, against zxing-cpp reading it back.
+#include "KoBarCodePDF417.h"
 #include "KoPDF417.h"
 #include "Lettore.h"
 
@@ -152,19 +153,20 @@ TEST(PDF417Codifica, CompattazioneABytePerLunghezza)
 
 TEST(PDF417Codifica, OgniLunghezzaOgniByteSiRilegge)
 {
-    // Every length from 1 to 500 and all 256 byte values, in the pipeline's
-    // geometry read at twice the size.
+    // Every length from 1 to 500 and all 256 byte values, drawn exactly as the
+    // printout's images (240 x 130, one-pixel modules): read as they are, as a
+    // clean symbol, and at twice the size as a picture.
     for (int len = 1; len <= 500; ++len) {
-        TKoPDF417 b;
-        b.Code = len == 256 ? QByteArray() : ByteCasuali(len, quint32(1000 + len));
+        QByteArray dati = ByteCasuali(len, quint32(1000 + len));
         if (len == 256)
             for (int v = 0; v < 256; ++v)
-                b.Code.append(char(v));
-        b.BarHeightPixels = 3;
-        b.VerticalPixelShaving = 1;
-        const auto l = Leggi(Immagine(b), 2);
-        ASSERT_TRUE(l) << "length " << len;
-        ASSERT_EQ(l->Dati, b.Code) << "length " << len;
+                dati[v] = char(v);
+        const QImage img = DisegnaBarcode(dati, 240, 130);
+        for (auto [scala, puro] : {std::pair{1, true}, {2, false}}) {
+            const auto l = Leggi(img, scala, 0, puro);
+            ASSERT_TRUE(l) << "length " << len << " scale " << scala;
+            ASSERT_EQ(l->Dati, dati) << "length " << len << " scale " << scala;
+        }
     }
 }
 

@@ -268,6 +268,18 @@ TEST(PDF417Codifica, DatiOltreLaCapienzaSonoTroncati)
     EXPECT_EQ(b.Codewords()[1], 901);
     EXPECT_EQ(LettoOVuoto(b), b.Code.left(55));
 
+    // Room for the length descriptor alone: no latch either, the symbol keeps its
+    // 3 codewords and carries no data.
+    TKoPDF417 minimo;
+    minimo.Code = "abc";
+    minimo.PDFColumns = 1;
+    minimo.PDFMaxRows = 3;
+    ASSERT_TRUE(minimo.BuildCodewords());
+    ASSERT_EQ(minimo.Codewords().size(), 3u);
+    EXPECT_EQ(minimo.Codewords()[0], 1);
+    EXPECT_EQ(TVector(minimo.Codewords().begin() + 1, minimo.Codewords().end()),
+              TPDF417::CalcolaRS({1}, 0));
+
     // Above 90 the maximum is rewritten to 90.
     TKoPDF417 c;
     c.PDFMaxRows = 200;

@@ -1,0 +1,190 @@
+#include "StampaNota.h"
+
+#include "HtmlNota.h"
+#include "Src/model/NIRXml.h"
+#include "Ctrls/KoBarCodePDF417.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLib.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <exception>
+
+namespace {
+
+const QString Attenzione = QStringLiteral("ATTENZIONE");
+
+void Avviso(const QString &Testo) { Msg1(Testo, QString(), Attenzione); }
+
+QString ConSeparatore(const QString &Cartella)
+{
+    return Cartella.endsWith(QLatin1Char('/')) ? Cartella : Cartella + QLatin1Char('/');
+}
+
+QString CartellaProgramma()
+{
+    return ConSeparatore(QCoreApplication::applicationDirPath());
+}
+
+void ScriviIntero(const QByteArray &Dati, const QString &FileName)
+{
+    QSaveFile F(FileName);
+    if (!F.open(QIODevice::WriteOnly) || F.write(Dati) != Dati.size() || !F.commit())
+        throw EKoError(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(FileName), F.errorString()));
+}
+
+// Copies a picture beside the pages, replacing an older copy and keeping the times.
+void CopiaImmagine(const QString &Origine, const QString &Destinazione)
+{
+    if (!QFileInfo::exists(Origine))
+        return;
+    QFile::remove(Destinazione);
+    if (!QFile::copy(Origine, Destinazione))
+        throw EKoError(QStringLiteral("Impossibile copiare il file \"%1\" in \"%2\"")
+                           .arg(QDir::toNativeSeparators(Origine), QDir::toNativeSeparators(Destinazione)));
+    const QFileInfo Info(Origine);
+    QFile Copia(Destinazione);
+    if (Copia.open(QIODevice::ReadWrite)) {
+        Copia.setFileTime(Info.lastModified(), QFileDevice::FileModificationTime);
+        Copia.setFileTime(Info.lastRead(), QFileDevice::FileAccessTime);
+    }
+}
+
+QString TestoErrore(const std::exception &E)
+{
+    if (const auto *K = dynamic_cast<const EKoError *>(&E))
+        return K->Messaggio();
+    return QString::fromLocal8Bit(E.what());
+}
+
+} // namespace
+
+void SaveXmlNirToFile(const QByteArray &Text, const QString &FileName)
+{
+    ScriviIntero(Text, FileName);
+}
+
+void SalvaInfoNotaNIR(const QString &FileName, const QString &Sistema, const QString &Ufficio)
+{
+    // Values are single words (register and office codes); the line breaks of the
+    // text are those the settings reader of every platform accepts.
+    QByteArray Testo = "[InfoExtra]\n";
+    Testo += "Sistema=" + Sistema.toUtf8() + '\n';
+    Testo += "Ufficio=" + Ufficio.toUtf8() + '\n';
+    ScriviIntero(Testo, FileName);
+}
+
+namespace {
+
+// Fills Esito step by step, so that a caller catching an error still knows how far
+// the print went.
+void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzioniStampa &Opzioni,
+               TEsitoStampa &Esito)
+{
+    // 1-3: the document, serialized and made final
+    TKoXMLDocumentPtr Doc = GetDocumentXML(Pagine);
+    if (!Doc) {
+        Avviso(QStringLiteral("Nessun documento generato."));
+        return;
+    }
+    const QByteArray Serializzato = WriteXmlToString(Doc.get());
+    if (Serializzato.isEmpty()) {
+        Avviso(QStringLiteral("Nessun documento generato: errore in UtilityXML_writeXmlToString."));
+        return;
+    }
+    Doc.reset();
+    Esito.TestoXML = TestoFinaleXML(Serializzato);
+
+    // 4: the note is saved before anything can go wrong with the barcode
+    if (!NoteBase.isEmpty()) {
+        SaveXmlNirToFile(Esito.TestoXML, NoteBase + QStringLiteral(".xml"));
+        SalvaInfoNotaNIR(NoteBase + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio);
+    }
+
+    // 5: the print's own folder
+    QString Cartella;
+    if (Opzioni.CartellaStampa.isEmpty()) {
+        const QString Tmp = GetKoTmpFolder();
+        if (!CreateSubDirectoryUnivoca(Tmp, QStringLiteral("tmp"), Cartella)) {
+            Avviso(QStringLiteral("Impossibile creare la cartella \"%1\"").arg(Cartella));
+            Clessidra(false);
+            Esito.CartellaNonCreata = true;
+            return;
+        }
+    } else {
+        Cartella = QDir::cleanPath(Opzioni.CartellaStampa);
+        if (!QDir().mkpath(Cartella)) {
+            Avviso(QStringLiteral("Impossibile creare la cartella \"%1\"").arg(Cartella));
+            Clessidra(false);
+            Esito.CartellaNonCreata = true;
+            return;
+        }
+    }
+    Cartella = ConSeparatore(Cartella);
+    Esito.Cartella = Cartella;
+
+    // 6: the check-box pictures
+    const QString Immagini =
+        Opzioni.CartellaImmagini.isEmpty() ? CartellaProgramma() : ConSeparatore(Opzioni.CartellaImmagini);
+    const QString Ckd = QStringLiteral("ckd.gif");
+    const QString Unckd = QStringLiteral("unckd.gif");
+    if (!QFileInfo::exists(Immagini + Ckd) || !QFileInfo::exists(Immagini + Unckd))
+        Avviso(QStringLiteral("Impossibile trovare i file ckd/unckd.gif: la stampa in html non sarà "
+                              "correttamente visualizzata"));
+    CopiaImmagine(Immagini + Ckd, Cartella + Ckd);
+    CopiaImmagine(Immagini + Unckd, Cartella + Unckd);
+
+    // 7: the barcode
+    QString Prefisso = PrefissoBarcodeNIR;
+    QString Errore;
+    const int N = GetBarcodeNIR(Cartella, Esito.TestoXML, Prefisso, true, gNIRNoDithering, Errore);
+    if (N < 1) {
+        Avviso(Errore.isEmpty() ? QStringLiteral("ERRORE: codice a barre non creato.") : Errore);
+        return;
+    }
+    Esito.Prefisso = Prefisso;
+    Esito.NumImmagini = N;
+
+    // 8: the two pages
+    SaveByteArrayToFile(PaginaHTMLToBytes(GetPDF417HTML(N, Prefisso, Pagine)),
+                        Cartella + NomePaginaPDF417HTML);
+    SaveByteArrayToFile(PaginaHTMLToBytes(GetStandardHTML(Pagine)
+                                          + QStringLiteral("<FONT face=Arial size=1>versione software ")
+                                          + VersioneSoftwareNIR + QStringLiteral("</font>")),
+                        Cartella + NomePaginaHTML);
+    Esito.Completata = true;
+
+    // 9: the browser prints it
+    if (Opzioni.ApriBrowser)
+        LanciaDefaultBrowser(Cartella + (gNIRTipoStampa == 1 ? NomePaginaHTML : NomePaginaPDF417HTML));
+}
+
+} // namespace
+
+TEsitoStampa StampaNIR(const TRecordNota &Pagine, const QString &NoteBase, const TOpzioniStampa &Opzioni)
+{
+    TEsitoStampa Esito;
+    StampaLow(Pagine, NoteBase, Opzioni, Esito);
+    return Esito;
+}
+
+TEsitoStampa EseguiStampaNIR(const TRecordNota &Pagine, const QString &NoteBase, const TOpzioniStampa &Opzioni)
+{
+    TEsitoStampa Esito;
+    Clessidra(true);
+    try {
+        StampaLow(Pagine, NoteBase, Opzioni, Esito);
+    } catch (const std::exception &E) {
+        Clessidra(false);
+        Msg1(TestoErrore(E), QString(), Attenzione);
+        return Esito;
+    }
+    Clessidra(false);
+    return Esito;
+}

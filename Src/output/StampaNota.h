@@ -1,0 +1,47 @@
+// The print pipeline: the note's final XML, the saved note and its information
+// file, a fresh temporary folder with the check-box pictures, the barcode images
+// and the two HTML pages, and the page handed to the browser. Every message goes
+// through the interaction seam.
+#pragma once
+
+#include "Src/model/RecordPagine.h"
+
+#include <QByteArray>
+#include <QString>
+
+inline const QString NomePaginaHTML = QStringLiteral("DAZAVUZI.html");
+inline const QString NomePaginaPDF417HTML = QStringLiteral("DAZAVUZI_PDF417.html");
+inline const QString PrefissoBarcodeNIR = QStringLiteral("DAZAVUZI");
+
+struct TOpzioniStampa {
+    // Folder holding ckd.gif and unckd.gif; empty: the program's folder.
+    QString CartellaImmagini;
+    // Folder to print into; empty: a new numbered folder of the temporary folder.
+    QString CartellaStampa;
+    bool ApriBrowser = true;
+};
+
+struct TEsitoStampa {
+    bool Completata = false;          // pages written (and handed to the browser)
+    bool CartellaNonCreata = false;   // the temporary folder could not be made: end the run
+    QByteArray TestoXML;              // the final text, once built
+    QString Cartella;                 // the print's folder, once made
+    QString Prefisso;                 // the images' prefix as returned by the writer
+    int NumImmagini = 0;
+};
+
+// The body of the print. Stops after its message on the stated failures; any
+// other error (a file that cannot be written, an encoding the XML cannot hold)
+// is raised to the caller.
+TEsitoStampa StampaNIR(const TRecordNota &Pagine, const QString &NoteBase,
+                       const TOpzioniStampa &Opzioni = {});
+
+// The print as the wizard runs it: busy pointer on, StampaNIR, an error raised
+// inside shown in a message window, busy pointer off.
+TEsitoStampa EseguiStampaNIR(const TRecordNota &Pagine, const QString &NoteBase,
+                             const TOpzioniStampa &Opzioni = {});
+
+// Writes the bytes of Text to FileName, replacing it whole or not at all.
+void SaveXmlNirToFile(const QByteArray &Text, const QString &FileName);
+// The note's information file: section "InfoExtra", keys "Sistema" and "Ufficio".
+void SalvaInfoNotaNIR(const QString &FileName, const QString &Sistema, const QString &Ufficio);

@@ -5,58 +5,85 @@
 #include "Src/model/NIRTabelleCodici.h"
 #include "Ctrls/KoXmlLib.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
 
 const QString sDocument = QStringLiteral("document");
-const QString sProperty = QStringLiteral("property");
 const QString sSubDocuments = QStringLiteral("subDocuments");
-const QString sClass = QStringLiteral("class");
 const QString sDocid = QStringLiteral("docid");
-const QString sName = QStringLiteral("name");
 
 const QString sOggMobiliDebitore = QStringLiteral("510001");
 const QString sOggMobiliTerzo = QStringLiteral("510002");
 const QString sOggImmobili = QStringLiteral("610001");
 
 // The properties of one document by name, gathered in one pass: the first property
-// of a name wins, a missing one reads as the empty text.
+// of a name (trimmed, as the XML layer reads attributes) wins, a missing one reads
+// as the empty text. Values are turned into text only when asked for: a large note
+// has thousands of properties.
 class TProprieta {
 public:
     explicit TProprieta(TKoXmlNode Documento)
     {
         int N = 0;
-        const TArIXMLNode L = GetSubListByTagName(Documento, sProperty, N);
+        const TArIXMLNode L = GetSubListByTagName(Documento, QStringLiteral("property"), N);
         // A document named "property" would list itself: it has no properties.
         if (N == 1 && L[0] == Documento)
             return;
         V.reserve(N);
         for (const TKoXmlNode &P : L)
-            V.append({Element_GetAttribute(P, sName), DOM_GetTextValue(P)});
+            V.append({Spoglia(P.attribute("name").value()), P});
     }
     bool Vuoto() const { return V.isEmpty(); }
-    QString operator()(const QString &Nome) const
+    QString operator()(const char *Nome) const
     {
         for (const auto &P : V)
             if (P.first == Nome)
-                return P.second;
+                return Testo(P.second);
         return QString();
     }
 
+    // Leading and trailing blanks off, as the XML layer reads attributes.
+    static std::string_view Spoglia(const char *S)
+    {
+        std::string_view T(S);
+        while (!T.empty() && static_cast<unsigned char>(T.front()) <= 0x20)
+            T.remove_prefix(1);
+        while (!T.empty() && static_cast<unsigned char>(T.back()) <= 0x20)
+            T.remove_suffix(1);
+        return T;
+    }
+
 private:
-    QList<std::pair<QString, QString>> V;
+    QList<std::pair<std::string_view, TKoXmlNode>> V;
+
+    // The text of a property: the usual single text node straight away, anything
+    // else through the layer (all the text it holds).
+    static QString Testo(TKoXmlNode P)
+    {
+        const pugi::xml_node C = P.first_child();
+        if (!C)
+            return QString();
+        if (!C.next_sibling() && (C.type() == pugi::node_pcdata || C.type() == pugi::node_cdata))
+            return QString::fromUtf8(C.value());
+        return DOM_GetTextValue(P);
+    }
 };
 
-QString Classe(TKoXmlNode N) { return Element_GetAttribute(N, sClass); }
+
+bool DiClasse(TKoXmlNode N, const char *NomeClasse)
+{
+    return TProprieta::Spoglia(N.attribute("class").value()) == NomeClasse;
+}
 
 // The first "subDocuments" child of Nodo whose class is NomeClasse, or nothing.
-TKoXmlNode GetSubClass(TKoXmlNode Nodo, const QString &NomeClasse)
+TKoXmlNode GetSubClass(TKoXmlNode Nodo, const char *NomeClasse)
 {
     int N = 0;
     const TArIXMLNode L = GetSubListByTagName(Nodo, sSubDocuments, N);
     for (int i = 0; i < N; ++i)
-        if (L[i] != Nodo && Classe(L[i]) == NomeClasse)
+        if (L[i] != Nodo && DiClasse(L[i], NomeClasse))
             return L[i];
     return {};
 }
@@ -135,17 +162,17 @@ bool TLettoreSIEC::Leggi(const QByteArray &Testo)
     if (!P.Vuoto())
         LeggiRadice(P);
 
-    for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, QStringLiteral("parti"))))
-        if (Classe(D) == QStringLiteral("parti"))
+    for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, "parti")))
+        if (DiClasse(D, "parti"))
             LeggiParte(D);
-    LeggiAvvocati(GetSubClass(Radice, QStringLiteral("avvocati")));
-    LeggiTitoli(GetSubClass(Radice, QStringLiteral("titoli")));
+    LeggiAvvocati(GetSubClass(Radice, "avvocati"));
+    LeggiTitoli(GetSubClass(Radice, "titoli"));
 
     const QString Oggetto = gNIRCodOggetto;
     const bool Immobili = Oggetto == sOggImmobili;
     if (Immobili || Oggetto == sOggMobiliDebitore || Oggetto == sOggMobiliTerzo) {
-        for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, QStringLiteral("beni")))) {
-            if (Classe(D) != QStringLiteral("beni"))
+        for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, "beni"))) {
+            if (!DiClasse(D, "beni"))
                 continue;
             const TProprieta PB(D);
             if (PB.Vuoto())
@@ -169,19 +196,19 @@ bool TLettoreSIEC::Leggi(const QByteArray &Testo)
 
 void TLettoreSIEC::LeggiRadice(const TProprieta &P)
 {
-    gNIRValoreControversia = StToCurUsaNIR(P(QStringLiteral("valorecausa")));
+    gNIRValoreControversia = StToCurUsaNIR(P("valorecausa"));
     gNIRIndeterminato = false;
-    gNIRCodOggetto = P(QStringLiteral("codiceoggetto"));
+    gNIRCodOggetto = P("codiceoggetto");
     TDatePrecetto &D = gNIRDatePrecetto;
-    D.DataNotificaPrecetto = StToDtEmpty(P(QStringLiteral("datanotificaprecetto")));
-    D.ImportoPrecetto = StToCurUsaNIR(P(QStringLiteral("importoprecetto")));
-    D.DataNotificaPreavviso = StToDtEmpty(P(QStringLiteral("datanotificapreavviso")));
-    D.NumeroPignoramento = P(QStringLiteral("numeropignoramento"));
+    D.DataNotificaPrecetto = StToDtEmpty(P("datanotificaprecetto"));
+    D.ImportoPrecetto = StToCurUsaNIR(P("importoprecetto"));
+    D.DataNotificaPreavviso = StToDtEmpty(P("datanotificapreavviso"));
+    D.NumeroPignoramento = P("numeropignoramento");
     // The writer puts here the date of execution for "510001" and the date of service
     // for the other subjects: the dates page shows the one its subject needs.
-    D.DataNotificaPignoramento = StToDtEmpty(P(QStringLiteral("datanotificapignoramento")));
+    D.DataNotificaPignoramento = StToDtEmpty(P("datanotificapignoramento"));
     D.DataEsecuzionePignoramento = D.DataNotificaPignoramento;
-    D.DataNotificaPignoramentoTerzo = StToDtEmpty(P(QStringLiteral("datanotificapignoramentoterzo")));
+    D.DataNotificaPignoramentoTerzo = StToDtEmpty(P("datanotificapignoramentoterzo"));
 
     // A seizure of movables at the debtor's carries no court fee. Every other
     // subject, the seizure of immovables included, gets back what the lawyer
@@ -191,8 +218,8 @@ void TLettoreSIEC::LeggiRadice(const TProprieta &P)
         C.Tipo = 0;
         C.Importo = Currency();
     } else {
-        C.Tipo = StToBoolNIR(P(QStringLiteral("esentecontributounificato"))) ? 0 : 1;
-        C.Importo = StToCurUsaNIR(P(QStringLiteral("importocontributounificato")));
+        C.Tipo = StToBoolNIR(P("esentecontributounificato")) ? 0 : 1;
+        C.Importo = StToCurUsaNIR(P("importocontributounificato"));
     }
     C.ADebito = false;
     C.EstremiVersamento.clear();
@@ -205,16 +232,16 @@ void TLettoreSIEC::LeggiParte(TKoXmlNode Documento)
     if (!P.Vuoto()) {
         TValoriParte V;
         SvuotaValoriParte(V);
-        V.Cognome = Maiuscolo(P(QStringLiteral("cognome")));
-        V.Nome = Maiuscolo(P(QStringLiteral("nome")));
-        V.LuogoNascita = Maiuscolo(P(QStringLiteral("luogonascita")));
-        V.DataNascita = StToDtEmpty(P(QStringLiteral("datanascita")));
-        V.Indirizzo = Maiuscolo(P(QStringLiteral("indirizzo")));
-        V.Comune = Maiuscolo(P(QStringLiteral("city")));
-        V.Provincia = Maiuscolo(P(QStringLiteral("provincia")));
-        V.CodiceFiscale = P(QStringLiteral("codicefiscale"));
-        V.CodNatura = P(QStringLiteral("naturaparte"));
-        const QString Tipo = P(QStringLiteral("tipoparte"));
+        V.Cognome = Maiuscolo(P("cognome"));
+        V.Nome = Maiuscolo(P("nome"));
+        V.LuogoNascita = Maiuscolo(P("luogonascita"));
+        V.DataNascita = StToDtEmpty(P("datanascita"));
+        V.Indirizzo = Maiuscolo(P("indirizzo"));
+        V.Comune = Maiuscolo(P("city"));
+        V.Provincia = Maiuscolo(P("provincia"));
+        V.CodiceFiscale = P("codicefiscale");
+        V.CodNatura = P("naturaparte");
+        const QString Tipo = P("tipoparte");
         if (Tipo == QStringLiteral("1000"))
             SetParteNIRFromXML(tpAttore, gNIRAttorePrinc, gNIRArAltriAttori, Docid, MappaParti, V);
         else if (Tipo == QStringLiteral("5000"))
@@ -226,21 +253,21 @@ void TLettoreSIEC::LeggiParte(TKoXmlNode Documento)
                                Docid, MappaParti, V);
     }
 
-    for (const TKoXmlNode &D : Documenti(GetSubClass(Documento, QStringLiteral("diritti")))) {
-        if (Classe(D) != QStringLiteral("diritti"))
+    for (const TKoXmlNode &D : Documenti(GetSubClass(Documento, "diritti"))) {
+        if (!DiClasse(D, "diritti"))
             continue;
         const TProprieta PD(D);
         if (PD.Vuoto())
             continue;
-        const int Tipo = IndiceCodiceTabella(gNIRArTipiDiritto, PD(QStringLiteral("tipodiritto")));
+        const int Tipo = IndiceCodiceTabella(gNIRArTipiDiritto, PD("tipodiritto"));
         if (Tipo < 0)
             continue;
         TArDirittiEle R;
         R.IdParte = GetIdByRefXML(MappaParti, Docid);
-        R.IdBene = PD(QStringLiteral("refbene"));
+        R.IdBene = PD("refbene");
         R.IdxTipoDiritto = Tipo;
-        R.Frazione = PD(QStringLiteral("frazione"));
-        R.TotaleFrazioni = PD(QStringLiteral("totalefrazioni"));
+        R.Frazione = PD("frazione");
+        R.TotaleFrazioni = PD("totalefrazioni");
         DirittiSospesi.append(R);
     }
 }
@@ -255,45 +282,45 @@ void TLettoreSIEC::LeggiAvvocati(TKoXmlNode Gruppo)
     for (int i = 0; i < L.size(); ++i) {
         TDatiAvvocato &A = gNIRArAvvocati[i];
         SvuotaDatiAvvocato(A);
-        if (Classe(L[i]) != QStringLiteral("avvocati"))
+        if (!DiClasse(L[i], "avvocati"))
             continue;
         const TProprieta P(L[i]);
         if (P.Vuoto())
             continue;
-        A.Cognome = Maiuscolo(P(QStringLiteral("cognome")));
-        A.Nome = Maiuscolo(P(QStringLiteral("nome")));
-        A.TesseraNumero = P(QStringLiteral("numerotessera"));
-        A.CodiceFiscale = P(QStringLiteral("codicefiscale"));
-        const TArIXMLNode Ind = Documenti(GetSubClass(L[i], QStringLiteral("indirizzi")));
-        if (Ind.isEmpty() || Classe(Ind[0]) != QStringLiteral("indirizzi"))
+        A.Cognome = Maiuscolo(P("cognome"));
+        A.Nome = Maiuscolo(P("nome"));
+        A.TesseraNumero = P("numerotessera");
+        A.CodiceFiscale = P("codicefiscale");
+        const TArIXMLNode Ind = Documenti(GetSubClass(L[i], "indirizzi"));
+        if (Ind.isEmpty() || !DiClasse(Ind[0], "indirizzi"))
             continue;
         const TProprieta PI(Ind[0]);
         if (PI.Vuoto())
             continue;
-        A.Recapito.Indirizzo = Maiuscolo(PI(QStringLiteral("indirizzo")));
-        A.Recapito.Cap = PI(QStringLiteral("cap"));
-        A.Recapito.Comune = Maiuscolo(PI(QStringLiteral("city")));
-        A.Recapito.Provincia = Maiuscolo(PI(QStringLiteral("provincia")));
+        A.Recapito.Indirizzo = Maiuscolo(PI("indirizzo"));
+        A.Recapito.Cap = PI("cap");
+        A.Recapito.Comune = Maiuscolo(PI("city"));
+        A.Recapito.Provincia = Maiuscolo(PI("provincia"));
     }
 }
 
 void TLettoreSIEC::LeggiTitoli(TKoXmlNode Gruppo)
 {
     for (const TKoXmlNode &D : Documenti(Gruppo)) {
-        if (Classe(D) != QStringLiteral("titoli"))
+        if (!DiClasse(D, "titoli"))
             continue;
         const TProprieta P(D);
         if (P.Vuoto())
             continue;
-        const QString Ref = P(QStringLiteral("refcreditore"));
+        const QString Ref = P("refcreditore");
         const QString Creditore = Ref.isEmpty() ? QString() : GetIdByRefXML(MappaParti, Ref);
-        const int Tipo = IndiceCodiceTabella(gNIRArTipiTitolo, P(QStringLiteral("tipotitolo")));
+        const int Tipo = IndiceCodiceTabella(gNIRArTipiTitolo, P("tipotitolo"));
         if (Creditore.isEmpty() || Tipo < 0)
             continue;
         TArTitoliEle T;
         T.IdCreditore = Creditore;
         T.IdxTipoTitolo = Tipo;
-        T.Descrizione = P(QStringLiteral("descrizione"));
+        T.Descrizione = P("descrizione");
         gNIRArTitoli.append(T);
     }
 }
@@ -311,84 +338,84 @@ void TLettoreSIEC::LeggiBeneMobile(const TProprieta &P, const QString &Docid)
         }
     if (!Trovato)
         return;
-    const int Tipo = IndiceCodiceTabella(gNIRArTipiBene_IMM, P(QStringLiteral("tipoclasse")));
+    const int Tipo = IndiceCodiceTabella(gNIRArTipiBene_IMM, P("tipoclasse"));
     if (Tipo < 0)
         return;
     TArBeniMobilEle B;
     B.IdParte = Proprietario;
     B.IdxTipoBene = Tipo;
     B.TipoBene = gNIRArTipiBene_IMM[Tipo].Codice + QStringLiteral(" - ") + gNIRArTipiBene_IMM[Tipo].Descrizione;
-    B.Descrizione = P(QStringLiteral("descrizione"));
-    B.Indirizzo = P(QStringLiteral("indirizzo"));
-    B.Valore = StToCurUsaNIR(P(QStringLiteral("valore")));
+    B.Descrizione = P("descrizione");
+    B.Indirizzo = P("indirizzo");
+    B.Valore = StToCurUsaNIR(P("valore"));
     gNIRArBeniMobil.append(B);
 }
 
 void TLettoreSIEC::LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, const QString &Docid)
 {
     TArBeniImmobilEle B;
-    B.Indirizzo = P(QStringLiteral("indirizzo"));
-    B.NumeroCivico = P(QStringLiteral("numerocivico"));
-    B.Comune = P(QStringLiteral("comune"));
-    B.Edificio = P(QStringLiteral("edificio"));
-    B.Scala = P(QStringLiteral("scala"));
-    B.Interno = P(QStringLiteral("interno"));
-    B.Piano = P(QStringLiteral("piano"));
-    B.Descrizione = P(QStringLiteral("descrizione"));
+    B.Indirizzo = P("indirizzo");
+    B.NumeroCivico = P("numerocivico");
+    B.Comune = P("comune");
+    B.Edificio = P("edificio");
+    B.Scala = P("scala");
+    B.Interno = P("interno");
+    B.Piano = P("piano");
+    B.Descrizione = P("descrizione");
 
-    B.CodTipoCatasto = P(QStringLiteral("tipocatasto"));
+    B.CodTipoCatasto = P("tipocatasto");
     B.IdxTipoCatasto = IndiceCodice(CodTipoCatasto, B.CodTipoCatasto);
     if (B.IdxTipoCatasto < 0)
         return;
     B.DesTipoCatasto = DesTipoCatasto[B.IdxTipoCatasto];
 
-    B.Classato = StToBoolNIR(P(QStringLiteral("classato")));
+    B.Classato = StToBoolNIR(P("classato"));
     B.IdxTipoClasse = IndiceCodiceTabella(B.Classato ? gNIRArTipiBene_IMC : gNIRArTipiBene_IMN,
-                                          P(QStringLiteral("tipoclasse")));
+                                          P("tipoclasse"));
     if (B.IdxTipoClasse < 0)
         return;
 
-    B.CodTipoDenuncia = P(QStringLiteral("tipodenuncia"));
+    B.CodTipoDenuncia = P("tipodenuncia");
     B.IdxTipoDenuncia = IndiceCodice(CodTipoDenuncia, B.CodTipoDenuncia);
     if (B.IdxTipoDenuncia < 0)
         return;
     B.DesTipoDenuncia = DesTipoDenuncia[B.IdxTipoDenuncia];
-    B.NumeroDenuncia = P(QStringLiteral("numerodenuncia"));
-    B.AnnoDenuncia = P(QStringLiteral("annodenuncia"));
-    B.DataDenuncia = StToDtEmpty(P(QStringLiteral("datadenuncia")));
+    B.NumeroDenuncia = P("numerodenuncia");
+    B.AnnoDenuncia = P("annodenuncia");
+    B.DataDenuncia = StToDtEmpty(P("datadenuncia"));
 
-    B.CodTipoArea = P(QStringLiteral("tipoarea"));
+    B.CodTipoArea = P("tipoarea");
     B.IdxTipoArea = IndiceCodice(CodTipoArea, B.CodTipoArea);
     if (B.IdxTipoArea < 0)
         return;
     B.DesTipoArea = DesTipoArea[B.IdxTipoArea];
-    AssegnaQuantita(B.Area, P(QStringLiteral("area")));
-    AssegnaQuantita(B.NumeroVani, P(QStringLiteral("numerovani")));
-    AssegnaQuantita(B.MetriCubi, P(QStringLiteral("metricubi")));
+    AssegnaQuantita(B.Area, P("area"));
+    AssegnaQuantita(B.NumeroVani, P("numerovani"));
+    AssegnaQuantita(B.MetriCubi, P("metricubi"));
     // The note carries the unit as a plain decimal number ("1234.5"); the goods
     // dialog and the writer work on the Italian form ("1234,5"). Kept as it stands,
     // the next save would drop the point as a thousands separator and write 12345.
-    B.UnitaNegoziale = P(QStringLiteral("unitanegoziale")).replace(u'.', u',');
+    B.UnitaNegoziale = P("unitanegoziale").replace(u'.', u',');
 
     B.IdBene = GetNewIdBeniImm();
     gNIRArBeniImmobil.append(B);
     MappaBeni.append({B.IdBene, Docid});
 
-    for (const TKoXmlNode &D : Documenti(GetSubClass(Documento, QStringLiteral("datibene")))) {
-        if (Classe(D) != QStringLiteral("datibene"))
+    for (const TKoXmlNode &D : Documenti(GetSubClass(Documento, "datibene"))) {
+        if (!DiClasse(D, "datibene"))
             continue;
         const TProprieta PC(D);
         if (PC.Vuoto())
             continue;
         TArCatastoEle C;
         C.IdBene = B.IdBene;
-        C.Sezione = PC(QStringLiteral("sezione"));
-        C.Foglio = PC(QStringLiteral("foglio"));
-        C.Particella = PC(QStringLiteral("particella"));
-        C.SubParticella = PC(QStringLiteral("subparticella"));
-        C.Subalterno = PC(QStringLiteral("subalterno"));
-        C.Subalterno2 = PC(QStringLiteral("subalterno2"));
-        C.GraffatoCon = PC(QStringLiteral("graffatocon"));
+        C.Sezione = PC("sezione");
+        C.Foglio = PC("foglio");
+        C.Particella = PC("particella");
+        C.SubParticella = PC("subparticella");
+        C.Subalterno = PC("subalterno");
+        C.Subalterno2 = PC("subalterno2");
+        C.GraffatoCon = PC("graffatocon");
         gNIRArCatasto.append(C);
     }
 }

@@ -7,24 +7,9 @@
 #include "Src/model/RecordPagine.h"
 
 #include <QHash>
+#include <cstring>
 
 namespace {
-
-const QString sDocument = QStringLiteral("document");
-const QString sProperty = QStringLiteral("property");
-const QString sSubDocuments = QStringLiteral("subDocuments");
-const QString sClass = QStringLiteral("class");
-const QString sDocid = QStringLiteral("docid");
-const QString sName = QStringLiteral("name");
-const QString sType = QStringLiteral("type");
-const QString sString = QStringLiteral("string");
-const QString sDate = QStringLiteral("date");
-const QString sFloat = QStringLiteral("float");
-const QString sInteger = QStringLiteral("integer");
-const QString sBoolean = QStringLiteral("boolean");
-const QString sMemo = QStringLiteral("memo");
-const QString sRefParte = QStringLiteral("refparte");
-const QString sRefBene = QStringLiteral("refbene");
 
 const QString sOggMobiliDebitore = QStringLiteral("510001");
 const QString sOggMobiliTerzo = QStringLiteral("510002");
@@ -32,56 +17,80 @@ const QString sOggImmobili = QStringLiteral("610001");
 
 // ---------------------------------------------------------------- elements of the form
 
-TKoXmlNode Documento(TKoXMLDocument &Doc, const QString &Classe, const QString &Docid)
+// A large note holds thousands of properties: its elements are made in place on the
+// XML layer's document model, each already under its parent and with its attributes
+// in the layer's order (by name, upper case), which is what CreateElement and
+// UtilityXML_CreateChild would give one at a time.
+
+bool Vuoto(const QString &S)
 {
-    return CreateElement(Doc, sDocument, {sClass, sDocid}, {Classe, Docid});
+    for (QChar C : S)
+        if (C.unicode() > 0x20)
+            return false;
+    return true;
 }
 
-TKoXmlNode DocumentoSenzaId(TKoXMLDocument &Doc, const QString &Classe)
+void Attributo(TKoXmlNode E, const char *Nome, const QString &Valore)
 {
-    return CreateElement(Doc, sDocument, {sClass}, {Classe});
+    E.append_attribute(Nome).set_value(Valore.toUtf8().constData());
 }
 
-TKoXmlNode Gruppo(TKoXMLDocument &Doc, const QString &Classe)
+TKoXmlNode Documento(TKoXmlNode Padre, const QString &Classe, const QString &Docid)
 {
-    return CreateElement(Doc, sSubDocuments, {sClass}, {Classe});
+    TKoXmlNode D = Padre.append_child("document");
+    Attributo(D, "class", Classe);
+    Attributo(D, "docid", Docid);
+    return D;
 }
 
-void Prop(TKoXMLDocument &Doc, TKoXmlNode Padre, const QString &Nome, const QString &Tipo,
-          const QString &Valore)
+TKoXmlNode Gruppo(TKoXmlNode Padre, const QString &Classe)
 {
-    TKoXmlNode P;
-    if (Tipo == sMemo && !Valore.trimmed().isEmpty())
-        P = UtilityXML_CreateChildCDATASection(Doc, sProperty, Valore, {sName, sType}, {Nome, Tipo});
-    else
-        P = UtilityXML_CreateChild(Doc, sProperty, Valore, {sName, sType}, {Nome, Tipo});
-    Node_AppendChild(Padre, P);
+    TKoXmlNode G = Padre.append_child("subDocuments");
+    Attributo(G, "class", Classe);
+    return G;
 }
 
-void PropStr(TKoXMLDocument &Doc, TKoXmlNode Padre, const QString &Nome, const QString &Valore)
+// A text element: no text at all when the value is blank.
+TKoXmlNode Elemento(TKoXmlNode Padre, const char *Elem, const char *Nome, const char *Tipo,
+                    const QString &Valore, bool CData = false)
 {
-    Prop(Doc, Padre, Nome, sString, Valore);
+    TKoXmlNode P = Padre.append_child(Elem);
+    P.append_attribute("name").set_value(Nome);
+    P.append_attribute("type").set_value(Tipo);
+    if (!Vuoto(Valore))
+        P.append_child(CData ? pugi::node_cdata : pugi::node_pcdata).set_value(Valore.toUtf8().constData());
+    return P;
 }
 
-void PropData(TKoXMLDocument &Doc, TKoXmlNode Padre, const QString &Nome, const QString &Data)
+void Prop(TKoXmlNode Padre, const char *Nome, const char *Tipo, const QString &Valore)
 {
-    Prop(Doc, Padre, Nome, sDate, DtToStSlash(Data));
+    Elemento(Padre, "property", Nome, Tipo, Valore, std::strcmp(Tipo, "memo") == 0);
 }
 
-void PropImporto(TKoXMLDocument &Doc, TKoXmlNode Padre, const QString &Nome, Currency Valore)
+void PropStr(TKoXmlNode Padre, const char *Nome, const QString &Valore)
 {
-    Prop(Doc, Padre, Nome, sFloat, CurToStUsaNIR(Valore, 2));
+    Prop(Padre, Nome, "string", Valore);
 }
 
-void PropBool(TKoXMLDocument &Doc, TKoXmlNode Padre, const QString &Nome, bool Valore)
+void PropData(TKoXmlNode Padre, const char *Nome, const QString &Data)
 {
-    Prop(Doc, Padre, Nome, sBoolean, BoolToStNIR(Valore));
+    Prop(Padre, Nome, "date", DtToStSlash(Data));
+}
+
+void PropImporto(TKoXmlNode Padre, const char *Nome, Currency Valore)
+{
+    Prop(Padre, Nome, "float", CurToStUsaNIR(Valore, 2));
+}
+
+void PropBool(TKoXmlNode Padre, const char *Nome, bool Valore)
+{
+    Prop(Padre, Nome, "boolean", BoolToStNIR(Valore));
 }
 
 // The reference carried by a document: its text decides where the document goes.
-void Riferimento(TKoXMLDocument &Doc, TKoXmlNode Padre, const QString &Nome, const QString &Valore)
+void Riferimento(TKoXmlNode Padre, const char *Nome, const QString &Valore)
 {
-    Node_AppendChild(Padre, UtilityXML_CreateChild(Doc, Nome, Valore, {sName, sType}, {Nome, sString}));
+    Elemento(Padre, Nome, Nome, "string", Valore);
 }
 
 // Quantities of an immovable good: the shortest decimal form, empty for zero.
@@ -107,107 +116,105 @@ QString PosizioneBeneImmobile(const QString &IdBene)
     return i >= 0 ? QString::number(i + 1) : QString();
 }
 
-// ---------------------------------------------------------------- one item of each list
-
-TKoXmlNode TitoloLow(TKoXMLDocument &Doc, int Pos)
-{
-    const TArTitoliEle &T = gNIRArTitoli[Pos];
-    TKoXmlNode D = Documento(Doc, QStringLiteral("titoli"), QString::number(Pos + 1));
-    PropStr(Doc, D, QStringLiteral("tipotitolo"), CodiceA(gNIRArTipiTitolo, T.IdxTipoTitolo));
-    PropStr(Doc, D, QStringLiteral("refcreditore"), GetCodArNIRParte(gNIRArAttori, T.IdCreditore));
-    PropStr(Doc, D, QStringLiteral("descrizione"), T.Descrizione);
-    return D;
-}
-
 QString CodiceProprietarioMobile(int Pos)
 {
     return CodiceSeEsiste(gNIRArEsecutati, gNIRArBeniMobil[Pos].IdParte);
 }
 
-// With ConRiferimento the owner's code travels in "refparte"; in the note it is
-// written only when empty, since the owner is told by the rights of its party.
-TKoXmlNode BeneMobileLow(TKoXMLDocument &Doc, int Pos, bool ConRiferimento)
+// ---------------------------------------------------------------- one item of each list
+
+TKoXmlNode TitoloLow(TKoXmlNode Padre, int Pos)
 {
-    const TArBeniMobilEle &B = gNIRArBeniMobil[Pos];
-    TKoXmlNode D = Documento(Doc, QStringLiteral("beni"), QString::number(Pos + 1));
-    const QString Codice = CodiceProprietarioMobile(Pos);
-    if (ConRiferimento || Codice.isEmpty())
-        Riferimento(Doc, D, sRefParte, Codice);
-    PropStr(Doc, D, QStringLiteral("tipoclasse"), CodiceA(gNIRArTipiBene_IMM, B.IdxTipoBene));
-    PropStr(Doc, D, QStringLiteral("descrizione"), B.Descrizione);
-    PropStr(Doc, D, QStringLiteral("indirizzo"), B.Indirizzo);
-    PropImporto(Doc, D, QStringLiteral("valore"), B.Valore);
+    const TArTitoliEle &T = gNIRArTitoli[Pos];
+    TKoXmlNode D = Documento(Padre, QStringLiteral("titoli"), QString::number(Pos + 1));
+    PropStr(D, "tipotitolo", CodiceA(gNIRArTipiTitolo, T.IdxTipoTitolo));
+    PropStr(D, "refcreditore", GetCodArNIRParte(gNIRArAttori, T.IdCreditore));
+    PropStr(D, "descrizione", T.Descrizione);
     return D;
 }
 
-TKoXmlNode BeneImmobileLow(TKoXMLDocument &Doc, int Pos)
+// With ConRiferimento the owner's code travels in "refparte"; in the note it is
+// written only when empty, since the owner is told by the rights of its party.
+TKoXmlNode BeneMobileLow(TKoXmlNode Padre, int Pos, const QString &Proprietario, bool ConRiferimento)
+{
+    const TArBeniMobilEle &B = gNIRArBeniMobil[Pos];
+    TKoXmlNode D = Documento(Padre, QStringLiteral("beni"), QString::number(Pos + 1));
+    if (ConRiferimento || Proprietario.isEmpty())
+        Riferimento(D, "refparte", Proprietario);
+    PropStr(D, "tipoclasse", CodiceA(gNIRArTipiBene_IMM, B.IdxTipoBene));
+    PropStr(D, "descrizione", B.Descrizione);
+    PropStr(D, "indirizzo", B.Indirizzo);
+    PropImporto(D, "valore", B.Valore);
+    return D;
+}
+
+TKoXmlNode BeneImmobileLow(TKoXmlNode Padre, int Pos)
 {
     const TArBeniImmobilEle &B = gNIRArBeniImmobil[Pos];
-    TKoXmlNode D = Documento(Doc, QStringLiteral("beni"), QString::number(Pos + 1));
-    Prop(Doc, D, QStringLiteral("numero"), sInteger, QString::number(Pos + 1));
-    PropStr(Doc, D, QStringLiteral("indirizzo"), B.Indirizzo);
-    PropStr(Doc, D, QStringLiteral("numerocivico"), B.NumeroCivico);
-    PropStr(Doc, D, QStringLiteral("comune"), B.Comune);
-    PropStr(Doc, D, QStringLiteral("edificio"), B.Edificio);
-    PropStr(Doc, D, QStringLiteral("scala"), B.Scala);
-    PropStr(Doc, D, QStringLiteral("interno"), B.Interno);
-    PropStr(Doc, D, QStringLiteral("piano"), B.Piano);
-    PropStr(Doc, D, QStringLiteral("descrizione"), B.Descrizione);
-    PropStr(Doc, D, QStringLiteral("tipocatasto"), ElementoA(CodTipoCatasto, B.IdxTipoCatasto));
-    PropBool(Doc, D, QStringLiteral("classato"), B.Classato);
-    PropStr(Doc, D, QStringLiteral("tipoclasse"),
-            CodiceA(B.Classato ? gNIRArTipiBene_IMC : gNIRArTipiBene_IMN, B.IdxTipoClasse));
-    PropStr(Doc, D, QStringLiteral("tipodenuncia"), ElementoA(CodTipoDenuncia, B.IdxTipoDenuncia));
-    PropStr(Doc, D, QStringLiteral("numerodenuncia"), B.NumeroDenuncia);
-    Prop(Doc, D, QStringLiteral("annodenuncia"), sInteger, B.AnnoDenuncia);
-    PropData(Doc, D, QStringLiteral("datadenuncia"), B.DataDenuncia);
-    PropStr(Doc, D, QStringLiteral("tipoarea"), ElementoA(CodTipoArea, B.IdxTipoArea));
-    Prop(Doc, D, QStringLiteral("area"), sFloat, TestoQuantita(B.Area));
-    Prop(Doc, D, QStringLiteral("numerovani"), sFloat, TestoQuantita(B.NumeroVani));
-    Prop(Doc, D, QStringLiteral("metricubi"), sFloat, TestoQuantita(B.MetriCubi));
+    TKoXmlNode D = Documento(Padre, QStringLiteral("beni"), QString::number(Pos + 1));
+    Prop(D, "numero", "integer", QString::number(Pos + 1));
+    PropStr(D, "indirizzo", B.Indirizzo);
+    PropStr(D, "numerocivico", B.NumeroCivico);
+    PropStr(D, "comune", B.Comune);
+    PropStr(D, "edificio", B.Edificio);
+    PropStr(D, "scala", B.Scala);
+    PropStr(D, "interno", B.Interno);
+    PropStr(D, "piano", B.Piano);
+    PropStr(D, "descrizione", B.Descrizione);
+    PropStr(D, "tipocatasto", ElementoA(CodTipoCatasto, B.IdxTipoCatasto));
+    PropBool(D, "classato", B.Classato);
+    PropStr(D, "tipoclasse", CodiceA(B.Classato ? gNIRArTipiBene_IMC : gNIRArTipiBene_IMN, B.IdxTipoClasse));
+    PropStr(D, "tipodenuncia", ElementoA(CodTipoDenuncia, B.IdxTipoDenuncia));
+    PropStr(D, "numerodenuncia", B.NumeroDenuncia);
+    Prop(D, "annodenuncia", "integer", B.AnnoDenuncia);
+    PropData(D, "datadenuncia", B.DataDenuncia);
+    PropStr(D, "tipoarea", ElementoA(CodTipoArea, B.IdxTipoArea));
+    Prop(D, "area", "float", TestoQuantita(B.Area));
+    Prop(D, "numerovani", "float", TestoQuantita(B.NumeroVani));
+    Prop(D, "metricubi", "float", TestoQuantita(B.MetriCubi));
     // The court's reader takes a plain decimal number: no thousands point, a decimal point.
     QString Unita = B.UnitaNegoziale;
     Unita.remove(u'.').replace(u',', u'.');
-    PropStr(Doc, D, QStringLiteral("unitanegoziale"), Unita);
+    PropStr(D, "unitanegoziale", Unita);
     return D;
 }
 
-TKoXmlNode DatoCatastaleLow(TKoXMLDocument &Doc, int Pos, const QString &Docid)
+TKoXmlNode DatoCatastaleLow(TKoXmlNode Padre, int Pos, const QString &Docid)
 {
     const TArCatastoEle &C = gNIRArCatasto[Pos];
-    TKoXmlNode D = Documento(Doc, QStringLiteral("datibene"), Docid);
-    PropStr(Doc, D, QStringLiteral("sezione"), C.Sezione);
-    PropStr(Doc, D, QStringLiteral("foglio"), C.Foglio);
-    PropStr(Doc, D, QStringLiteral("particella"), C.Particella);
-    PropStr(Doc, D, QStringLiteral("subparticella"), C.SubParticella);
-    PropStr(Doc, D, QStringLiteral("subalterno"), C.Subalterno);
-    PropStr(Doc, D, QStringLiteral("subalterno2"), C.Subalterno2);
-    PropStr(Doc, D, QStringLiteral("graffatocon"), C.GraffatoCon);
+    TKoXmlNode D = Documento(Padre, QStringLiteral("datibene"), Docid);
+    PropStr(D, "sezione", C.Sezione);
+    PropStr(D, "foglio", C.Foglio);
+    PropStr(D, "particella", C.Particella);
+    PropStr(D, "subparticella", C.SubParticella);
+    PropStr(D, "subalterno", C.Subalterno);
+    PropStr(D, "subalterno2", C.Subalterno2);
+    PropStr(D, "graffatocon", C.GraffatoCon);
     return D;
 }
 
-void ProprietaDiritto(TKoXMLDocument &Doc, TKoXmlNode D, const QString &RefBene,
-                      const QString &TipoDiritto, const QString &Frazione, const QString &Totale)
+void ProprietaDiritto(TKoXmlNode D, const QString &RefBene, const QString &TipoDiritto,
+                      const QString &Frazione, const QString &Totale)
 {
-    PropStr(Doc, D, sRefBene, RefBene);
-    PropStr(Doc, D, QStringLiteral("tipodiritto"), TipoDiritto);
-    Prop(Doc, D, QStringLiteral("frazione"), sInteger, Frazione);
-    Prop(Doc, D, QStringLiteral("totalefrazioni"), sInteger, Totale);
+    PropStr(D, "refbene", RefBene);
+    PropStr(D, "tipodiritto", TipoDiritto);
+    Prop(D, "frazione", "integer", Frazione);
+    Prop(D, "totalefrazioni", "integer", Totale);
 }
 
-TKoXmlNode DirittoLow(TKoXMLDocument &Doc, int Pos, const QString &Docid)
+TKoXmlNode DirittoLow(TKoXmlNode Padre, int Pos, const QString &Docid, const QString &RefBene)
 {
     const TArDirittiEle &R = gNIRArDiritti[Pos];
-    TKoXmlNode D = Documento(Doc, QStringLiteral("diritti"), Docid);
-    ProprietaDiritto(Doc, D, PosizioneBeneImmobile(R.IdBene),
-                     CodiceA(gNIRArTipiDiritto, R.IdxTipoDiritto), R.Frazione, R.TotaleFrazioni);
+    TKoXmlNode D = Documento(Padre, QStringLiteral("diritti"), Docid);
+    ProprietaDiritto(D, RefBene, CodiceA(gNIRArTipiDiritto, R.IdxTipoDiritto), R.Frazione, R.TotaleFrazioni);
     return D;
 }
 
 // ---------------------------------------------------------------- what the note holds
 
 // The values of one note, taken once from the pages' records (or from the model for
-// a page that the run did not create).
+// a page that the run did not create), and the links between its lists worked out
+// once rather than for every party and every good.
 struct TContesto {
     const TRecordNota &Nota;
     TRecordDateVersamento Date;
@@ -217,10 +224,10 @@ struct TContesto {
     bool BeniImmobili = false;
     bool Catasto = false;
     bool Diritti = false;
-    // Position of the good of each cadastral entry and right (-1 none), worked out once.
-    QList<int> BeneDelCatasto;
-    QList<QString> ParteDelDiritto;   // the code of the right's debtor, or empty
-    QList<QString> ParteDelMobile;    // the code of the good's owner, or empty
+    QList<int> BeneDelCatasto;        // position of the good of each cadastral entry, -1 none
+    QStringList BeneDelDiritto;       // position + 1 of the good of each right, or empty
+    QStringList ParteDelDiritto;      // the code of the right's debtor, or empty
+    QStringList ParteDelMobile;       // the code of the good's owner, or empty
 
     explicit TContesto(const TRecordNota &N)
         : Nota(N),
@@ -228,9 +235,8 @@ struct TContesto {
           Oggetto(gNIRCodOggetto)
     {
         const TRecordEsecuzioni &E = N.Esecuzioni;
-        const bool Esecuzione = Oggetto == sOggMobiliDebitore || Oggetto == sOggMobiliTerzo
-                                || Oggetto == sOggImmobili;
         const bool Mobili = Oggetto == sOggMobiliDebitore || Oggetto == sOggMobiliTerzo;
+        const bool Esecuzione = Mobili || Oggetto == sOggImmobili;
         Titoli = Esecuzione && E.Titoli && !gNIRArTitoli.isEmpty();
         BeniMobili = Mobili && E.BeniMobil && !gNIRArBeniMobil.isEmpty();
         BeniImmobili = Oggetto == sOggImmobili && E.BeniImmobil && !gNIRArBeniImmobil.isEmpty();
@@ -238,12 +244,18 @@ struct TContesto {
         Diritti = Oggetto == sOggImmobili && E.Diritti && !gNIRArDiritti.isEmpty();
 
         QHash<QString, int> PosBene;
-        for (int i = gNIRArBeniImmobil.size() - 1; i >= 0; --i)
+        for (int i = int(gNIRArBeniImmobil.size()) - 1; i >= 0; --i)
             PosBene.insert(gNIRArBeniImmobil[i].IdBene, i);
+        const auto Posizione = [&PosBene](const QString &Id) {
+            return Id.isEmpty() ? -1 : PosBene.value(Id, -1);
+        };
         for (const TArCatastoEle &C : gNIRArCatasto)
-            BeneDelCatasto.append(C.IdBene.isEmpty() ? -1 : PosBene.value(C.IdBene, -1));
-        for (const TArDirittiEle &R : gNIRArDiritti)
+            BeneDelCatasto.append(Posizione(C.IdBene));
+        for (const TArDirittiEle &R : gNIRArDiritti) {
+            const int P = Posizione(R.IdBene);
+            BeneDelDiritto.append(P >= 0 ? QString::number(P + 1) : QString());
             ParteDelDiritto.append(CodiceSeEsiste(gNIRArControparti, R.IdParte));
+        }
         for (int i = 0; i < gNIRArBeniMobil.size(); ++i)
             ParteDelMobile.append(CodiceProprietarioMobile(i));
     }
@@ -251,69 +263,57 @@ struct TContesto {
 
 // ---------------------------------------------------------------- lawyers
 
-TKoXmlNode AvvocatoEsec(TKoXMLDocument &Doc, const TDatiAvvocato &A, const QString &Docid)
+TKoXmlNode AvvocatoEsec(TKoXmlNode Padre, const TDatiAvvocato &A, const QString &Docid)
 {
-    TKoXmlNode D = Documento(Doc, QStringLiteral("avvocati"), Docid);
-    PropStr(Doc, D, QStringLiteral("cognome"), A.Cognome);
-    PropStr(Doc, D, QStringLiteral("nome"), A.Nome);
-    PropStr(Doc, D, QStringLiteral("numerotessera"), A.TesseraNumero);
-    PropStr(Doc, D, QStringLiteral("codicefiscale"), A.CodiceFiscale);
+    TKoXmlNode D = Documento(Padre, QStringLiteral("avvocati"), Docid);
+    PropStr(D, "cognome", A.Cognome);
+    PropStr(D, "nome", A.Nome);
+    PropStr(D, "numerotessera", A.TesseraNumero);
+    PropStr(D, "codicefiscale", A.CodiceFiscale);
     return D;
 }
 
-TKoXmlNode DomicilioAvvocatoEsec(TKoXMLDocument &Doc, const TDatiAvvocato &A)
+void DomicilioAvvocatoEsec(TKoXmlNode Padre, const TDatiAvvocato &A)
 {
-    TKoXmlNode G = Gruppo(Doc, QStringLiteral("indirizzi"));
-    TKoXmlNode D = Documento(Doc, QStringLiteral("indirizzi"), QStringLiteral("1"));
-    PropStr(Doc, D, QStringLiteral("indirizzo"), A.Recapito.Indirizzo);
-    PropStr(Doc, D, QStringLiteral("cap"), A.Recapito.Cap);
-    PropStr(Doc, D, QStringLiteral("city"), A.Recapito.Comune);
-    PropStr(Doc, D, QStringLiteral("provincia"), A.Recapito.Provincia);
-    Node_AppendChild(G, D);
-    return G;
+    TKoXmlNode D = Documento(Gruppo(Padre, QStringLiteral("indirizzi")), QStringLiteral("indirizzi"),
+                             QStringLiteral("1"));
+    PropStr(D, "indirizzo", A.Recapito.Indirizzo);
+    PropStr(D, "cap", A.Recapito.Cap);
+    PropStr(D, "city", A.Recapito.Comune);
+    PropStr(D, "provincia", A.Recapito.Provincia);
 }
 
 // The lawyer of the note with the address of domicile, then the others. A note
 // without lawyers gets an empty group rather than a lawyer made up of nothing.
-TKoXmlNode AvvocatiEsec(TKoXMLDocument &Doc)
+void AvvocatiEsec(TKoXmlNode Padre)
 {
-    TKoXmlNode G = Gruppo(Doc, QStringLiteral("avvocati"));
+    TKoXmlNode G = Gruppo(Padre, QStringLiteral("avvocati"));
     for (int i = 0; i < gNIRArAvvocati.size(); ++i) {
-        TKoXmlNode D = AvvocatoEsec(Doc, gNIRArAvvocati[i], QString::number(i + 1));
+        TKoXmlNode D = AvvocatoEsec(G, gNIRArAvvocati[i], QString::number(i + 1));
         if (i == 0)
-            Node_AppendChild(D, DomicilioAvvocatoEsec(Doc, gNIRArAvvocati[0]));
-        Node_AppendChild(G, D);
+            DomicilioAvvocatoEsec(D, gNIRArAvvocati[0]);
     }
-    return G;
 }
 
-TKoXmlNode LinkAvvocato(TKoXMLDocument &Doc, const QString &Classe, int Pos)
+void LinkAvvocato(TKoXmlNode Padre, const QString &Classe, int Pos)
 {
     const QString N = QString::number(Pos + 1);
-    TKoXmlNode D = Documento(Doc, Classe, N);
-    PropStr(Doc, D, QStringLiteral("refavvocato"), N);
-    PropStr(Doc, D, QStringLiteral("refindirizzo"), Pos == 0 ? QStringLiteral("1") : QString());
-    PropBool(Doc, D, QStringLiteral("domiciliato"), false);
-    return D;
+    TKoXmlNode D = Documento(Padre, Classe, N);
+    PropStr(D, "refavvocato", N);
+    PropStr(D, "refindirizzo", Pos == 0 ? QStringLiteral("1") : QString());
+    PropBool(D, "domiciliato", false);
 }
 
 // The links of a party to the lawyers: the first of the group's own class, the
 // others always of class "linkavvocati". Nothing when the note has no lawyer.
-TKoXmlNode LinkAvvocati(TKoXMLDocument &Doc, const QString &Classe)
+void LinkAvvocati(TKoXmlNode Padre, const QString &Classe)
 {
     if (gNIRArAvvocati.isEmpty())
-        return {};
-    TKoXmlNode G = Gruppo(Doc, Classe);
-    Node_AppendChild(G, LinkAvvocato(Doc, Classe, 0));
+        return;
+    TKoXmlNode G = Gruppo(Padre, Classe);
+    LinkAvvocato(G, Classe, 0);
     for (int i = 1; i < gNIRArAvvocati.size(); ++i)
-        Node_AppendChild(G, LinkAvvocato(Doc, QStringLiteral("linkavvocati"), i));
-    return G;
-}
-
-void AppendiSeEsiste(TKoXmlNode Padre, TKoXmlNode Figlio)
-{
-    if (Figlio)
-        Node_AppendChild(Padre, Figlio);
+        LinkAvvocato(G, QStringLiteral("linkavvocati"), i);
 }
 
 // ---------------------------------------------------------------- parties
@@ -322,37 +322,37 @@ enum class TTipoDocParte { Creditore, Debitore, Custode, Terzo };
 
 // A party's document; nothing when its surname or company name is empty. With
 // ConRiferimento a debtor or third party keeps its own code in "refparte".
-TKoXmlNode ParteEsec(TKoXMLDocument &Doc, TTipoDocParte Tipo, const TValoriParte &P,
-                     const QString &Codice, bool ConRiferimento)
+TKoXmlNode ParteEsec(TKoXmlNode Padre, TTipoDocParte Tipo, const TValoriParte &P, const QString &Codice,
+                     bool ConRiferimento)
 {
     if (P.Cognome.isEmpty())
         return {};
-    TKoXmlNode D = Documento(Doc, QStringLiteral("parti"), Codice);
-    PropStr(Doc, D, QStringLiteral("cognome"), P.Cognome);
-    PropStr(Doc, D, QStringLiteral("nome"), P.Nome);
-    PropStr(Doc, D, QStringLiteral("luogonascita"), P.LuogoNascita);
-    PropData(Doc, D, QStringLiteral("datanascita"), P.DataNascita);
-    PropStr(Doc, D, QStringLiteral("indirizzo"), P.Indirizzo);
-    PropStr(Doc, D, QStringLiteral("city"), P.Comune);
-    PropStr(Doc, D, QStringLiteral("provincia"), P.Provincia.trimmed());
-    PropStr(Doc, D, QStringLiteral("codicefiscale"), P.CodiceFiscale);
-    PropStr(Doc, D, QStringLiteral("naturaparte"), P.CodNatura);
-    QString TipoParte;
+    TKoXmlNode D = Documento(Padre, QStringLiteral("parti"), Codice);
+    PropStr(D, "cognome", P.Cognome);
+    PropStr(D, "nome", P.Nome);
+    PropStr(D, "luogonascita", P.LuogoNascita);
+    PropData(D, "datanascita", P.DataNascita);
+    PropStr(D, "indirizzo", P.Indirizzo);
+    PropStr(D, "city", P.Comune);
+    PropStr(D, "provincia", P.Provincia.trimmed());
+    PropStr(D, "codicefiscale", P.CodiceFiscale);
+    PropStr(D, "naturaparte", P.CodNatura);
+    const char *TipoParte = "1000";
     switch (Tipo) {
-    case TTipoDocParte::Creditore: TipoParte = QStringLiteral("1000"); break;
-    case TTipoDocParte::Debitore: TipoParte = QStringLiteral("5000"); break;
-    case TTipoDocParte::Custode: TipoParte = QStringLiteral("7000"); break;
-    case TTipoDocParte::Terzo: TipoParte = QStringLiteral("5001"); break;
+    case TTipoDocParte::Creditore: TipoParte = "1000"; break;
+    case TTipoDocParte::Debitore: TipoParte = "5000"; break;
+    case TTipoDocParte::Custode: TipoParte = "7000"; break;
+    case TTipoDocParte::Terzo: TipoParte = "5001"; break;
     }
-    PropStr(Doc, D, QStringLiteral("tipoparte"), TipoParte);
+    PropStr(D, "tipoparte", QString::fromLatin1(TipoParte));
     if (ConRiferimento && (Tipo == TTipoDocParte::Debitore || Tipo == TTipoDocParte::Terzo))
-        Riferimento(Doc, D, sRefParte, Codice);
+        Riferimento(D, "refparte", Codice);
     return D;
 }
 
-// The rights of a debtor over the immovables, numbered within the debtor.
-void DirittiBeniImmobili(TKoXMLDocument &Doc, const TContesto &C, TKoXmlNode Parte,
-                         const QString &Codice)
+// The rights of a debtor over the immovables, numbered within the debtor; the
+// group only when the debtor holds one.
+void DirittiBeniImmobili(const TContesto &C, TKoXmlNode Parte, const QString &Codice)
 {
     if (!C.Diritti)
         return;
@@ -362,15 +362,13 @@ void DirittiBeniImmobili(TKoXMLDocument &Doc, const TContesto &C, TKoXmlNode Par
         if (C.ParteDelDiritto[i].isEmpty() || C.ParteDelDiritto[i] != Codice)
             continue;
         if (!G)
-            G = Gruppo(Doc, QStringLiteral("diritti"));
-        Node_AppendChild(G, DirittoLow(Doc, i, QString::number(++N)));
+            G = Gruppo(Parte, QStringLiteral("diritti"));
+        DirittoLow(G, i, QString::number(++N), C.BeneDelDiritto[i]);
     }
-    AppendiSeEsiste(Parte, G);
 }
 
 // The owner of a movable good is told as a full ownership of the good.
-void DirittiBeniMobili(TKoXMLDocument &Doc, const TContesto &C, TKoXmlNode Parte,
-                       const QString &Codice)
+void DirittiBeniMobili(const TContesto &C, TKoXmlNode Parte, const QString &Codice)
 {
     if (!C.BeniMobili)
         return;
@@ -379,127 +377,108 @@ void DirittiBeniMobili(TKoXMLDocument &Doc, const TContesto &C, TKoXmlNode Parte
         if (C.ParteDelMobile[i].isEmpty() || C.ParteDelMobile[i] != Codice)
             continue;
         if (!G)
-            G = Gruppo(Doc, QStringLiteral("diritti"));
+            G = Gruppo(Parte, QStringLiteral("diritti"));
         const QString N = QString::number(i + 1);
-        TKoXmlNode D = Documento(Doc, QStringLiteral("diritti"), N);
-        ProprietaDiritto(Doc, D, N, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
-        Node_AppendChild(G, D);
+        ProprietaDiritto(Documento(G, QStringLiteral("diritti"), N), N, QStringLiteral("1"),
+                         QStringLiteral("1"), QStringLiteral("1"));
     }
-    AppendiSeEsiste(Parte, G);
 }
 
 // A party of the page's record when the run has that page, else the model's.
-const TValoriParte &ParteDaPagina(const std::optional<TRecordParte> &Pagina,
-                                  const TValoriParte &Modello)
+const TValoriParte &ParteDaPagina(const std::optional<TRecordParte> &Pagina, const TValoriParte &Modello)
 {
     return Pagina ? Pagina->Parte : Modello;
 }
 
-void DebitoreEsec(TKoXMLDocument &Doc, const TContesto &C, TKoXmlNode Gr, const TValoriParte &P,
-                  const QString &IdParte, bool Principale)
+void DebitoreEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, const QString &IdParte,
+                  bool Principale)
 {
     if (IdParte.isEmpty())
         return;
     const QString Codice = GetCodArNIRParte(gNIRArControparti, IdParte);
-    TKoXmlNode D = ParteEsec(Doc, TTipoDocParte::Debitore, P, Codice, false);
+    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Debitore, P, Codice, false);
     if (!D)
         return;
     if (Principale && gNIRCodTipoParte == QStringLiteral("CO"))
-        AppendiSeEsiste(D, LinkAvvocati(Doc, QStringLiteral("linkavvocati")));
+        LinkAvvocati(D, QStringLiteral("linkavvocati"));
     if (C.Oggetto == sOggImmobili)
-        DirittiBeniImmobili(Doc, C, D, Codice);
+        DirittiBeniImmobili(C, D, Codice);
     else if (C.Oggetto == sOggMobiliDebitore)
-        DirittiBeniMobili(Doc, C, D, Codice);
-    Node_AppendChild(Gr, D);
+        DirittiBeniMobili(C, D, Codice);
 }
 
-void TerzoEsec(TKoXMLDocument &Doc, const TContesto &C, TKoXmlNode Gr, const TValoriParte &P,
-               const QString &IdParte)
+void TerzoEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, const QString &IdParte)
 {
     const QString Codice = GetCodArNIRParte(gNIRArTerziPignorati, IdParte);
     const bool Mobili = C.Oggetto == sOggMobiliTerzo;
-    TKoXmlNode D = ParteEsec(Doc, TTipoDocParte::Terzo, P, Codice, !Mobili);
-    if (!D)
-        return;
-    if (Mobili)
-        DirittiBeniMobili(Doc, C, D, Codice);
-    Node_AppendChild(Gr, D);
+    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Terzo, P, Codice, !Mobili);
+    if (D && Mobili)
+        DirittiBeniMobili(C, D, Codice);
 }
 
-TKoXmlNode PartiEsec(TKoXMLDocument &Doc, const TContesto &C)
+void PartiEsec(TKoXmlNode Radice, const TContesto &C)
 {
     const TRecordNota &N = C.Nota;
-    TKoXmlNode Gr = Gruppo(Doc, QStringLiteral("parti"));
+    TKoXmlNode Gr = Gruppo(Radice, QStringLiteral("parti"));
 
     // Creditors: the main one is always "1".
-    if (TKoXmlNode D = ParteEsec(Doc, TTipoDocParte::Creditore,
-                                 ParteDaPagina(N.Attore, gNIRAttorePrinc), QStringLiteral("1"), false)) {
-        if (gNIRCodTipoParte == QStringLiteral("AT"))
-            AppendiSeEsiste(D, LinkAvvocati(Doc, QStringLiteral("linkavvocati")));
-        Node_AppendChild(Gr, D);
-    }
+    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Creditore, ParteDaPagina(N.Attore, gNIRAttorePrinc),
+                             QStringLiteral("1"), false);
+    if (D && gNIRCodTipoParte == QStringLiteral("AT"))
+        LinkAvvocati(D, QStringLiteral("linkavvocati"));
     for (const TValoriParte &P : gNIRArAltriAttori)
-        AppendiSeEsiste(Gr, ParteEsec(Doc, TTipoDocParte::Creditore, P,
-                                      GetCodArNIRParte(gNIRArAttori, P.IdParte), false));
+        ParteEsec(Gr, TTipoDocParte::Creditore, P, GetCodArNIRParte(gNIRArAttori, P.IdParte), false);
 
     // Debtors.
-    DebitoreEsec(Doc, C, Gr, ParteDaPagina(N.Convenuto, gNIRConvenutoPrinc), gNIRConvenutoPrinc.IdParte,
-                 true);
+    DebitoreEsec(C, Gr, ParteDaPagina(N.Convenuto, gNIRConvenutoPrinc), gNIRConvenutoPrinc.IdParte, true);
     for (const TValoriParte &P : gNIRArAltriConvenuti)
-        DebitoreEsec(Doc, C, Gr, P, P.IdParte, false);
+        DebitoreEsec(C, Gr, P, P.IdParte, false);
 
     // Custodians.
     if (!gNIRCustodePrinc.IdParte.isEmpty())
-        AppendiSeEsiste(Gr, ParteEsec(Doc, TTipoDocParte::Custode,
-                                      ParteDaPagina(N.Custode, gNIRCustodePrinc),
-                                      GetCodArNIRParte(gNIRArCustodi, gNIRCustodePrinc.IdParte), false));
+        ParteEsec(Gr, TTipoDocParte::Custode, ParteDaPagina(N.Custode, gNIRCustodePrinc),
+                  GetCodArNIRParte(gNIRArCustodi, gNIRCustodePrinc.IdParte), false);
     for (const TValoriParte &P : gNIRArAltriCustodi)
-        AppendiSeEsiste(Gr, ParteEsec(Doc, TTipoDocParte::Custode, P,
-                                      GetCodArNIRParte(gNIRArCustodi, P.IdParte), false));
+        ParteEsec(Gr, TTipoDocParte::Custode, P, GetCodArNIRParte(gNIRArCustodi, P.IdParte), false);
 
     // Garnished third parties.
     if (!gNIRTerzoPignoratoPrinc.IdParte.isEmpty())
-        TerzoEsec(Doc, C, Gr, ParteDaPagina(N.TerzoPignorato, gNIRTerzoPignoratoPrinc),
+        TerzoEsec(C, Gr, ParteDaPagina(N.TerzoPignorato, gNIRTerzoPignoratoPrinc),
                   gNIRTerzoPignoratoPrinc.IdParte);
     for (const TValoriParte &P : gNIRArAltriTerziPignorati)
-        TerzoEsec(Doc, C, Gr, P, P.IdParte);
-    return Gr;
+        TerzoEsec(C, Gr, P, P.IdParte);
 }
 
 // ---------------------------------------------------------------- goods and titles
 
-TKoXmlNode TitoliEsec(TKoXMLDocument &Doc)
+void TitoliEsec(TKoXmlNode Radice)
 {
-    TKoXmlNode G = Gruppo(Doc, QStringLiteral("titoli"));
+    TKoXmlNode G = Gruppo(Radice, QStringLiteral("titoli"));
     for (int i = 0; i < gNIRArTitoli.size(); ++i)
-        Node_AppendChild(G, TitoloLow(Doc, i));
-    return G;
+        TitoloLow(G, i);
 }
 
-TKoXmlNode BeniMobiliEsec(TKoXMLDocument &Doc)
+void BeniMobiliEsec(TKoXmlNode Radice, const TContesto &C)
 {
-    TKoXmlNode G = Gruppo(Doc, QStringLiteral("beni"));
+    TKoXmlNode G = Gruppo(Radice, QStringLiteral("beni"));
     for (int i = 0; i < gNIRArBeniMobil.size(); ++i)
-        Node_AppendChild(G, BeneMobileLow(Doc, i, false));
-    return G;
+        BeneMobileLow(G, i, C.ParteDelMobile[i], false);
 }
 
-TKoXmlNode BeniImmobiliEsec(TKoXMLDocument &Doc, const TContesto &C)
+void BeniImmobiliEsec(TKoXmlNode Radice, const TContesto &C)
 {
-    TKoXmlNode G = Gruppo(Doc, QStringLiteral("beni"));
+    TKoXmlNode G = Gruppo(Radice, QStringLiteral("beni"));
     for (int i = 0; i < gNIRArBeniImmobil.size(); ++i) {
-        TKoXmlNode D = BeneImmobileLow(Doc, i);
-        if (C.Catasto) {
-            TKoXmlNode Dati = Gruppo(Doc, QStringLiteral("datibene"));
-            int N = 0;
-            for (int k = 0; k < gNIRArCatasto.size(); ++k)
-                if (C.BeneDelCatasto[k] == i)
-                    Node_AppendChild(Dati, DatoCatastaleLow(Doc, k, QString::number(++N)));
-            Node_AppendChild(D, Dati);
-        }
-        Node_AppendChild(G, D);
+        TKoXmlNode D = BeneImmobileLow(G, i);
+        if (!C.Catasto)
+            continue;
+        // Every good has its group, also when no entry belongs to it.
+        TKoXmlNode Dati = Gruppo(D, QStringLiteral("datibene"));
+        int N = 0;
+        for (int k = 0; k < gNIRArCatasto.size(); ++k)
+            if (C.BeneDelCatasto[k] == i)
+                DatoCatastaleLow(Dati, k, QString::number(++N));
     }
-    return G;
 }
 
 // ---------------------------------------------------------------- the two trees
@@ -507,132 +486,119 @@ TKoXmlNode BeniImmobiliEsec(TKoXMLDocument &Doc, const TContesto &C)
 TKoXMLDocumentPtr DocumentoSIEC(const TRecordNota &Nota)
 {
     const TContesto C(Nota);
-    TKoXMLDocumentPtr Doc = CreateDocumentNIR(sDocument);
-    TKoXMLDocument &X = *Doc;
-    TKoXmlNode R = X.DocumentElement();
-    Element_SetAttribute(R, sClass, QStringLiteral("params"));
-    Element_SetAttribute(R, sDocid, QStringLiteral("1"));
+    TKoXMLDocumentPtr Doc = CreateDocumentNIR(QStringLiteral("document"));
+    TKoXmlNode R = Doc->DocumentElement();
+    Attributo(R, "class", QStringLiteral("params"));
+    Attributo(R, "docid", QStringLiteral("1"));
 
-    PropImporto(X, R, QStringLiteral("valorecausa"),
-                Nota.AttoIntroduttivo ? Nota.AttoIntroduttivo->Valore : gNIRValoreControversia);
-    PropStr(X, R, QStringLiteral("ufficio"), gNIRCodUfficio);
-    PropStr(X, R, QStringLiteral("codiceoggetto"), C.Oggetto);
+    PropImporto(R, "valorecausa", Nota.AttoIntroduttivo ? Nota.AttoIntroduttivo->Valore : gNIRValoreControversia);
+    PropStr(R, "ufficio", gNIRCodUfficio);
+    PropStr(R, "codiceoggetto", C.Oggetto);
 
     const TDatePrecetto &P = C.Date.DatePrecetto;
-    PropData(X, R, QStringLiteral("datanotificaprecetto"), P.DataNotificaPrecetto);
+    PropData(R, "datanotificaprecetto", P.DataNotificaPrecetto);
     if (C.Oggetto == sOggMobiliDebitore || C.Oggetto == sOggMobiliTerzo || C.Oggetto == sOggImmobili) {
-        PropImporto(X, R, QStringLiteral("importoprecetto"), P.ImportoPrecetto);
-        PropStr(X, R, QStringLiteral("numeropignoramento"), P.NumeroPignoramento);
-        PropData(X, R, QStringLiteral("datanotificapignoramento"),
-                 C.Oggetto == sOggMobiliDebitore ? P.DataEsecuzionePignoramento
-                                                 : P.DataNotificaPignoramento);
+        PropImporto(R, "importoprecetto", P.ImportoPrecetto);
+        PropStr(R, "numeropignoramento", P.NumeroPignoramento);
+        PropData(R, "datanotificapignoramento",
+                 C.Oggetto == sOggMobiliDebitore ? P.DataEsecuzionePignoramento : P.DataNotificaPignoramento);
         if (C.Oggetto == sOggMobiliTerzo)
-            PropData(X, R, QStringLiteral("datanotificapignoramentoterzo"),
-                     P.DataNotificaPignoramentoTerzo);
+            PropData(R, "datanotificapignoramentoterzo", P.DataNotificaPignoramentoTerzo);
     } else if (C.Oggetto == QStringLiteral("511010") || C.Oggetto == QStringLiteral("511011")) {
-        PropData(X, R, QStringLiteral("datanotificapreavviso"), P.DataNotificaPreavviso);
+        PropData(R, "datanotificapreavviso", P.DataNotificaPreavviso);
     }
-    Prop(X, R, QStringLiteral("numero"), sInteger, QString());
-    Prop(X, R, QStringLiteral("anno"), sInteger, QString());
-    PropBool(X, R, QStringLiteral("manuale"), false);
-    PropData(X, R, QStringLiteral("dataiscrizione"), DataNulla);
-    PropData(X, R, QStringLiteral("datanotificatitolo"), DataNulla);
-    Prop(X, R, QStringLiteral("note"), sMemo, QString());
+    Prop(R, "numero", "integer", QString());
+    Prop(R, "anno", "integer", QString());
+    PropBool(R, "manuale", false);
+    PropData(R, "dataiscrizione", DataNulla);
+    PropData(R, "datanotificatitolo", DataNulla);
+    Prop(R, "note", "memo", QString());
     if (C.Oggetto != sOggMobiliDebitore) {
         const bool Esente = C.Date.ContribUni.Tipo == 0;
-        PropBool(X, R, QStringLiteral("esentecontributounificato"), Esente);
-        PropImporto(X, R, QStringLiteral("importocontributounificato"),
-                    Esente ? Currency() : C.Date.ContribUni.Importo);
+        PropBool(R, "esentecontributounificato", Esente);
+        PropImporto(R, "importocontributounificato", Esente ? Currency() : C.Date.ContribUni.Importo);
     }
 
-    Node_AppendChild(R, PartiEsec(X, C));
-    Node_AppendChild(R, AvvocatiEsec(X));
+    PartiEsec(R, C);
+    AvvocatiEsec(R);
     if (C.Titoli)
-        Node_AppendChild(R, TitoliEsec(X));
+        TitoliEsec(R);
     if (C.BeniMobili)
-        Node_AppendChild(R, BeniMobiliEsec(X));
+        BeniMobiliEsec(R, C);
     if (C.BeniImmobili)
-        Node_AppendChild(R, BeniImmobiliEsec(X, C));
+        BeniImmobiliEsec(R, C);
     return Doc;
 }
 
 // The counter of the insolvency documents: read, then incremented.
 QString GetNewId_APC(int &Contatore) { return QString::number(Contatore++); }
 
-void CreditoreAPC(TKoXMLDocument &Doc, TKoXmlNode D, const std::optional<TRecordCreditoreAPC> &Pagina)
+void CreditoreAPC(TKoXmlNode D, const std::optional<TRecordCreditoreAPC> &Pagina)
 {
     const TCreditoreAPC &Cr = gNIRCreditoreAPC;
-    PropStr(Doc, D, QStringLiteral("cognome"), Cr.Cognome);
-    PropStr(Doc, D, QStringLiteral("nome"), Cr.Nome);
-    PropStr(Doc, D, QStringLiteral("luogonascita"), Cr.LuogoNascita);
-    PropData(Doc, D, QStringLiteral("datanascita"), Cr.DataNascita);
-    PropStr(Doc, D, QStringLiteral("indirizzo"), Cr.Indirizzo);
-    PropStr(Doc, D, QStringLiteral("city"), Cr.Comune);
-    PropStr(Doc, D, QStringLiteral("provincia"), Cr.Provincia.trimmed());
-    PropStr(Doc, D, QStringLiteral("codicefiscale"), Cr.CodiceFiscale);
-    PropStr(Doc, D, QStringLiteral("idtipocred"), Pagina ? GetCodTipoCreditoreAPC(*Pagina) : QString());
+    PropStr(D, "cognome", Cr.Cognome);
+    PropStr(D, "nome", Cr.Nome);
+    PropStr(D, "luogonascita", Cr.LuogoNascita);
+    PropData(D, "datanascita", Cr.DataNascita);
+    PropStr(D, "indirizzo", Cr.Indirizzo);
+    PropStr(D, "city", Cr.Comune);
+    PropStr(D, "provincia", Cr.Provincia.trimmed());
+    PropStr(D, "codicefiscale", Cr.CodiceFiscale);
+    PropStr(D, "idtipocred", Pagina ? GetCodTipoCreditoreAPC(*Pagina) : QString());
 }
 
-void DebitoreAPC(TKoXMLDocument &Doc, TKoXmlNode D, const TRecordDebitoreAPC &Pagina)
+void DebitoreAPC(TKoXmlNode D, const TRecordDebitoreAPC &Pagina)
 {
     const TDebitoreAPC &De = gNIRDebitoreAPC;
     if (DebitoreAPCSocietario(Pagina)) {
-        PropStr(Doc, D, QStringLiteral("formasocietaria"),
-                ElementoA(CodRagioneSociale, Pagina.IdxRagioneSociale));
-        PropStr(Doc, D, QStringLiteral("formasocietariadesc"),
-                ElementoA(DesRagioneSociale, Pagina.IdxRagioneSociale));
+        PropStr(D, "formasocietaria", ElementoA(CodRagioneSociale, Pagina.IdxRagioneSociale));
+        PropStr(D, "formasocietariadesc", ElementoA(DesRagioneSociale, Pagina.IdxRagioneSociale));
     } else {
-        PropStr(Doc, D, QStringLiteral("formasocietaria"), ElementoA(CodTipoImpresa, Pagina.IdxTipoImpresa));
-        PropStr(Doc, D, QStringLiteral("formasocietariadesc"),
-                ElementoA(DesTipoImpresa, Pagina.IdxTipoImpresa));
-        PropStr(Doc, D, QStringLiteral("nome"), De.Nome);
-        PropStr(Doc, D, QStringLiteral("cognome"), De.Cognome);
+        PropStr(D, "formasocietaria", ElementoA(CodTipoImpresa, Pagina.IdxTipoImpresa));
+        PropStr(D, "formasocietariadesc", ElementoA(DesTipoImpresa, Pagina.IdxTipoImpresa));
+        PropStr(D, "nome", De.Nome);
+        PropStr(D, "cognome", De.Cognome);
     }
-    PropStr(Doc, D, QStringLiteral("ragionesociale"), De.Denominazione);
-    PropStr(Doc, D, QStringLiteral("codicefiscaledeb"), De.CodiceFiscale);
-    PropStr(Doc, D, QStringLiteral("partitaiva"), De.PartitaIVA);
+    PropStr(D, "ragionesociale", De.Denominazione);
+    PropStr(D, "codicefiscaledeb", De.CodiceFiscale);
+    PropStr(D, "partitaiva", De.PartitaIVA);
 }
 
 TKoXMLDocumentPtr DocumentoAPC(const TRecordNota &Nota)
 {
-    TKoXMLDocumentPtr Doc = CreateDocumentNIR(sDocument);
-    TKoXMLDocument &X = *Doc;
-    TKoXmlNode R = X.DocumentElement();
-    Element_SetAttribute(R, sClass, QStringLiteral("params"));
+    TKoXMLDocumentPtr Doc = CreateDocumentNIR(QStringLiteral("document"));
+    TKoXmlNode R = Doc->DocumentElement();
+    Attributo(R, "class", QStringLiteral("params"));
     const TRecordEsecuzioni &E = Nota.Esecuzioni;
     if (!E.DatiConcorsuali)
         return Doc;
     const TRecordDatiConcorsuali &Conc = *E.DatiConcorsuali;
     int Contatore = 0;
 
-    PropBool(X, R, QStringLiteral("manuale"), false);
-    PropImporto(X, R, QStringLiteral("valore"), gNIRValoreControversia);
-    PropStr(X, R, QStringLiteral("tipoapertura"), gNIRTipoApertura);
-    PropStr(X, R, QStringLiteral("tipoiscrizione"), ElementoA(CodTipoIscrizione, Conc.IdxTipoIscrizione));
-    PropBool(X, R, QStringLiteral("esente"), Conc.IdxContribUni == 0);
-    PropImporto(X, R, QStringLiteral("importocf"), Conc.ImportoContribUni);
+    PropBool(R, "manuale", false);
+    PropImporto(R, "valore", gNIRValoreControversia);
+    PropStr(R, "tipoapertura", gNIRTipoApertura);
+    PropStr(R, "tipoiscrizione", ElementoA(CodTipoIscrizione, Conc.IdxTipoIscrizione));
+    PropBool(R, "esente", Conc.IdxContribUni == 0);
+    PropImporto(R, "importocf", Conc.ImportoContribUni);
 
     bool ConParti = false;
     if (Conc.IdxTipoIscrizione == 0 && gNIRTipoApertura != QStringLiteral("0002")) {
         ConParti = true;
-        TKoXmlNode G = Gruppo(X, QStringLiteral("parti"));
-        TKoXmlNode D = Documento(X, QStringLiteral("parti"), GetNewId_APC(Contatore));
+        TKoXmlNode D = Documento(Gruppo(R, QStringLiteral("parti")), QStringLiteral("parti"),
+                                 GetNewId_APC(Contatore));
         if (gNIRTipoApertura == QStringLiteral("0000"))
-            CreditoreAPC(X, D, E.CreditoreAPC);
-        AppendiSeEsiste(D, LinkAvvocati(X, QStringLiteral("linkavvocati")));
-        Node_AppendChild(G, D);
-        Node_AppendChild(R, G);
+            CreditoreAPC(D, E.CreditoreAPC);
+        LinkAvvocati(D, QStringLiteral("linkavvocati"));
     }
     if (E.DebitoreAPC) {
-        TKoXmlNode G = Gruppo(X, QStringLiteral("debitore"));
-        TKoXmlNode D = Documento(X, QStringLiteral("debitore"), GetNewId_APC(Contatore));
-        DebitoreAPC(X, D, *E.DebitoreAPC);
+        TKoXmlNode D = Documento(Gruppo(R, QStringLiteral("debitore")), QStringLiteral("debitore"),
+                                 GetNewId_APC(Contatore));
+        DebitoreAPC(D, *E.DebitoreAPC);
         if (!ConParti)
-            AppendiSeEsiste(D, LinkAvvocati(X, QStringLiteral("linkavvocatideb")));
-        Node_AppendChild(G, D);
-        Node_AppendChild(R, G);
+            LinkAvvocati(D, QStringLiteral("linkavvocatideb"));
     }
-    Node_AppendChild(R, AvvocatiEsec(X));
+    AvvocatiEsec(R);
     return Doc;
 }
 
@@ -645,33 +611,35 @@ TKoXMLDocumentPtr GetDocumentXMLEsecuzioni(const TRecordNota &Nota)
     return DocumentoSIEC(Nota);
 }
 
+// The pages' own documents wait in the layer's holding place until they are appended.
+
 TKoXmlNode GetTitoloXML(TKoXMLDocument &Doc, int Posizione)
 {
     if (Posizione < 0 || Posizione >= gNIRArTitoli.size())
         return {};
-    return TitoloLow(Doc, Posizione);
+    return TitoloLow(Doc.Parcheggio(), Posizione);
 }
 
 TKoXmlNode GetBeneMobileXML(TKoXMLDocument &Doc, int Posizione)
 {
     if (Posizione < 0 || Posizione >= gNIRArBeniMobil.size())
         return {};
-    return BeneMobileLow(Doc, Posizione, true);
+    return BeneMobileLow(Doc.Parcheggio(), Posizione, CodiceProprietarioMobile(Posizione), true);
 }
 
 TKoXmlNode GetBeneImmobileXML(TKoXMLDocument &Doc, int Posizione)
 {
     if (Posizione < 0 || Posizione >= gNIRArBeniImmobil.size())
         return {};
-    return BeneImmobileLow(Doc, Posizione);
+    return BeneImmobileLow(Doc.Parcheggio(), Posizione);
 }
 
 TKoXmlNode GetDatoCatastaleXML(TKoXMLDocument &Doc, int Posizione)
 {
     if (Posizione < 0 || Posizione >= gNIRArCatasto.size())
         return {};
-    TKoXmlNode D = DatoCatastaleLow(Doc, Posizione, QString());
-    Riferimento(Doc, D, sRefBene, PosizioneBeneImmobile(gNIRArCatasto[Posizione].IdBene));
+    TKoXmlNode D = DatoCatastaleLow(Doc.Parcheggio(), Posizione, QString());
+    Riferimento(D, "refbene", PosizioneBeneImmobile(gNIRArCatasto[Posizione].IdBene));
     return D;
 }
 
@@ -679,8 +647,8 @@ TKoXmlNode GetDirittoXML(TKoXMLDocument &Doc, int Posizione)
 {
     if (Posizione < 0 || Posizione >= gNIRArDiritti.size())
         return {};
-    TKoXmlNode D = DirittoLow(Doc, Posizione, QString());
-    Riferimento(Doc, D, sRefParte,
-                CodiceSeEsiste(gNIRArControparti, gNIRArDiritti[Posizione].IdParte));
+    TKoXmlNode D = DirittoLow(Doc.Parcheggio(), Posizione, QString(),
+                              PosizioneBeneImmobile(gNIRArDiritti[Posizione].IdBene));
+    Riferimento(D, "refparte", CodiceSeEsiste(gNIRArControparti, gNIRArDiritti[Posizione].IdParte));
     return D;
 }

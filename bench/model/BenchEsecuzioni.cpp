@@ -1,0 +1,206 @@
+// A large seizure of immovables: 20 parties, 50 goods with their cadastral entries
+// and the debtors' rights over them. Building and serialising its final text, and
+// reading that text back into the model.
+#include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/model/NIRXml.h"
+#include "Src/model/RecordPagine.h"
+#include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TValoriParte Parte(int i)
+{
+    TValoriParte P;
+    SvuotaValoriParte(P);
+    P.Cognome = QStringLiteral("COGNOME %1 D'ANGELÒ").arg(i);
+    P.Nome = QStringLiteral("NOME %1").arg(i);
+    P.IdxNatura = 0;
+    P.CodNatura = QStringLiteral("PFI");
+    P.DataNascita = QStringLiteral("19700315");
+    P.LuogoNascita = QStringLiteral("ROMA");
+    P.Indirizzo = QStringLiteral("VIA APPIA NUOVA %1").arg(i);
+    P.Comune = QStringLiteral("ROMA");
+    P.Provincia = QStringLiteral("RM");
+    P.CodiceFiscale = QStringLiteral("RSSMRA70C15H501Z");
+    return P;
+}
+
+void Aggiungi(TTipoParteNIR Lato, TValoriParte &Princ, TArValoriParte &Altri, int i)
+{
+    TValoriParte P = Parte(i);
+    if (Princ.IdParte.isEmpty()) {
+        P.IdParte = GetNewIdParte(Lato, true);
+        Princ = P;
+    } else {
+        P.IdParte = GetNewIdParte(Lato, false);
+        Altri.append(P);
+    }
+}
+
+void NotaGrande()
+{
+    PulisciNIR();
+    ResetIdNIR();
+    gNIRSistema = QStringLiteral("SIEC");
+    gNIRCodOggetto = QStringLiteral("610001");
+    gNIRCodUfficio = QStringLiteral("0580910099");
+    gNIRCodTipoParte = QStringLiteral("AT");
+    gNIRValoreControversia = Currency::FromInt(250000);
+    gNIRDatePrecetto.DataNotificaPrecetto = QStringLiteral("20240105");
+    gNIRDatePrecetto.ImportoPrecetto = Currency::FromInt(250000);
+    gNIRDatePrecetto.NumeroPignoramento = QStringLiteral("1234");
+    gNIRDatePrecetto.DataNotificaPignoramento = QStringLiteral("20240210");
+    gNIRContribUni.Tipo = 1;
+    gNIRContribUni.Importo = Currency::FromInt(278);
+
+    int n = 0;
+    for (int i = 0; i < 6; ++i)
+        Aggiungi(tpAttore, gNIRAttorePrinc, gNIRArAltriAttori, ++n);
+    for (int i = 0; i < 10; ++i)
+        Aggiungi(tpConvenuto, gNIRConvenutoPrinc, gNIRArAltriConvenuti, ++n);
+    for (int i = 0; i < 2; ++i)
+        Aggiungi(tpCustode, gNIRCustodePrinc, gNIRArAltriCustodi, ++n);
+    for (int i = 0; i < 2; ++i)
+        Aggiungi(tpTerzoPignorato, gNIRTerzoPignoratoPrinc, gNIRArAltriTerziPignorati, ++n);
+
+    for (int i = 0; i < 3; ++i) {
+        TDatiAvvocato A;
+        A.Cognome = QStringLiteral("AVVOCATO %1").arg(i);
+        A.Nome = QStringLiteral("LUCA");
+        A.CodiceFiscale = QStringLiteral("BNCLCU70A01H501X");
+        A.TesseraNumero = QStringLiteral("12345");
+        A.Recapito = {QStringLiteral("VIA ROMA 1"), QStringLiteral("00100"), QStringLiteral("ROMA"),
+                      QStringLiteral("RM")};
+        gNIRArAvvocati.append(A);
+    }
+    for (int i = 0; i < 5; ++i)
+        gNIRArTitoli.append({i == 0 ? gNIRAttorePrinc.IdParte : gNIRArAltriAttori[i - 1].IdParte, i,
+                             QStringLiteral("Decreto ingiuntivo n. %1/2023").arg(i)});
+
+    const QString Debitori[] = {gNIRConvenutoPrinc.IdParte, gNIRArAltriConvenuti[0].IdParte,
+                                gNIRArAltriConvenuti[4].IdParte};
+    for (int i = 0; i < 50; ++i) {
+        TArBeniImmobilEle B;
+        B.IdBene = GetNewIdBeniImm();
+        B.Indirizzo = QStringLiteral("Via Garibaldi");
+        B.NumeroCivico = QString::number(i + 1);
+        B.Comune = QStringLiteral("Milano");
+        B.Scala = QStringLiteral("B");
+        B.Interno = QString::number(i);
+        B.Piano = QStringLiteral("3");
+        B.Descrizione = QStringLiteral("Appartamento con cantina e box, città");
+        B.IdxTipoCatasto = 0;
+        B.Classato = i % 2 == 0;
+        B.IdxTipoClasse = 2;
+        B.IdxTipoDenuncia = 1;
+        B.NumeroDenuncia = QStringLiteral("5678");
+        B.AnnoDenuncia = QStringLiteral("2001");
+        B.DataDenuncia = QStringLiteral("20010312");
+        B.IdxTipoArea = 4;
+        B.Area = QStringLiteral("95.5");
+        B.NumeroVani = QStringLiteral("4.5");
+        B.MetriCubi = Currency::FromInt(300);
+        B.UnitaNegoziale = QStringLiteral("1");
+        gNIRArBeniImmobil.append(B);
+        for (int k = 0; k < 2; ++k)
+            gNIRArCatasto.append({B.IdBene, QStringLiteral("A"), QString::number(10 + i), QStringLiteral("123"),
+                                  QString(), QString::number(k + 1), QString(), QString()});
+        gNIRArDiritti.append({Debitori[i % 3], B.IdBene, 0, QStringLiteral("1"), QStringLiteral("2")});
+        gNIRArDiritti.append({Debitori[(i + 1) % 3], B.IdBene, 11, QStringLiteral("1"), QStringLiteral("2")});
+    }
+}
+
+TRecordNota Nota()
+{
+    TRecordNota N = RecordNotaDaModello();
+    N.Esecuzioni.Titoli = TRecordTitoli{};
+    N.Esecuzioni.BeniImmobil = TRecordBeniImmobil{};
+    N.Esecuzioni.Catasto = TRecordCatasto{};
+    N.Esecuzioni.Diritti = TRecordDiritti{};
+    return N;
+}
+
+void BM_ScritturaNotaSIEC(benchmark::State &State)
+{
+    NotaGrande();
+    const TRecordNota N = Nota();
+    qsizetype Byte = 0;
+    for (auto _ : State) {
+        const QByteArray T = GetTestoFinaleNota(N);
+        Byte = T.size();
+        benchmark::DoNotOptimize(T.constData());
+    }
+    State.counters["byte"] = double(Byte);
+}
+BENCHMARK(BM_ScritturaNotaSIEC)->Unit(benchmark::kMicrosecond);
+
+void BM_LetturaNotaSIEC(benchmark::State &State)
+{
+    NotaGrande();
+    const QByteArray T = GetTestoFinaleNota(Nota());
+    for (auto _ : State) {
+        PulisciNIR();
+        ResetIdNIR();
+        const bool Letta = ParseXMLNIR_SIEC(T);
+        benchmark::DoNotOptimize(Letta);
+    }
+    if (gNIRArBeniImmobil.size() != 50 || gNIRArDiritti.size() != 100)
+        State.SkipWithError("the note was not read back whole");
+}
+BENCHMARK(BM_LetturaNotaSIEC)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The same two paths step by step, to tell where the time goes.
+namespace {
+
+void BM_Passo_CostruzioneDocumento(benchmark::State &State)
+{
+    NotaGrande();
+    const TRecordNota N = Nota();
+    for (auto _ : State) {
+        auto D = GetDocumentXML(N);
+        benchmark::DoNotOptimize(D.get());
+    }
+}
+BENCHMARK(BM_Passo_CostruzioneDocumento)->Unit(benchmark::kMicrosecond);
+
+void BM_Passo_Serializzazione(benchmark::State &State)
+{
+    NotaGrande();
+    auto D = GetDocumentXML(Nota());
+    for (auto _ : State) {
+        QByteArray T = WriteXmlToString(D.get());
+        benchmark::DoNotOptimize(T.constData());
+    }
+}
+BENCHMARK(BM_Passo_Serializzazione)->Unit(benchmark::kMicrosecond);
+
+void BM_Passo_TestoFinale(benchmark::State &State)
+{
+    NotaGrande();
+    auto D = GetDocumentXML(Nota());
+    const QByteArray T = WriteXmlToString(D.get());
+    for (auto _ : State) {
+        QByteArray F = TestoFinaleXML(T);
+        benchmark::DoNotOptimize(F.constData());
+    }
+}
+BENCHMARK(BM_Passo_TestoFinale)->Unit(benchmark::kMicrosecond);
+
+void BM_Passo_AnalisiXml(benchmark::State &State)
+{
+    NotaGrande();
+    const QByteArray T = GetTestoFinaleNota(Nota());
+    for (auto _ : State) {
+        auto D = ReadXmlFromString(T);
+        benchmark::DoNotOptimize(D.get());
+    }
+}
+BENCHMARK(BM_Passo_AnalisiXml)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "Src/model/NIRTabelleCodici.h"
 #include "Ctrls/KoXmlLib.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -58,8 +59,9 @@ public:
 private:
     QList<std::pair<std::string_view, TKoXmlNode>> V;
 
-    // The text of a property: the usual single text node straight away, anything
-    // else through the layer (all the text it holds).
+    // The text of a property: all the text it holds, in document order. Walked
+    // without recursion, so that a file with elements nested without end inside a
+    // property is read rather than exhausting the stack.
     static QString Testo(TKoXmlNode P)
     {
         const pugi::xml_node C = P.first_child();
@@ -67,7 +69,21 @@ private:
             return QString();
         if (!C.next_sibling() && (C.type() == pugi::node_pcdata || C.type() == pugi::node_cdata))
             return QString::fromUtf8(C.value());
-        return DOM_GetTextValue(P);
+        std::string T;
+        pugi::xml_node N = C;
+        while (N && N != P) {
+            if (N.type() == pugi::node_pcdata || N.type() == pugi::node_cdata)
+                T += N.value();
+            if (N.type() == pugi::node_element && N.first_child()) {
+                N = N.first_child();
+                continue;
+            }
+            while (N != P && !N.next_sibling())
+                N = N.parent();
+            if (N != P)
+                N = N.next_sibling();
+        }
+        return QString::fromStdString(T);
     }
 };
 

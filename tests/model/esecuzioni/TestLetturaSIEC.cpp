@@ -370,3 +370,28 @@ TEST(LetturaSIEC, MobiliDalDirittoDelProprietario)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LetturaSIEC, TestoDiUnaProprietaConElementiAnnidati)
+{
+    // The text of a property is all the text it holds; a file nesting elements
+    // without end inside one is read, not a crash.
+    const int Livelli = 200000;
+    QByteArray Annidato;
+    Annidato.reserve(Livelli * 8);
+    for (int i = 0; i < Livelli; ++i)
+        Annidato += "<a>";
+    Annidato += "X";
+    for (int i = 0; i < Livelli; ++i)
+        Annidato += "</a>";
+    const QByteArray T = "<document class=\"params\" docid=\"1\">"
+                         "<property name=\"codiceoggetto\" type=\"string\">14<b>09</b><![CDATA[99]]></property>"
+                         "<property name=\"numeropignoramento\" type=\"string\">"
+                         + Annidato + "</property></document>";
+    ASSERT_TRUE(Leggi(T));
+    EXPECT_EQ(gNIRCodOggetto, "140999");
+    EXPECT_EQ(gNIRDatePrecetto.NumeroPignoramento, "X");
+}
+
+}  // namespace

@@ -141,17 +141,32 @@ QSize ScalaSize(QSize S, int Num, int Den)
                  S.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : Scala(S.height(), Num, Den));
 }
 
+qreal Dimensione(const QFont &F) { return F.pointSizeF() > 0 ? F.pointSizeF() : F.pixelSize(); }
+
+QFont Scalato(QFont F, int Num, int Den)
+{
+    if (F.pointSizeF() > 0) F.setPointSizeF(F.pointSizeF() * Num / Den);
+    else if (F.pixelSize() > 0) F.setPixelSize(Scala(F.pixelSize(), Num, Den));
+    return F;
+}
+
+// Fonts of their own, found before anything is scaled: a child whose size
+// follows its parent's grows with it and must not be scaled a second time.
+void FontPropri(QWidget *W, QList<QPair<QWidget *, QFont>> &Lista)
+{
+    for (QObject *O : W->children()) {
+        auto *F = qobject_cast<QWidget *>(O);
+        if (!F || F->isWindow()) continue;
+        if (Dimensione(F->font()) != Dimensione(W->font())) Lista.append({F, F->font()});
+        FontPropri(F, Lista);
+    }
+}
+
 void ScalaFigli(QWidget *W, int Num, int Den)
 {
     for (QObject *O : W->children()) {
         auto *F = qobject_cast<QWidget *>(O);
         if (!F || F->isWindow()) continue;
-        QFont Fn = F->font();
-        if (Fn.resolveMask() & QFont::SizeResolved) {
-            if (Fn.pointSizeF() > 0) Fn.setPointSizeF(Fn.pointSizeF() * Num / Den);
-            else if (Fn.pixelSize() > 0) Fn.setPixelSize(Scala(Fn.pixelSize(), Num, Den));
-            F->setFont(Fn);
-        }
         const QSize Min = F->minimumSize(), Max = F->maximumSize();
         if (Min.width() > 0 || Min.height() > 0) F->setMinimumSize(ScalaSize(Min, Num, Den));
         if (Max.width() < QWIDGETSIZE_MAX || Max.height() < QWIDGETSIZE_MAX)
@@ -171,10 +186,10 @@ void ScalaFigli(QWidget *W, int Num, int Den)
 void KoScalaWidget(QWidget *W, int Num, int Den)
 {
     if (!W || Num <= 0 || Den <= 0 || Num == Den) return;
-    QFont Fn = W->font();
-    if (Fn.pointSizeF() > 0) Fn.setPointSizeF(Fn.pointSizeF() * Num / Den);
-    else if (Fn.pixelSize() > 0) Fn.setPixelSize(Scala(Fn.pixelSize(), Num, Den));
-    W->setFont(Fn);
+    QList<QPair<QWidget *, QFont>> Propri;
+    FontPropri(W, Propri);
+    W->setFont(Scalato(W->font(), Num, Den));
+    for (const auto &P : Propri) P.first->setFont(Scalato(P.second, Num, Den));
     ScalaFigli(W, Num, Den);
     const QSize Min = W->minimumSize(), Max = W->maximumSize();
     if (Min.width() > 0 || Min.height() > 0) W->setMinimumSize(ScalaSize(Min, Num, Den));

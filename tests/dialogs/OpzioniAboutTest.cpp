@@ -100,9 +100,12 @@ TEST_F(Opzioni, LaSceltaSiVedeSulDialogoStesso)
     D.edZoom->setCurrentIndex(2);   // 150: scaled by 300/200
     EXPECT_EQ(D.ZoomCorrente(), 150);
     EXPECT_NEAR(D.font().pointSizeF(), Base * 1.5, 0.01);
+    // The controls grow with the window, once.
+    EXPECT_NEAR(D.lbZoom->font().pointSizeF(), Base * 1.5, 0.01);
     D.edZoom->setCurrentIndex(4);   // 200: back by 200/300, then by 2/1
     EXPECT_EQ(D.ZoomCorrente(), 200);
     EXPECT_NEAR(D.font().pointSizeF(), Base * 2, 0.01);
+    EXPECT_NEAR(D.lbZoom->font().pointSizeF(), Base * 2, 0.01);
     Conferma(D);
     EXPECT_EQ(IniLeggiIntero(StartIniFile, "ParametriGenerali", "Zoom", 0), 200);
 }

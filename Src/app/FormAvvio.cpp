@@ -1,6 +1,9 @@
 #include "FormAvvio.h"
 
+#include "AppLib.h"
 #include "AppLibAvvio.h"
+#include "FormDlAbout.h"
+#include "FormDlOptions.h"
 #include "FormGenericMsg.h"
 #include "KoBitBtn.h"
 #include "KoInterazione.h"
@@ -230,11 +233,8 @@ void TFrmAvvio::CreaControlli()
     mnvcFileEsci->setObjectName(QStringLiteral("mnvcFileEsci"));
     mnvcHelpAbout->setObjectName(QStringLiteral("mnvcHelpAbout"));
 
-    // NIR_DIALOGHI: the address book, the display options and the About box are
-    // wired here as soon as their dialogs exist.
+    // NIR_AVVOCATI: the address book is wired here as soon as its dialog exists.
     mnvcAvvocati->setEnabled(false);
-    mnvcOptions->setEnabled(false);
-    mnvcHelpAbout->setEnabled(false);
     AggiornaComandiNota();
 }
 
@@ -283,9 +283,16 @@ void TFrmAvvio::FormCreate()
     mnvcOptions->setVisible(false);
     setWindowTitle(CaptionAvvio + u' ' + VersioneNerva);
 
-    // NIR_TABELLE: the address book (errors swallowed) and then, from ExePath, the
-    // offices, the court fee, its bands, the municipalities and the nations are
-    // loaded here, in this order, once their loaders are part of the program.
+    // A missing or broken address book leaves it empty, without a word.
+    try {
+        RiempiAvvocati(PrivatePath + QStringLiteral("Avvocati.txt"));
+    } catch (...) {
+    }
+    RiempiUffGiud(ExePath + QStringLiteral("Uffici.txt"));
+    RiempiContribUnif(ExePath + QStringLiteral("ContribUnif.txt"));
+    RiempiContribUnifScaglioni(ExePath + QStringLiteral("ContribUnif_Scaglioni.txt"));
+    RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));
+    RiempiNazioni(ExePath + QStringLiteral("Nazioni.txt"));
 }
 
 void TFrmAvvio::btNuovaClick()
@@ -306,6 +313,15 @@ void TFrmAvvio::btApriClick()
 }
 
 void TFrmAvvio::mnvcAvvocatiClick() {}
-void TFrmAvvio::mnvcOptionsClick() {}
-void TFrmAvvio::mnvcHelpAboutClick() {}
+void TFrmAvvio::mnvcOptionsClick()
+{
+    TFrmDlOptions D(this);
+    D.exec();
+}
+
+void TFrmAvvio::mnvcHelpAboutClick()
+{
+    TFrmDlAbout D(this);
+    D.exec();
+}
 void TFrmAvvio::mnvcFileEsciClick() { close(); }

@@ -1,4 +1,6 @@
+#include "AppLib.h"
 #include "AppLibAvvio.h"
+#include "FormDlAbout.h"
 #include "FormAvvio.h"
 #include "InterazioneTest.h"
 
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +73,39 @@ TEST_F(FinestraPrincipale, AvvioEDidascalia)
     EXPECT_FALSE(F.btNuova->toolTip().isEmpty());
     RegistraAvvii();
     EXPECT_TRUE(F.btNuova->isEnabled());
+    // The reference tables beside the program are in memory.
+    if (QFile::exists(ExePath + QStringLiteral("Uffici.txt"))) EXPECT_FALSE(GlobUffGiud.isEmpty());
+    if (QFile::exists(ExePath + QStringLiteral("Nazioni.txt"))) EXPECT_FALSE(GlobNazioni.isEmpty());
+}
+
+TEST_F(FinestraPrincipale, RubricaRottaNonFermaLAvvio)
+{
+    QFile R(Privata + QStringLiteral("Avvocati.txt"));
+    ASSERT_TRUE(R.open(QIODevice::WriteOnly));
+    R.write("\xff\xfe non una rubrica\n");
+    R.close();
+    QStringList Errori;
+    auto Prima = gMostraErrore;
+    gMostraErrore = [&Errori](const QString &M) { Errori << M; };
+    TFrmAvvio F;
+    gMostraErrore = Prima;
+    EXPECT_TRUE(Errori.isEmpty()) << Errori.join(u'|').toStdString();
+    EXPECT_TRUE(F.windowTitle().endsWith(QStringLiteral(" 1.3.6")));
+}
+
+TEST_F(FinestraPrincipale, InformazioniDalMenu)
+{
+    TFrmAvvio F;
+    F.show();
+    QString Classe;
+    QTimer::singleShot(0, [&Classe] {
+        QWidget *W = QApplication::activeModalWidget();
+        ASSERT_TRUE(W);
+        Classe = QString::fromLatin1(W->metaObject()->className());
+        W->close();
+    });
+    F.mnvcHelpAbout->trigger();
+    EXPECT_EQ(Classe, QStringLiteral("TFrmDlAbout"));
 }
 
 TEST_F(FinestraPrincipale, NoOpenSaveSoloConS)

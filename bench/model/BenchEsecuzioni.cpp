@@ -115,10 +115,7 @@ void NotaGrande()
 TRecordNota Nota()
 {
     TRecordNota N = RecordNotaDaModello();
-    N.Esecuzioni.Titoli = TRecordTitoli{};
-    N.Esecuzioni.BeniImmobil = TRecordBeniImmobil{};
-    N.Esecuzioni.Catasto = TRecordCatasto{};
-    N.Esecuzioni.Diritti = TRecordDiritti{};
+    N.Esecuzioni = RecordEsecuzioniDaModello();
     return N;
 }
 

@@ -114,23 +114,7 @@ void AggiungiTitolo(const QString &IdCreditore, int IdxTipo, const QString &Desc
 TRecordNota NotaDaModello()
 {
     TRecordNota N = RecordNotaDaModello();
-    TRecordEsecuzioni &E = N.Esecuzioni;
-    if (gNIRSistema == QStringLiteral("SIEC")) {
-        if (gNIRCodOggetto == QStringLiteral("510001") || gNIRCodOggetto == QStringLiteral("510002")) {
-            E.Titoli = TRecordTitoli{};
-            E.BeniMobil = TRecordBeniMobil{};
-        } else if (gNIRCodOggetto == QStringLiteral("610001")) {
-            E.Titoli = TRecordTitoli{};
-            E.BeniImmobil = TRecordBeniImmobil{};
-            E.Catasto = TRecordCatasto{};
-            E.Diritti = TRecordDiritti{};
-        }
-    } else if (gNIRSistema == QStringLiteral("APC")) {
-        E.DatiConcorsuali = TRecordDatiConcorsuali{};
-        E.DebitoreAPC = TRecordDebitoreAPC{};
-        if (gNIRTipoApertura == QStringLiteral("0000"))
-            E.CreditoreAPC = TRecordCreditoreAPC{};
-    }
+    N.Esecuzioni = RecordEsecuzioniDaModello();
     return N;
 }
 

@@ -189,3 +189,46 @@ TEST(TabelleAPC, Dimensioni)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PagineEsecuzioni, AperturaDallaPaginaConcorsuale)
+{
+    struct {
+        int Tipo, Parte;
+        const char *Apertura;
+    } Casi[] = {{0, 0, "0002"}, {0, 1, "0000"}, {0, 2, "0001"}, {0, 3, "0003"},
+                {0, 4, "0004"}, {0, -1, ""}, {-1, 0, "0003"}, {1, 1, "0003"}};
+    for (const auto &C : Casi) {
+        TRecordDatiConcorsuali R;
+        R.IdxTipoIscrizione = C.Tipo;
+        R.IdxParteIstante = C.Parte;
+        EXPECT_EQ(GetTipoAperturaAPC(R), C.Apertura) << C.Tipo << "/" << C.Parte;
+    }
+}
+
+TEST(PagineEsecuzioni, PagineDelPercorsoDellaNota)
+{
+    struct {
+        const char *Sistema, *Oggetto, *Apertura;
+        bool Titoli, Mobili, Immobili, Concorsuali, Creditore;
+    } Casi[] = {{"SIEC", "510001", "", true, true, false, false, false},
+                {"SIEC", "510002", "", true, true, false, false, false},
+                {"SIEC", "610001", "", true, false, true, false, false},
+                {"SIEC", "140999", "", false, false, false, false, false},
+                {"SICC", "610001", "", false, false, false, false, false},
+                {"APC", "", "0000", false, false, false, true, true},
+                {"APC", "", "0002", false, false, false, true, false}};
+    for (const auto &C : Casi) {
+        NuovaNota(C.Sistema, C.Oggetto);
+        gNIRTipoApertura = C.Apertura;
+        const TRecordEsecuzioni E = RecordEsecuzioniDaModello();
+        EXPECT_EQ(E.Titoli.has_value(), C.Titoli) << C.Sistema << C.Oggetto;
+        EXPECT_EQ(E.BeniMobil.has_value(), C.Mobili) << C.Sistema << C.Oggetto;
+        EXPECT_EQ(E.BeniImmobil && E.Catasto && E.Diritti, C.Immobili) << C.Sistema << C.Oggetto;
+        EXPECT_EQ(E.DatiConcorsuali && E.DebitoreAPC, C.Concorsuali) << C.Sistema << C.Apertura;
+        EXPECT_EQ(E.CreditoreAPC.has_value(), C.Creditore) << C.Sistema << C.Apertura;
+    }
+}
+
+}  // namespace

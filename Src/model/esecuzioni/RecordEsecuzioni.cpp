@@ -1,0 +1,40 @@
+// The enforcement and insolvency pages' records from the model.
+#include "RecordEsecuzioni.h"
+
+#include "Src/model/FormDlGenericNIRDati.h"
+
+#include <iterator>
+
+TRecordEsecuzioni RecordEsecuzioniDaModello()
+{
+    TRecordEsecuzioni E;
+    if (gNIRSistema == QLatin1String("SIEC")) {
+        const bool Mobili = gNIRCodOggetto == QLatin1String("510001") || gNIRCodOggetto == QLatin1String("510002");
+        const bool Immobili = gNIRCodOggetto == QLatin1String("610001");
+        if (Mobili || Immobili)
+            E.Titoli = TRecordTitoli{};
+        if (Mobili)
+            E.BeniMobil = TRecordBeniMobil{};
+        if (Immobili) {
+            E.BeniImmobil = TRecordBeniImmobil{};
+            E.Catasto = TRecordCatasto{};
+            E.Diritti = TRecordDiritti{};
+        }
+    } else if (gNIRSistema == QLatin1String("APC")) {
+        E.DatiConcorsuali = TRecordDatiConcorsuali{};
+        E.DebitoreAPC = TRecordDebitoreAPC{};
+        if (gNIRTipoApertura == QLatin1String("0000"))
+            E.CreditoreAPC = TRecordCreditoreAPC{};
+    }
+    return E;
+}
+
+QString GetTipoAperturaAPC(const TRecordDatiConcorsuali &R)
+{
+    if (R.IdxTipoIscrizione != 0)
+        return QStringLiteral("0003");
+    static const char *const PerParte[] = {"0002", "0000", "0001", "0003", "0004"};
+    if (R.IdxParteIstante < 0 || R.IdxParteIstante >= int(std::size(PerParte)))
+        return QString();
+    return QString::fromLatin1(PerParte[R.IdxParteIstante]);
+}

@@ -123,6 +123,7 @@ TKoDate::TKoDate(QWidget *Parent) : QWidget(Parent)
     L->addWidget(FGiorno);
     L->addLayout(Stepper);
 
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Tab lands in the text part; the compound itself takes no focus.
     setFocusProxy(FEditor);
     setFocusPolicy(Qt::NoFocus);

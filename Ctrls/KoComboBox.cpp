@@ -152,6 +152,8 @@ void TKoComboBox::hidePopup()
 
 void TKoComboBox::focusInEvent(QFocusEvent *E)
 {
+    // A box made editable after its rule was set gets the rule's filter now.
+    if (lineEdit() && lineEdit()->validator() != FValidatore) lineEdit()->setValidator(FValidatore);
     QComboBox::focusInEvent(E);
     if (FDentro) return;
     FDentro = true;

@@ -60,6 +60,12 @@ TKoEditNum::TKoEditNum(QWidget *Parent) : QLineEdit(Parent)
     FColoreSfondo = palette().color(QPalette::Active, QPalette::Base);
     setText(QStringLiteral("0"));
     ImpostaDecimali(DecimaliMoney());
+    // A paste from the context menu brings no letters in either.
+    auto *V = new TKoValidatore(this);
+    V->Ammesso = [](QChar C) {
+        return Cifra(C) || C == u'-' || C == KoSeparatoreDecimale() || C == KoSeparatoreMigliaia();
+    };
+    setValidator(V);
 }
 
 QSize TKoEditNum::sizeHint() const { return QSize(110, QLineEdit::sizeHint().height()); }

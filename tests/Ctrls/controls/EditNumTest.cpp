@@ -131,6 +131,11 @@ TEST(ValoreNumero, IncollareFormattaComeDigitare)
     QApplication::clipboard()->setText(QStringLiteral("12a34.5"));
     QTest::keySequence(E, QKeySequence::Paste);
     EXPECT_EQ(E->text(), QStringLiteral("1,234.5"));
+    // The paste of the context menu drops the letters as well.
+    QApplication::clipboard()->setText(QStringLiteral("9x8"));
+    E->selectAll();
+    E->paste();
+    EXPECT_EQ(E->text(), QStringLiteral("98"));
 }
 
 struct TCasoLimite {

@@ -77,6 +77,18 @@ TEST(ComboBox, SceltaDellUtenteSegnalataEdUscitaModificata)
     EXPECT_EQ(C->TVal(), QStringLiteral("tre"));
 }
 
+TEST(ComboBox, LaParteScrivibileSegueLaRegolaDelCampo)
+{
+    TFinestraProva F;
+    auto *C = F.Aggiungi(new TKoComboBox);
+    C->setEditable(true);
+    C->SetCaseType(ctUpperCase);
+    ASSERT_TRUE(F.Attiva());
+    Entra(C);
+    Scrivi(C, QStringLiteral("via Dvořák"));
+    EXPECT_EQ(C->currentText(), QStringLiteral("VIA DVOáK")   // ASCII letters only);
+}
+
 TEST(ComboBox, ListeIncorporate)
 {
     TKoComboBox Naz;

@@ -86,7 +86,7 @@ TEST(ComboBox, LaParteScrivibileSegueLaRegolaDelCampo)
     ASSERT_TRUE(F.Attiva());
     Entra(C);
     Scrivi(C, QStringLiteral("via Dvořák"));
-    EXPECT_EQ(C->currentText(), QStringLiteral("VIA DVOáK"));   // ASCII letters only);
+    EXPECT_EQ(C->currentText(), QStringLiteral("VIA DVOáK"));   // ASCII letters only
 }
 
 TEST(ComboBox, ListeIncorporate)

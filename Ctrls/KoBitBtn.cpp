@@ -10,7 +10,12 @@ TKoBitBtn::TKoBitBtn(const QString &Testo, QWidget *Parent) : QPushButton(Testo,
     connect(this, &QAbstractButton::pressed, this, [this] {
         if (BtQGLButtonType == btNormal && !hasFocus()) setFocus(Qt::OtherFocusReason);
     });
-    connect(this, &QAbstractButton::clicked, this, [this] { Cliccato(); });
+    // Connected first, so it runs before the window's click handler: a click made
+    // by the keyboard or by code moves the focus too.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (BtQGLButtonType == btNormal && !hasFocus()) setFocus(Qt::OtherFocusReason);
+        Cliccato();
+    });
 }
 
 void TKoBitBtn::Cliccato()

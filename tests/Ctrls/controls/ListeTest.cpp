@@ -332,6 +332,13 @@ TEST(Bottone, IlBottoneNormalePrendeIlFuocoPrimaDelClic)
     QTest::qWaitFor([&] { return Ordine.size() >= 3; }, 2000);
     EXPECT_EQ(Ordine, (QStringList{"uscita", "clic", "dopo"}));
     EXPECT_EQ(QApplication::focusWidget(), Bt);
+
+    // A click made by code (a default button pressed with Enter) as well.
+    Ordine.clear();
+    Entra(E);
+    Bt->click();
+    QTest::qWaitFor([&] { return Ordine.size() >= 3; }, 2000);
+    EXPECT_EQ(Ordine, (QStringList{"uscita", "clic", "dopo"}));
 }
 
 TEST(Etichetta, SpentaDiventaGrigiaSenzaDisabilitarsi)

@@ -273,11 +273,11 @@ void TFrmAvvio::FormCreate()
     SimboloE.clear();
     GlobEuroIni = QStringLiteral("20020101");
 
-    ImageBanner1->CaricaImmagine({ExePath + QStringLiteral("Banner1.png")},
+    ImageBanner1->CaricaImmagine({ExePath + QStringLiteral("banner_1.png")},
                                  QStringLiteral("Portale dei Servizi Telematici\ndel Ministero della Giustizia"));
-    ImageBanner2->CaricaImmagine({ExePath + QStringLiteral("Banner2.png")},
+    ImageBanner2->CaricaImmagine({ExePath + QStringLiteral("banner_2.png")},
                                  QStringLiteral("Consiglio Nazionale Forense"));
-    ImageKo->CaricaImmagine({ExePath + QStringLiteral("LogoKo.png")}, QStringLiteral("Nerva Software"));
+    ImageKo->CaricaImmagine({ExePath + QStringLiteral("logo.png")}, QStringLiteral("Nerva Software"));
 
     btApri->setVisible(!gNoOpenSave);
     mnvcOptions->setVisible(false);

@@ -13,9 +13,11 @@ struct TRecordNota;
 // that the note refers to is missing from its numbered list.
 TKoXMLDocumentPtr GetDocumentXMLEsecuzioni(const TRecordNota &Nota);
 
-// One document of each list, as the pages contribute them (position in the list).
-// The titles, cadastral entries and rights still carry their temporary reference
-// element ("refparte" or "refbene") that decides where they belong.
+// One document of each list, as the pages contribute them (position in the list),
+// waiting in the document's holding place until appended. The movable goods and the
+// rights carry the party's code in "refparte", the cadastral entries the good's
+// number in "refbene": the reference that decides where they belong, which the note
+// itself leaves out. Cadastral entries and rights get their docid from their parent.
 TKoXmlNode GetTitoloXML(TKoXMLDocument &Doc, int Posizione);
 TKoXmlNode GetBeneMobileXML(TKoXMLDocument &Doc, int Posizione);
 TKoXmlNode GetBeneImmobileXML(TKoXMLDocument &Doc, int Posizione);

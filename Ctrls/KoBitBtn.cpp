@@ -1,6 +1,5 @@
 #include "KoBitBtn.h"
 
-#include <QKeyEvent>
 #include <QTimer>
 
 TKoBitBtn::TKoBitBtn(QWidget *Parent) : TKoBitBtn(QString(), Parent) {}
@@ -42,4 +41,3 @@ bool TKoBitBtn::event(QEvent *E)
     return R;
 }
 
-void TKoBitBtn::keyPressEvent(QKeyEvent *E) { QPushButton::keyPressEvent(E); }

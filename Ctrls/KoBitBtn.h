@@ -21,7 +21,6 @@ signals:
 
 protected:
     bool event(QEvent *E) override;
-    void keyPressEvent(QKeyEvent *E) override;
 
 private:
     void Cliccato();

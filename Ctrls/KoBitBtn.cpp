@@ -1,5 +1,6 @@
 #include "KoBitBtn.h"
 
+#include <QEvent>
 #include <QTimer>
 
 TKoBitBtn::TKoBitBtn(QWidget *Parent) : TKoBitBtn(QString(), Parent) {}

@@ -153,6 +153,8 @@ void TKoEdit::focusInEvent(QFocusEvent *E)
     if (!FAutoSelect) {
         deselect();
         setCursorPosition(0);
+    } else if (E->reason() != Qt::MouseFocusReason) {
+        selectAll();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "KoComboBox.h"
 #include "KoEdit.h"
 #include "KoLabel.h"
+#include "KoLib.h"
 #include "KoPageControl.h"
 #include "KoRadioGroup.h"
 #include "KoStringGrid.h"
@@ -203,6 +204,17 @@ TEST_F(Griglia, CelleTitoliEAllineamento)
     G->DeleteRow(1);
     EXPECT_EQ(G->RowCount(), 12);
     EXPECT_EQ(G->Cells(1, 1), QStringLiteral("R2"));
+}
+
+TEST_F(Griglia, LeLarghezzeSiScalanoColRapportoDellaFinestra)
+{
+    const TRapportoRes Prima = RapportoRes;
+    RapportoRes = {300, 200};
+    G->SetColWidth(1, 81);
+    EXPECT_EQ(G->columnWidth(0), 122);   // 121.5 rounded half away from zero
+    RapportoRes = Prima;
+    G->SetColWidth(1, 81);
+    EXPECT_EQ(G->columnWidth(0), 81);
 }
 
 TEST_F(Griglia, TooltipDelleCelleTagliateEDelNumeroDiRighe)

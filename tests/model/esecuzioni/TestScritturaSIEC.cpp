@@ -662,3 +662,42 @@ TEST(ScritturaSIEC, TestoFinaleDiUnaNotaPiccola)
 }
 
 }  // namespace
+
+namespace {
+
+// The documents a page contributes by itself carry the reference that decides
+// where they go, and stay out of the note until appended.
+TEST(ScritturaSIEC, DocumentiDellePagineConIlLoroRiferimento)
+{
+    NuovaNota("SIEC", "610001");
+    AggiungiParte(tpAttore, Parte("ROSSI"));
+    AggiungiParte(tpConvenuto, Parte("VERDI"));
+    const QString Deb = AggiungiParte(tpConvenuto, Parte("NERI"));
+    AggiungiBeneImmobile("Casa");
+    const QString B2 = AggiungiBeneImmobile("Box");
+    AggiungiCatasto(B2, "10");
+    AggiungiDiritto(Deb, B2, 11);
+    GeneraCodiciArNIRParti(true);
+
+    TKoXMLDocumentPtr Doc = CreateDocumentNIR("document");
+    const TKoXmlNode C = GetDatoCatastaleXML(*Doc, 0);
+    const TKoXmlNode R = GetDirittoXML(*Doc, 0);
+    EXPECT_STREQ(C.child("refbene").text().get(), "2");
+    EXPECT_STREQ(R.child("refparte").text().get(), "3");
+    EXPECT_EQ(Prop(R, "refbene"), "2");
+    EXPECT_EQ(Prop(R, "tipodiritto"), "8");
+    EXPECT_FALSE(GetDirittoXML(*Doc, 1));
+    EXPECT_FALSE(GetTitoloXML(*Doc, -1));
+    EXPECT_EQ(WriteXmlToString(Doc.get()),
+              QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document/>\n"));
+    Node_AppendChild(Doc->DocumentElement(), R);
+    EXPECT_TRUE(WriteXmlToString(Doc.get()).contains("<refparte name=\"refparte\" type=\"string\">3</refparte>"));
+
+    gNIRCodOggetto = "510002";
+    const QString T = AggiungiParte(tpTerzoPignorato, Parte("BANCA"));
+    AggiungiBeneMobile(T, 6, "Auto");
+    GeneraCodiciArNIRParti(true);
+    EXPECT_STREQ(GetBeneMobileXML(*Doc, 0).child("refparte").text().get(), "4");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "KoEdit.h"
 #include "KoEditNum.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLayout>
 #include <QLocale>
@@ -14,7 +15,11 @@ bool StopInvio = false;
 
 bool KoFocusDiFinestra(const QFocusEvent *E)
 {
-    return E->reason() == Qt::ActiveWindowFocusReason || E->reason() == Qt::PopupFocusReason;
+    if (E->reason() == Qt::ActiveWindowFocusReason || E->reason() == Qt::PopupFocusReason)
+        return true;
+    // The list of a drop-down box takes the focus inside its own pop-up window.
+    const QWidget *Nuovo = QApplication::focusWidget();
+    return Nuovo && (Nuovo->window()->windowType() == Qt::Popup);
 }
 
 QString KoMaiuscoleAscii(const QString &S)

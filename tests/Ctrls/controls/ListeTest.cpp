@@ -90,6 +90,30 @@ TEST(ComboBox, LaParteScrivibileSegueLaRegolaDelCampo)
     EXPECT_EQ(C->currentText(), QStringLiteral("VIA DVOáK"));   // ASCII letters only
 }
 
+TEST(ComboBox, AprireLaListaNonEUscireDalCampo)
+{
+    TFinestraProva F;
+    auto *C = F.Aggiungi(new TKoComboBox);
+    auto *Dopo = F.Aggiungi(new TKoEdit);
+    C->addItems({"uno", "due", "tre"});
+    int Uscite = 0, Entrate = 0;
+    C->OnExit = [&](QWidget *) { ++Uscite; };
+    C->OnEnter = [&](QWidget *) { ++Entrate; };
+    ASSERT_TRUE(F.Attiva());
+    Entra(C);
+    QTest::keyClick(C, Qt::Key_Down, Qt::AltModifier);   // opens the list
+    QTest::qWaitFor([&] { return C->view()->isVisible(); }, 1000);
+    ASSERT_TRUE(C->view()->isVisible());
+    QTest::keyClick(C->view(), Qt::Key_Down);
+    QTest::keyClick(C->view(), Qt::Key_Return);
+    QTest::qWaitFor([&] { return !C->view()->isVisible(); }, 1000);
+    EXPECT_EQ(C->NVal(), 1);
+    EXPECT_EQ(Uscite, 0);
+    EXPECT_EQ(Entrate, 1);
+    Entra(Dopo);
+    EXPECT_EQ(Uscite, 1);
+}
+
 TEST(ComboBox, ListeIncorporate)
 {
     TKoComboBox Naz;

@@ -354,11 +354,17 @@ TKoXMLDocumentPtr ReadXmlFromString(const QByteArray &Text)
 {
     if (Text.trimmed().isEmpty()) return nullptr;
     QByteArray Buf = Text;
-    if (Text.toUpper().contains("ENCODING=\"WINDOWS-1252\"")) {
+    const QByteArray Maiuscolo = Text.toUpper();
+    for (const char Apice : {'"', '\''}) {
+        const QByteArray Dich = QByteArray("ENCODING=") + Apice + "WINDOWS-1252" + Apice;
+        if (!Maiuscolo.contains(Dich)) continue;
         // The parser knows UTF-8 and ISO-8859-1 only.
         QString T = DecodificaWin1252(Text);
-        SostituisciPrimo(T, QStringLiteral("encoding=\"Windows-1252\""), QStringLiteral("encoding=\"UTF-8\""));
+        const QString A = QChar(QLatin1Char(Apice));
+        SostituisciPrimo(T, QStringLiteral("encoding=") + A + QStringLiteral("Windows-1252") + A,
+                         QStringLiteral("encoding=") + A + QStringLiteral("UTF-8") + A);
         Buf = T.toUtf8();
+        break;
     }
     auto D = std::make_unique<TKoXMLDocument>();
     const unsigned Opzioni = pugi::parse_default | pugi::parse_comments | pugi::parse_pi

@@ -144,6 +144,8 @@ TEST(CodificheXml, Lettura)
     const std::pair<QByteArray, QString> Casi[] = {
         {QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><A>\x80 \xe0</A>"), QStringLiteral("€ à")},
         {QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><A>\xe0\xff</A>"), QStringLiteral("àÿ")},
+        {QByteArray("<?xml version='1.0' encoding='iso-8859-1'?><A>\xe8</A>"), QStringLiteral("è")},
+        {QByteArray("<?xml version='1.0' encoding='Windows-1252'?><A>\x93x\x94</A>"), QStringLiteral("“x”")},
         {QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><A>\xc3\xa0\xe2\x82\xac</A>"), QStringLiteral("à€")},
         {QByteArray("<A>\xc3\xa0</A>"), QStringLiteral("à")},
     };

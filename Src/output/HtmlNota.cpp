@@ -51,11 +51,12 @@ QString TitoloSistemaHTML()
     }
     if (IsAPC())
         return TitoloRegistro(QStringLiteral("PROCEDURE CONCORSUALI"));
-    // SICC, and any register not known
-    if (Cod.startsWith(QLatin1Char('0')))
-        return TitoloRegistro(QStringLiteral("PROCEDIMENTI SPECIALI SOMMARI"));
-    if (Cod.startsWith(QLatin1Char('3')))
-        return TitoloRegistro(QStringLiteral("CONTROVERSIE AGRARIE"));
+    if (gNIRSistema == QLatin1String("SICC")) {
+        if (Cod.startsWith(QLatin1Char('0')))
+            return TitoloRegistro(QStringLiteral("PROCEDIMENTI SPECIALI SOMMARI"));
+        if (Cod.startsWith(QLatin1Char('3')))
+            return TitoloRegistro(QStringLiteral("CONTROVERSIE AGRARIE"));
+    }
     return TitoloRegistro(QStringLiteral("Cause ordinarie"));
 }
 

@@ -8,7 +8,8 @@
 
 namespace {
 
-// Keys: '<' Home, '>' End, '#' Backspace, '~' Delete; anything else is typed.
+// Keys: '<' Home, '>' End, '}' Right, ']' Shift+Right, '#' Backspace, '~' Delete;
+// anything else is typed.
 void Premi(QWidget *W, const QString &Tasti)
 {
     for (QChar C : Tasti) {
@@ -16,6 +17,8 @@ void Premi(QWidget *W, const QString &Tasti)
         else if (C == u'>') QTest::keyClick(W, Qt::Key_End);
         else if (C == u'#') QTest::keyClick(W, Qt::Key_Backspace);
         else if (C == u'~') QTest::keyClick(W, Qt::Key_Delete);
+        else if (C == u'}') QTest::keyClick(W, Qt::Key_Right);
+        else if (C == u']') QTest::keyClick(W, Qt::Key_Right, Qt::ShiftModifier);
         else QTest::keyClicks(W, QString(C));
     }
 }
@@ -76,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoNumero{"PuntoRifiutatoSenzaDecimali", false, 0, "", "7.5", "75", "75", 75},
         TCasoNumero{"CancVaSoloRiformattato", true, 0, "1234", "<~", "234.00", "234.00", 234},
         TCasoNumero{"TreDecimaliSenzaImporto", false, 3, "", "2.5", "2.5", "2.500", 2.5},
-        TCasoNumero{"MenoSoloResta", true, 0, "", "-", "-", "0.00", 0}),
+        TCasoNumero{"MenoSoloResta", true, 0, "", "-", "-", "0.00", 0},
+        TCasoNumero{"NienteDavantiAlSegno", false, 0, "-123", "<5", "-123", "-123", -123},
+        // Backspace over a selection removes the selection and nothing else.
+        TCasoNumero{"BackspaceSuSelezioneParziale", false, 0, "12345", "<}]]#", "145", "145", 145}),
     [](const auto &I) { return std::string(I.param.Nome); });
 
 TEST(ValoreNumero, ScritturaDaCodiceArrotondaERaggruppa)

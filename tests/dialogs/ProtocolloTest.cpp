@@ -1,6 +1,8 @@
 #include "FormGenericDialog.h"
 #include "InterazioneTest.h"
 #include "KoBitBtn.h"
+#include "KoCheckBox.h"
+#include "KoComboBox.h"
 #include "KoCtrlsComuni.h"
 #include "KoDate.h"
 #include "KoEdit.h"
@@ -27,6 +29,9 @@ public:
         edImporto = new TKoEditNum;
         edImporto->SetLimitMin(QStringLiteral("0"));
         edData = new TKoDate;
+        cbTipo = new TKoComboBox;
+        cbTipo->addItems({"ordinario", "speciale", "vietato"});
+        ckUrgente = new TKoCheckBox(QStringLiteral("Urgente"));
         tbPagine = new TKoPageControl;
         auto *Pag1 = new QWidget;
         auto *Pag2 = new QWidget;
@@ -34,6 +39,8 @@ public:
         L1->addWidget(edNome);
         L1->addWidget(edImporto);
         L1->addWidget(edData);
+        L1->addWidget(cbTipo);
+        L1->addWidget(ckUrgente);
         auto *L2 = new QVBoxLayout(Pag2);
         edNascosto = new TKoEdit;
         L2->addWidget(edNascosto);
@@ -54,6 +61,11 @@ public:
             Rifiuta(QStringLiteral("Campo obbligatorio."), edNascosto);
         if (InputOk && (AllFields || Control == edData) && edData->DVal() == DataNulla)
             Rifiuta(QStringLiteral("Data obbligatoria."), edData);
+        if (InputOk && (AllFields || Control == cbTipo) && cbTipo->TVal() == QStringLiteral("vietato"))
+            Rifiuta(QStringLiteral("Tipo non ammesso."), cbTipo);
+        if (InputOk && (AllFields || Control == ckUrgente) && ckUrgente->NVal() == 1
+            && edImporto->NVal() == Currency())
+            Rifiuta(QStringLiteral("Urgente senza importo."), ckUrgente);
     }
     void CorrelateChanges(QWidget *Control) override
     {
@@ -67,6 +79,8 @@ public:
     TKoEdit *edNome, *edNascosto;
     TKoEditNum *edImporto;
     TKoDate *edData;
+    TKoComboBox *cbTipo;
+    TKoCheckBox *ckUrgente;
     TKoPageControl *tbPagine;
     QStringList Convalide;
     int Finali = 0, Salvataggi = 0;
@@ -246,6 +260,25 @@ TEST_F(Protocollo, DataSvuotataControllataAllUscitaDelComposto)
     EXPECT_EQ(D->Convalide, QStringList{"edData"});
     EXPECT_EQ(QApplication::focusWidget(), D->edData->Editor());
     EXPECT_EQ(D->edData->DVal(), QStringLiteral("20240315"));
+}
+
+TEST_F(Protocollo, ListaECasellaRifiutateTornanoAlValorePrecedente)
+{
+    Entra(D->cbTipo);
+    QTest::keyClick(D->cbTipo, Qt::Key_End);   // "vietato"
+    Entra(D->edImporto);
+    EXPECT_EQ(Utente.Testi(), QStringList{"Tipo non ammesso."});
+    EXPECT_EQ(QApplication::focusWidget(), D->cbTipo);
+    EXPECT_EQ(D->cbTipo->NVal(), 0);
+    EXPECT_EQ(D->cbTipo->TVal(), QStringLiteral("ordinario"));
+
+    Utente.Pulisci();
+    Entra(D->ckUrgente);
+    QTest::keyClick(D->ckUrgente, Qt::Key_Space);
+    Entra(D->edImporto);
+    EXPECT_EQ(Utente.Testi(), QStringList{"Urgente senza importo."});
+    EXPECT_EQ(QApplication::focusWidget(), D->ckUrgente);
+    EXPECT_EQ(D->ckUrgente->NVal(), 0);
 }
 
 TEST_F(Protocollo, ChiusuraRifiutataTieneApertoIlDialogo)

@@ -301,4 +301,31 @@ TEST_F(Protocollo, PrimaAttivazioneAzzeraIFlagEAssegnaLUscita)
     EXPECT_FALSE(D->btHelp->isVisible());
 }
 
+TEST_F(Protocollo, IlNuovoDialogoAppartieneAllaFinestraAttiva)
+{
+    TFrmGenericDialog Figlio;
+    EXPECT_EQ(Figlio.parentWidget(), D);
+    // A window that cannot take input (a modal dialog is over it) owns nothing.
+    D->setEnabled(false);
+    TFrmGenericDialog Altro;
+    EXPECT_NE(Altro.parentWidget(), D);
+    D->setEnabled(true);
+}
+
+TEST(Scala, OgniFinestraCresceUnaVoltaSolaColRapporto)
+{
+    const TRapportoRes Prima = RapportoRes;
+    RapportoRes = {300, 200};
+    TFrmGenericDialog D;
+    auto *Campo = new TKoEdit(D.Corpo());
+    const qreal Base = D.font().pointSizeF();
+    D.show();
+    EXPECT_NEAR(D.font().pointSizeF(), Base * 1.5, 0.01);
+    EXPECT_NEAR(Campo->font().pointSizeF(), Base * 1.5, 0.01);
+    D.hide();
+    D.show();   // shown again: not scaled again
+    EXPECT_NEAR(D.font().pointSizeF(), Base * 1.5, 0.01);
+    RapportoRes = Prima;
+}
+
 } // namespace

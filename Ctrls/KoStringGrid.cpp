@@ -145,7 +145,8 @@ bool TKoStringGrid::viewportEvent(QEvent *E)
         const QModelIndex I = indexAt(H->pos());
         const QString T = I.isValid() ? TooltipCella(I.column() + 1, I.row() + 1) : QString();
         if (T.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(H->globalPos(), T, viewport());
+        // The tooltip goes away when the pointer leaves the cell.
+        else QToolTip::showText(H->globalPos(), T, viewport(), visualRect(I));
         return true;
     }
     return QTableWidget::viewportEvent(E);

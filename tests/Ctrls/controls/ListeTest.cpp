@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -273,6 +274,19 @@ TEST_F(Griglia, SceltaDellaRigaConInvioEDoppioClic)
     QTest::mouseDClick(Titoli->viewport(), Qt::LeftButton, {},
                        QPoint(Titoli->sectionViewportPosition(0) + 5, Titoli->height() / 2));
     EXPECT_EQ(Scelte.count(), 2);
+}
+
+// The platform's own click already keeps the grid still.
+TEST_F(Griglia, LaRigaTagliataDiventaCorrenteSenzaScorrere)
+{
+    const int Alta = G->rowHeight(0);
+    G->setFixedHeight(G->horizontalHeader()->height() + Alta * 3 + Alta / 2 + 2 * G->frameWidth());
+    QApplication::processEvents();
+    const QRect R = G->visualRect(G->model()->index(3, 0));
+    ASSERT_GT(R.bottom(), G->viewport()->height());   // the fourth row is cut
+    QTest::mouseClick(G->viewport(), Qt::LeftButton, {}, QPoint(R.center().x(), R.top() + 2));
+    EXPECT_EQ(G->Row(), 4);
+    EXPECT_EQ(G->verticalScrollBar()->value(), 0);
 }
 
 TEST(AlberoXML, NodiConDatiELoroCancellazione)

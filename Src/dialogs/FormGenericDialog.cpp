@@ -94,6 +94,7 @@ QList<TKoValore *> TFrmGenericDialog::ControlliValore() const
 {
     QList<TKoValore *> R;
     for (QWidget *W : findChildren<QWidget *>()) {
+        if (W->window() != this) continue;   // the controls of a dialog it opened
         auto *V = dynamic_cast<TKoValore *>(W);
         if (V && V->PartecipaProtocollo()) R << V;
     }

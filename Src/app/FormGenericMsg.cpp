@@ -156,6 +156,16 @@ void TFrmGenericMsgBottoni::reject()
     QDialog::reject();
 }
 
+void TFrmGenericMsgBottoni::setVisible(bool Visible)
+{
+    TFrmGeneric::setVisible(Visible);
+    if (!Visible) return;
+    // A dialog makes its first button the default when it has none: undone, so that
+    // Enter does not answer a question the caller left open.
+    if (BtDefault == 0)
+        for (TKoBitBtn *B : Bottoni) B->setDefault(false);
+}
+
 void TFrmGenericMsgBottoni::closeEvent(QCloseEvent *E)
 {
     if (Premuto == 0 && BtCancel == 0) {

@@ -39,6 +39,7 @@ public:
     int Default() const { return BtDefault; }
     int Cancel() const { return BtCancel; }
     void reject() override;   // Escape
+    void setVisible(bool Visible) override;
 protected:
     struct TMisure {
         int Larghezza, Altezza;

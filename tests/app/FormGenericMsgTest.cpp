@@ -62,7 +62,12 @@ TEST(FinestreMessaggio, DefaultECancel)
     TFrmGenericMsg4 E(QStringLiteral("Quale?"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}, 0, 3, QString());
     MostraAttiva(&E);
     // No default: no button is pre-selected.
-    for (int K = 1; K <= 4; ++K) EXPECT_FALSE(E.Bottone(K)->hasFocus()) << K;
+    for (int K = 1; K <= 4; ++K) {
+        EXPECT_FALSE(E.Bottone(K)->hasFocus()) << K;
+        EXPECT_FALSE(E.Bottone(K)->isDefault()) << K;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(E.Risposta(), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(E.Risposta(), 3);
     EXPECT_FALSE(E.isVisible());

@@ -5,6 +5,7 @@
 #include "Ctrls/KoBarCodePDF417.h"
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLib.h"
+#include "Src/refdata/AppLibAvvio.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -28,7 +29,7 @@ QString ConSeparatore(const QString &Cartella)
 
 QString CartellaProgramma()
 {
-    return ConSeparatore(QCoreApplication::applicationDirPath());
+    return ExePath.isEmpty() ? ConSeparatore(QCoreApplication::applicationDirPath()) : ConSeparatore(ExePath);
 }
 
 void ScriviIntero(const QByteArray &Dati, const QString &FileName)
@@ -101,8 +102,10 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
     Doc.reset();
     Esito.TestoXML = TestoFinaleXML(Serializzato);
 
-    // 4: the note is saved before anything can go wrong with the barcode
-    if (!NoteBase.isEmpty()) {
+    // 4: the note is saved before anything can go wrong with the barcode; with
+    // saving disabled nothing is written outside the print's folder, whatever
+    // name was handed over
+    if (!NoteBase.isEmpty() && !gNoOpenSave) {
         SaveXmlNirToFile(Esito.TestoXML, NoteBase + QStringLiteral(".xml"));
         SalvaInfoNotaNIR(NoteBase + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio);
     }

@@ -14,7 +14,7 @@ inline const QString NomePaginaPDF417HTML = QStringLiteral("DAZAVUZI_PDF417.html
 inline const QString PrefissoBarcodeNIR = QStringLiteral("DAZAVUZI");
 
 struct TOpzioniStampa {
-    // Folder holding ckd.gif and unckd.gif; empty: the program's folder.
+    // Folder holding ckd.gif and unckd.gif; empty: the program's folder (ExePath).
     QString CartellaImmagini;
     // Folder to print into; empty: a new numbered folder of the temporary folder.
     QString CartellaStampa;
@@ -30,7 +30,8 @@ struct TEsitoStampa {
     int NumImmagini = 0;
 };
 
-// The body of the print. Stops after its message on the stated failures; any
+// The body of the print; NoteBase empty (or saving disabled, gNoOpenSave): the
+// note is not saved. Stops after its message on the stated failures; any
 // other error (a file that cannot be written, an encoding the XML cannot hold)
 // is raised to the caller.
 TEsitoStampa StampaNIR(const TRecordNota &Pagine, const QString &NoteBase,

@@ -4,6 +4,7 @@
 #include "InterazioneTest.h"
 
 #include "Src/output/StampaNota.h"
+#include "Src/refdata/AppLibAvvio.h"
 #include "Ctrls/KoXmlLib.h"
 
 #include <QDir>
@@ -187,6 +188,17 @@ TEST_F(StampaNota, WithoutANoteNameNothingIsWrittenOutsideTheTemporaryFolder)
     EXPECT_EQ(FileSotto(Casa.path()), CasaPrima);
     for (const QString &F : FileSotto(Tmp.path()))
         EXPECT_TRUE(F.startsWith(QStringLiteral("KoTmpNerva/tmp0001/"))) << F.toStdString();
+}
+
+TEST_F(StampaNota, WithSavingDisabledNoNoteIsSavedEvenWhenNamed)
+{
+    const TRecordNota P = NotaSICCTipica();
+    gNoOpenSave = true;
+    const TEsitoStampa E = EseguiStampaNIR(P, NoteBase(QStringLiteral("Nome")), Opzioni);
+    gNoOpenSave = false;
+    ASSERT_TRUE(E.Completata);
+    EXPECT_EQ(FileSotto(Casa.path()), QStringList());
+    EXPECT_EQ(FileSotto(Tmp.path()).size(), 7);   // pictures, three images, two pages
 }
 
 TEST_F(StampaNota, AFailingBarcodeStillLeavesTheSavedNote)

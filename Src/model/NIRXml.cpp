@@ -1,5 +1,8 @@
 #include "NIRXml.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "Ctrls/KoInterazione.h"
 
 #if __has_include("esecuzioni/NIRXmlEsecuzioni.h")
@@ -573,32 +576,80 @@ TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Nota)
 
 namespace {
 
-void SostituisciTutto(QByteArray &S, const char *Da, const char *A)
+// Empty elements the court's reader wants as an empty CDATA section.
+struct TRiscrittura {
+    std::string_view Da;
+    std::string_view A;
+};
+constexpr TRiscrittura Riscritture[] = {
+    {"<Nome/>", "<Nome><![CDATA[]]></Nome>"},
+    {"<property name=\"note\" type=\"memo\"/>",
+     "<property name=\"note\" type=\"memo\"><![CDATA[]]></property>"},
+    {"<EstremiVersamento/>", "<EstremiVersamento><![CDATA[]]></EstremiVersamento>"},
+};
+constexpr std::string_view Standalone[] = {" standalone=\"no\"", " standalone=\"yes\""};
+
+bool Inizia(const char *P, const char *Fine, std::string_view S)
 {
-    S.replace(QByteArray(Da), QByteArray(A));
+    return std::size_t(Fine - P) >= S.size() && std::memcmp(P, S.data(), S.size()) == 0;
 }
 
-// The rewrites of one stretch of markup (never the content of a CDATA section,
-// where a typed value must reach the court exactly as typed).
-void RendiFinale(QByteArray &S, bool &PrimoCRLFFatto)
+// One pass over a stretch of markup (never the content of a CDATA section, where a
+// typed value must reach the court exactly as typed) without its standalone
+// attribute. The result is the one of applying the rewrites one after the other:
+// the first CR LF of the text becomes a line feed, the empty elements above get their
+// CDATA section, the indentation before a tag shrinks by 12, 10, 8, 6, 4 and 2
+// blanks in turn (each where it still can), and the remaining CR LFs go.
+void RendiFinale(const char *P, const char *Fine, QByteArray &Out, bool &PrimoCRLFFatto,
+                 bool PrimoCRLFQui)
 {
-    if (!PrimoCRLFFatto) {
-        const int p = S.indexOf("\r\n");
-        if (p >= 0) {
-            S.replace(p, 2, "\n");
-            PrimoCRLFFatto = true;
+    const char *const Inizio = P;
+    while (P < Fine) {
+        const char C = *P;
+        if (C == ' ') {
+            const char *Q = P;
+            while (Q < Fine && *Q == ' ')
+                ++Q;
+            qsizetype K = Q - P;
+            if (Q < Fine && *Q == '<')
+                for (int N : {12, 10, 8, 6, 4, 2})
+                    if (K >= N)
+                        K -= N;
+            Out.append(K, ' ');
+            P = Q;
+            continue;
         }
+        if (C == '\r' && P + 1 < Fine && P[1] == '\n') {
+            if (PrimoCRLFQui && !PrimoCRLFFatto) {
+                // A CR just before it makes a new CR LF with the line feed, which
+                // goes with the others.
+                if (P > Inizio && P[-1] == '\r')
+                    Out.chop(1);
+                else
+                    Out.append('\n');
+                PrimoCRLFFatto = true;
+            }
+            P += 2;
+            continue;
+        }
+        if (C == '<') {
+            bool Riscritto = false;
+            for (const TRiscrittura &R : Riscritture)
+                if (Inizia(P, Fine, R.Da)) {
+                    Out.append(R.A.data(), qsizetype(R.A.size()));
+                    P += R.Da.size();
+                    Riscritto = true;
+                    break;
+                }
+            if (Riscritto)
+                continue;
+        }
+        const char *Q = P + 1;
+        while (Q < Fine && *Q != ' ' && *Q != '\r' && *Q != '<')
+            ++Q;
+        Out.append(P, Q - P);
+        P = Q;
     }
-    SostituisciTutto(S, " standalone=\"no\"", "");
-    SostituisciTutto(S, " standalone=\"yes\"", "");
-    SostituisciTutto(S, "<Nome/>", "<Nome><![CDATA[]]></Nome>");
-    SostituisciTutto(S, "<property name=\"note\" type=\"memo\"/>",
-                     "<property name=\"note\" type=\"memo\"><![CDATA[]]></property>");
-    SostituisciTutto(S, "<EstremiVersamento/>",
-                     "<EstremiVersamento><![CDATA[]]></EstremiVersamento>");
-    for (int n : {12, 10, 8, 6, 4, 2})
-        S.replace(QByteArray(n, ' ') + '<', QByteArray("<"));
-    SostituisciTutto(S, "\r\n", "");
 }
 
 } // namespace
@@ -608,21 +659,40 @@ QByteArray TestoFinaleXML(const QByteArray &Serializzato)
     static const QByteArray Apri("<![CDATA[");
     static const QByteArray Chiudi("]]>");
     QByteArray Risultato;
-    Risultato.reserve(Serializzato.size());
+    Risultato.reserve(Serializzato.size() + 256);
     bool PrimoCRLFFatto = false;
+    const char *Base = Serializzato.constData();
     qsizetype Pos = 0;
     while (Pos < Serializzato.size()) {
         const qsizetype Inizio = Serializzato.indexOf(Apri, Pos);
         const qsizetype FineMarkup = Inizio < 0 ? Serializzato.size() : Inizio + Apri.size();
-        QByteArray Markup = Serializzato.mid(Pos, FineMarkup - Pos);
-        RendiFinale(Markup, PrimoCRLFFatto);
-        Risultato += Markup;
+        const QByteArrayView Markup(Base + Pos, FineMarkup - Pos);
+        if (Markup.contains("standalone=")) {
+            // Only the declaration holds it: the first CR LF and the attribute are
+            // handled first, so that what they leave is seen by the rest exactly
+            // as the rewrites order it.
+            QByteArray Copia = Markup.toByteArray();
+            if (!PrimoCRLFFatto) {
+                const qsizetype p = Copia.indexOf("\r\n");
+                if (p >= 0) {
+                    Copia.replace(p, 2, "\n");
+                    PrimoCRLFFatto = true;
+                }
+            }
+            for (std::string_view S : Standalone)
+                Copia.replace(QByteArrayView(S.data(), qsizetype(S.size())), "");
+            RendiFinale(Copia.constData(), Copia.constData() + Copia.size(), Risultato,
+                        PrimoCRLFFatto, false);
+        } else {
+            RendiFinale(Markup.data(), Markup.data() + Markup.size(), Risultato, PrimoCRLFFatto,
+                        true);
+        }
         if (Inizio < 0)
             break;
         qsizetype Fine = Serializzato.indexOf(Chiudi, FineMarkup);
         if (Fine < 0)
             Fine = Serializzato.size();
-        Risultato += Serializzato.mid(FineMarkup, Fine - FineMarkup);
+        Risultato.append(Base + FineMarkup, Fine - FineMarkup);
         Pos = Fine;
     }
     return Risultato;

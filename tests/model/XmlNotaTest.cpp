@@ -664,6 +664,77 @@ TEST(XmlNota, TestoFinale)
               "<?xml version=\"1.0\"?>\n<a>\n<b>\n<c/>\n</b>\n</a>\n");
 }
 
+// The final text is made in one pass; it must equal the rewrites applied one by
+// one, in their order, on every stretch of markup outside the CDATA sections.
+namespace {
+
+void RiscrittureUnaAllaVolta(QByteArray &S, bool &PrimoCRLFFatto)
+{
+    if (!PrimoCRLFFatto) {
+        const qsizetype p = S.indexOf("\r\n");
+        if (p >= 0) {
+            S.replace(p, 2, "\n");
+            PrimoCRLFFatto = true;
+        }
+    }
+    S.replace(" standalone=\"no\"", "");
+    S.replace(" standalone=\"yes\"", "");
+    S.replace("<Nome/>", "<Nome><![CDATA[]]></Nome>");
+    S.replace("<property name=\"note\" type=\"memo\"/>",
+              "<property name=\"note\" type=\"memo\"><![CDATA[]]></property>");
+    S.replace("<EstremiVersamento/>", "<EstremiVersamento><![CDATA[]]></EstremiVersamento>");
+    for (int n : {12, 10, 8, 6, 4, 2})
+        S.replace(QByteArray(n, ' ') + '<', QByteArray("<"));
+    S.replace("\r\n", "");
+}
+
+QByteArray TestoFinaleDiRiferimento(const QByteArray &T)
+{
+    QByteArray R;
+    bool Primo = false;
+    qsizetype Pos = 0;
+    while (Pos < T.size()) {
+        const qsizetype Inizio = T.indexOf("<![CDATA[", Pos);
+        const qsizetype FineMarkup = Inizio < 0 ? T.size() : Inizio + 9;
+        QByteArray Markup = T.mid(Pos, FineMarkup - Pos);
+        RiscrittureUnaAllaVolta(Markup, Primo);
+        R += Markup;
+        if (Inizio < 0)
+            break;
+        qsizetype Fine = T.indexOf("]]>", FineMarkup);
+        if (Fine < 0)
+            Fine = T.size();
+        R += T.mid(FineMarkup, Fine - FineMarkup);
+        Pos = Fine;
+    }
+    return R;
+}
+
+} // namespace
+
+TEST(XmlNota, IlTestoFinaleInUnaPassataEQuelloDelleRiscrittureInOrdine)
+{
+    const QList<QByteArray> Pezzi = {
+        " ", "  ", "             ", "\r\n", "\n", "\r", "<a>", "</a>", "<Nome/>", "<Nome/",
+        "<EstremiVersamento/>", "<property name=\"note\" type=\"memo\"/>", "<![CDATA[", "]]>",
+        " standalone=\"no\"", " standalone=\"yes\"", "x", "\xe8", "<?xml version=\"1.0\"?>"};
+    quint32 Seme = 12345;
+    auto Caso = [&Seme](quint32 n) {
+        Seme = Seme * 1103515245u + 12345u;
+        return (Seme >> 16) % n;
+    };
+    for (int Giro = 0; Giro < 3000; ++Giro) {
+        QByteArray T;
+        const int N = 1 + int(Caso(40));
+        for (int i = 0; i < N; ++i) {
+            const QByteArray &P = Pezzi[int(Caso(quint32(Pezzi.size())))];
+            T += P.startsWith(' ') && P.trimmed().isEmpty() ? QByteArray(int(Caso(30)) + 1, ' ') : P;
+        }
+        ASSERT_EQ(TestoFinaleXML(T).toStdString(), TestoFinaleDiRiferimento(T).toStdString())
+            << "testo: " << T.toStdString();
+    }
+}
+
 TEST(XmlNota, IlTestoDigitatoNelleSezioniCDataNonCambia)
 {
     NotaBase("SICC");

@@ -1,5 +1,6 @@
 #include "NIRXml.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -656,22 +657,29 @@ void RendiFinale(const char *P, const char *Fine, QByteArray &Out, bool &PrimoCR
 
 QByteArray TestoFinaleXML(const QByteArray &Serializzato)
 {
-    static const QByteArray Apri("<![CDATA[");
-    static const QByteArray Chiudi("]]>");
+    const std::string_view Testo(Serializzato.constData(), std::size_t(Serializzato.size()));
+    constexpr std::string_view Apri = "<![CDATA[";
+    constexpr std::string_view Chiudi = "]]>";
+    const auto Cerca = [&Testo](std::string_view Cosa, std::size_t Da) {
+        const std::size_t p = Testo.find(Cosa, Da);
+        return p == std::string_view::npos ? Testo.size() : p;
+    };
     QByteArray Risultato;
     Risultato.reserve(Serializzato.size() + 256);
     bool PrimoCRLFFatto = false;
-    const char *Base = Serializzato.constData();
-    qsizetype Pos = 0;
-    while (Pos < Serializzato.size()) {
-        const qsizetype Inizio = Serializzato.indexOf(Apri, Pos);
-        const qsizetype FineMarkup = Inizio < 0 ? Serializzato.size() : Inizio + Apri.size();
-        const QByteArrayView Markup(Base + Pos, FineMarkup - Pos);
-        if (Markup.contains("standalone=")) {
+    std::size_t Standalone1 = Cerca("standalone=", 0);
+    std::size_t Pos = 0;
+    while (Pos < Testo.size()) {
+        const std::size_t Inizio = Cerca(Apri, Pos);
+        const std::size_t FineMarkup = std::min(Testo.size(), Inizio + Apri.size());
+        const std::string_view Markup = Testo.substr(Pos, FineMarkup - Pos);
+        while (Standalone1 < Pos)
+            Standalone1 = Cerca("standalone=", Standalone1 + 1);
+        if (Standalone1 + 11 <= FineMarkup) {
             // Only the declaration holds it: the first CR LF and the attribute are
             // handled first, so that what they leave is seen by the rest exactly
             // as the rewrites order it.
-            QByteArray Copia = Markup.toByteArray();
+            QByteArray Copia(Markup.data(), qsizetype(Markup.size()));
             if (!PrimoCRLFFatto) {
                 const qsizetype p = Copia.indexOf("\r\n");
                 if (p >= 0) {
@@ -687,12 +695,10 @@ QByteArray TestoFinaleXML(const QByteArray &Serializzato)
             RendiFinale(Markup.data(), Markup.data() + Markup.size(), Risultato, PrimoCRLFFatto,
                         true);
         }
-        if (Inizio < 0)
+        if (Inizio >= Testo.size())
             break;
-        qsizetype Fine = Serializzato.indexOf(Chiudi, FineMarkup);
-        if (Fine < 0)
-            Fine = Serializzato.size();
-        Risultato.append(Base + FineMarkup, Fine - FineMarkup);
+        const std::size_t Fine = Cerca(Chiudi, FineMarkup);
+        Risultato.append(Testo.data() + FineMarkup, qsizetype(Fine - FineMarkup));
         Pos = Fine;
     }
     return Risultato;

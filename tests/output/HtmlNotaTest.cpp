@@ -529,7 +529,7 @@ TEST_F(HtmlNota, PageBytesArePlainAsciiWhateverTheNames)
     const QByteArray Pagina = PaginaHTMLToBytes(GetStandardHTML(NotaSICCTipica()));
     for (char C : Pagina)
         ASSERT_LT(static_cast<unsigned char>(C), 0x80);
-    EXPECT_TRUE(Pagina.contains("NICCOL&#210; &amp; FIGLI &lt;b&gt;X&lt;/b&gt; CATERINA"));
+    EXPECT_TRUE(Pagina.contains("NICCOL&#210; &amp; FIGLI &lt;B&gt;X&lt;/B&gt; CATERINA"));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ void PreparaNota(const QString &Sistema, const QString &CodOggetto)
     ResetIdNIR();
     gNIRNoDithering = true;
     gNIRSistema = Sistema;
-    gNIRCodUfficio = QStringLiteral("0580910099");
+    gNIRCodUfficio = QStringLiteral("0580910098");
     gNIRDesUfficio = QStringLiteral("TRIBUNALE ORDINARIO DI ROMA");
     gNIRCodOggetto = CodOggetto;
     gNIRCodRuolo = CodOggetto.left(1);
@@ -54,7 +54,7 @@ TRecordNota NotaSICCTipica()
     gNIRContribUni.Tipo = 2;
     gNIRContribUni.Importo = Currency::FromInt(545);
 
-    TRecordParte Attore = ParteDiProva(tpAttore, QStringLiteral("NICCOLÒ & FIGLI <b>X</b>"),
+    TRecordParte Attore = ParteDiProva(tpAttore, QStringLiteral("NICCOLÒ & FIGLI <B>X</B>"),
                                        QStringLiteral("CATERINA"));
     Attore.Parte.CodiceFiscale = QStringLiteral("NCCCRN70E61D704X");
     gNIRAttorePrinc = Attore.Parte;

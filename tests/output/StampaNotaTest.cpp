@@ -98,7 +98,7 @@ TEST_F(StampaNota, SavesTheNoteAndPrintsItsPagesAndBarcodes)
 
     QSettings Info(Base + QStringLiteral(".ini"), QSettings::IniFormat);
     EXPECT_EQ(Info.value(QStringLiteral("InfoExtra/Sistema")).toString(), QStringLiteral("SICC"));
-    EXPECT_EQ(Info.value(QStringLiteral("InfoExtra/Ufficio")).toString(), QStringLiteral("0580910099"));
+    EXPECT_EQ(Info.value(QStringLiteral("InfoExtra/Ufficio")).toString(), QStringLiteral("0580910098"));
 
     // the print's folder: pictures, three images, two pages
     EXPECT_EQ(E.Cartella, CartellaTmp(1));
@@ -174,7 +174,7 @@ TEST_F(StampaNota, AReopenedNoteIsSavedBackInPlace)
     EXPECT_EQ(Leggi(Base + QStringLiteral(".xml")), E.TestoXML);
     QSettings Info(Base + QStringLiteral(".ini"), QSettings::IniFormat);
     EXPECT_EQ(Info.value(QStringLiteral("InfoExtra/Sistema")).toString(), QStringLiteral("SICC"));
-    EXPECT_EQ(Info.value(QStringLiteral("InfoExtra/Ufficio")).toString(), QStringLiteral("0580910099"));
+    EXPECT_EQ(Info.value(QStringLiteral("InfoExtra/Ufficio")).toString(), QStringLiteral("0580910098"));
     EXPECT_EQ(FileSotto(QFileInfo(Base).path()), (QStringList{QStringLiteral("Rossi.ini"), QStringLiteral("Rossi.xml")}));
 }
 

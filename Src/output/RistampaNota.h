@@ -1,0 +1,21 @@
+// Reprinting a saved note without any window: the note is reopened as the wizard
+// reopens it, every page takes the values it would show, and the pages' records
+// are printed as if the lawyer confirmed them all unchanged.
+#pragma once
+
+#include "Src/model/RecordPagine.h"
+
+#include <QString>
+
+// Fills the model from the saved note FileXml and its information file (FileXml
+// with ".ini" instead of ".xml") and answers the records of the pages the wizard
+// would go through. Raises EKoError with a one-line message when the note cannot
+// be reopened: a missing or unreadable file, no information file, an insolvency
+// note (never read back), an XML that does not parse, a subject the register does
+// not know.
+TRecordNota RiapriNotaSalvata(const QString &FileXml);
+
+// RiapriNotaSalvata, then the print into Cartella: the final XML (named as the
+// note), the barcode images and both pages; no note saved, no browser. Raises
+// EKoError as RiapriNotaSalvata, and when the print stops (its message is shown).
+void RistampaNota(const QString &FileXml, const QString &Cartella);

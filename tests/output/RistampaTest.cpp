@@ -1,0 +1,183 @@
+// Reprinting a saved note from the command line, without any window.
+#include "LettoreBarcode.h"
+#include "NotaDiProva.h"
+#include "InterazioneTest.h"
+
+#include "Src/output/RistampaNota.h"
+#include "Src/output/StampaNota.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Leggi(const QString &FileName)
+{
+    QFile F(FileName);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+void Scrivi(const QString &FileName, const QByteArray &Dati)
+{
+    QFile F(FileName);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(Dati);
+}
+
+QStringList FileIn(const QString &Cartella)
+{
+    QStringList L = QDir(Cartella).entryList(QDir::Files, QDir::Name);
+    return L;
+}
+
+class Ristampa : public ::testing::Test {
+protected:
+    QTemporaryDir Lavoro;
+    QString Note, Uscita, Nota;
+    QByteArray VecchioTmp;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Lavoro.isValid());
+        VecchioTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", Lavoro.filePath(QStringLiteral("tmp")).toLocal8Bit());
+        Note = Lavoro.filePath(QStringLiteral("Note"));
+        Uscita = Lavoro.filePath(QStringLiteral("uscita"));
+        QDir().mkpath(Note);
+        QDir().mkpath(Lavoro.filePath(QStringLiteral("tmp")));
+        Nota = Note + QStringLiteral("/Causa Niccolò.xml");
+    }
+    void TearDown() override
+    {
+        qputenv("TMPDIR", VecchioTmp);
+        PulisciNIR();
+    }
+    // A note printed by the program and saved where the wizard saves it.
+    QByteArray SalvaNotaTipica()
+    {
+        TInterazioneTest Utente;
+        const TRecordNota P = NotaSICCTipica();
+        TOpzioniStampa O;
+        O.CartellaStampa = Lavoro.filePath(QStringLiteral("prima"));
+        O.ApriBrowser = false;
+        const TEsitoStampa E = StampaNIR(P, EstraiNomeSenzaExt(Nota), O);
+        EXPECT_TRUE(E.Completata) << Utente.Testi().join(u'\n').toStdString();
+        PulisciNIR();
+        return E.TestoXML;
+    }
+    // The command-line program: exit code and what it wrote on standard error.
+    int Lancia(const QStringList &Argomenti, QString &Errore)
+    {
+        QProcess P;
+        P.setProgram(QStringLiteral(NIR_BIN_DIR "/dazavuzi-stampa"));
+        P.setArguments(Argomenti);
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert(QStringLiteral("TMPDIR"), Lavoro.filePath(QStringLiteral("tmp")));
+        Env.insert(QStringLiteral("HOME"), Lavoro.filePath(QStringLiteral("casa")));
+        P.setProcessEnvironment(Env);
+        P.start();
+        if (!P.waitForFinished(60000))
+            return -1;
+        Errore = QString::fromLocal8Bit(P.readAllStandardError());
+        return P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
+    }
+};
+
+TEST_F(Ristampa, AReprintedNoteCarriesTheSameXml)
+{
+    const QByteArray Salvato = SalvaNotaTipica();
+    ASSERT_FALSE(Salvato.isEmpty());
+    const QStringList NotePrima = FileIn(Note);
+
+    QString Errore;
+    ASSERT_EQ(Lancia({Nota, Uscita}, Errore), 0) << Errore.toStdString();
+    EXPECT_EQ(FileIn(Note), NotePrima);   // the note is not saved back
+    EXPECT_EQ(Leggi(Nota), Salvato);
+    EXPECT_FALSE(QFileInfo::exists(Lavoro.filePath(QStringLiteral("casa"))));
+    EXPECT_FALSE(QFileInfo::exists(Lavoro.filePath(QStringLiteral("tmp/KoTmpNerva"))));
+
+    EXPECT_EQ(Leggi(Uscita + QStringLiteral("/Causa Niccolò.xml")), Salvato);
+    const QStringList Scritti = FileIn(Uscita);
+    EXPECT_TRUE(Scritti.contains(QStringLiteral("DAZAVUZI.html")));
+    EXPECT_TRUE(Scritti.contains(QStringLiteral("DAZAVUZI_PDF417.html")));
+    EXPECT_TRUE(Scritti.contains(QStringLiteral("ckd.gif")));
+    EXPECT_TRUE(Scritti.contains(QStringLiteral("unckd.gif")));
+    QStringList Immagini = Scritti.filter(QStringLiteral(".bmp"));
+    ASSERT_EQ(Immagini.size(), 3);
+    std::sort(Immagini.begin(), Immagini.end(), [](const QString &A, const QString &B) {
+        return A.size() != B.size() ? A.size() < B.size() : A < B;
+    });
+    QByteArray Uniti;
+    for (const QString &I : Immagini) {
+        const QList<QByteArray> Letti = LeggiPDF417DaFile(Uscita + QLatin1Char('/') + I);
+        ASSERT_EQ(Letti.size(), 1) << I.toStdString();
+        Uniti += Letti.first();
+    }
+    EXPECT_EQ(Uniti, Salvato);
+
+    // the reopened note shows the office and subject as the pages would
+    const QString Pagina = QString::fromLatin1(Leggi(Uscita + QStringLiteral("/DAZAVUZI_PDF417.html")));
+    EXPECT_TRUE(Pagina.contains(QStringLiteral("<center>TRIBUNALE ORDINARIO DI ROMA</center>")));
+    EXPECT_TRUE(Pagina.contains(QStringLiteral("NICCOL&#210; &amp; FIGLI &lt;B&gt;X&lt;/B&gt; CATERINA")));
+    EXPECT_TRUE(Pagina.contains(QStringLiteral("<b>Oggetto e Codice domanda </b>140999 - ")));
+}
+
+struct CasoErrore {
+    const char *Nome;
+    const char *Inizio;   // the message begins so
+};
+
+TEST_F(Ristampa, NotesThatCannotBeReprintedAreRefusedWithOneLine)
+{
+    const QByteArray Salvato = SalvaNotaTipica();
+    const QString Ini = EstraiNomeSenzaExt(Nota) + QStringLiteral(".ini");
+    const QByteArray IniSalvato = Leggi(Ini);
+    const CasoErrore Casi[] = {
+        {"missing note", "File della nota non trovato: "},
+        {"no information file", "Manca il file di informazioni della nota "},
+        {"no register", "Il file "},
+        {"insolvency", "Le note delle procedure concorsuali non vengono rilette dal programma"},
+        {"malformed XML", "Il file "},
+        {"no note in the XML", "Il file "},
+        {"output folder is the note's", "La cartella "},
+    };
+    for (const CasoErrore &C : Casi) {
+        Scrivi(Nota, Salvato);
+        Scrivi(Ini, IniSalvato);
+        QString File = Nota, Cartella = Uscita;
+        const QLatin1String N(C.Nome);
+        if (N == QLatin1String("missing note"))
+            File = Note + QStringLiteral("/Assente.xml");
+        else if (N == QLatin1String("no information file"))
+            QFile::remove(Ini);
+        else if (N == QLatin1String("no register"))
+            Scrivi(Ini, "[InfoExtra]\nUfficio=0580910098\n");
+        else if (N == QLatin1String("insolvency"))
+            Scrivi(Ini, "[InfoExtra]\nSistema=APC\nUfficio=0580910098\n");
+        else if (N == QLatin1String("malformed XML"))
+            Scrivi(Nota, Salvato.left(Salvato.size() / 2));
+        else if (N == QLatin1String("no note in the XML"))
+            Scrivi(Nota, "   ");
+        else if (N == QLatin1String("output folder is the note's"))
+            Cartella = Note;
+
+        QString Errore;
+        const int Esito = Lancia({File, Cartella}, Errore);
+        EXPECT_NE(Esito, 0) << C.Nome;
+        EXPECT_TRUE(Errore.startsWith(QLatin1String(C.Inizio))) << C.Nome << ": " << Errore.toStdString();
+        EXPECT_EQ(Errore.count(u'\n'), 1) << C.Nome << ": " << Errore.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Uscita + QStringLiteral("/DAZAVUZI.html"))) << C.Nome;
+        if (N != QLatin1String("malformed XML") && N != QLatin1String("no note in the XML"))
+            EXPECT_EQ(Leggi(Nota), Salvato) << C.Nome;
+    }
+    QString Errore;
+    EXPECT_EQ(Lancia({Nota}, Errore), 2);
+    EXPECT_TRUE(Errore.startsWith(QStringLiteral("Uso: dazavuzi-stampa")));
+}
+
+} // namespace

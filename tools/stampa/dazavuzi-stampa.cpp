@@ -1,0 +1,51 @@
+// dazavuzi-stampa NOTE.xml OUTDIR: prints a saved note again, without any window,
+// as the program would print it if the note were reopened and every page
+// confirmed unchanged. Writes the final XML, the barcode images and both pages
+// into OUTDIR; never saves the note and never opens a browser.
+#include "Src/output/RistampaNota.h"
+#include "Src/refdata/AppLibAvvio.h"
+#include "Ctrls/KoLib.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// Standard error carries the program's own one-line message, not Qt's notes
+// about the platform it runs on.
+void SoloErroriGravi(QtMsgType Tipo, const QMessageLogContext &, const QString &Testo)
+{
+    if (Tipo == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", Testo.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(SoloErroriGravi);
+    // Drawing the barcode needs a GUI application, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication App(argc, argv);
+    const QStringList Argomenti = App.arguments();
+    if (Argomenti.size() != 3) {
+        std::fprintf(stderr, "Uso: dazavuzi-stampa NOTA.xml CARTELLA\n");
+        return 2;
+    }
+    // Only the program's folder: the reference tables and the pictures are there.
+    // The private folder is not needed, and a reprint creates nothing outside OUTDIR.
+    ExePath = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    try {
+        RistampaNota(Argomenti.at(1), Argomenti.at(2));
+    } catch (const EKoError &E) {
+        std::fprintf(stderr, "%s\n", E.Messaggio().toLocal8Bit().constData());
+        return 1;
+    } catch (const std::exception &E) {
+        std::fprintf(stderr, "%s\n", E.what());
+        return 1;
+    }
+    return 0;
+}

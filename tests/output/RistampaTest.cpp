@@ -5,6 +5,7 @@
 
 #include "Src/output/RistampaNota.h"
 #include "Src/output/StampaNota.h"
+#include "Src/model/NIRTabelleCodici.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -125,6 +126,79 @@ TEST_F(Ristampa, AReprintedNoteCarriesTheSameXml)
     EXPECT_TRUE(Pagina.contains(QStringLiteral("<center>TRIBUNALE ORDINARIO DI ROMA</center>")));
     EXPECT_TRUE(Pagina.contains(QStringLiteral("NICCOL&#210; &amp; FIGLI &lt;B&gt;X&lt;/B&gt; CATERINA")));
     EXPECT_TRUE(Pagina.contains(QStringLiteral("<b>Oggetto e Codice domanda </b>140999 - ")));
+}
+
+// An enforcement note on immovable goods: titles, goods, cadastre and rights come
+// back from the saved file and are printed again unchanged.
+TEST_F(Ristampa, AReprintedEnforcementNoteCarriesTheSameXml)
+{
+    PreparaNota(QStringLiteral("SIEC"), QStringLiteral("610001"));
+    gNIRCodRuolo = QStringLiteral("6");
+    gNIRCodTipoParte = QStringLiteral("AT");
+    gNIRValoreControversia = Currency::FromInt(120000);
+    gNIRDatePrecetto.DataNotificaPrecetto = QStringLiteral("20260105");
+    gNIRDatePrecetto.ImportoPrecetto = Currency::FromInt(15000);
+    gNIRDatePrecetto.NumeroPignoramento = QStringLiteral("321");
+    gNIRDatePrecetto.DataNotificaPignoramento = QStringLiteral("20260210");
+    gNIRContribUni.Tipo = 2;
+    gNIRContribUni.Importo = Currency::FromInt(278);
+    TRecordNota P;
+    P.Attore = ParteDiProva(tpAttore, QStringLiteral("BANCA DEL LAGO SPA"), QString(), 1);
+    P.Attore->Parte.CodiceFiscale = QStringLiteral("01234567890");
+    gNIRAttorePrinc = P.Attore->Parte;
+    P.Convenuto = ParteDiProva(tpConvenuto, QStringLiteral("FERRARI"), QStringLiteral("LUCIA"));
+    TDatiAvvocato A;
+    A.Cognome = QStringLiteral("BIANCHI");
+    A.Nome = QStringLiteral("LUCA");
+    A.CodiceFiscale = QStringLiteral("BNCLCU75C12H501Y");
+    A.Recapito = {QStringLiteral("VIA PO 2"), QStringLiteral("00198"), QStringLiteral("ROMA"), QStringLiteral("RM")};
+    gNIRArAvvocati = {A};
+    gNIRArTitoli = {TArTitoliEle{QStringLiteral("AT1"), 0, QStringLiteral("Mutuo fondiario")}};
+    TArBeniImmobilEle B;
+    B.IdBene = GetNewIdBeniImm();
+    B.Indirizzo = QStringLiteral("VIA VERDI");
+    B.NumeroCivico = QStringLiteral("4");
+    B.Comune = QStringLiteral("COMO");
+    B.Descrizione = QStringLiteral("Appartamento");
+    // a good as its page leaves it: registry, class, declaration and area unit chosen
+    B.IdxTipoCatasto = 0;
+    B.CodTipoCatasto = CodTipoCatasto.at(0);
+    B.DesTipoCatasto = DesTipoCatasto.at(0);
+    B.Classato = true;
+    B.IdxTipoClasse = 2;
+    B.IdxTipoDenuncia = 0;
+    B.IdxTipoArea = 0;
+    gNIRArBeniImmobil = {B};
+    gNIRArCatasto = {TArCatastoEle{B.IdBene, QString(), QStringLiteral("9"), QStringLiteral("120")}};
+    gNIRArDiritti = {TArDirittiEle{QStringLiteral("CO1"), B.IdBene, 0, QStringLiteral("1"), QStringLiteral("1")}};
+    P.AttoIntroduttivo = RecordAttoIntroduttivoDaModello();
+    P.Oggetto = RecordOggettoDaModello();
+    P.DateVersamento = RecordDateVersamentoDaModello();
+    P.Esecuzioni.Titoli.emplace();
+    P.Esecuzioni.BeniImmobil.emplace();
+    P.Esecuzioni.Catasto.emplace();
+    P.Esecuzioni.Diritti.emplace();
+
+    TInterazioneTest Utente;
+    TOpzioniStampa O;
+    O.CartellaStampa = Lavoro.filePath(QStringLiteral("prima"));
+    O.ApriBrowser = false;
+    const TEsitoStampa Prima = StampaNIR(P, EstraiNomeSenzaExt(Nota), O);
+    ASSERT_TRUE(Prima.Completata) << Utente.Testi().join(u'\n').toStdString();
+    const QString PaginaPrima = QString::fromLatin1(Leggi(Prima.Cartella + QStringLiteral("DAZAVUZI.html")));
+    PulisciNIR();
+
+    RistampaNota(Nota, Uscita);
+    EXPECT_EQ(Leggi(Uscita + QStringLiteral("/Causa Niccolò.xml")), Prima.TestoXML);
+    const QString Pagina = QString::fromLatin1(Leggi(Uscita + QStringLiteral("/DAZAVUZI.html")));
+    for (const char *Atteso : {"RUOLO GENERALE DELLE ESPROPRIAZIONI IMMOBILIARI", "<i><b>TITOLO</b></i>",
+                               "<b>CREDITORE </b>BANCA DEL LAGO SPA", "<b>DESCRIZIONE</b>&nbsp;Appartamento",
+                               "<b>BENE </b>[1] Appartamento", "<b>PARTE </b>FERRARI LUCIA",
+                               "<b>CLASSATO</b>&nbsp;Si", "<b>BENE</b>&nbsp;[1] Appartamento",
+                               "<b>Numero cronologico del pignoramento </b>321"}) {
+        EXPECT_TRUE(Pagina.contains(QLatin1String(Atteso))) << Atteso;
+        EXPECT_TRUE(PaginaPrima.contains(QLatin1String(Atteso))) << Atteso;
+    }
 }
 
 struct CasoErrore {

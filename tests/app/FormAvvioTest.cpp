@@ -162,6 +162,40 @@ TEST_F(FinestraPrincipale, NuovaEApriPassanoDalWizard)
     EXPECT_EQ(Avvii[1].NoteXml, QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<NIR>\xe0</NIR>\n"));
 }
 
+// Records where the open dialog starts and what it offers; the user cancels.
+class TDialogoRegistrato final : public TKoInterazione {
+public:
+    TDialogoRegistrato() { Prima = ImpostaInterazione(this); }
+    ~TDialogoRegistrato() override { ImpostaInterazione(Prima); }
+    int Messaggio(const QString &, const QStringList &, int D, int, const QString &) override { return D; }
+    void MessaggioSemplice(const QString &) override {}
+    void Clessidra(bool) override {}
+    QString ApriFile(const QString &, const QString &C, const QString &F) override
+    {
+        Cartelle << C;
+        Filtro = F;
+        return {};
+    }
+    void ApriDocumento(const QString &) override {}
+    QStringList Cartelle;
+    QString Filtro;
+private:
+    TKoInterazione *Prima = nullptr;
+};
+
+TEST_F(FinestraPrincipale, DialogoApreNelleNote)
+{
+    RegistraAvvii();
+    TDialogoRegistrato D;
+    TFrmAvvio F;
+    QTest::mouseClick(F.btApri, Qt::LeftButton);
+    QDir().mkpath(Privata + QStringLiteral("Note"));
+    QTest::mouseClick(F.btApri, Qt::LeftButton);
+    EXPECT_EQ(D.Cartelle, (QStringList{Privata, Privata + QStringLiteral("Note")}));
+    EXPECT_TRUE(D.Filtro.contains(QStringLiteral("*.xml")));
+    EXPECT_TRUE(Avvii.isEmpty());
+}
+
 TEST_F(FinestraPrincipale, ImmaginiApronoISiti)
 {
     TInterazioneTest I;

@@ -506,6 +506,59 @@ TEST_F(HtmlNota, EveryValueIsEscaped)
     }
 }
 
+// The sections follow one another in the order of the printed form.
+TEST_F(HtmlNota, SectionsInTheOrderOfTheForm)
+{
+    struct Caso {
+        const char *Sistema;
+        const char *Cod;
+        QStringList Segni;   // each after the previous one
+        QStringList Assenti;
+    } Casi[] = {
+        {"SICC", "011001",
+         {"<b>PROMOSSA DA:</b>", "<b>CONTRO</b>", "Importo del contributo unificato", "Valore della controversia:",
+          "Oggetto e Codice domanda", "spazio riservato alle marche da bollo", "ATTORE O APPELLANTE O ISTANTE",
+          "CONVENUTO O RESISTENTE", "N.R.G. PROC. 1&#176; GRADO", "UFFICIO CAUSA CASSATA", "<b>N. R. G.</b>",
+          "ATTORE/RICORRENTE/APPELLANTE", "CONVENUTO/RESISTENTE/APPELLATO", "<b>FIRMA </b>",
+          "SPAZIO RISERVATO ALL'UFFICIO", "CODICE OGGETTO DELLA DOMANDA", "SI ASSEGNA ALLA SEZIONE"},
+         {"Data di notifica del precetto", "<i><b>TITOLO</b></i>"}},
+        {"SIEC", "510002",
+         {"RUOLO GENERALE DELLE ESPROPRIAZIONI MOBILIARI", "<b>PROMOSSA DA:</b>", "Valore della controversia:",
+          "Data di notifica del precetto", "<i><b>TITOLO</b></i>", "<i><b>BENE MOBILE </b></i>", "<b>FIRMA </b>",
+          "CODICE OGGETTO DELLA DOMANDA"},
+         {"ATTORE O APPELLANTE O ISTANTE", "RICORRENTE O ESECUTANTE", "spazio riservato alle marche da bollo"}},
+        {"APC", "", {"<I>Creditore</I>", "<b>PROMOSSA DA:</b>", "Valore della controversia:", "<b>FIRMA </b>",
+                     "SPAZIO RISERVATO ALL'UFFICIO", "SI ASSEGNA ALLA SEZIONE"},
+         {"Oggetto e Codice domanda", "CODICE OGGETTO", "Valore domanda riconvenzionale"}},
+    };
+    for (const Caso &C : Casi) {
+        TRecordNota P = NotaBase(QString::fromLatin1(C.Sistema), QString::fromLatin1(C.Cod));
+        gNIRCodGradoAtto = QStringLiteral("2OR");
+        gNIRRiassunzioneSentCass = true;
+        P.DateVersamento->ContribUni.Tipo = 2;
+        P.GradoProcedimento.emplace();
+        P.DatiRiassunzione.emplace();
+        P.DatiSpecificiCausa.emplace();
+        gNIRArAltriAttori = {TValoriParte()};
+        gNIRArAltriConvenuti = {TValoriParte()};
+        gNIRArTitoli = {TArTitoliEle()};
+        gNIRArBeniMobil = {TArBeniMobilEle()};
+        P.Esecuzioni.Titoli.emplace();
+        P.Esecuzioni.BeniMobil.emplace();
+        P.Esecuzioni.DatiConcorsuali.emplace();
+        const QString Pagina = GetStandardHTML(P);
+        qsizetype Dove = 0;
+        for (const QString &Segno : C.Segni) {
+            const qsizetype I = Pagina.indexOf(Segno, Dove);
+            EXPECT_GE(I, 0) << C.Sistema << ": " << S(Segno) << " missing or out of order";
+            if (I >= 0)
+                Dove = I + Segno.size();
+        }
+        for (const QString &Segno : C.Assenti)
+            EXPECT_FALSE(Pagina.contains(Segno)) << C.Sistema << ": " << S(Segno);
+    }
+}
+
 TEST_F(HtmlNota, BarcodeBlock)
 {
     const TRecordNota P = NotaBase(QStringLiteral("SICC"), QStringLiteral("140999"));

@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QMetaType>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -163,33 +165,64 @@ void ScriviNodo(std::string &Out, const pugi::xml_node &N, int Livello)
     Out += ">\n";
 }
 
-QString NomeCarattere(const QString &Testo, int i)
+QString NomeCarattere(char32_t U)
 {
-    const char32_t U = Testo[i].isHighSurrogate() && i + 1 < Testo.size()
-                           ? QChar::surrogateToUcs4(Testo[i], Testo[i + 1])
-                           : Testo[i].unicode();
     return QStringLiteral("\"%1\" (U+%2)")
         .arg(QString::fromUcs4(&U, 1))
         .arg(uint(U), 4, 16, QChar(u'0'))
         .toUpper();
 }
 
-QByteArray Codifica(const QString &Testo, bool Win1252, const QString &NomeCodifica)
+// The serialized text goes from UTF-8 straight to single bytes: the note's text is
+// mostly ASCII, which passes through untouched.
+QByteArray Codifica(const std::string &Utf8, bool Win1252, const QString &NomeCodifica)
 {
     QByteArray R;
-    R.reserve(Testo.size());
-    for (int i = 0; i < Testo.size(); ++i) {
-        const QChar C = Testo[i];
-        const int B = Win1252 ? CarattereWin1252(C) : (C.unicode() <= 0xFF ? C.unicode() : -1);
+    R.resize(qsizetype(Utf8.size()));
+    char *Dest = R.data();
+    const auto *P = reinterpret_cast<const unsigned char *>(Utf8.data());
+    const auto *const Fine = P + Utf8.size();
+    while (P < Fine) {
+        const unsigned char B0 = *P;
+        if (B0 < 0x80) {
+            *Dest++ = char(B0);
+            ++P;
+            continue;
+        }
+        // Our own serializer wrote this text from valid UTF-8, so the sequence
+        // is complete; a stray byte reads as itself and is judged like any other.
+        char32_t U = B0;
+        int Len = 1;
+        if ((B0 & 0xE0) == 0xC0) { U = B0 & 0x1F; Len = 2; }
+        else if ((B0 & 0xF0) == 0xE0) { U = B0 & 0x0F; Len = 3; }
+        else if ((B0 & 0xF8) == 0xF0) { U = B0 & 0x07; Len = 4; }
+        if (Fine - P < Len) Len = 1;
+        for (int k = 1; k < Len; ++k) U = (U << 6) | (P[k] & 0x3F);
+        P += Len;
+        const int B = U > 0xFFFF ? -1
+                      : Win1252 ? CarattereWin1252(QChar(char16_t(U)))
+                                : (U <= 0xFF ? int(U) : -1);
         if (B < 0) {
             // Dropping it would change the note without a word: the user must decide.
             throw EKoError(QStringLiteral("WriteXmlToString: il carattere %1 non è rappresentabile "
                                           "nella codifica %2")
-                               .arg(NomeCarattere(Testo, i), NomeCodifica));
+                               .arg(NomeCarattere(U), NomeCodifica));
         }
-        R.append(static_cast<char>(B));
+        *Dest++ = char(B);
     }
+    R.truncate(Dest - R.data());
     return R;
+}
+
+// The first occurrence of Cosa, compared ignoring the case of ASCII letters.
+void SostituisciPrimoAscii(std::string &Testo, std::string_view Cosa, std::string_view Con)
+{
+    const auto It = std::search(Testo.begin(), Testo.end(), Cosa.begin(), Cosa.end(),
+                                [](char a, char b) {
+                                    return std::tolower(static_cast<unsigned char>(a))
+                                           == std::tolower(static_cast<unsigned char>(b));
+                                });
+    if (It != Testo.end()) Testo.replace(std::size_t(It - Testo.begin()), Cosa.size(), Con);
 }
 
 void SostituisciPrimo(QString &Testo, const QString &Cosa, const QString &Con)
@@ -216,11 +249,22 @@ QString DescrizioneErrore(pugi::xml_parse_status S)
     }
 }
 
+// Walked without recursion: a saved note nested a hundred thousand levels deep
+// must not exhaust the stack.
 void TestoDiscendenti(const pugi::xml_node &N, std::string &Out)
 {
-    for (const pugi::xml_node &C : N.children()) {
+    pugi::xml_node C = N.first_child();
+    while (C) {
         if (C.type() == pugi::node_pcdata || C.type() == pugi::node_cdata) Out += C.value();
-        else if (C.type() == pugi::node_element) TestoDiscendenti(C, Out);
+        if (C.type() == pugi::node_element && C.first_child()) {
+            C = C.first_child();
+            continue;
+        }
+        while (!C.next_sibling()) {
+            C = C.parent();
+            if (!C || C == N) return;
+        }
+        C = C.next_sibling();
     }
 }
 
@@ -336,14 +380,13 @@ QByteArray WriteXmlToString(const TKoXMLDocument *Doc)
     const QString Enc = Doc->Encoding;
     if (Enc.isEmpty() || Enc.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
         return QByteArray::fromStdString(Out);
-    QString Testo = QString::fromStdString(Out);
     if (Enc.compare(u"ISO-8859-1", Qt::CaseInsensitive) == 0) {
-        SostituisciPrimo(Testo, QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"ISO-8859-1\""));
-        return Codifica(Testo, false, QStringLiteral("ISO-8859-1"));
+        SostituisciPrimoAscii(Out, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
+        return Codifica(Out, false, QStringLiteral("ISO-8859-1"));
     }
     if (Enc.compare(u"WINDOWS-1252", Qt::CaseInsensitive) == 0) {
-        SostituisciPrimo(Testo, QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"Windows-1252\""));
-        return Codifica(Testo, true, QStringLiteral("Windows-1252"));
+        SostituisciPrimoAscii(Out, "encoding=\"UTF-8\"", "encoding=\"Windows-1252\"");
+        return Codifica(Out, true, QStringLiteral("Windows-1252"));
     }
     throw EKoError(QStringLiteral("WriteXmlToString: codifica \"%1\" non gestita").arg(Enc));
 }

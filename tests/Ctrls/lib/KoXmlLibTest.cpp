@@ -257,3 +257,39 @@ TEST(ConvVarRecToStr, PerTipo)
 }
 
 } // namespace
+
+TEST(LetturaXml, TestoDiElementiAnnidatiInOrdineEASenzaLimiteDiProfondita)
+{
+    auto D = ReadXmlFromString(QByteArray("<a>1<b>2<c>3</c>4</b><d/>5<![CDATA[6]]></a>"));
+    ASSERT_TRUE(D);
+    EXPECT_EQ(DOM_GetTextValue(D->DocumentElement()), QStringLiteral("123456"));
+
+    // A damaged or hostile saved note may nest far deeper than any stack.
+    const int Livelli = 200000;
+    QByteArray Profondo = QByteArray("<property name=\"x\">");
+    for (int i = 0; i < Livelli; ++i) Profondo += "<p>";
+    Profondo += "fondo";
+    for (int i = 0; i < Livelli; ++i) Profondo += "</p>";
+    Profondo += "</property>";
+    auto P = ReadXmlFromString(Profondo);
+    ASSERT_TRUE(P);
+    int N = 0;
+    const TArIXMLNode L = GetSubListByTagName(P->DocumentElement(), QStringLiteral("property"), N);
+    EXPECT_EQ(GetSubListPropValue(L, N, QStringLiteral("x")), QStringLiteral("fondo"));
+    EXPECT_EQ(DOM_GetTextValue(P->DocumentElement()), QStringLiteral("fondo"));
+}
+
+TEST(CodificheXml, CaratteriFuoriDalPianoBaseRifiutatiPerNome)
+{
+    for (const char *Codifica : {"ISO-8859-1", "Windows-1252"}) {
+        auto D = CreateDocument(QStringLiteral("A"), QString::fromLatin1(Codifica));
+        UtilityXML_AppendChild(D->DocumentElement(), *D, QStringLiteral("B"),
+                               QString::fromUtf8("Rossi \xf0\x9f\x98\x80"));
+        try {
+            WriteXmlToString(D.get());
+            ADD_FAILURE() << Codifica;
+        } catch (const EKoError &E) {
+            EXPECT_TRUE(E.Messaggio().contains(QStringLiteral("U+1F600"))) << E.what();
+        }
+    }
+}

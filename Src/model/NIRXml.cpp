@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "Ctrls/KoInterazione.h"
@@ -601,7 +602,7 @@ bool Inizia(const char *P, const char *Fine, std::string_view S)
 // the first CR LF of the text becomes a line feed, the empty elements above get their
 // CDATA section, the indentation before a tag shrinks by 12, 10, 8, 6, 4 and 2
 // blanks in turn (each where it still can), and the remaining CR LFs go.
-void RendiFinale(const char *P, const char *Fine, QByteArray &Out, bool &PrimoCRLFFatto,
+void RendiFinale(const char *P, const char *Fine, std::string &Out, bool &PrimoCRLFFatto,
                  bool PrimoCRLFQui)
 {
     const char *const Inizio = P;
@@ -611,7 +612,7 @@ void RendiFinale(const char *P, const char *Fine, QByteArray &Out, bool &PrimoCR
             const char *Q = P;
             while (Q < Fine && *Q == ' ')
                 ++Q;
-            qsizetype K = Q - P;
+            std::size_t K = std::size_t(Q - P);
             if (Q < Fine && *Q == '<')
                 for (int N : {12, 10, 8, 6, 4, 2})
                     if (K >= N)
@@ -625,9 +626,9 @@ void RendiFinale(const char *P, const char *Fine, QByteArray &Out, bool &PrimoCR
                 // A CR just before it makes a new CR LF with the line feed, which
                 // goes with the others.
                 if (P > Inizio && P[-1] == '\r')
-                    Out.chop(1);
+                    Out.pop_back();
                 else
-                    Out.append('\n');
+                    Out.push_back('\n');
                 PrimoCRLFFatto = true;
             }
             P += 2;
@@ -637,7 +638,7 @@ void RendiFinale(const char *P, const char *Fine, QByteArray &Out, bool &PrimoCR
             bool Riscritto = false;
             for (const TRiscrittura &R : Riscritture)
                 if (Inizia(P, Fine, R.Da)) {
-                    Out.append(R.A.data(), qsizetype(R.A.size()));
+                    Out.append(R.A);
                     P += R.Da.size();
                     Riscritto = true;
                     break;
@@ -648,7 +649,7 @@ void RendiFinale(const char *P, const char *Fine, QByteArray &Out, bool &PrimoCR
         const char *Q = P + 1;
         while (Q < Fine && *Q != ' ' && *Q != '\r' && *Q != '<')
             ++Q;
-        Out.append(P, Q - P);
+        Out.append(P, std::size_t(Q - P));
         P = Q;
     }
 }
@@ -664,8 +665,8 @@ QByteArray TestoFinaleXML(const QByteArray &Serializzato)
         const std::size_t p = Testo.find(Cosa, Da);
         return p == std::string_view::npos ? Testo.size() : p;
     };
-    QByteArray Risultato;
-    Risultato.reserve(Serializzato.size() + 256);
+    std::string Risultato;
+    Risultato.reserve(Testo.size() + 256);
     bool PrimoCRLFFatto = false;
     std::size_t Standalone1 = Cerca("standalone=", 0);
     std::size_t Pos = 0;
@@ -698,10 +699,10 @@ QByteArray TestoFinaleXML(const QByteArray &Serializzato)
         if (Inizio >= Testo.size())
             break;
         const std::size_t Fine = Cerca(Chiudi, FineMarkup);
-        Risultato.append(Testo.data() + FineMarkup, qsizetype(Fine - FineMarkup));
+        Risultato.append(Testo.substr(FineMarkup, Fine - FineMarkup));
         Pos = Fine;
     }
-    return Risultato;
+    return QByteArray(Risultato.data(), qsizetype(Risultato.size()));
 }
 
 QByteArray GetTestoFinaleNota(const TRecordNota &Nota)

@@ -8,7 +8,7 @@
 #include "KoBitBtn.h"
 #include "KoInterazione.h"
 #include "KoLib.h"
-#include "ScalaFinestra.h"
+#include "KoCtrlsComuni.h"
 
 #include <QAction>
 #include <QDir>
@@ -266,7 +266,7 @@ void TFrmAvvio::FormCreate()
     const QScreen *Schermo = screen() ? screen() : QGuiApplication::primaryScreen();
     const int Dpi = Schermo ? int(std::lround(Schermo->logicalDotsPerInch())) : 96;
     RapportoRes = RapportoResPerSchermo(Dpi, Imp.Zoom);
-    ScalaFinestra(this, RapportoRes);
+    KoScalaWidget(this, RapportoRes.Num, RapportoRes.Den);
 
     Oggi = DateTimeToDt(QDate::currentDate());
     SimboloL.clear();

@@ -24,7 +24,7 @@ QString UfficioHTML(const QString &Codice, const QString &Descrizione)
 }
 
 // A labelled row of the case-specific box; Valore is already page text.
-QString RigaSpec(const QString &Etichetta, const QString &Valore)
+QString RigaDatiSpecifici(const QString &Etichetta, const QString &Valore)
 {
     return QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>") + Etichetta
            + QStringLiteral("</b>&nbsp;") + Valore + QStringLiteral("</FONT></td></tr>");
@@ -57,9 +57,9 @@ QString RigheDecreto(const TDatiSpecCausa3_8 &D, const QStringList &TipiValore)
     int Idx = 0;
     if (!D.TipoDecreto.isEmpty())
         Idx = D.TipoDecreto.at(0).unicode() - u'A';
-    QString R = RigaSpec(QStringLiteral("TIPO DECRETO"), E(ElementoA(TipiValore, Idx)));
-    R += RigaSpec(QStringLiteral("ESECUTIVO"), GetSiNoHTML(D.TipoEsecutivita != QLatin1String("D")));
-    R += RigaSpec(QStringLiteral("VALORE RICHIESTO"), ValutaHTML(D.ValoreRichiesto));
+    QString R = RigaDatiSpecifici(QStringLiteral("TIPO DECRETO"), E(ElementoA(TipiValore, Idx)));
+    R += RigaDatiSpecifici(QStringLiteral("ESECUTIVO"), GetSiNoHTML(D.TipoEsecutivita != QLatin1String("D")));
+    R += RigaDatiSpecifici(QStringLiteral("VALORE RICHIESTO"), ValutaHTML(D.ValoreRichiesto));
     return R;
 }
 
@@ -154,31 +154,31 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
     QString R;
     switch (Tipo) {
     case 0:
-        R += RigaSpec(QStringLiteral("N. R. G."), NumAnno(S.Causa0.Numero, S.Causa0.Anno));
-        R += RigaSpec(QStringLiteral("UFFICIO"), E(S.DesUfficioCausa0));
-        R += RigaSpec(QStringLiteral("OGGETTO"), E(S.DesOggettoCausa0));
+        R += RigaDatiSpecifici(QStringLiteral("N. R. G."), NumAnno(S.Causa0.Numero, S.Causa0.Anno));
+        R += RigaDatiSpecifici(QStringLiteral("UFFICIO"), E(S.DesUfficioCausa0));
+        R += RigaDatiSpecifici(QStringLiteral("OGGETTO"), E(S.DesOggettoCausa0));
         break;
     case 1:
-        R += RigaSpec(QStringLiteral("DATA INTIMAZIONE SFRATTO"), DataHTML(S.Causa1.DataSfratto));
-        R += RigaSpec(QStringLiteral("PROVINCIA"), E(S.Causa1.Provincia));
-        R += RigaSpec(QStringLiteral("IMMOBILE PRESENTE IN CAPOLUOGO DI PROVINCIA"),
+        R += RigaDatiSpecifici(QStringLiteral("DATA INTIMAZIONE SFRATTO"), DataHTML(S.Causa1.DataSfratto));
+        R += RigaDatiSpecifici(QStringLiteral("PROVINCIA"), E(S.Causa1.Provincia));
+        R += RigaDatiSpecifici(QStringLiteral("IMMOBILE PRESENTE IN CAPOLUOGO DI PROVINCIA"),
                       GetSiNoHTML(S.Causa1.PresenteInCapoluogo));
         break;
     case 2: {
         const TDatiSpecCausa2 &D = S.Causa2;
         if (S.TipoDivorzioVisibile)
-            R += RigaSpec(QStringLiteral("TIPO DIVORZIO"), E(ElementoA(DesTipoDivorzio, D.TipoDivorzio)));
-        R += RigaSpec(QStringLiteral("PARTE 1^"), E(D.Parte1));
-        R += RigaSpec(QStringLiteral("PARTE 2^"), E(D.Parte2));
-        R += RigaSpec(QStringLiteral("NUMERO MATRIMONIO"), E(D.NumeroMatrimonio));
-        R += RigaSpec(QStringLiteral("REGISTRO MATRIMONIO"), E(D.RegistroMatrimonio));
-        R += RigaSpec(QStringLiteral("SERIE"), E(D.Serie));
-        R += RigaSpec(QStringLiteral("CITTA' DI CELEBRAZIONE"), E(D.Citta));
-        R += RigaSpec(QStringLiteral("PROVINCIA DI CELEBRAZIONE"), E(D.Provincia));
-        R += RigaSpec(QStringLiteral("DATA DI CELEBRAZIONE"), DataHTML(D.DataCelebrazione));
-        R += RigaSpec(QStringLiteral("DATA DI OMOLOGAZIONE"), DataHTML(D.DataOmologazione));
-        R += RigaSpec(QStringLiteral("LUOGO DI TRASCRIZIONE"), E(D.LuogoTrascrizione));
-        R += RigaSpec(QStringLiteral("ANNO DI REGISTRAZIONE"), E(D.AnnoRegistrazione));
+            R += RigaDatiSpecifici(QStringLiteral("TIPO DIVORZIO"), E(ElementoA(DesTipoDivorzio, D.TipoDivorzio)));
+        R += RigaDatiSpecifici(QStringLiteral("PARTE 1^"), E(D.Parte1));
+        R += RigaDatiSpecifici(QStringLiteral("PARTE 2^"), E(D.Parte2));
+        R += RigaDatiSpecifici(QStringLiteral("NUMERO MATRIMONIO"), E(D.NumeroMatrimonio));
+        R += RigaDatiSpecifici(QStringLiteral("REGISTRO MATRIMONIO"), E(D.RegistroMatrimonio));
+        R += RigaDatiSpecifici(QStringLiteral("SERIE"), E(D.Serie));
+        R += RigaDatiSpecifici(QStringLiteral("CITTA' DI CELEBRAZIONE"), E(D.Citta));
+        R += RigaDatiSpecifici(QStringLiteral("PROVINCIA DI CELEBRAZIONE"), E(D.Provincia));
+        R += RigaDatiSpecifici(QStringLiteral("DATA DI CELEBRAZIONE"), DataHTML(D.DataCelebrazione));
+        R += RigaDatiSpecifici(QStringLiteral("DATA DI OMOLOGAZIONE"), DataHTML(D.DataOmologazione));
+        R += RigaDatiSpecifici(QStringLiteral("LUOGO DI TRASCRIZIONE"), E(D.LuogoTrascrizione));
+        R += RigaDatiSpecifici(QStringLiteral("ANNO DI REGISTRAZIONE"), E(D.AnnoRegistrazione));
         break;
     }
     case 3:
@@ -191,79 +191,79 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
         break;
     case 4: {
         const TDatiSpecCausa4 &D = S.Causa4;
-        R += RigaSpec(QStringLiteral("TITOLO"), E(D.Titolo));
-        R += RigaSpec(QStringLiteral("SEDE PERIODICO"), E(D.Sede));
-        R += RigaSpec(QStringLiteral("LUOGO PUBBLICAZIONE"), E(D.LuogoPubblicazione));
-        R += RigaSpec(QStringLiteral("COGNOME EDITORE"), E(D.CognomeEditore));
-        R += RigaSpec(QStringLiteral("NOME EDITORE"), E(D.NomeEditore));
-        R += RigaSpec(QStringLiteral("COGNOME DIRETTORE RESPONSABILE"), E(D.CognomeDirResponsabile));
-        R += RigaSpec(QStringLiteral("NOME DIRETTORE RESPONSABILE"), E(D.NomeDirResponsabile));
-        R += RigaSpec(QStringLiteral("PERIODICITA"), RighePeriodicita(D.Periodicita));
+        R += RigaDatiSpecifici(QStringLiteral("TITOLO"), E(D.Titolo));
+        R += RigaDatiSpecifici(QStringLiteral("SEDE PERIODICO"), E(D.Sede));
+        R += RigaDatiSpecifici(QStringLiteral("LUOGO PUBBLICAZIONE"), E(D.LuogoPubblicazione));
+        R += RigaDatiSpecifici(QStringLiteral("COGNOME EDITORE"), E(D.CognomeEditore));
+        R += RigaDatiSpecifici(QStringLiteral("NOME EDITORE"), E(D.NomeEditore));
+        R += RigaDatiSpecifici(QStringLiteral("COGNOME DIRETTORE RESPONSABILE"), E(D.CognomeDirResponsabile));
+        R += RigaDatiSpecifici(QStringLiteral("NOME DIRETTORE RESPONSABILE"), E(D.NomeDirResponsabile));
+        R += RigaDatiSpecifici(QStringLiteral("PERIODICITA"), RighePeriodicita(D.Periodicita));
         break;
     }
     case 5: {
         const TDatiSpecCausa5 &D = S.Causa5;
-        R += RigaSpec(QStringLiteral("COGNOME PRIMA ADOZIONE"), E(D.CognomeADprima));
-        R += RigaSpec(QStringLiteral("NOME PRIMA ADOZIONE"), E(D.NomeADprima));
-        R += RigaSpec(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
-        R += RigaSpec(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
-        R += RigaSpec(QStringLiteral("COGNOME DOPO ADOZIONE"), E(D.CognomeADdopo));
-        R += RigaSpec(QStringLiteral("NOME DOPO ADOZIONE"), E(D.NomeADdopo));
+        R += RigaDatiSpecifici(QStringLiteral("COGNOME PRIMA ADOZIONE"), E(D.CognomeADprima));
+        R += RigaDatiSpecifici(QStringLiteral("NOME PRIMA ADOZIONE"), E(D.NomeADprima));
+        R += RigaDatiSpecifici(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
+        R += RigaDatiSpecifici(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
+        R += RigaDatiSpecifici(QStringLiteral("COGNOME DOPO ADOZIONE"), E(D.CognomeADdopo));
+        R += RigaDatiSpecifici(QStringLiteral("NOME DOPO ADOZIONE"), E(D.NomeADdopo));
         break;
     }
     case 6: {
         const TDatiSpecCausa6 &D = S.Causa6;
-        R += RigaSpec(QStringLiteral("TIPO ATTO INTRODUTTIVO"),
+        R += RigaDatiSpecifici(QStringLiteral("TIPO ATTO INTRODUTTIVO"),
                       E(DesDaCodice(CodTipoAttoIntro_PN6, DesTipoAttoIntro_PN6, D.TipoAttoIntroduttivo, false)));
-        R += RigaSpec(QStringLiteral("COGNOME DEL DEFUNTO"), E(D.CognomeDeCuis));
-        R += RigaSpec(QStringLiteral("NOME DEL DEFUNTO"), E(D.NomeDeCuis));
-        R += RigaSpec(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
-        R += RigaSpec(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
-        R += RigaSpec(QStringLiteral("ULTIMO INDIRIZZO"), E(D.UltimoIndirizzo));
-        R += RigaSpec(QStringLiteral("LUOGO DEL DECESSO"), E(D.LuogoDecesso));
-        R += RigaSpec(QStringLiteral("DATA DEL DECESSO"), DataHTML(D.DataDecesso));
-        R += RigaSpec(QStringLiteral("CODICE FISCALE DEL DEFUNTO"), E(D.CodiceFiscale));
-        R += RigaSpec(QStringLiteral("TIPO TESTAMENTO"),
+        R += RigaDatiSpecifici(QStringLiteral("COGNOME DEL DEFUNTO"), E(D.CognomeDeCuis));
+        R += RigaDatiSpecifici(QStringLiteral("NOME DEL DEFUNTO"), E(D.NomeDeCuis));
+        R += RigaDatiSpecifici(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
+        R += RigaDatiSpecifici(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
+        R += RigaDatiSpecifici(QStringLiteral("ULTIMO INDIRIZZO"), E(D.UltimoIndirizzo));
+        R += RigaDatiSpecifici(QStringLiteral("LUOGO DEL DECESSO"), E(D.LuogoDecesso));
+        R += RigaDatiSpecifici(QStringLiteral("DATA DEL DECESSO"), DataHTML(D.DataDecesso));
+        R += RigaDatiSpecifici(QStringLiteral("CODICE FISCALE DEL DEFUNTO"), E(D.CodiceFiscale));
+        R += RigaDatiSpecifici(QStringLiteral("TIPO TESTAMENTO"),
                       E(DesDaCodice(CodTipoTestamento, DesTipoTestamento, D.TipoTestamento, true)));
-        R += RigaSpec(QStringLiteral("PARTE CHE AGISCE"),
+        R += RigaDatiSpecifici(QStringLiteral("PARTE CHE AGISCE"),
                       E(DesDaCodice(CodParteCheAgisce, DesParteCheAgisce, D.ParteCheAgisce, false)));
-        R += RigaSpec(QStringLiteral("QUALITA' RAPPRESENTANZA"),
+        R += RigaDatiSpecifici(QStringLiteral("QUALITA' RAPPRESENTANZA"),
                       E(DesDaCodice(CodQualitaRappr, DesQualitaRappr, D.QualitaRappresentanza, true)));
         break;
     }
     case 7: {
         const TDatiSpecCausa7 &D = S.Causa7;
-        R += RigaSpec(QStringLiteral("TIPO ATTO INTRODUTTIVO"),
+        R += RigaDatiSpecifici(QStringLiteral("TIPO ATTO INTRODUTTIVO"),
                       E(DesDaCodice(CodTipoAttoIntro_PN7, DesTipoAttoIntro_PN7, D.TipoAttoIntroduttivo, false)));
-        R += RigaSpec(QStringLiteral("TIPOLOGIA DEL RAPPRESENTATO"),
+        R += RigaDatiSpecifici(QStringLiteral("TIPOLOGIA DEL RAPPRESENTATO"),
                       E(DesDaCodice(CodTipoRappr, DesTipoRappr, D.TipologiaRappresentato, false)));
-        R += RigaSpec(QStringLiteral("COGNOME DEL RAPPRESENTATO"), E(D.CognomeRappresentato));
-        R += RigaSpec(QStringLiteral("NOME DEL RAPPRESENTATO"), E(D.NomeRappresentato));
-        R += RigaSpec(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
-        R += RigaSpec(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
-        R += RigaSpec(QStringLiteral("INDIRIZZO"), E(D.Indirizzo));
-        R += RigaSpec(QStringLiteral("CITTA'"), E(D.Citta));
+        R += RigaDatiSpecifici(QStringLiteral("COGNOME DEL RAPPRESENTATO"), E(D.CognomeRappresentato));
+        R += RigaDatiSpecifici(QStringLiteral("NOME DEL RAPPRESENTATO"), E(D.NomeRappresentato));
+        R += RigaDatiSpecifici(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
+        R += RigaDatiSpecifici(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
+        R += RigaDatiSpecifici(QStringLiteral("INDIRIZZO"), E(D.Indirizzo));
+        R += RigaDatiSpecifici(QStringLiteral("CITTA'"), E(D.Citta));
         break;
     }
     case 9: {
         const TDatiSpecCausa9 &D = S.Causa9;
-        R += RigaSpec(QStringLiteral("COGNOME DEL DEFUNTO"), E(D.Cognome));
-        R += RigaSpec(QStringLiteral("NOME DEL DEFUNTO"), E(D.Nome));
-        R += RigaSpec(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
-        R += RigaSpec(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
-        R += RigaSpec(QStringLiteral("ULTIMO INDIRIZZO"), E(D.UltimoDomicilio));
+        R += RigaDatiSpecifici(QStringLiteral("COGNOME DEL DEFUNTO"), E(D.Cognome));
+        R += RigaDatiSpecifici(QStringLiteral("NOME DEL DEFUNTO"), E(D.Nome));
+        R += RigaDatiSpecifici(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
+        R += RigaDatiSpecifici(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
+        R += RigaDatiSpecifici(QStringLiteral("ULTIMO INDIRIZZO"), E(D.UltimoDomicilio));
         break;
     }
     case 10: {
         const TDatiSpecCausa10 &D = S.Causa10;
-        R += RigaSpec(QStringLiteral("DOMICILIO"), E(D.Domicilio));
-        R += RigaSpec(QStringLiteral("NAZIONALITA'"), E(D.Nazionalita));
-        R += RigaSpec(QStringLiteral("COGNOME DEL RAPPRESENTATO"), E(D.Cognome));
-        R += RigaSpec(QStringLiteral("NOME DEL RAPPRESENTATO"), E(D.Nome));
-        R += RigaSpec(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
-        R += RigaSpec(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
-        R += RigaSpec(QStringLiteral("INDIRIZZO"), E(D.Indirizzo));
-        R += RigaSpec(QStringLiteral("CITTA'"), E(D.Citta));
+        R += RigaDatiSpecifici(QStringLiteral("DOMICILIO"), E(D.Domicilio));
+        R += RigaDatiSpecifici(QStringLiteral("NAZIONALITA'"), E(D.Nazionalita));
+        R += RigaDatiSpecifici(QStringLiteral("COGNOME DEL RAPPRESENTATO"), E(D.Cognome));
+        R += RigaDatiSpecifici(QStringLiteral("NOME DEL RAPPRESENTATO"), E(D.Nome));
+        R += RigaDatiSpecifici(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
+        R += RigaDatiSpecifici(QStringLiteral("DATA DI NASCITA"), DataHTML(D.DataNascita));
+        R += RigaDatiSpecifici(QStringLiteral("INDIRIZZO"), E(D.Indirizzo));
+        R += RigaDatiSpecifici(QStringLiteral("CITTA'"), E(D.Citta));
         break;
     }
     case 11: {

@@ -88,7 +88,7 @@ namespace {
 void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzioniStampa &Opzioni,
                TEsitoStampa &Esito)
 {
-    // 1-3: the document, serialized and made final
+    // the document, serialized and made final
     TKoXMLDocumentPtr Doc = GetDocumentXML(Pagine);
     if (!Doc) {
         Avviso(QStringLiteral("Nessun documento generato."));
@@ -102,7 +102,7 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
     Doc.reset();
     Esito.TestoXML = TestoFinaleXML(Serializzato);
 
-    // 4: the note is saved before anything can go wrong with the barcode; with
+    // the note is saved before anything can go wrong with the barcode; with
     // saving disabled nothing is written outside the print's folder, whatever
     // name was handed over
     if (!NoteBase.isEmpty() && !gNoOpenSave) {
@@ -110,7 +110,7 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
         SalvaInfoNotaNIR(NoteBase + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio);
     }
 
-    // 5: the print's own folder
+    // the print's own folder
     QString Cartella;
     if (Opzioni.CartellaStampa.isEmpty()) {
         const QString Tmp = GetKoTmpFolder();
@@ -132,7 +132,7 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
     Cartella = ConSeparatore(Cartella);
     Esito.Cartella = Cartella;
 
-    // 6: the check-box pictures
+    // the check-box pictures
     const QString Immagini =
         Opzioni.CartellaImmagini.isEmpty() ? CartellaProgramma() : ConSeparatore(Opzioni.CartellaImmagini);
     const QString Ckd = QStringLiteral("ckd.gif");
@@ -143,7 +143,7 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
     CopiaImmagine(Immagini + Ckd, Cartella + Ckd);
     CopiaImmagine(Immagini + Unckd, Cartella + Unckd);
 
-    // 7: the barcode
+    // the barcode
     QString Prefisso = PrefissoBarcodeNIR;
     QString Errore;
     const int N = GetBarcodeNIR(Cartella, Esito.TestoXML, Prefisso, true, gNIRNoDithering, Errore);
@@ -154,7 +154,7 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
     Esito.Prefisso = Prefisso;
     Esito.NumImmagini = N;
 
-    // 8: the two pages
+    // the two pages
     SaveByteArrayToFile(PaginaHTMLToBytes(GetPDF417HTML(N, Prefisso, Pagine)),
                         Cartella + NomePaginaPDF417HTML);
     SaveByteArrayToFile(PaginaHTMLToBytes(GetStandardHTML(Pagine)
@@ -163,7 +163,7 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
                         Cartella + NomePaginaHTML);
     Esito.Completata = true;
 
-    // 9: the browser prints it
+    // the browser prints it
     if (Opzioni.ApriBrowser)
         LanciaDefaultBrowser(Cartella + (gNIRTipoStampa == 1 ? NomePaginaHTML : NomePaginaPDF417HTML));
 }

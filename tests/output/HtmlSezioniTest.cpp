@@ -12,8 +12,8 @@ namespace {
 std::string S(const QString &X) { return X.toStdString(); }
 
 const QString Apertura = QStringLiteral("<tr><td><table width=90% ALIGN=CENTER><tr><td colspan=4>&nbsp;</td></tr>");
-const QString BoxSpec = QStringLiteral("</BR><table BORDER=1 width=90% ALIGN=CENTER><tr><td><table width=90% ALIGN=CENTER>");
-const QString FineBoxSpec = QStringLiteral("</table></td></tr></table>");
+const QString BoxDatiSpecifici = QStringLiteral("</BR><table BORDER=1 width=90% ALIGN=CENTER><tr><td><table width=90% ALIGN=CENTER>");
+const QString FineBoxDatiSpecifici = QStringLiteral("</table></td></tr></table>");
 
 QString Riga(const QString &Etichetta, const QString &Valore)
 {
@@ -111,7 +111,7 @@ TEST_F(HtmlSezioni, NoCaseSpecificDataNoBox)
     EXPECT_EQ(GetDatiAggiuntiviCausaHTML(P), QString());
     P = Nota(QStringLiteral("SICC"), QStringLiteral("211001"));   // first degree: related case
     EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(P)),
-              S(BoxSpec + Riga("N. R. G.", "/") + Riga("UFFICIO", "") + Riga("OGGETTO", "") + FineBoxSpec));
+              S(BoxDatiSpecifici + Riga("N. R. G.", "/") + Riga("UFFICIO", "") + Riga("OGGETTO", "") + FineBoxDatiSpecifici));
 }
 
 TEST_F(HtmlSezioni, InjunctionDetailByRegisterAndCounterparts)
@@ -149,7 +149,7 @@ TEST_F(HtmlSezioni, InjunctionDetailByRegisterAndCounterparts)
         gNIRArAltriConvenuti = {A, B};
         if (!C.Convenuto)
             gNIRConvenutoPrinc.IdParte.clear();
-        EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(P)), S(BoxSpec + C.Atteso + FineBoxSpec)) << C.Sistema;
+        EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(P)), S(BoxDatiSpecifici + C.Atteso + FineBoxDatiSpecifici)) << C.Sistema;
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(HtmlSezioni, CaseSpecificKinds)
         EXPECT_FALSE(GetDatiAggiuntiviCausaHTML(P).contains(QStringLiteral("TIPO DIVORZIO")));
         P.DatiSpecificiCausa->TipoDivorzioVisibile = true;
         const QString H = GetDatiAggiuntiviCausaHTML(P);
-        EXPECT_TRUE(H.startsWith(BoxSpec + Riga("TIPO DIVORZIO", "Cessazione effetti civili") + Riga("PARTE 1^", "")));
+        EXPECT_TRUE(H.startsWith(BoxDatiSpecifici + Riga("TIPO DIVORZIO", "Cessazione effetti civili") + Riga("PARTE 1^", "")));
         EXPECT_TRUE(H.contains(Riga("DATA DI CELEBRAZIONE", "12/06/1999") + Riga("DATA DI OMOLOGAZIONE", "")));
     }
     {   // kind 4: the periodicity lines in one row
@@ -174,11 +174,11 @@ TEST_F(HtmlSezioni, CaseSpecificKinds)
             TPeriodico{4, QStringLiteral("IN"), QStringLiteral("Rete Internet"), 9, QStringLiteral("02"),
                        QStringLiteral("Settimanale"), QString(), QString()}};
         const QString H = GetDatiAggiuntiviCausaHTML(P);
-        EXPECT_TRUE(H.startsWith(BoxSpec + Riga("TITOLO", "Il Foglio")));
+        EXPECT_TRUE(H.startsWith(BoxDatiSpecifici + Riga("TITOLO", "Il Foglio")));
         EXPECT_TRUE(H.endsWith(
             Riga("PERIODICITA", "  <BR> Diffusione: Stampa <BR> Periodicita': Quotidiano <BR> Periodo: 2026 <BR> Note: n.1 <BR> "
                                 " <BR> Diffusione: Rete Internet <BR> Periodicita': Settimanale <BR> Periodo:  <BR> Note:  <BR> ")
-            + FineBoxSpec));
+            + FineBoxDatiSpecifici));
     }
     {   // kind 6: descriptions of the coded lists; an unknown will type shows the first item
         TRecordNota P = Nota(QStringLiteral("SIVG"), QStringLiteral("420300"));
@@ -197,11 +197,11 @@ TEST_F(HtmlSezioni, CaseSpecificKinds)
         TRecordNota P = Nota(QStringLiteral("GDP"), QStringLiteral("472001"));
         P.DatiSpecificiCausa->Causa11.CognomeDenominazione = QStringLiteral("ALFA SPA");
         EXPECT_TRUE(GetDatiAggiuntiviCausaHTML(P).startsWith(
-            BoxSpec + QStringLiteral("<tr><td><font face=Arial size=2><b>Cognome/Denominazione Società</b></td><td><font face=Arial size=2>ALFA SPA</td><td></td><td></td></tr>")));
+            BoxDatiSpecifici + QStringLiteral("<tr><td><font face=Arial size=2><b>Cognome/Denominazione Società</b></td><td><font face=Arial size=2>ALFA SPA</td><td></td><td></td></tr>")));
         P = Nota(QStringLiteral("GDP"), QStringLiteral("145009"));
         P.DatiSpecificiCausa->Causa13.LesioniPersonali = true;
         EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(P)),
-                  S(BoxSpec + "<tr><td><font face=Arial size=2><b>Lesioni fisiche</b></td><td><font face=Arial size=2>SI</td><td></td><td></td></tr>" + FineBoxSpec));
+                  S(BoxDatiSpecifici + "<tr><td><font face=Arial size=2><b>Lesioni fisiche</b></td><td><font face=Arial size=2>SI</td><td></td><td></td></tr>" + FineBoxDatiSpecifici));
     }
     {   // kind 14: one row per tax bill
         TRecordNota P = Nota(QStringLiteral("GDP"), QStringLiteral("140999"));
@@ -241,7 +241,7 @@ TEST_F(HtmlSezioni, SanctionRecordsAlonePerBillAndPerOrder)
     const QString Atteso = "<tr>" + Intestazioni + "</tr><tr>" + Celle("V1") + Gruppo("Cartella") + "<tr>" + Cella("C9")
                            + Celle("V2") + "<tr>" + Cella("C9") + Celle("V3") + Gruppo("Ord.Prefettizia") + "<tr>"
                            + Cella("O5") + Celle("V4");
-    EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(P)), S(BoxSpec + Atteso + FineBoxSpec));
+    EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(P)), S(BoxDatiSpecifici + Atteso + FineBoxDatiSpecifici));
 }
 
 // ------------------------------------------------------------------ further parties

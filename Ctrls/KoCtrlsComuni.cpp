@@ -202,3 +202,18 @@ void KoScalaWidget(QWidget *W, int Num, int Den)
         W->setMaximumSize(ScalaSize(Max, Num, Den));
     W->resize(ScalaSize(W->size(), Num, Den));
 }
+
+void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont,
+                    const QColor &ColoreSfondo, bool FocusAttivo)
+{
+    QPalette P = W->palette();
+    const QColor Testo = Evidenziato ? QColor(Qt::red)
+                         : W->isEnabled() ? ColoreFont
+                                          : KoColoreDisabilitato;
+    const QColor Sfondo = FocusAttivo ? KoColoreFocus : ColoreSfondo;
+    for (auto G : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        P.setColor(G, QPalette::Text, Testo);
+        P.setColor(G, QPalette::Base, Sfondo);
+    }
+    W->setPalette(P);
+}

@@ -31,6 +31,11 @@ extern bool StopInvio;
 // Colours of the editors.
 inline const QColor KoColoreFocus(255, 255, 0);      // background while focused
 inline const QColor KoColoreDisabilitato(128, 128, 128);
+
+// The colours every editor shares: red text when highlighted, grey when disabled,
+// yellow background while it has the focus.
+void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont,
+                    const QColor &ColoreSfondo, bool FocusAttivo);
 inline const QColor KoColoreOggi(0, 128, 0);
 
 // A value control taking part in the dialog protocol: it keeps a modified flag,

@@ -120,16 +120,7 @@ void TKoEdit::SetEvidenziato(bool B)
 
 void TKoEdit::AggiornaColori()
 {
-    QPalette P = palette();
-    const QColor Testo = FEvidenziato ? QColor(Qt::red)
-                         : isEnabled() ? FColoreFont
-                                       : KoColoreDisabilitato;
-    const QColor Sfondo = FColoreFocusAttivo ? KoColoreFocus : FColoreSfondo;
-    for (auto G : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        P.setColor(G, QPalette::Text, Testo);
-        P.setColor(G, QPalette::Base, Sfondo);
-    }
-    setPalette(P);
+    KoColoraEditor(this, FEvidenziato, FColoreFont, FColoreSfondo, FColoreFocusAttivo);
 }
 
 void TKoEdit::changeEvent(QEvent *E)

@@ -169,16 +169,7 @@ void TKoEditNum::SetEvidenziato(bool B)
 
 void TKoEditNum::AggiornaColori()
 {
-    QPalette P = palette();
-    const QColor Testo = FEvidenziato ? QColor(Qt::red)
-                         : isEnabled() ? FColoreFont
-                                       : KoColoreDisabilitato;
-    const QColor Sfondo = FColoreFocusAttivo ? KoColoreFocus : FColoreSfondo;
-    for (auto G : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        P.setColor(G, QPalette::Text, Testo);
-        P.setColor(G, QPalette::Base, Sfondo);
-    }
-    setPalette(P);
+    KoColoraEditor(this, FEvidenziato, FColoreFont, FColoreSfondo, FColoreFocusAttivo);
 }
 
 void TKoEditNum::changeEvent(QEvent *E)

@@ -258,6 +258,21 @@ TEST_F(StampaNota, ANoteThatCannotBeSavedStopsBeforeTheBarcode)
     EXPECT_FALSE(QFileInfo::exists(Tmp.path() + QStringLiteral("/KoTmpNerva")));
 }
 
+TEST_F(StampaNota, ANameTheNoteCannotCarryStopsBeforeAnythingIsWritten)
+{
+    TRecordNota P = NotaSICCTipica();
+    gNIRConvenutoPrinc.Cognome = P.Convenuto->Parte.Cognome = QStringLiteral("ŁUKASIEWICZ");   // not in ISO-8859-1
+    const QString Base = NoteBase(QStringLiteral("Polacca"));
+    const TEsitoStampa E = EseguiStampaNIR(P, Base, Opzioni);
+    EXPECT_FALSE(E.Completata);
+    ASSERT_EQ(Utente.Messaggi.size(), 1);
+    EXPECT_FALSE(Utente.Messaggi.first().Testo.isEmpty());
+    EXPECT_EQ(Utente.Messaggi.first().Titolo, Attenzione);
+    EXPECT_FALSE(QFileInfo::exists(Base + QStringLiteral(".xml")));
+    EXPECT_FALSE(QFileInfo::exists(Tmp.path() + QStringLiteral("/KoTmpNerva")));
+    EXPECT_EQ(Utente.Clessidre.last(), false);
+}
+
 TEST_F(StampaNota, NoFreeNumberedFolderEndsTheRun)
 {
     const TRecordNota P = NotaSICCTipica();

@@ -73,12 +73,7 @@ void SaveXmlNirToFile(const QByteArray &Text, const QString &FileName)
 
 void SalvaInfoNotaNIR(const QString &FileName, const QString &Sistema, const QString &Ufficio)
 {
-    // Values are single words (register and office codes); the line breaks of the
-    // text are those the settings reader of every platform accepts.
-    QByteArray Testo = "[InfoExtra]\n";
-    Testo += "Sistema=" + Sistema.toUtf8() + '\n';
-    Testo += "Ufficio=" + Ufficio.toUtf8() + '\n';
-    ScriviIntero(Testo, FileName);
+    ScriviInfoExtra(FileName, {Sistema, Ufficio});
 }
 
 namespace {

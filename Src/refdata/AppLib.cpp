@@ -109,20 +109,6 @@ private:
 
 TIndice IndiceOggMin, IndiceComuni, IndiceNazioni;
 
-// Windows-1252: Latin-1 without the C1 controls, which carry 27 typographic signs.
-bool IsInWindows1252(QChar C)
-{
-    const char16_t U = C.unicode();
-    if (U < 0x80 || (U >= 0xA0 && U <= 0xFF)) return true;
-    static constexpr char16_t Extra[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
-                                         0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC,
-                                         0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
-    for (char16_t E : Extra)
-        if (E == U) return true;
-    return false;
-}
-
 const QList<int> LarghezzeAvv1 = {30, 20, 16, 40, 30, 5, 2, 50, 50, 30, 30};
 const QList<int> LarghezzeAvv2 = {40, 30, 16, 50, 40, 5, 2, 100, 100, 30, 30};
 
@@ -319,7 +305,7 @@ void SalvaAvvocati(const QString &FileName)
         // set would be stored as a different one. Refuse before touching the file.
         for (qsizetype I = 0; I < F.size(); ++I) {
             for (qsizetype J = 0; J < F[I].size(); ++J) {
-                if (IsInWindows1252(F[I][J])) continue;
+                if (CarattereWin1252(F[I][J]) >= 0) continue;
                 // Show the whole character, also when it takes two UTF-16 units.
                 const QString C = F[I].mid(J, F[I][J].isHighSurrogate() ? 2 : 1);
                 const QString Chi = (A.Cognome + QLatin1Char(' ') + A.Nome).trimmed();

@@ -158,6 +158,11 @@ TInfoExtra LeggiInfoExtra(const QString &IniFile)
 
 void ScriviInfoExtra(const QString &IniFile, const TInfoExtra &Info)
 {
-    IniScriviStringa(IniFile, SezInfo, QStringLiteral("Sistema"), Info.Sistema);
-    IniScriviStringa(IniFile, SezInfo, QStringLiteral("Ufficio"), Info.Ufficio);
+    // The file is ours and holds these two keys only: written whole, in one go.
+    const auto Riga = [](const QString &V) {
+        return QString(V).replace(u'\r', u' ').replace(u'\n', u' ');
+    };
+    SaveStringToFile_UTF8(u'[' + SezInfo + QStringLiteral("]\nSistema=") + Riga(Info.Sistema)
+                              + QStringLiteral("\nUfficio=") + Riga(Info.Ufficio) + u'\n',
+                          IniFile);
 }

@@ -270,6 +270,11 @@ void TestoDiscendenti(const pugi::xml_node &N, std::string &Out)
 
 QString TestoContenuto(const pugi::xml_node &N)
 {
+    // Most elements hold one text or CDATA node: no joining needed.
+    const pugi::xml_node Primo = N.first_child();
+    if (Primo && !Primo.next_sibling()
+        && (Primo.type() == pugi::node_pcdata || Primo.type() == pugi::node_cdata))
+        return QString::fromUtf8(Primo.value());
     std::string S;
     TestoDiscendenti(N, S);
     return QString::fromStdString(S);

@@ -41,7 +41,7 @@ public:
     {
         for (const auto &P : V)
             if (P.first == Nome)
-                return Testo(P.second);
+                return DOM_GetTextValue(P.second);   // all the text it holds, in order
         return QString();
     }
 
@@ -58,33 +58,6 @@ public:
 
 private:
     QList<std::pair<std::string_view, TKoXmlNode>> V;
-
-    // The text of a property: all the text it holds, in document order. Walked
-    // without recursion, so that a file with elements nested without end inside a
-    // property is read rather than exhausting the stack.
-    static QString Testo(TKoXmlNode P)
-    {
-        const pugi::xml_node C = P.first_child();
-        if (!C)
-            return QString();
-        if (!C.next_sibling() && (C.type() == pugi::node_pcdata || C.type() == pugi::node_cdata))
-            return QString::fromUtf8(C.value());
-        std::string T;
-        pugi::xml_node N = C;
-        while (N && N != P) {
-            if (N.type() == pugi::node_pcdata || N.type() == pugi::node_cdata)
-                T += N.value();
-            if (N.type() == pugi::node_element && N.first_child()) {
-                N = N.first_child();
-                continue;
-            }
-            while (N != P && !N.next_sibling())
-                N = N.parent();
-            if (N != P)
-                N = N.next_sibling();
-        }
-        return QString::fromStdString(T);
-    }
 };
 
 

@@ -572,7 +572,7 @@ QString GetPrivatePath(const QString &SubFolder)
     QString Home = QDir::homePath();
 #endif
     if (Home.isEmpty()) return {};
-    if (!Home.endsWith(u'/')) Home += u'/';
+    Home = ConSeparatore(Home);
     QString Base = Home;
     if (QFileInfo(Home + QStringLiteral("Documenti")).isDir())
         Base = Home + QStringLiteral("Documenti/");
@@ -581,13 +581,17 @@ QString GetPrivatePath(const QString &SubFolder)
     const QString Cartella = Base + SubFolder;
     if (!QFileInfo(Cartella).isDir()) QDir().mkpath(Cartella);
     if (!QFileInfo(Cartella).isDir()) return {};
+    return ConSeparatore(Cartella);
+}
+
+QString ConSeparatore(const QString &Cartella)
+{
     return Cartella.endsWith(u'/') ? Cartella : Cartella + u'/';
 }
 
 QString GetSystemTmpFolder()
 {
-    QString T = QDir::tempPath();
-    return T.endsWith(u'/') ? T : T + u'/';
+    return ConSeparatore(QDir::tempPath());
 }
 
 QString GetKoTmpFolder()
@@ -601,7 +605,7 @@ QString GetKoTmpFolder()
 
 bool CreateSubDirectoryUnivoca(const QString &Folder, const QString &Prefix, QString &Path)
 {
-    Path = Folder.endsWith(u'/') ? Folder : Folder + u'/';
+    Path = ConSeparatore(Folder);
     for (int N = 1; N <= 9998; ++N) {
         const QString Candidato = Prefix + QStringLiteral("%1").arg(N, 4, 10, QChar(u'0'));
         if (QFileInfo::exists(Path + Candidato)) continue;

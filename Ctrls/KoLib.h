@@ -103,6 +103,8 @@ void SortArStr2(TArrayString &Keys, TArrayString &Companion);
 void SortArStr2Int(TArrayString &Keys, TArrayInteger &Companion);
 
 // ---- files and folders
+// The folder with its trailing separator.
+QString ConSeparatore(const QString &Cartella);
 QString EstraiNomeSenzaExt(const QString &FileName);
 bool IsCharValidForFileName(unsigned char Ch);
 bool IsFileNameValid(const QString &FileName);

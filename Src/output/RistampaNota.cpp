@@ -20,21 +20,6 @@ QString Citato(const QString &FileName)
     return QLatin1Char('"') + QDir::toNativeSeparators(FileName) + QLatin1Char('"');
 }
 
-QString CartellaProgramma()
-{
-    QString C = ExePath.isEmpty() ? QCoreApplication::applicationDirPath() : ExePath;
-    return C.endsWith(QLatin1Char('/')) ? C : C + QLatin1Char('/');
-}
-
-TArUfficioCodDes UfficiCaricati()
-{
-    TArUfficioCodDes L;
-    L.reserve(GlobUffGiud.size());
-    for (const TUffGiudEle &U : GlobUffGiud)
-        L.append(TUfficioCodDes{U.CodUfficio, U.DesUfficio});
-    return L;
-}
-
 // What the subject page leaves in the model when it is confirmed as it opened.
 void ConfermaOggetto()
 {
@@ -90,7 +75,6 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
 
     const QString Cartella = CartellaProgramma();
     RiempiUffGiud(Cartella + QStringLiteral("Uffici.txt"));
-    gNIRFornitoreUffici = UfficiCaricati;
 
     // as the wizard reopens a note
     PulisciNIR();

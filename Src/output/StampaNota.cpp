@@ -22,16 +22,6 @@ const QString Attenzione = QStringLiteral("ATTENZIONE");
 
 void Avviso(const QString &Testo) { Msg1(Testo, QString(), Attenzione); }
 
-QString ConSeparatore(const QString &Cartella)
-{
-    return Cartella.endsWith(QLatin1Char('/')) ? Cartella : Cartella + QLatin1Char('/');
-}
-
-QString CartellaProgramma()
-{
-    return ExePath.isEmpty() ? ConSeparatore(QCoreApplication::applicationDirPath()) : ConSeparatore(ExePath);
-}
-
 void ScriviIntero(const QByteArray &Dati, const QString &FileName)
 {
     QSaveFile F(FileName);

@@ -1,5 +1,7 @@
 #include "AppLibAvvio.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 #include <QStringList>
 #include <cmath>
@@ -14,7 +16,6 @@ namespace {
 const QString SezParametri = QStringLiteral("ParametriGenerali");
 const QString SezInfo = QStringLiteral("InfoExtra");
 
-QString ConSeparatore(const QString &P) { return P.endsWith(u'/') ? P : P + u'/'; }
 
 QStringList Righe(const QString &File)
 {
@@ -48,6 +49,11 @@ bool IsChiave(const QString &Riga, QString &Chiave, QString &Valore)
 bool Uguali(const QString &A, const QString &B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
 } // namespace
+
+QString CartellaProgramma()
+{
+    return ConSeparatore(ExePath.isEmpty() ? QCoreApplication::applicationDirPath() : ExePath);
+}
 
 void ImpostaPercorsi(const QString &CartellaEseguibile)
 {

@@ -8,6 +8,8 @@
 #include <QString>
 
 extern QString ExePath;        // folder of the executable, trailing separator
+// ExePath, or the executable's folder while start-up has not set it (tools, tests).
+QString CartellaProgramma();
 extern QString PrivatePath;    // the user's private folder, trailing separator
 extern QString StartIniFile;   // PrivatePath + "Dazavuzi.ini"
 extern bool gNoOpenSave;       // no reopening, no saving of notes

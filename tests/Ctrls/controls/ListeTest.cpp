@@ -103,11 +103,11 @@ TEST(ComboBox, AprireLaListaNonEUscireDalCampo)
     ASSERT_TRUE(F.Attiva());
     Entra(C);
     QTest::keyClick(C, Qt::Key_Down, Qt::AltModifier);   // opens the list
-    QTest::qWaitFor([&] { return C->view()->isVisible(); }, 1000);
+    (void)QTest::qWaitFor([&] { return C->view()->isVisible(); }, 1000);
     ASSERT_TRUE(C->view()->isVisible());
     QTest::keyClick(C->view(), Qt::Key_Down);
     QTest::keyClick(C->view(), Qt::Key_Return);
-    QTest::qWaitFor([&] { return !C->view()->isVisible(); }, 1000);
+    (void)QTest::qWaitFor([&] { return !C->view()->isVisible(); }, 1000);
     EXPECT_EQ(C->NVal(), 1);
     EXPECT_EQ(Uscite, 0);
     EXPECT_EQ(Entrate, 1);
@@ -379,7 +379,7 @@ TEST(Bottone, IlBottoneNormalePrendeIlFuocoPrimaDelClic)
     Entra(E);
     QTest::keyClick(&F, Qt::Key_N, Qt::AltModifier);
     // The platform animates a click made by its accelerator.
-    QTest::qWaitFor([&] { return Ordine.size() >= 3; }, 2000);
+    (void)QTest::qWaitFor([&] { return Ordine.size() >= 3; }, 2000);
     EXPECT_EQ(Ordine, (QStringList{"uscita", "clic", "dopo"}));
     EXPECT_EQ(QApplication::focusWidget(), Bt);
 
@@ -387,7 +387,7 @@ TEST(Bottone, IlBottoneNormalePrendeIlFuocoPrimaDelClic)
     Ordine.clear();
     Entra(E);
     Bt->click();
-    QTest::qWaitFor([&] { return Ordine.size() >= 3; }, 2000);
+    (void)QTest::qWaitFor([&] { return Ordine.size() >= 3; }, 2000);
     EXPECT_EQ(Ordine, (QStringList{"uscita", "clic", "dopo"}));
 }
 

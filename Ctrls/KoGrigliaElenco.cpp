@@ -3,7 +3,6 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollBar>
 
 class TKoModelloElenco final : public QAbstractTableModel {
 public:
@@ -56,7 +55,6 @@ TKoGrigliaElenco::TKoGrigliaElenco(QWidget *Parent) : QTableView(Parent)
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setStretchLastSection(true);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &I) {
         if (I.isValid()) emit RowSelection();
     });
@@ -65,6 +63,26 @@ TKoGrigliaElenco::TKoGrigliaElenco(QWidget *Parent) : QTableView(Parent)
 void TKoGrigliaElenco::SetTitoli(const QStringList &Titoli)
 {
     FModello->ImpostaTitoli(Titoli);
+    DisponiColonne();
+}
+
+void TKoGrigliaElenco::DisponiColonne()
+{
+    QHeaderView *H = horizontalHeader();
+    for (int c = 0; c < FModello->Titoli.size(); ++c) {
+        if (c == 0) {
+            H->setSectionResizeMode(0, QHeaderView::Stretch);
+        } else {
+            H->setSectionResizeMode(c, QHeaderView::Interactive);
+            H->resizeSection(c, fontMetrics().horizontalAdvance(FModello->Titoli[c]) + 4 * fontMetrics().averageCharWidth());
+        }
+    }
+}
+
+void TKoGrigliaElenco::changeEvent(QEvent *E)
+{
+    QTableView::changeEvent(E);
+    if (E->type() == QEvent::FontChange) DisponiColonne();
 }
 
 void TKoGrigliaElenco::SetContenuto(int Righe, TTestoCella Testo)

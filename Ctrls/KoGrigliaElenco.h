@@ -32,7 +32,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *E) override;
+    void changeEvent(QEvent *E) override;
 
 private:
+    // The first column (the name) takes the room the others leave; those are as
+    // wide as their titles, and the user may widen them.
+    void DisponiColonne();
     TKoModelloElenco *FModello = nullptr;
 };

@@ -97,6 +97,7 @@ TFrmDlCodiceFiscale::TFrmDlCodiceFiscale(QWidget *Owner, bool AskIfModified)
     L->addWidget(Etichetta(QStringLiteral("Codice fiscale calcolato"), edCodFiscNew), R, 0);
     L->addWidget(edCodFiscNew, R++, 1, 1, 2);
     L->setColumnStretch(1, 1);
+    L->setRowStretch(R, 1);   // a taller window keeps the fields together
 
     QWidget::setTabOrder(edLocNascita, btComuni);
     QWidget::setTabOrder(btComuni, edDataNascita);

@@ -9,6 +9,7 @@
 #include "KoInterazione.h"
 #include "KoLib.h"
 #include "KoCtrlsComuni.h"
+#include "MisuraAvvio.h"
 
 #include <QAction>
 #include <QDir>
@@ -159,6 +160,7 @@ TFrmAvvio::TFrmAvvio(QWidget *Parent)
     setObjectName(QStringLiteral("FrmAvvio"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     CreaControlli();
+    MisuraAvvio::Segna("controlli della finestra");
     gFinestre.append(this);
     connect(this, &QObject::destroyed, [this] { gFinestre.removeAll(this); });
     EseguiProtetto([this] {
@@ -283,6 +285,7 @@ void TFrmAvvio::FormCreate()
     mnvcOptions->setVisible(false);
     setWindowTitle(CaptionAvvio + u' ' + VersioneNerva);
 
+    MisuraAvvio::Segna("impostazioni e immagini");
     // A missing or broken address book leaves it empty, without a word.
     try {
         RiempiAvvocati(PrivatePath + QStringLiteral("Avvocati.txt"));
@@ -293,6 +296,7 @@ void TFrmAvvio::FormCreate()
     RiempiContribUnifScaglioni(ExePath + QStringLiteral("ContribUnif_Scaglioni.txt"));
     RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));
     RiempiNazioni(ExePath + QStringLiteral("Nazioni.txt"));
+    MisuraAvvio::Segna("tabelle di riferimento");
 }
 
 void TFrmAvvio::btNuovaClick()

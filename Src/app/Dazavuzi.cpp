@@ -8,6 +8,8 @@ int main(int argc, char **argv)
     MisuraAvvio::Attiva(argc, argv);
     TApplicazioneNerva App(argc, argv);
     App.setApplicationName(QStringLiteral("Nerva nir"));
+    // The menu entry the desktop shows for the running program (its name and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("nerva-nir"));
     MisuraAvvio::Segna("applicazione Qt");
     TInterazioneQt Interazione;
     ImpostaInterazione(&Interazione);

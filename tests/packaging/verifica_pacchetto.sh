@@ -87,6 +87,15 @@ tipo() {
     sed -n 's/^ *standard::content-type: //p'
 }
 note="$sorgenti/tests/fixtures/note"
+# The notes are what the program writes today: reprinted, each comes back byte for
+# byte (the insolvency note aside: such notes are not read back).
+for n in SICC GDP SIEC; do
+  mkdir -p "$tmp/ristampa$n"
+  "$build/bin/dazavuzi-stampa" "$note/Nota$n.xml" "$tmp/ristampa$n" >/dev/null ||
+    errore "ristampa di Nota$n.xml fallita"
+  cmp -s "$note/Nota$n.xml" "$tmp/ristampa$n/Nota$n.xml" ||
+    errore "Nota$n.xml non è più quello che il programma scrive: rigenerarla e verificare il tipo MIME"
+done
 for caso in NotaSICC.xml:application/x-nerva-nir-nota NotaGDP.xml:application/x-nerva-nir-nota \
             NotaSIEC.xml:application/x-nerva-nir-nota NotaAPC.xml:application/x-nerva-nir-nota \
             AltroDocumento.xml:application/xml ElencoNote.xml:application/xml; do

@@ -33,6 +33,15 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     errore "Depends senza $lib: $dipende"
 done
 
+# One version everywhere: the package, the AppStream release, the changelog, the manual.
+versione=$(dpkg-deb -f "$deb" Version)
+grep -q "<release version=\"$versione\"" "$sorgenti/packaging/nerva-nir.metainfo.xml" ||
+  errore "il metainfo non ha la versione $versione"
+[[ $(head -1 "$sorgenti/packaging/changelog") == "nerva-nir ($versione) "* ]] ||
+  errore "il changelog non comincia dalla versione $versione"
+grep -q "^\.TH .*\"Nerva nir $versione\"" "$sorgenti/packaging/nerva-nir.1" ||
+  errore "la pagina di manuale non ha la versione $versione"
+
 radice="$tmp/radice"
 dpkg -x "$deb" "$radice"
 usr="$radice/usr"

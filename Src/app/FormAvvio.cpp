@@ -5,11 +5,11 @@
 #include "FormDlAbout.h"
 #include "FormDlOptions.h"
 #include "FormGenericMsg.h"
+#include "MisuraAvvio.h"
 #include "KoBitBtn.h"
 #include "KoInterazione.h"
 #include "KoLib.h"
 #include "KoCtrlsComuni.h"
-#include "MisuraAvvio.h"
 
 #include <QAction>
 #include <QDir>

@@ -136,6 +136,19 @@ TEST_F(PaginaWizard, APageShownAgainStartsUndecided)
     EXPECT_FALSE(P.Confirmed);
 }
 
+TEST_F(PaginaWizard, APageOpensOnItsFirstFieldAndKeepsIndietroHiddenWhenItSaysSo)
+{
+    TPaginaProva P;
+    P.btIndietro->hide();   // as the first page of the wizard does
+    bool SulCampo = false, IndietroVisibile = true;
+    Mostra(P, [&] {
+        SulCampo = P.edNome->hasFocus();
+        IndietroVisibile = P.btIndietro->isVisible();
+    });
+    EXPECT_TRUE(SulCampo);
+    EXPECT_FALSE(IndietroVisibile);
+}
+
 TEST_F(PaginaWizard, ButtonsComeAfterTheFieldsAvantiFirst)
 {
     TPaginaProva P;

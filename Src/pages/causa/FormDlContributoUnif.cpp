@@ -8,7 +8,9 @@
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QHeaderView>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,6 +41,26 @@ void TitoliGriglia(TKoStringGrid *G, const QString &T1, const QString &T2)
     G->SetColTitle(2, T2);
     G->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     G->SetColWidth(2, 110);
+}
+
+// Sizes a page gives in points do not follow the window's font: they grow by the
+// program's ratio here, as everything else in the window does.
+void ScalaPagina(QTextDocument *D, int Num, int Den)
+{
+    if (Num == Den || Num <= 0 || Den <= 0)
+        return;
+    QTextCursor C(D);
+    for (QTextBlock B = D->begin(); B.isValid(); B = B.next())
+        for (auto It = B.begin(); !It.atEnd(); ++It) {
+            const QTextFragment F = It.fragment();
+            if (!F.charFormat().hasProperty(QTextFormat::FontPointSize))
+                continue;
+            QTextCharFormat Nuovo;
+            Nuovo.setFontPointSize(F.charFormat().fontPointSize() * Num / Den);
+            C.setPosition(F.position());
+            C.setPosition(F.position() + F.length(), QTextCursor::KeepAnchor);
+            C.mergeCharFormat(Nuovo);
+        }
 }
 
 // One empty data row, as a grid shows an empty table.
@@ -186,15 +208,21 @@ void TFrmDlContributoUnif::FormCreate()
         {wbRicorsi, "ContribUnif_Ricorsi.htm"},
         {wbPenale, "ContribUnif_Penale.htm"},
     };
-    for (const auto &[B, Nome] : Pagine)
+    for (const auto &[B, Nome] : Pagine) {
         B->setHtml(DecodificaWin1252(LoadFileToByteArray(Cartella + QLatin1String(Nome))));
+        ScalaPagina(B->document(), RapportoRes.Num, RapportoRes.Den);
+    }
     tbpContribUni->setCurrentIndex(iGenerale);
 }
 
 void TFrmDlContributoUnif::FormActivate()
 {
+    const bool Prima = FirstActivation;
     TFrmGenericDialog::FormActivate();
     tbpContribUniChange();
+    // The dialog opens on the page it shows, whose links Tab goes through.
+    if (Prima)
+        wbAltro->setFocus(Qt::TabFocusReason);
 }
 
 void TFrmDlContributoUnif::tbpContribUniChange()

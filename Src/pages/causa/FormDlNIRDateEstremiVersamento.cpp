@@ -12,6 +12,7 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -49,7 +50,15 @@ TKoPanel *Pannello(QWidget *Parent)
     return P;
 }
 
-// A field of the enforcement panel, as a row of its form.
+// The form of a date panel: fields at their own width, not stretched to the page.
+QFormLayout *Modulo(QWidget *Pannello)
+{
+    auto *F = new QFormLayout(Pannello);
+    F->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    return F;
+}
+
+// A field of a date panel, as a row of its form.
 template <class T>
 T *Riga(QFormLayout *F, QWidget *Parent, const QString &Testo, TKoLabel *&Label)
 {
@@ -87,7 +96,7 @@ void TFrmDlNIRDateEstremiVersamento::CreaControlli()
     FColonna->setContentsMargins(0, 0, 0, 0);
 
     pnDateCitazione = Pannello(C);
-    auto *FCit = new QFormLayout(pnDateCitazione);
+    auto *FCit = Modulo(pnDateCitazione);
     edDataNotifica = Riga<TKoDate>(FCit, pnDateCitazione, QStringLiteral("Data della &notifica"),
                                    lbDataNotifica);
     edData1Udi = Riga<TKoDate>(FCit, pnDateCitazione,
@@ -95,12 +104,12 @@ void TFrmDlNIRDateEstremiVersamento::CreaControlli()
     FColonna->addWidget(pnDateCitazione);
 
     pnDateRicorso = Pannello(C);
-    auto *FRic = new QFormLayout(pnDateRicorso);
+    auto *FRic = Modulo(pnDateRicorso);
     edDataRicorso = Riga<TKoDate>(FRic, pnDateRicorso, QStringLiteral("Data del &ricorso"), lbDataRicorso);
     FColonna->addWidget(pnDateRicorso);
 
     pnDatePrecetto = Pannello(C);
-    FFormPrecetto = new QFormLayout(pnDatePrecetto);
+    FFormPrecetto = Modulo(pnDatePrecetto);
     QFormLayout *FP = FFormPrecetto;
     QWidget *P = pnDatePrecetto;
     edDataNotificaPrecetto = Riga<TKoDate>(FP, P, QStringLiteral("Data di notifica del &precetto"),
@@ -142,16 +151,23 @@ void TFrmDlNIRDateEstremiVersamento::CreaControlli()
     btContribUni = new TKoBitBtn(QStringLiteral("Calcola contributo &unificato"), pnContribUni);
     btContribUni->setAutoDefault(false);
 
-    G->addWidget(rgContribUni, 0, 0, 4, 1, Qt::AlignTop);
-    G->addWidget(lbImportoContribUni, 0, 1);
-    G->addWidget(edImportoContribUni, 0, 2);
-    G->addWidget(edADebito, 0, 3);
-    G->addWidget(lbEstremiVers, 1, 1);
-    G->addWidget(edEstremiVers, 1, 2, 1, 2);
-    G->addWidget(lbInfoVal, 2, 1, 1, 3);
-    G->addWidget(btContribUni, 3, 1, 1, 2, Qt::AlignLeft | Qt::AlignTop);
-    G->setColumnStretch(3, 1);
-    G->setRowStretch(3, 1);
+    // The options on the left; amount and reference on the right, each under its
+    // label; the note on the value and the calculator below both.
+    auto *Destra = new QVBoxLayout;
+    auto *RigaImporto = new QHBoxLayout;
+    RigaImporto->addWidget(edImportoContribUni);
+    RigaImporto->addWidget(edADebito);
+    RigaImporto->addStretch(1);
+    Destra->addWidget(lbImportoContribUni);
+    Destra->addLayout(RigaImporto);
+    Destra->addWidget(lbEstremiVers);
+    Destra->addWidget(edEstremiVers);
+    Destra->addStretch(1);
+    G->addWidget(rgContribUni, 0, 0, Qt::AlignTop);
+    G->addLayout(Destra, 0, 1);
+    G->addWidget(lbInfoVal, 1, 0, 1, 2);
+    G->addWidget(btContribUni, 2, 0, 1, 2, Qt::AlignLeft);
+    G->setColumnStretch(1, 1);
     FColonna->addWidget(pnContribUni);
     FColonna->addStretch(1);
 

@@ -265,6 +265,31 @@ TEST_F(ContribUnif, UnaPaginaMancanteImpedisceDiAprireIlCalcolo)
     ExePath.clear();
 }
 
+// The sizes the pages give in points, in the order they appear.
+QList<qreal> Punti(QTextBrowser *B)
+{
+    QList<qreal> R;
+    for (QTextBlock Bl = B->document()->begin(); Bl.isValid(); Bl = Bl.next())
+        for (auto It = Bl.begin(); !It.atEnd(); ++It)
+            if (It.fragment().charFormat().hasProperty(QTextFormat::FontPointSize))
+                R << It.fragment().charFormat().fontPointSize();
+    return R;
+}
+
+TEST_F(ContribUnif, LePagineCresconoColRapportoDellaFinestra)
+{
+    const TRapportoRes Prima = RapportoRes;
+    TFrmDlContributoUnif K100(Currency(), QLatin1Char('D'), nullptr);
+    RapportoRes = {150, 100};
+    TFrmDlContributoUnif K150(Currency(), QLatin1Char('D'), nullptr);
+    RapportoRes = Prima;
+    const QList<qreal> A = Punti(K100.wbEsenzioni), B = Punti(K150.wbEsenzioni);
+    ASSERT_FALSE(A.isEmpty());
+    ASSERT_EQ(A.size(), B.size());
+    for (int i = 0; i < A.size(); ++i)
+        EXPECT_DOUBLE_EQ(B[i], A[i] * 1.5) << i;
+}
+
 // ---------------------------------------------------------------- from the page
 
 TEST_F(ContribUnif, DallaPaginaConLaTastiera)

@@ -2,16 +2,8 @@
 
 namespace {
 
-const QString sGDP = QStringLiteral("GDP");
-const QString sSIEC = QStringLiteral("SIEC");
-const QString sOggMobiliDebitore = QStringLiteral("510001");
-const QString sOggMobiliTerzo = QStringLiteral("510002");
-const QString sOggImmobili = QStringLiteral("610001");
-
 // The fee an immovable expropriation starts from.
 constexpr Currency ImportoImmobiliare = Currency::FromInt(200);
-
-bool IsGDPNota() { return gNIRSistema == sGDP; }
 
 void AzzeraContribUni(TContribUni &C, TMemoriaDate &M)
 {
@@ -21,7 +13,7 @@ void AzzeraContribUni(TContribUni &C, TMemoriaDate &M)
 
 void VistaDate(TVistaDate &V)
 {
-    const bool GDP = IsGDPNota();
+    const bool GDP = IsGDP(gNIRSistema);
     if (gNIRCodTipoAtto == QLatin1String("C")) {
         V.DateCitazione = true;
         V.DataNotifica = !GDP;
@@ -40,19 +32,18 @@ void VistaPrecetto(TVistaDate &V, TContribUni &C, const TMemoriaDate &M)
 {
     const QString &Ogg = gNIRCodOggetto;
     V.DatePrecetto = true;
-    const bool Pignoramento = Ogg == sOggMobiliDebitore || Ogg == sOggMobiliTerzo || Ogg == sOggImmobili;
-    V.PrecettoObbligatorio = V.ImportoPrecetto = V.NumCronPignora = Pignoramento;
+    V.PrecettoObbligatorio = V.ImportoPrecetto = V.NumCronPignora = IsOggEspropriazione(Ogg);
     V.DataEsecPignora = Ogg == sOggMobiliDebitore;
     V.DataNotificaPignora = Ogg == sOggMobiliTerzo || Ogg == sOggImmobili;
     V.DataNotificaPignoraTerzo = Ogg == sOggMobiliTerzo;
-    V.DataNotificaPreavvisoSfratto = Ogg == QLatin1String("511010") || Ogg == QLatin1String("511011");
+    V.DataNotificaPreavvisoSfratto = IsOggPreavvisoSfratto(Ogg);
 
     // Movable goods at the debtor's pay no fee at registration.
     if (Ogg == sOggMobiliDebitore)
         return;
     V.ContribUni = V.Opzioni = V.Importo = V.Calcolo = true;
     V.Estremi = Ogg != sOggMobiliTerzo;
-    if (Ogg == sOggImmobili) {
+    if (IsOggImmobiliare(Ogg)) {
         V.TestoVoce1 = QStringLiteral("Non versato");
         // The fee of an immovable expropriation is due, unless the note was
         // saved exempt.
@@ -69,9 +60,9 @@ void VistaPrecetto(TVistaDate &V, TContribUni &C, const TMemoriaDate &M)
 // amount ("Euro"): those are the two its XML and its reader carry.
 void VociOfferte(TVistaDate &V)
 {
-    if (IsGDPNota()) {
+    if (IsGDP(gNIRSistema)) {
         V.Voce[cuEsente] = V.Voce[cuNonVersato] = V.Voce[cuVersato] = true;
-    } else if (gNIRSistema == sSIEC) {
+    } else if (IsSIEC(gNIRSistema)) {
         V.Voce[cuEsente] = V.Voce[cuNonVersato] = true;
     } else {
         V.Voce[cuVersato] = V.Voce[cuEsenteArt32] = V.Voce[cuEsenteArt19] = true;
@@ -81,9 +72,9 @@ void VociOfferte(TVistaDate &V)
 // The option offered in place of one the register does not offer.
 int32_t OpzioneOfferta(int32_t Tipo)
 {
-    if (IsGDPNota())
+    if (IsGDP(gNIRSistema))
         return cuEsente;
-    if (gNIRSistema == sSIEC)
+    if (IsSIEC(gNIRSistema))
         return IsContribUniEsente(Tipo) || Tipo < 0 ? cuEsente : cuNonVersato;
     return cuVersato;
 }
@@ -104,7 +95,7 @@ TVistaDate AttivaDateVersamento(TRecordDateVersamento &R, TMemoriaDate &M)
 {
     TVistaDate V;
     TContribUni &C = R.ContribUni;
-    if (gNIRSistema != sSIEC) {
+    if (!IsSIEC(gNIRSistema)) {
         VistaDate(V);
         if (gNIRSistema != M.Sistema) {
             M.Sistema = gNIRSistema;
@@ -127,7 +118,7 @@ TVistaDate AttivaDateVersamento(TRecordDateVersamento &R, TMemoriaDate &M)
             C.Tipo = OpzioneOfferta(C.Tipo);
         ApplicaOpzioneContribUni(C);
     }
-    if (IsGDPNota())
+    if (IsGDP(gNIRSistema))
         C.EstremiVersamento.clear();
     return V;
 }
@@ -146,7 +137,7 @@ TAbilitazioniContribUni AbilitazioniContribUni(int32_t Tipo)
     if (IsContribUniEsente(Tipo)) {
         A.Importo = A.ADebito = A.InfoVal = false;
     } else if (Tipo == cuVersato) {
-        A.Estremi = !IsGDPNota();
+        A.Estremi = !IsGDP(gNIRSistema);
     }
     return A;
 }
@@ -154,13 +145,13 @@ TAbilitazioniContribUni AbilitazioniContribUni(int32_t Tipo)
 void ApplicaCalcoloContribUni(TContribUni &C, Currency Importo)
 {
     C.Importo = Importo;
-    const bool Esecuzione = gNIRSistema == sSIEC;
+    const bool Esecuzione = IsSIEC(gNIRSistema);
     if (!Importo.IsZero()) {
         // Any exemption, not only the plain one: an amount chosen in the calculator
         // must not be wiped by the exempt option still selected.
         if (IsContribUniEsente(C.Tipo))
             C.Tipo = Esecuzione ? cuNonVersato : cuVersato;
-    } else if (IsGDPNota()) {
+    } else if (IsGDP(gNIRSistema)) {
         C.Tipo = cuEsente;
     } else if (Esecuzione) {
         if (C.Tipo == cuNonVersato)

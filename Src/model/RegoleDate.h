@@ -10,20 +10,8 @@
 
 #include <QString>
 
-// Options of the court fee (TContribUni::Tipo).
-enum : int32_t {
-    cuEsente = 0,
-    cuNonVersato = 1,   // "Euro" in an enforcement note
-    cuVersato = 2,
-    cuEsenteArt32 = 3,
-    cuEsenteArt19 = 4,
-    cuNumeroOpzioni = 5
-};
-
-inline bool IsContribUniEsente(int32_t Tipo)
-{
-    return Tipo == cuEsente || Tipo == cuEsenteArt32 || Tipo == cuEsenteArt19;
-}
+// How many options the page's list holds (TTipoContribUni).
+inline constexpr int cuNumeroOpzioni = 5;
 
 // What the page remembers between two showings: the register and the subject it
 // was last shown with, and the exemption a reopened note was saved with.

@@ -23,12 +23,14 @@ const QString MarcaImporto = QStringLiteral("NERVA");
 
 QString SenzaAmp(QString S) { return S.remove(QLatin1Char('&')); }
 
-// The band row the value of the case falls in: the first band whose limit reaches
-// it, among the value bands (those before the first heading row).
+// A heading row of the bands, which cannot be chosen.
+bool Intestazione(const TContribUnifScaglioniEle &S) { return S.Intestazione == QLatin1String("S"); }
+
+// The last of the value bands: those before the first heading row.
 int UltimoScaglioneDiValore(const TGlobContribUnifScaglioni &S)
 {
     for (int i = 0; i < S.size(); ++i)
-        if (S[i].Intestazione == QLatin1String("S"))
+        if (Intestazione(S[i]))
             return i - 1;
     return int(S.size()) - 1;
 }
@@ -317,7 +319,7 @@ void TFrmDlContributoUnif::ValidateInput(bool AllFields, QWidget *)
     const int Riga = grCNS->Row();
     if (Riga < 1 || Riga > GlobContribUnifScaglioni.size())
         return;
-    if (GlobContribUnifScaglioni[Riga - 1].Intestazione == QLatin1String("S")) {
+    if (Intestazione(GlobContribUnifScaglioni[Riga - 1])) {
         grCNS->scrollTo(grCNS->model()->index(Riga - 1, 0));
         Rifiuta(QStringLiteral("Specificare uno degli scaglioni sottoelencati"), grCNS);
     }

@@ -287,7 +287,7 @@ void TFrmDlNIRDateEstremiVersamento::ValidateInput(bool AllFields, QWidget *)
     if (!AllFields)
         return;
     const TVistaDate &V = FVista;
-    const bool GDP = gNIRSistema == QLatin1String("GDP");
+    const bool GDP = IsGDP(gNIRSistema);
     if (V.DateCitazione && GDP && Vuota(edData1Udi->DVal()))
         Rifiuta(QStringLiteral("La data prima udienza di comparizione è un campo obbligatorio"), edData1Udi);
     if (V.DatePrecetto && V.PrecettoObbligatorio) {

@@ -3,7 +3,6 @@
 // after "Indietro"); and the calculator it opens, which reads four pages from disk.
 #include "FormDlContributoUnif.h"
 #include "FormDlNIRDateEstremiVersamento.h"
-#include "Ctrls/KoInterazione.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QApplication>
@@ -11,19 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
 namespace {
-
-// Answers nothing and shows nothing.
-class TMuto final : public TKoInterazione {
-public:
-    int Messaggio(const QString &, const QStringList &, int D, int, const QString &) override { return D; }
-    void MessaggioSemplice(const QString &) override {}
-    void Clessidra(bool) override {}
-    QString ApriFile(const QString &, const QString &, const QString &) override { return {}; }
-    void ApriDocumento(const QString &) override {}
-};
 
 // A note at the dates page: 0 an ordinary writ, 1 a seizure at a third party's.
 void Nota(int Tipo)
@@ -35,7 +23,7 @@ void Nota(int Tipo)
     gNIRCodTipoAtto = QStringLiteral("C");
     gNIRCodOggetto = Tipo == 0 ? QStringLiteral("140999") : QStringLiteral("510002");
     gNIRData1Udi = QStringLiteral("20250311");
-    gNIRContribUni.Tipo = 2;
+    gNIRContribUni.Tipo = cuVersato;
     gNIRContribUni.Importo = Currency::FromInt(98);
     gNIRContribUni.EstremiVersamento = QStringLiteral("F23 n. 1");
 }
@@ -99,11 +87,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     QLocale::setDefault(QLocale::c());
-    TMuto Muto;
-    ImpostaInterazione(&Muto);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    ImpostaInterazione(nullptr);
     return 0;
 }

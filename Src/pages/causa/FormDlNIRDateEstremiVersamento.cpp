@@ -70,7 +70,10 @@ T *Riga(QFormLayout *F, QWidget *Parent, const QString &Testo, TKoLabel *&Label)
 
 void Colora(TKoLabel *L, bool Obbligatorio, const QColor &Normale)
 {
-    L->SetColoreFont(Obbligatorio ? ColoreObbligatorio : Normale);
+    // A new palette restyles the label: only when the colour changes.
+    const QColor C = Obbligatorio ? ColoreObbligatorio : Normale;
+    if (L->palette().color(QPalette::WindowText) != C)
+        L->SetColoreFont(C);
 }
 
 bool Vuota(const QString &Data) { return Data.trimmed().isEmpty(); }

@@ -2,6 +2,7 @@
 
 #include "StampaNota.h"
 #include "Src/model/NIRLettura.h"
+#include "Src/model/RegoleDate.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -111,6 +112,7 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     gNIRNoDithering = true;
 
     TRecordNota P = RecordNotaDaModello();
+    P.DateVersamento = RecordDateVersamentoConfermato();
     if (Esecuzione) {
         const QString &Cod = gNIRCodOggetto;
         const bool Mobiliare = Cod == QLatin1String("510001") || Cod == QLatin1String("510002");

@@ -328,4 +328,17 @@ TEST(Scala, OgniFinestraCresceUnaVoltaSolaColRapporto)
     RapportoRes = Prima;
 }
 
+TEST(Scala, LaFinestraConMisuraMinimaCresceUnaVoltaSola)
+{
+    const TRapportoRes Prima = RapportoRes;
+    RapportoRes = {150, 100};
+    TFrmGenericDialog D;
+    D.setMinimumSize(400, 200);
+    D.resize(400, 200);
+    D.show();
+    EXPECT_EQ(D.minimumSize(), QSize(600, 300));
+    EXPECT_EQ(D.size(), QSize(600, 300));
+    RapportoRes = Prima;
+}
+
 } // namespace

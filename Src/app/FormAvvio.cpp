@@ -9,6 +9,7 @@
 #include "KoInterazione.h"
 #include "KoLib.h"
 #include "KoCtrlsComuni.h"
+#include "UfficiUtente.h"
 
 #include <QAction>
 #include <QDir>
@@ -289,6 +290,8 @@ void TFrmAvvio::FormCreate()
     } catch (...) {
     }
     RiempiUffGiud(ExePath + QStringLiteral("Uffici.txt"));
+    // The offices the user added; a broken line is skipped, never an error.
+    RiempiUffGiudUtente(FileUfficiUtente());
     RiempiContribUnif(ExePath + QStringLiteral("ContribUnif.txt"));
     RiempiContribUnifScaglioni(ExePath + QStringLiteral("ContribUnif_Scaglioni.txt"));
     RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));

@@ -1,0 +1,105 @@
+#include "FormDlNIRSelezioneSistema.h"
+
+#include "FormDlXMLUffGiud.h"
+#include "KoBitBtn.h"
+#include "KoEdit.h"
+#include "KoLabel.h"
+#include "KoLib.h"
+#include "KoRadioGroup.h"
+#include "KoSpeedButton.h"
+#include "Src/model/RegoleCausa.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+// ---------------------------------------------------------------- controls
+
+TFrmDlNIRSelezioneSistema::TFrmDlNIRSelezioneSistema(QWidget *Owner) : TFrmDlGenericNIR(Owner)
+{
+    auto *V = new QVBoxLayout(Corpo());
+    rgTipoSistema = new TKoRadioGroup(Corpo());
+    rgTipoSistema->setAccessibleName(QStringLiteral("Registro"));
+    rgTipoSistema->SetItems(DesTipoSistema);
+    rgTipoSistema->SetColumns(1);
+    V->addWidget(rgTipoSistema);
+
+    auto *Riga = new QHBoxLayout;
+    lbUfficio = new TKoLabel(QStringLiteral("&Ufficio di iscrizione"), Corpo());
+    edUfficio = new TKoEdit(Corpo());
+    edUfficio->SetCaseType(ctCapitalized);
+    edUfficio->setReadOnly(true);
+    edUfficio->setToolTip(QStringLiteral("Barra spaziatrice o F4: elenco degli uffici"));
+    lbUfficio->setBuddy(edUfficio);
+    btUffici = new TKoSpeedButton(Corpo());
+    btUffici->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btUffici->setToolTip(QStringLiteral("Uffici"));
+    btUffici->setAccessibleName(QStringLiteral("Uffici"));
+    // Reachable with Tab like any button the user presses.
+    btUffici->setFocusPolicy(Qt::StrongFocus);
+    Riga->addWidget(lbUfficio);
+    Riga->addWidget(edUfficio, 1);
+    Riga->addWidget(btUffici);
+    V->addLayout(Riga);
+    V->addStretch(1);
+    setTabOrder(rgTipoSistema, edUfficio);
+    setTabOrder(edUfficio, btUffici);
+
+    edUfficio->installEventFilter(this);
+    connect(btUffici, &QToolButton::clicked, this, [this] { btUfficiClick(); });
+
+    // ---- FormCreate
+    rgTipoSistema->SetNVal(0);
+    if (!gNIRSistema.isEmpty()) rgTipoSistema->SetNVal(IndiceSistema(gNIRSistema));
+    edUfficio->SetTVal(gNIRDesUfficio);
+    // A reopened note keeps its register.
+    if (gNIRLettoXmlSave) rgTipoSistema->setEnabled(false);
+}
+
+void TFrmDlNIRSelezioneSistema::showEvent(QShowEvent *E)
+{
+    TFrmDlGenericNIR::showEvent(E);
+    btIndietro->setVisible(false);   // the first page: nothing to go back to
+}
+
+bool TFrmDlNIRSelezioneSistema::eventFilter(QObject *O, QEvent *E)
+{
+    // The office box cannot be typed in: the keys of a drop-down list open the picker.
+    if (O == edUfficio && E->type() == QEvent::KeyPress) {
+        auto *K = static_cast<QKeyEvent *>(E);
+        if (K->key() == Qt::Key_F4 || K->key() == Qt::Key_Space
+            || (K->key() == Qt::Key_Down && (K->modifiers() & Qt::AltModifier))) {
+            btUfficiClick();
+            return true;
+        }
+    }
+    return TFrmDlGenericNIR::eventFilter(O, E);
+}
+
+// ---------------------------------------------------------------- rules
+
+void TFrmDlNIRSelezioneSistema::btUfficiClick()
+{
+    TUfficioScelto Scelto;
+    if (!TFrmDlXMLUffGiud::Scegli(gNIRCodUfficio, gNIRDesUfficio, Scelto, this)) return;
+    ImpostaUfficioNIR(Scelto);
+    edUfficio->SetTVal(gNIRDesUfficio);
+    // A justice of the peace files in its own register; a register already fixed
+    // (reopened note, page already confirmed) stays as it is.
+    if (IsUfficioGiudiceDiPace(gNIRDesUfficioParte1) && rgTipoSistema->isEnabled())
+        rgTipoSistema->SetNVal(IndiceSistema(QStringLiteral("GDP")));
+}
+
+void TFrmDlNIRSelezioneSistema::ValidateInput(bool AllFields, QWidget *)
+{
+    if (AllFields && gNIRCodUfficio.trimmed().isEmpty())
+        Rifiuta(QStringLiteral("L'ufficio è un campo obbligatorio"), edUfficio);
+}
+
+void TFrmDlNIRSelezioneSistema::CommitChanges()
+{
+    CommitSelezioneSistema(rgTipoSistema->NVal());
+    // Coming back later in the run shows the register but does not let it change.
+    rgTipoSistema->setEnabled(false);
+}

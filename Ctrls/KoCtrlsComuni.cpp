@@ -196,11 +196,14 @@ void KoScalaWidget(QWidget *W, int Num, int Den)
     W->setFont(Scalato(W->font(), Num, Den));
     for (const auto &P : Propri) P.first->setFont(Scalato(P.second, Num, Den));
     ScalaFigli(W, Num, Den);
+    // The size before the limits change: a larger minimum would already have
+    // enlarged the window, which would then be scaled twice.
+    const QSize Dim = W->size();
     const QSize Min = W->minimumSize(), Max = W->maximumSize();
     if (Min.width() > 0 || Min.height() > 0) W->setMinimumSize(ScalaSize(Min, Num, Den));
     if (Max.width() < QWIDGETSIZE_MAX || Max.height() < QWIDGETSIZE_MAX)
         W->setMaximumSize(ScalaSize(Max, Num, Den));
-    W->resize(ScalaSize(W->size(), Num, Den));
+    W->resize(ScalaSize(Dim, Num, Den));
 }
 
 void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont,

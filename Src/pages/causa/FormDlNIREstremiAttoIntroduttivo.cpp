@@ -6,6 +6,8 @@
 #include "KoRadioGroup.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QRadioButton>
 
 namespace {
@@ -42,20 +44,32 @@ TFrmDlNIREstremiAttoIntroduttivo::TFrmDlNIREstremiAttoIntroduttivo(QWidget *Owne
     lbValore->setBuddy(edValore);
     lbValoreRiconvenzionale->setBuddy(edValoreRiconvenzionale);
 
-    auto *G = new QGridLayout(Corpo());
-    G->addWidget(rgTipoParte, 0, 0, 1, 3);
-    G->addWidget(rgTipoAtto, 1, 0);
-    G->addWidget(rgGradoAtto, 1, 1, 1, 2);
-    G->addWidget(edRiassunzioneSentCass, 2, 0, 1, 3);
-    G->addWidget(lbValore, 3, 0);
-    G->addWidget(edValore, 3, 1);
-    G->addWidget(edIndeterminato, 3, 2);
-    G->addWidget(lbValore2, 4, 0, 1, 3);
-    G->addWidget(lbValoreRiconvenzionale, 5, 0);
-    G->addWidget(edValoreRiconvenzionale, 5, 1);
-    G->addWidget(edExArt615, 6, 0, 1, 3);
-    G->setColumnStretch(2, 1);
-    G->setRowStretch(7, 1);
+    // Side and act side by side, the degree below them, the two flags on one row,
+    // then the values: the whole fits the page at the program's own size.
+    rgTipoAtto->SetColumns(2);
+    rgGradoAtto->SetColumns(2);
+    auto *V = new QVBoxLayout(Corpo());
+    V->setContentsMargins(0, 0, 0, 0);
+    auto *Gruppi = new QHBoxLayout;
+    Gruppi->addWidget(rgTipoParte, 1);
+    Gruppi->addWidget(rgTipoAtto);
+    V->addLayout(Gruppi);
+    V->addWidget(rgGradoAtto);
+    auto *Caselle = new QHBoxLayout;
+    Caselle->addWidget(edRiassunzioneSentCass);
+    Caselle->addStretch(1);
+    Caselle->addWidget(edExArt615);
+    V->addLayout(Caselle);
+    auto *G = new QGridLayout;
+    G->addWidget(lbValore, 0, 0);
+    G->addWidget(edValore, 0, 1);
+    G->addWidget(edIndeterminato, 0, 2);
+    G->addWidget(lbValore2, 1, 0, 1, 4);
+    G->addWidget(lbValoreRiconvenzionale, 2, 0);
+    G->addWidget(edValoreRiconvenzionale, 2, 1);
+    G->setColumnStretch(3, 1);
+    V->addLayout(G);
+    V->addStretch(1);
 
     QWidget *Ordine[] = {rgTipoParte, rgTipoAtto, rgGradoAtto, edRiassunzioneSentCass, edValore,
                          edIndeterminato, edValoreRiconvenzionale, edExArt615};

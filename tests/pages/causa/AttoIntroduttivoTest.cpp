@@ -168,9 +168,10 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
           Currency(), false, Currency()}},
         {"other act, appeal, resumption, value", "SICC",
          [](TPagina &P) {
+             // The act's items in two columns: Citazione, Istanza | Ricorso, Altro.
              QTest::keyClick(&P, Qt::Key_T, Qt::AltModifier);
-             QTest::keyClick(Fuoco(), Qt::Key_Down);   // Istanza is not offered: Ricorso
-             QTest::keyClick(Fuoco(), Qt::Key_Down);   // Altro
+             QTest::keyClick(Fuoco(), Qt::Key_Right);   // Ricorso
+             QTest::keyClick(Fuoco(), Qt::Key_Down);    // Altro
              QTest::keyClick(&P, Qt::Key_G, Qt::AltModifier);
              QTest::keyClick(Fuoco(), Qt::Key_Down);
              Spunta(P, Qt::Key_R, P.edRiassunzioneSentCass);
@@ -182,7 +183,8 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
         {"other act in GDP, counterclaim, art. 615", "GDP",
          [](TPagina &P) {
              QTest::keyClick(&P, Qt::Key_T, Qt::AltModifier);
-             for (int I = 0; I < 3; ++I) QTest::keyClick(Fuoco(), Qt::Key_Down);
+             QTest::keyClick(Fuoco(), Qt::Key_Right);
+             QTest::keyClick(Fuoco(), Qt::Key_Down);
              QTest::keyClick(&P, Qt::Key_C, Qt::AltModifier);
              QTest::keyClicks(Fuoco(), "300");
              Spunta(P, Qt::Key_X, P.edExArt615);
@@ -223,7 +225,7 @@ TEST_F(AttoIntroduttivo, DefendantInOrdinaryLitigationFilesACitation)
     TPagina P(nullptr);
     Mostra(P, [&] {
         QTest::keyClick(&P, Qt::Key_T, Qt::AltModifier);
-        QTest::keyClick(Fuoco(), Qt::Key_Down);   // Ricorso
+        QTest::keyClick(Fuoco(), Qt::Key_Right);   // Ricorso
         EXPECT_EQ(P.rgTipoAtto->NVal(), 2);
         QTest::keyClick(&P, Qt::Key_P, Qt::AltModifier);
         QTest::keyClick(Fuoco(), Qt::Key_Down);   // the defendant's side
@@ -245,8 +247,7 @@ TEST_F(AttoIntroduttivo, ResumptionAndOppositionExcludeEachOtherInGDP)
         const bool GDP = gNIRSistema == QLatin1String("GDP");
         Mostra(P, [&] {
             QTest::keyClick(&P, Qt::Key_G, Qt::AltModifier);
-            QTest::keyClick(Fuoco(), Qt::Key_Down);
-            if (!GDP) QTest::keyClick(Fuoco(), Qt::Key_Down);   // GDP has no appeal
+            QTest::keyClick(Fuoco(), Qt::Key_Right);   // the opposition, beside the first degree
             EXPECT_EQ(P.rgGradoAtto->NVal(), 2);
             EXPECT_EQ(P.edRiassunzioneSentCass->isChecked(), !GDP);
             Spunta(P, Qt::Key_R, P.edRiassunzioneSentCass);

@@ -10,6 +10,7 @@
 #include "Src/refdata/AppLib.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -47,6 +48,10 @@ TFrmDLXMLOggMin::TFrmDLXMLOggMin(const QString &Codice, QWidget *Owner) : TFrmGe
     P.setColor(QPalette::Inactive, QPalette::HighlightedText,
                P.color(QPalette::Active, QPalette::HighlightedText));
     treeOggMN->setPalette(P);
+    // Long subjects are read whole, scrolling sideways, never cut short.
+    treeOggMN->setUniformRowHeights(true);
+    treeOggMN->header()->setStretchLastSection(false);
+    treeOggMN->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lbCerca = new TKoLabel(QStringLiteral("Ce&rca"), Corpo());
     edCerca = new TKoEdit(Corpo());
     lbCerca->setBuddy(edCerca);

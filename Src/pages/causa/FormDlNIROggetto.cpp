@@ -14,6 +14,7 @@
 
 namespace {
 const QString SeparatoreCodice = QStringLiteral(" - ");
+const QString SuggerimentoOggetto = QStringLiteral("Barra spaziatrice o F4: elenco degli oggetti");
 }
 
 // ---------------------------------------------------------------- controls
@@ -25,7 +26,7 @@ TFrmDlNIROggetto::TFrmDlNIROggetto(QWidget *Owner) : TFrmDlGenericNIR(Owner)
     lbOggetto = new TKoLabel(QStringLiteral("&Oggetto della pratica"), Corpo());
     edOggMN = new TKoEdit(Corpo());
     edOggMN->setReadOnly(true);
-    edOggMN->setToolTip(QStringLiteral("Barra spaziatrice o F4: elenco degli oggetti"));
+    edOggMN->setToolTip(SuggerimentoOggetto);
     lbOggetto->setBuddy(edOggMN);
     btOggMin = new TKoSpeedButton(Corpo());
     btOggMin->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -133,6 +134,9 @@ void TFrmDlNIROggetto::ImpostaRecord(const TRecordOggetto &R)
     QString Testo = R.CodOggetto;
     if (!R.CodOggetto.isEmpty() && !R.DesOggetto.isEmpty()) Testo += SeparatoreCodice + R.DesOggetto;
     edOggMN->SetTVal(Testo);
+    // A long subject does not fit the box: the hint shows it whole.
+    edOggMN->setToolTip(Testo.isEmpty() ? SuggerimentoOggetto
+                                        : Testo + QLatin1Char('\n') + SuggerimentoOggetto);
     FCodRuolo = R.CodRuolo;
     lbRuoloDes->setText(R.CodOggetto.isEmpty() ? QString() : R.DesRuolo);
     const int I = R.CodOggetto.isEmpty() ? -1 : TrovaOggMin(GetCodOggMT(R.CodRuolo, R.CodOggetto));

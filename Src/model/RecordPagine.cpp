@@ -160,7 +160,7 @@ TRecordNota RecordNotaDaModello()
     N.DateVersamento = RecordDateVersamentoDaModello();
     N.Attore = RecordParteDaModello(tpAttore);
     N.Convenuto = RecordParteDaModello(tpConvenuto);
-    if (gNIRSistema == QLatin1String("SIEC")) {
+    if (IsSIEC(gNIRSistema)) {
         N.Custode = RecordParteDaModello(tpCustode);
         N.TerzoPignorato = RecordParteDaModello(tpTerzoPignorato);
     }

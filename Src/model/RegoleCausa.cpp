@@ -7,16 +7,15 @@ const QStringList DesTipoSistema = {
     QStringLiteral("Nota di iscrizione a Ruolo Generale delle Esecuzioni Mobiliari e Immobiliari"),
     QStringLiteral("Nota di iscrizione a Ruolo Generale delle Procedure Concorsuali"),
     QStringLiteral("Nota di iscrizione a Ruolo Giudici Di Pace")};
-const QStringList CodTipoSistema = {QStringLiteral("SICC"), QStringLiteral("SIL"),
-                                    QStringLiteral("SIVG"), QStringLiteral("SIEC"),
-                                    QStringLiteral("APC"),  QStringLiteral("GDP")};
+const QStringList CodTipoSistema = {sSistemaSICC, sSistemaSIL, sSistemaSIVG,
+                                    sSistemaSIEC, sSistemaAPC,  sSistemaGDP};
 
 int IndiceSistema(const QString &Sistema) { return int(CodTipoSistema.indexOf(Sistema)); }
 
 QString SistemaDaIndice(int Indice)
 {
     return Indice >= 0 && Indice < CodTipoSistema.size() ? CodTipoSistema[Indice]
-                                                         : QStringLiteral("GDP");
+                                                         : QString(sSistemaGDP);
 }
 
 bool IsUfficioGiudiceDiPace(const QString &Descrizione)
@@ -52,7 +51,6 @@ namespace {
 const QStringList CodiciTipoAtto = {QStringLiteral("C"), QStringLiteral("I"), QStringLiteral("R")};
 const QStringList CodiciGradoAtto = {QStringLiteral("1OR"), QStringLiteral("2OR"),
                                      QStringLiteral("1OP"), QStringLiteral("1PC")};
-bool Registro(const QString &Sistema, const char *Codice) { return Sistema == QLatin1String(Codice); }
 } // namespace
 
 TConfigAtto ConfigAttoPerSistema(const QString &Sistema)
@@ -62,20 +60,20 @@ TConfigAtto ConfigAttoPerSistema(const QString &Sistema)
                        QStringLiteral("Convenuto - Appellato - Resistente")};
     C.TipoAttoAbilitato = {true, false, true, true};
     C.GradoAbilitato = {true, true, true, true};
-    if (Registro(Sistema, "SIL")) {
+    if (IsSIL(Sistema)) {
         C.TipoAttoAbilitato[0] = false;
         C.TipoAtto = 2;
-    } else if (Registro(Sistema, "SIVG")) {
+    } else if (IsSIVG(Sistema)) {
         C.TipoAttoAbilitato[0] = false;
         C.TipoAtto = 2;
         C.GradoAbilitato[2] = C.GradoAbilitato[3] = false;
-    } else if (Registro(Sistema, "SIEC")) {
+    } else if (IsSIEC(Sistema)) {
         C.VociTipoParte = {QStringLiteral("Ricorrente - Esecutante - Creditore Procedente"),
                            QStringLiteral("Resistente - Esecutato - Debitore")};
         C.TipoParteAbilitato = false;
         C.TipoAttoVisibile = C.GradoVisibile = false;
         C.RiassunzioneVisibile = C.IndeterminatoVisibile = false;
-    } else if (Registro(Sistema, "GDP")) {
+    } else if (IsGDP(Sistema)) {
         C.VociTipoParte = {QStringLiteral("Attore - Istante - Ricorrente"),
                            QStringLiteral("Convenuto - Controparte - Resistente")};
         C.TipoAttoAbilitato[1] = true;
@@ -94,34 +92,39 @@ TSceltaAtto SceltaAttoDaRecord(const QString &Sistema, const TRecordAttoIntrodut
     else if (R.CodTipoAtto == QLatin1String("X") || R.CodTipoAtto == QLatin1String("A")) S.TipoAtto = 3;
     if (int I = int(CodiciGradoAtto.indexOf(R.CodGradoAtto)); I >= 0) S.GradoAtto = I;
     S.Riassunzione = R.RiassunzioneSentCass;
-    S.ExArt615 = Registro(Sistema, "GDP") && R.ExArt615;
+    S.ExArt615 = IsGDP(Sistema) && R.ExArt615;
     S.Valore = R.Valore;
     // An enforcement note never has an indeterminate value.
-    S.Indeterminato = !Registro(Sistema, "SIEC") && R.Indeterminato;
+    S.Indeterminato = !IsSIEC(Sistema) && R.Indeterminato;
     S.ValoreRiconvenzionale = R.ValoreRiconvenzionale;
     return S;
 }
 
-TSceltaAtto SceltaAttoDaModello()
+TRecordAttoIntroduttivo AttoDelModello()
 {
     TRecordAttoIntroduttivo M;
     M.CodTipoParte = gNIRCodTipoParte;
+    M.DesTipoParte = gNIRDesTipoParte;
     M.CodTipoAtto = gNIRCodTipoAtto;
+    M.DesTipoAtto = gNIRDesTipoAtto;
     M.CodGradoAtto = gNIRCodGradoAtto;
+    M.DesGradoAtto = gNIRDesGradoAtto;
     M.RiassunzioneSentCass = gNIRRiassunzioneSentCass;
     M.ExArt615 = gNIRExArt615;
     M.Valore = gNIRValoreControversia;
     M.Indeterminato = gNIRIndeterminato;
     M.ValoreRiconvenzionale = gNIRValoreRiconvenzionale;
-    return SceltaAttoDaRecord(gNIRSistema, M);
+    return M;
 }
+
+TSceltaAtto SceltaAttoDaModello() { return SceltaAttoDaRecord(gNIRSistema, AttoDelModello()); }
 
 TRecordAttoIntroduttivo RecordAttoDaScelta(const QString &Sistema, const TSceltaAtto &S)
 {
     const TConfigAtto C = ConfigAttoPerSistema(Sistema);
     TRecordAttoIntroduttivo R;
     R.Valore = S.Valore;
-    if (Registro(Sistema, "SIEC")) {
+    if (IsSIEC(Sistema)) {
         // The page shows the filing side only, and commits fixed choices.
         R.CodTipoParte = QStringLiteral("AT");
         R.DesTipoParte = C.VociTipoParte[0];
@@ -135,12 +138,12 @@ TRecordAttoIntroduttivo RecordAttoDaScelta(const QString &Sistema, const TScelta
     R.DesTipoParte = C.VociTipoParte.value(S.TipoParte);
     R.CodTipoAtto = CodiciTipoAtto.value(S.TipoAtto);
     if (R.CodTipoAtto.isEmpty())
-        R.CodTipoAtto = Registro(Sistema, "GDP") ? QStringLiteral("X") : QStringLiteral("A");
+        R.CodTipoAtto = IsGDP(Sistema) ? QStringLiteral("X") : QStringLiteral("A");
     R.DesTipoAtto = DesTipoAtto.value(S.TipoAtto);
     R.CodGradoAtto = CodiciGradoAtto.value(S.GradoAtto, QStringLiteral("2OR"));
     R.DesGradoAtto = DesGradoAtto.value(S.GradoAtto);
     R.RiassunzioneSentCass = S.Riassunzione;
-    R.ExArt615 = Registro(Sistema, "GDP") && S.ExArt615;
+    R.ExArt615 = IsGDP(Sistema) && S.ExArt615;
     R.Indeterminato = S.Indeterminato;
     R.ValoreRiconvenzionale = S.ValoreRiconvenzionale;
     return R;
@@ -170,7 +173,7 @@ void ConfermaAttoIntroduttivoInvariato()
 
 QString DesOggettoDelSistema(const TOggMinEle &O, const QString &Sistema)
 {
-    return Sistema == QLatin1String("GDP") ? O.DesOggettoGDP : O.DesOggetto;
+    return IsGDP(Sistema) ? O.DesOggettoGDP : O.DesOggetto;
 }
 
 int IndiceOggettoDelModello()
@@ -198,9 +201,7 @@ void ScegliOggetto(int Indice, const QString &CodiceAllAttivazione)
     gNIRCodRuolo = R.CodRuolo;
     gNIRCodOggetto = R.CodOggetto;
     // The movable goods belong to the movable enforcement subjects.
-    if (R.CodOggetto != CodiceAllAttivazione
-        && (CodiceAllAttivazione == QLatin1String("510001")
-            || CodiceAllAttivazione == QLatin1String("510002")))
+    if (R.CodOggetto != CodiceAllAttivazione && IsOggMobiliare(CodiceAllAttivazione))
         gNIRArBeniMobil.clear();
 }
 

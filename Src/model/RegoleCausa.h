@@ -74,6 +74,8 @@ struct TSceltaAtto {
 // The choices that show record R in a register: the start of the register, then
 // the codes and values of R.
 TSceltaAtto SceltaAttoDaRecord(const QString &Sistema, const TRecordAttoIntroduttivo &R);
+// The act as the note holds it, codes and texts as they are.
+TRecordAttoIntroduttivo AttoDelModello();
 // What the page shows when it is created: the choices of the note's values.
 TSceltaAtto SceltaAttoDaModello();
 // What the page commits for those choices in that register (codes and item texts;

@@ -146,8 +146,7 @@ void TFrmDlXMLUffGiud::btAggiungiClick()
 void TFrmDlXMLUffGiud::ValidateInput(bool AllFields, QWidget *)
 {
     if (!AllFields) return;
-    QTreeWidgetItem *N = treeUffici->currentItem();
-    if (!N || !N->isSelected() || N->childCount() > 0)
+    if (!FogliaSelezionata(treeUffici))
         Rifiuta(QStringLiteral("Selezionare uno degli uffici elencati"), treeUffici);
 }
 

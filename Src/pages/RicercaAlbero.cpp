@@ -51,6 +51,45 @@ void SelezionaNodo(QTreeWidget *Albero, QTreeWidgetItem *N)
     Albero->scrollToItem(N);
 }
 
+QTreeWidgetItem *FogliaSelezionata(const QTreeWidget *Albero)
+{
+    QTreeWidgetItem *N = Albero->currentItem();
+    return N && N->isSelected() && N->childCount() == 0 ? N : nullptr;
+}
+
+namespace {
+
+class TTastiElenco : public QObject {
+public:
+    TTastiElenco(QWidget *Box, std::function<void()> Apri) : QObject(Box), FApri(std::move(Apri))
+    {
+        Box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *E) override
+    {
+        if (E->type() != QEvent::KeyPress) return false;
+        auto *K = static_cast<QKeyEvent *>(E);
+        if (K->key() == Qt::Key_F4 || K->key() == Qt::Key_Space
+            || (K->key() == Qt::Key_Down && (K->modifiers() & Qt::AltModifier))) {
+            FApri();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FApri;
+};
+
+} // namespace
+
+void ApriElencoDaTastiera(QWidget *Box, std::function<void()> Apri)
+{
+    new TTastiElenco(Box, std::move(Apri));
+}
+
 TRicercaAlbero::TRicercaAlbero(TKoEdit *edCerca, QPushButton *btCerca, QTreeWidget *Albero,
                                QPushButton *Conferma, bool Predefinito)
     : QObject(edCerca), FCerca(edCerca), FAlbero(Albero), FConferma(Conferma),

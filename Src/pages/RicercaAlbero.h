@@ -1,10 +1,13 @@
-// The search box of the pickers (offices, subjects): the text is looked for in the
-// node texts after the selected node and then from the top, so that pressing Enter
-// again goes on to the next match. While the box has the focus Enter searches
-// instead of confirming, and Down moves the tree's selection.
+// What the pickers of a tree (offices, subjects) share. The search box: the text
+// is looked for in the node texts after the selected node and then from the top,
+// so that pressing Enter again goes on to the next match; while the box has the
+// focus Enter searches instead of confirming, and Down moves the tree's selection.
+// The choice: a leaf, never a group. And the read-only box of a page that opens a
+// picker from the keyboard.
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QPushButton;
 class QTreeWidget;
@@ -21,6 +24,13 @@ QTreeWidgetItem *CercaNodo(QTreeWidget *Albero, const QString &Testo);
 
 // Selects N, opening its parents and scrolling to it.
 void SelezionaNodo(QTreeWidget *Albero, QTreeWidgetItem *N);
+
+// The selected node when it is a leaf (an office, a subject), else null.
+QTreeWidgetItem *FogliaSelezionata(const QTreeWidget *Albero);
+
+// The keys of a drop-down list (F4, Space, Alt+Down) on the read-only Box call
+// Apri, which opens the picker the box shows the choice of.
+void ApriElencoDaTastiera(QWidget *Box, std::function<void()> Apri);
 
 // Wires edCerca, btCerca and the tree of a picker. Conferma is the dialog's confirm
 // button: no longer the default while the box has the focus (when Predefinito is

@@ -153,8 +153,7 @@ void TFrmDLXMLOggMin::treeOggMNChange()
 void TFrmDLXMLOggMin::ValidateInput(bool AllFields, QWidget *)
 {
     if (!AllFields) return;
-    QTreeWidgetItem *N = treeOggMN->currentItem();
-    if (!N || !N->isSelected() || N->childCount() > 0)
+    if (!FogliaSelezionata(treeOggMN))
         Rifiuta(QStringLiteral("Selezionare uno degli oggetti elencati"), treeOggMN);
 }
 

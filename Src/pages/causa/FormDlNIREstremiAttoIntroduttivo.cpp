@@ -10,10 +10,6 @@
 #include <QVBoxLayout>
 #include <QRadioButton>
 
-namespace {
-bool Registro(const char *Codice) { return gNIRSistema == QLatin1String(Codice); }
-} // namespace
-
 // ---------------------------------------------------------------- controls
 
 TFrmDlNIREstremiAttoIntroduttivo::TFrmDlNIREstremiAttoIntroduttivo(QWidget *Owner)
@@ -128,7 +124,7 @@ void TFrmDlNIREstremiAttoIntroduttivo::FormActivate()
 void TFrmDlNIREstremiAttoIntroduttivo::rgTipoParteClick(int Indice)
 {
     // In ordinary litigation the defendant's side files a citation only.
-    if (!Registro("SICC")) return;
+    if (!IsSICC(gNIRSistema)) return;
     if (Indice == 1) rgTipoAtto->SetNVal(0);
     rgTipoAtto->Bottone(2)->setEnabled(Indice != 1);
 }
@@ -140,12 +136,12 @@ void TFrmDlNIREstremiAttoIntroduttivo::edIndeterminatoClick()
 
 void TFrmDlNIREstremiAttoIntroduttivo::rgGradoAttoClick(int Indice)
 {
-    if (Registro("GDP") && Indice == 2) edRiassunzioneSentCass->SetNVal(0);
+    if (IsGDP(gNIRSistema) && Indice == 2) edRiassunzioneSentCass->SetNVal(0);
 }
 
 void TFrmDlNIREstremiAttoIntroduttivo::edRiassunzioneSentCassClick()
 {
-    if (Registro("GDP")) rgGradoAtto->SetNVal(0);
+    if (IsGDP(gNIRSistema)) rgGradoAtto->SetNVal(0);
 }
 
 void TFrmDlNIREstremiAttoIntroduttivo::CommitChanges()

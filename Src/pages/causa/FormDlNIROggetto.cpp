@@ -5,11 +5,11 @@
 #include "KoInterazione.h"
 #include "KoLabel.h"
 #include "KoSpeedButton.h"
+#include "RicercaAlbero.h"
 #include "Src/model/RegoleCausa.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QStyle>
 
 namespace {
@@ -56,7 +56,7 @@ TFrmDlNIROggetto::TFrmDlNIROggetto(QWidget *Owner) : TFrmDlGenericNIR(Owner)
     G->setRowStretch(4, 1);
     setTabOrder(edOggMN, btOggMin);
 
-    edOggMN->installEventFilter(this);
+    ApriElencoDaTastiera(edOggMN, [this] { btOggMinClick(); });
     connect(btOggMin, &QToolButton::clicked, this, [this] { btOggMinClick(); });
 
     // ---- FormCreate
@@ -73,20 +73,6 @@ void TFrmDlNIROggetto::CaricaOggetti()
     }
     FSistema = gNIRSistema;
     FCodiceAttivazione.clear();
-}
-
-bool TFrmDlNIROggetto::eventFilter(QObject *O, QEvent *E)
-{
-    // The subject box cannot be typed in: the keys of a drop-down list open the picker.
-    if (O == edOggMN && E->type() == QEvent::KeyPress) {
-        auto *K = static_cast<QKeyEvent *>(E);
-        if (K->key() == Qt::Key_F4 || K->key() == Qt::Key_Space
-            || (K->key() == Qt::Key_Down && (K->modifiers() & Qt::AltModifier))) {
-            btOggMinClick();
-            return true;
-        }
-    }
-    return TFrmDlGenericNIR::eventFilter(O, E);
 }
 
 // ---------------------------------------------------------------- rules

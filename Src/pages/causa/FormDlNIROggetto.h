@@ -32,7 +32,6 @@ public:
 
 protected:
     void FormActivate() override;
-    bool eventFilter(QObject *O, QEvent *E) override;
 
 private:
     void CaricaOggetti();

@@ -7,10 +7,10 @@
 #include "KoLib.h"
 #include "KoRadioGroup.h"
 #include "KoSpeedButton.h"
+#include "RicercaAlbero.h"
 #include "Src/model/RegoleCausa.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -46,7 +46,7 @@ TFrmDlNIRSelezioneSistema::TFrmDlNIRSelezioneSistema(QWidget *Owner) : TFrmDlGen
     setTabOrder(rgTipoSistema, edUfficio);
     setTabOrder(edUfficio, btUffici);
 
-    edUfficio->installEventFilter(this);
+    ApriElencoDaTastiera(edUfficio, [this] { btUfficiClick(); });
     connect(btUffici, &QToolButton::clicked, this, [this] { btUfficiClick(); });
 
     // ---- FormCreate
@@ -63,20 +63,6 @@ void TFrmDlNIRSelezioneSistema::showEvent(QShowEvent *E)
     btIndietro->setVisible(false);   // the first page: nothing to go back to
 }
 
-bool TFrmDlNIRSelezioneSistema::eventFilter(QObject *O, QEvent *E)
-{
-    // The office box cannot be typed in: the keys of a drop-down list open the picker.
-    if (O == edUfficio && E->type() == QEvent::KeyPress) {
-        auto *K = static_cast<QKeyEvent *>(E);
-        if (K->key() == Qt::Key_F4 || K->key() == Qt::Key_Space
-            || (K->key() == Qt::Key_Down && (K->modifiers() & Qt::AltModifier))) {
-            btUfficiClick();
-            return true;
-        }
-    }
-    return TFrmDlGenericNIR::eventFilter(O, E);
-}
-
 // ---------------------------------------------------------------- rules
 
 void TFrmDlNIRSelezioneSistema::btUfficiClick()
@@ -88,7 +74,7 @@ void TFrmDlNIRSelezioneSistema::btUfficiClick()
     // A justice of the peace files in its own register; a register already fixed
     // (reopened note, page already confirmed) stays as it is.
     if (IsUfficioGiudiceDiPace(gNIRDesUfficioParte1) && rgTipoSistema->isEnabled())
-        rgTipoSistema->SetNVal(IndiceSistema(QStringLiteral("GDP")));
+        rgTipoSistema->SetNVal(IndiceSistema(sSistemaGDP));
 }
 
 void TFrmDlNIRSelezioneSistema::ValidateInput(bool AllFields, QWidget *)

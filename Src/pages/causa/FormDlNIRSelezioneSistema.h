@@ -25,5 +25,4 @@ public:
 
 protected:
     void showEvent(QShowEvent *E) override;
-    bool eventFilter(QObject *O, QEvent *E) override;
 };

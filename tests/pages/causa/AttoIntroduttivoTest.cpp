@@ -37,23 +37,6 @@ QString Voci(const TKoRadioGroup *G)
     return R;
 }
 
-TRecordAttoIntroduttivo Modello()
-{
-    TRecordAttoIntroduttivo R;
-    R.CodTipoParte = gNIRCodTipoParte;
-    R.DesTipoParte = gNIRDesTipoParte;
-    R.CodTipoAtto = gNIRCodTipoAtto;
-    R.DesTipoAtto = gNIRDesTipoAtto;
-    R.CodGradoAtto = gNIRCodGradoAtto;
-    R.DesGradoAtto = gNIRDesGradoAtto;
-    R.RiassunzioneSentCass = gNIRRiassunzioneSentCass;
-    R.ExArt615 = gNIRExArt615;
-    R.Valore = gNIRValoreControversia;
-    R.Indeterminato = gNIRIndeterminato;
-    R.ValoreRiconvenzionale = gNIRValoreRiconvenzionale;
-    return R;
-}
-
 // Notes as a saved file gives them back: codes only, no item texts.
 struct TNotaAtto {
     const char *Sistema;
@@ -214,7 +197,7 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
         gNIRSistema = QString::fromUtf8(C.Sistema);
         TPagina P(nullptr);
         EXPECT_EQ(Avanti(P, [&] { if (C.Azione) C.Azione(P); }), QDialog::Accepted);
-        EXPECT_EQ(Modello(), C.Atteso);
+        EXPECT_EQ(AttoDelModello(), C.Atteso);
         EXPECT_TRUE(Utente.Messaggi.isEmpty());   // every combination is accepted
     }
 }
@@ -332,10 +315,10 @@ TEST_F(AttoIntroduttivo, ANoteThroughThePageAndBack)
         EXPECT_EQ(*Nota.AttoIntroduttivo, DaModello);
 
         EXPECT_EQ(Avanti(P), QDialog::Accepted);
-        const TRecordAttoIntroduttivo DallaPagina = Modello();
+        const TRecordAttoIntroduttivo DallaPagina = AttoDelModello();
         Carica(N);
         ConfermaAttoIntroduttivoInvariato();
-        EXPECT_EQ(Modello(), DallaPagina);
+        EXPECT_EQ(AttoDelModello(), DallaPagina);
         EXPECT_EQ(DallaPagina, DaModello);
     }
 }

@@ -11,6 +11,7 @@
 #include "KoLib.h"
 #include "KoCtrlsComuni.h"
 #include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
+#include "UfficiUtente.h"
 
 #include <QAction>
 #include <QDir>
@@ -292,6 +293,8 @@ void TFrmAvvio::FormCreate()
     } catch (...) {
     }
     RiempiUffGiud(ExePath + QStringLiteral("Uffici.txt"));
+    // The offices the user added; a broken line is skipped, never an error.
+    RiempiUffGiudUtente(FileUfficiUtente());
     RiempiContribUnif(ExePath + QStringLiteral("ContribUnif.txt"));
     RiempiContribUnifScaglioni(ExePath + QStringLiteral("ContribUnif_Scaglioni.txt"));
     RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));

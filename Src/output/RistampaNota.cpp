@@ -2,10 +2,12 @@
 
 #include "StampaNota.h"
 #include "Src/model/NIRLettura.h"
+#include "Src/model/RegoleCausa.h"
 #include "Src/model/RegoleDate.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
+#include "Src/refdata/UfficiUtente.h"
 #include "Ctrls/KoLib.h"
 
 #include <QCoreApplication>
@@ -19,34 +21,6 @@ namespace {
 QString Citato(const QString &FileName)
 {
     return QLatin1Char('"') + QDir::toNativeSeparators(FileName) + QLatin1Char('"');
-}
-
-// What the subject page leaves in the model when it is confirmed as it opened.
-void ConfermaOggetto()
-{
-    const QString Chiave = GetCodOggMT(gNIRCodRuolo, gNIRCodOggetto);
-    const int I = TrovaOggMin(Chiave);
-    if (gNIRCodOggetto.isEmpty() || I < 0)
-        throw EKoError(QStringLiteral("L'oggetto %1 della nota non è tra quelli del sistema %2: la nota va "
-                                      "completata con il programma")
-                           .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema));
-    gNIRDesOggetto = gNIRCodOggetto + QStringLiteral(" - ") + GlobOggMin.at(I).DesOggetto;
-    gNIRDesRuolo = GlobOggMin.at(I).DesRuolo;
-}
-
-// The act page of an enforcement note commits fixed choices.
-void ConfermaAttoEsecuzione()
-{
-    gNIRCodTipoParte = QStringLiteral("AT");
-    gNIRDesTipoParte = QStringLiteral("Ricorrente - Esecutante - Creditore Procedente");
-    gNIRCodTipoAtto = QStringLiteral("C");
-    gNIRDesTipoAtto = QStringLiteral("Citazione");
-    gNIRCodGradoAtto = QStringLiteral("1OR");
-    gNIRDesGradoAtto = QStringLiteral("Primo Grado");
-    gNIRRiassunzioneSentCass = false;
-    gNIRExArt615 = false;
-    gNIRIndeterminato = false;
-    gNIRValoreRiconvenzionale = Currency();
 }
 
 } // namespace
@@ -76,6 +50,7 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
 
     const QString Cartella = CartellaProgramma();
     RiempiUffGiud(Cartella + QStringLiteral("Uffici.txt"));
+    RiempiUffGiudUtente(FileUfficiUtente());
 
     // as the wizard reopens a note
     PulisciNIR();
@@ -105,9 +80,11 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     // every page confirmed as it opened
     RiempiOggMin(gNIRSistema, Cartella + QStringLiteral("oggetti.txt"));
     const bool Esecuzione = gNIRSistema == QLatin1String("SIEC");
-    if (Esecuzione)
-        ConfermaAttoEsecuzione();
-    ConfermaOggetto();
+    ConfermaAttoIntroduttivoInvariato();
+    if (!ConfermaOggettoInvariato())
+        throw EKoError(QStringLiteral("L'oggetto %1 della nota non è tra quelli del sistema %2: la nota va "
+                                      "completata con il programma")
+                           .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema));
     gNIRTipoStampa = 0;
     gNIRNoDithering = true;
 

@@ -341,4 +341,18 @@ TEST(Scala, LaFinestraConMisuraMinimaCresceUnaVoltaSola)
     RapportoRes = Prima;
 }
 
+TEST(Scala, UnaFinestraConDimensioneMinimaCresceColRapportoNonDiPiu)
+{
+    // Every wizard page has its client size as its minimum.
+    const TRapportoRes Prima = RapportoRes;
+    RapportoRes = {300, 200};
+    TFrmGenericDialog D;
+    D.resize(556, 384);
+    D.setMinimumSize(556, 384);
+    D.show();
+    EXPECT_EQ(D.size(), QSize(834, 576));
+    EXPECT_EQ(D.minimumSize(), QSize(834, 576));
+    RapportoRes = Prima;
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "RecordPagine.h"
 
 #include "NIRTabelleCodici.h"
+#include "Src/refdata/AppLib.h"
 
 TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello()
 {
@@ -181,4 +182,30 @@ TRecordNota RecordNotaDaModello()
     N.DatiRiassunzione = RecordDatiRiassunzioneDaModello();
     N.DatiSpecificiCausa = RecordDatiSpecificiCausaDaModello();
     return N;
+}
+
+void ConfermaOggettoInvariato()
+{
+    const QString Chiave = GetCodOggMT(gNIRCodRuolo, gNIRCodOggetto);
+    const int I = TrovaOggMin(Chiave);
+    if (gNIRCodOggetto.isEmpty() || I < 0)
+        throw EKoError(QStringLiteral("L'oggetto %1 della nota non è tra quelli del sistema %2: la nota va "
+                                      "completata con il programma")
+                           .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema));
+    gNIRDesOggetto = gNIRCodOggetto + QStringLiteral(" - ") + GlobOggMin.at(I).DesOggetto;
+    gNIRDesRuolo = GlobOggMin.at(I).DesRuolo;
+}
+
+void ConfermaAttoEsecuzione()
+{
+    gNIRCodTipoParte = QStringLiteral("AT");
+    gNIRDesTipoParte = QStringLiteral("Ricorrente - Esecutante - Creditore Procedente");
+    gNIRCodTipoAtto = QStringLiteral("C");
+    gNIRDesTipoAtto = QStringLiteral("Citazione");
+    gNIRCodGradoAtto = QStringLiteral("1OR");
+    gNIRDesGradoAtto = QStringLiteral("Primo Grado");
+    gNIRRiassunzioneSentCass = false;
+    gNIRExArt615 = false;
+    gNIRIndeterminato = false;
+    gNIRValoreRiconvenzionale = Currency();
 }

@@ -116,3 +116,13 @@ TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello();
 // Every page of the standard registers, seeded from the model (enforcement
 // records left as they are: their pages fill them).
 TRecordNota RecordNotaDaModello();
+
+// ---- what a page leaves in the model when it is confirmed as it opened; the
+// reprint applies these to a reopened note so that it prints what the wizard
+// would print after every page was confirmed unchanged
+// Subject page: the description and rite of gNIRCodOggetto from the subject table
+// of the register (GlobOggMin loaded). Raises EKoError when the table does not
+// know the subject.
+void ConfermaOggettoInvariato();
+// Act page of an enforcement note: its fixed choices.
+void ConfermaAttoEsecuzione();

@@ -191,6 +191,9 @@ void ScalaFigli(QWidget *W, int Num, int Den)
 void KoScalaWidget(QWidget *W, int Num, int Den)
 {
     if (!W || Num <= 0 || Den <= 0 || Num == Den) return;
+    // Taken before anything grows: a larger font or minimum size already enlarges
+    // the window, which must not then be scaled a second time.
+    const QSize Dimensione = W->size();
     QList<QPair<QWidget *, QFont>> Propri;
     FontPropri(W, Propri);
     W->setFont(Scalato(W->font(), Num, Den));
@@ -200,7 +203,7 @@ void KoScalaWidget(QWidget *W, int Num, int Den)
     if (Min.width() > 0 || Min.height() > 0) W->setMinimumSize(ScalaSize(Min, Num, Den));
     if (Max.width() < QWIDGETSIZE_MAX || Max.height() < QWIDGETSIZE_MAX)
         W->setMaximumSize(ScalaSize(Max, Num, Den));
-    W->resize(ScalaSize(W->size(), Num, Den));
+    W->resize(ScalaSize(Dimensione, Num, Den));
 }
 
 void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont,

@@ -45,8 +45,6 @@ void RigaValore(QFrame *Riquadro, TKoLabel *&Etichetta, TKoLabel *&Valore, const
     Valore->setAutoFillBackground(true);
     Valore->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Valore->setFocusPolicy(Qt::NoFocus);
-    // A screen reader says the caption with the value.
-    Valore->setAccessibleName(Testo);
     G->addWidget(Etichetta, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     G->addWidget(Valore, 0, 1);
     G->setColumnStretch(1, 1);

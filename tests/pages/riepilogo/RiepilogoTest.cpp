@@ -10,6 +10,8 @@
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 #include "Src/refdata/AppLibAvvio.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -241,15 +243,24 @@ TEST_F(Riepilogo, WithSavingSwitchedOffItAsksInstead)
     EXPECT_TRUE(gNIRNoDithering);
 }
 
-TEST_F(Riepilogo, EveryControlHasANameAndTheButtonPrints)
+TEST_F(Riepilogo, TheNameBoxIsNamedByItsLabelAndTheButtonPrints)
 {
     TFrmDlNIRRiepilogo P;
     EXPECT_EQ(P.windowTitle(), QStringLiteral("Stampa"));
     EXPECT_EQ(P.btConferma->text(), QStringLiteral("&Stampa"));
     EXPECT_EQ(P.lbDesSave->buddy(), P.edDesSave);
     EXPECT_EQ(P.edDesSave->maxLength(), 30);
-    for (TKoLabel *V : {P.lbSistemaDes, P.lbUfficioDes, P.lbOggettoDes, P.lbPartiDes})
-        EXPECT_FALSE(V->accessibleName().isEmpty()) << V->objectName().toStdString();
+    // The name first, then "&Stampa", "&Indietro", "E&sci".
+    QStringList Ordine;
+    Mostra(P, [&](TFrmDlNIRRiepilogo &P) {
+        EXPECT_TRUE(P.edDesSave->hasFocus());
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (auto *B = qobject_cast<QAbstractButton *>(QApplication::focusWidget())) Ordine << B->text();
+        }
+        ChiudiSeAperta(P);
+    });
+    EXPECT_EQ(Ordine, (QStringList{QStringLiteral("&Stampa"), QStringLiteral("&Indietro"), QStringLiteral("E&sci")}));
 }
 
 TEST(NomeNota, OnlyAPlainNameInsideTheNotesFolder)

@@ -2,6 +2,7 @@
 
 #include "FormDlGenericNIRDati.h"
 #include "NIRLettura.h"
+#include "NIRTipi.h"
 #include "esecuzioni/NIRLetturaEsecuzioni.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "Ctrls/KoInterazione.h"
@@ -11,10 +12,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// The two exemptions of the court fee (options of TContribUni.Tipo).
-constexpr int EsenzioneArt32 = 3;
-constexpr int EsenzioneArt19 = 4;
 
 // The busy pointer for the reading, given back also when the reader raises.
 struct TClessidra {
@@ -28,17 +25,16 @@ const QString NuovoNome = QStringLiteral(
 
 bool IsStandardNonGDP(const QString &Sistema)
 {
-    return Sistema == QLatin1String("SICC") || Sistema == QLatin1String("SIL")
-           || Sistema == QLatin1String("SIVG");
+    return IsSICC(Sistema) || IsSIL(Sistema) || IsSIVG(Sistema);
 }
 
 // A standard note says only that its fee is exempt: the information file says
 // which exemption (an older file does not, and the user is asked).
 void RipristinaEsenzione(const TInfoExtra &Info, TRiaperturaNIR &R)
 {
-    if (!IsStandardNonGDP(gNIRSistema) || gNIRContribUni.Tipo != 0)
+    if (!IsStandardNonGDP(gNIRSistema) || gNIRContribUni.Tipo != cuEsente)
         return;
-    if (Info.TipoContributo == EsenzioneArt32 || Info.TipoContributo == EsenzioneArt19)
+    if (Info.TipoContributo == cuEsenteArt32 || Info.TipoContributo == cuEsenteArt19)
         gNIRContribUni.Tipo = Info.TipoContributo;
     else
         R.EsenzioneDaChiedere = true;
@@ -68,7 +64,7 @@ TInfoExtra InfoExtraDaXml(const QByteArray &NoteXml)
     const TArIXMLNode Proprieta = GetSubListByTagName(Radice, QStringLiteral("property"), N);
     const QString Ufficio = GetSubListPropValue(Proprieta, N, QStringLiteral("ufficio")).trimmed();
     if (!Ufficio.isEmpty()) {
-        Info.Sistema = QStringLiteral("SIEC");
+        Info.Sistema = sSistemaSIEC;
         Info.Ufficio = Ufficio;
     }
     return Info;
@@ -112,11 +108,10 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
     {
         TClessidra Attesa;
         gNIRSistema = Info.Sistema;
-        if (gNIRSistema != QLatin1String("APC")) {
+        if (!IsAPC(gNIRSistema)) {
             gNIRCodRuolo.clear();
             gNIRCodOggetto.clear();
-            gNIRLettoXmlSave = gNIRSistema == QLatin1String("SIEC") ? ParseXMLNIR_SIEC(NoteXml)
-                                                                     : ParseXMLNIR(NoteXml);
+            gNIRLettoXmlSave = IsSIEC(gNIRSistema) ? ParseXMLNIR_SIEC(NoteXml) : ParseXMLNIR(NoteXml);
             // A note written without its rite: the rite is the subject's first digit.
             if (!gNIRCodOggetto.isEmpty() && gNIRCodRuolo.isEmpty())
                 gNIRCodRuolo = gNIRCodOggetto.left(1);
@@ -129,7 +124,7 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
     R.Letto = gNIRLettoXmlSave;
     if (gNIRLettoXmlSave)
         RipristinaEsenzione(Info, R);
-    else if (gNIRSistema != QLatin1String("APC")) {
+    else if (!IsAPC(gNIRSistema)) {
         // Nothing of the file came back: what the user compiles now is another note.
         R.NoteBase.clear();
         R.Avviso = QStringLiteral("Il file %1 non contiene una nota leggibile.\r\n").arg(FileCitato(FileXml))
@@ -145,5 +140,5 @@ void ChiediEsenzioneNIR()
                                       "Art. 32: Esente Art. 32 CPP disp. Att.\r\n"
                                       "Art. 19: Esente Art. 19 L.74 del 6/03/87"),
                        QStringLiteral("Art. &32"), QStringLiteral("Art. &19"), 0, 0);
-    gNIRContribUni.Tipo = R == 2 ? EsenzioneArt19 : EsenzioneArt32;
+    gNIRContribUni.Tipo = R == 2 ? cuEsenteArt19 : cuEsenteArt32;
 }

@@ -1,5 +1,7 @@
 #include "StatiWizNIR.h"
 
+#include "NIRTipi.h"
+
 #include <array>
 
 namespace {
@@ -52,9 +54,6 @@ constexpr std::array<TTransizioneWiz, 41> Transizioni{{
     {swStampa, swEsci, C::Sempre},
 }};
 
-bool IsAPC(const TContestoWiz &X) { return X.Sistema == QLatin1String("APC"); }
-bool IsSIEC(const TContestoWiz &X) { return X.Sistema == QLatin1String("SIEC"); }
-
 } // namespace
 
 std::span<const TTransizioneWiz> TransizioniWiz() { return Transizioni; }
@@ -68,15 +67,13 @@ bool CondizioneWizVera(TCondizioneWiz Cond, const TContestoWiz &X)
 {
     switch (Cond) {
     case C::Sempre: return true;
-    case C::SistemaAPC: return IsAPC(X);
-    case C::NonAPC: return !IsAPC(X);
+    case C::SistemaAPC: return IsAPC(X.Sistema);
+    case C::NonAPC: return !IsAPC(X.Sistema);
     case C::AltreParti: return X.AltreParti;
-    case C::MobiliareSIEC:
-        return IsSIEC(X)
-               && (X.CodOggetto == QLatin1String("510001") || X.CodOggetto == QLatin1String("510002"));
-    case C::ImmobiliareSIEC: return IsSIEC(X) && X.CodOggetto == QLatin1String("610001");
-    case C::Oggetto510002: return X.CodOggetto == QLatin1String("510002");
-    case C::Oggetto610001: return X.CodOggetto == QLatin1String("610001");
+    case C::MobiliareSIEC: return IsSIEC(X.Sistema) && IsOggMobiliare(X.CodOggetto);
+    case C::ImmobiliareSIEC: return IsSIEC(X.Sistema) && IsOggImmobiliare(X.CodOggetto);
+    case C::Oggetto510002: return X.CodOggetto == sOggMobiliTerzo;
+    case C::Oggetto610001: return IsOggImmobiliare(X.CodOggetto);
     case C::Apertura0000: return X.TipoApertura == QLatin1String("0000");
     case C::Apertura0002: return X.TipoApertura == QLatin1String("0002");
     }

@@ -1,6 +1,7 @@
 #include "RistampaNota.h"
 
 #include "StampaNota.h"
+#include "Src/model/NIRTipi.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/StatiWizNIR.h"
 #include "Src/refdata/AppLib.h"
@@ -31,7 +32,7 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     const TInfoExtra Extra = LeggiInfoExtra(FileIni);
     if (Extra.Sistema.trimmed().isEmpty())
         throw EKoError(QStringLiteral("Il file %1 non indica il sistema della nota").arg(FileCitato(FileIni)));
-    if (Extra.Sistema == QLatin1String("APC"))
+    if (IsAPC(Extra.Sistema))
         throw EKoError(QStringLiteral("Le note delle procedure concorsuali non vengono rilette dal programma: "
                                       "impossibile ristampare %1")
                            .arg(FileCitato(FileXml)));
@@ -53,7 +54,7 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
 
     // every page confirmed as it opened
     RiempiOggMin(gNIRSistema, Cartella + QStringLiteral("oggetti.txt"));
-    if (gNIRSistema == QLatin1String("SIEC"))
+    if (IsSIEC(gNIRSistema))
         ConfermaAttoEsecuzione();
     ConfermaOggettoInvariato();
     gNIRTipoStampa = 0;

@@ -1,6 +1,7 @@
 #include "PagineWizard.h"
 
 #include "causa/FormDlNIRRiepilogo.h"
+#include "parti/FormDlNIRDatiAvvocato.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ TCreaPaginaWiz PaginaParte()
 TPagineWiz PagineNIR()
 {
     TPagineWiz P;
+    P[swDatiAvvocato] = Semplice<TFrmDlNIRDatiAvvocato>();
     P[swRiepilogo] = [](QWidget *Owner) {
         auto *R = new TFrmDlNIRRiepilogo(Owner);
         return TPaginaWiz{R, nullptr, R->edDesSave};

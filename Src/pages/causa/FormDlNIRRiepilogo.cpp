@@ -7,6 +7,7 @@
 #include "KoLabel.h"
 #include "KoLib.h"
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/model/NIRTipi.h"
 #include "Src/output/NomeNota.h"
 #include "Src/refdata/AppLibAvvio.h"
 
@@ -54,23 +55,23 @@ void RigaValore(QFrame *Riquadro, TKoLabel *&Etichetta, TKoLabel *&Valore, const
 
 QString DescrizioneSistemaRiepilogo(const QString &Sistema)
 {
-    static const std::pair<const char *, const char *> Descrizioni[] = {
-        {"SICC", "Affari Civili"},
-        {"SIL", "Diritto del Lavoro"},
-        {"SIVG", "Volontaria Giurisdizione"},
-        {"SIEC", "Esecuzioni Mobiliari e Immobiliari"},
-        {"APC", "Procedure Concorsuali"},
-        {"GDP", "Giudice Di Pace"},
+    static const std::pair<QLatin1String, const char *> Descrizioni[] = {
+        {sSistemaSICC, "Affari Civili"},
+        {sSistemaSIL, "Diritto del Lavoro"},
+        {sSistemaSIVG, "Volontaria Giurisdizione"},
+        {sSistemaSIEC, "Esecuzioni Mobiliari e Immobiliari"},
+        {sSistemaAPC, "Procedure Concorsuali"},
+        {sSistemaGDP, "Giudice Di Pace"},
     };
     for (const auto &[Codice, Descrizione] : Descrizioni)
-        if (Sistema == QLatin1String(Codice))
+        if (Sistema == Codice)
             return QString::fromUtf8(Descrizione);
     return {};
 }
 
 QString PartiRiepilogo()
 {
-    if (gNIRSistema != QLatin1String("APC"))
+    if (!IsAPC(gNIRSistema))
         return gNIRAttorePrinc.Cognome + u'/' + gNIRConvenutoPrinc.Cognome;
     if (!gNIRCreditoreAPC.Cognome.isEmpty())
         return gNIRCreditoreAPC.Cognome + u'/' + gNIRDebitoreAPC.Cognome;

@@ -160,7 +160,8 @@ void ScalaFigli(QWidget *W, int Num, int Den)
 void KoScalaWidget(QWidget *W, int Num, int Den)
 {
     if (!W || Num <= 0 || Den <= 0 || Num == Den) return;
-    // Taken first: a larger minimum size already resizes the window to itself.
+    // Taken before anything grows: a larger font or minimum size already enlarges
+    // the window, which must not then be scaled a second time.
     const QSize Dimensioni = W->size();
     QList<QPair<QWidget *, QFont>> Propri;
     FontPropri(W, Propri);

@@ -530,6 +530,11 @@ QString EstraiNomeSenzaExt(const QString &FileName)
     return FileName.left(Punto);
 }
 
+QString FileCitato(const QString &FileName)
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(FileName) + QLatin1Char('"');
+}
+
 bool IsCharValidForFileName(unsigned char Ch)
 {
     if (Ch < 32 || Ch == 127 || Ch == 255) return false;

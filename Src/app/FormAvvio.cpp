@@ -241,13 +241,16 @@ void TFrmAvvio::CreaControlli()
     AggiornaComandiNota();
 }
 
+namespace {
+const QString NoteNonDisponibili = QStringLiteral("La compilazione delle note non è disponibile in questa versione.");
+} // namespace
+
 void TFrmAvvio::AggiornaComandiNota()
 {
     const bool Ok = bool(gAvviaNota);
-    const QString Manca = QStringLiteral("La compilazione delle note non è disponibile in questa versione.");
     for (TKoBitBtn *B : {btNuova, btApri}) {
         B->setEnabled(Ok);
-        B->setToolTip(Ok ? QString() : Manca);
+        B->setToolTip(Ok ? QString() : NoteNonDisponibili);
     }
 }
 
@@ -315,8 +318,34 @@ void TFrmAvvio::btApriClick()
     const QString File = Interazione().ApriFile(QStringLiteral("Apri nota salvata"), Cartella,
                                                 QStringLiteral("xml (*.xml)"));
     if (File.isEmpty()) return;
+    ApriNotaSalvata(File);
+}
+
+void TFrmAvvio::ApriNotaSalvata(const QString &File)
+{
+    if (!gAvviaNota) return;
     const QByteArray Testo = LoadFileToString(File);
     gAvviaNota(EstraiNomeSenzaExt(File), Testo, this);
+}
+
+void TFrmAvvio::ApriNotaDaRigaDiComando(const QString &File)
+{
+    if (!gAvviaNota) {
+        ShowMessageNoWait(NoteNonDisponibili);
+        return;
+    }
+    if (gNoOpenSave) {
+        ShowMessageNoWait(QStringLiteral("L'apertura delle note salvate è disattivata nelle impostazioni: "
+                                         "impossibile aprire %1").arg(FileCitato(File)));
+        return;
+    }
+    const QFileInfo Info(File);
+    if (!Info.isFile()) {
+        ShowMessageNoWait(QStringLiteral("File della nota non trovato: %1").arg(FileCitato(File)));
+        return;
+    }
+    // The note is saved back where it is, whatever folder the program started in.
+    ApriNotaSalvata(Info.absoluteFilePath());
 }
 
 void TFrmAvvio::mnvcAvvocatiClick()

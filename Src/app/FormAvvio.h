@@ -54,6 +54,12 @@ public:
 
     void btNuovaClick();
     void btApriClick();
+    // Reopens the saved note File as "Apri nota salvata" does once a file is chosen.
+    void ApriNotaSalvata(const QString &File);
+    // A note named on the command line (a saved note double-clicked in the file
+    // manager): opened as "Apri nota salvata" would open it, where that command is
+    // offered; otherwise the user is told why not.
+    void ApriNotaDaRigaDiComando(const QString &File);
     void mnvcAvvocatiClick();
     void mnvcOptionsClick();
     void mnvcHelpAboutClick();

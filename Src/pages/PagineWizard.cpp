@@ -1,6 +1,10 @@
 #include "PagineWizard.h"
 
+#include "causa/FormDlNIRDateEstremiVersamento.h"
+#include "causa/FormDlNIREstremiAttoIntroduttivo.h"
+#include "causa/FormDlNIROggetto.h"
 #include "causa/FormDlNIRRiepilogo.h"
+#include "causa/FormDlNIRSelezioneSistema.h"
 #include "parti/FormDlNIRDatiAvvocato.h"
 
 namespace {
@@ -27,6 +31,10 @@ TCreaPaginaWiz PaginaParte()
 TPagineWiz PagineNIR()
 {
     TPagineWiz P;
+    P[swSelezioneSistema] = Semplice<TFrmDlNIRSelezioneSistema>();
+    P[swEstremiAtto] = Semplice<TFrmDlNIREstremiAttoIntroduttivo>();
+    P[swOggetto] = Semplice<TFrmDlNIROggetto>();
+    P[swDateEstremiVersamento] = Semplice<TFrmDlNIRDateEstremiVersamento>();
     P[swDatiAvvocato] = Semplice<TFrmDlNIRDatiAvvocato>();
     P[swRiepilogo] = [](QWidget *Owner) {
         auto *R = new TFrmDlNIRRiepilogo(Owner);

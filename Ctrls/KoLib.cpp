@@ -142,7 +142,13 @@ bool LeggiDecimale(const QString &S, QChar Sep, Currency &Out)
     if (i != N) return false;
     // Value = Cifre * 10^(Esp - Scala); wanted: value * 10^4.
     int Shift = Esp - Scala + 4;
-    while (Cifre.size() > 1 && Cifre[0] == u'0') Cifre.remove(0, 1);
+    // Leading zeros go in one cut: a hostile file may hold millions of them.
+    auto TogliZeri = [&Cifre] {
+        qsizetype Z = 0;
+        while (Z + 1 < Cifre.size() && Cifre[Z] == u'0') ++Z;
+        Cifre.remove(0, Z);
+    };
+    TogliZeri();
     bool Arrot = false;
     if (Shift < 0) {
         const int Via = -Shift;
@@ -156,9 +162,11 @@ bool LeggiDecimale(const QString &S, QChar Sep, Currency &Out)
         Shift = 0;
     }
     Cifre += QString(Shift, u'0');
-    while (Cifre.size() > 1 && Cifre[0] == u'0') Cifre.remove(0, 1);
+    TogliZeri();
     if (Cifre.size() > 18) return false;   // beyond what a 64-bit amount holds
     int64_t V = Cifre.toLongLong() + (Arrot ? 1 : 0);
+    // Rounding up must not make a 19-digit amount, which would not read back.
+    if (V >= 1000000000000000000LL) return false;
     Out = Currency::FromRaw(Neg ? -V : V);
     return true;
 }

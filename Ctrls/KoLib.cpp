@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 TRapportoRes RapportoRes;
 QString Oggi = DateTimeToDt(QDate::currentDate());
@@ -660,10 +662,21 @@ QString LoadAnsiFileToString(const QString &FileName)
 void SaveByteArrayToFile(const QByteArray &Bytes, const QString &FileName)
 {
     // Written aside and renamed over the old file, so a failure never leaves half a file.
+    // Unbuffered: a buffered QSaveFile flushes at commit, takes a short write (a full
+    // disk) for success and renames the cut copy over the good file.
     QSaveFile F(FileName);
-    if (!F.open(QIODevice::WriteOnly))
-        throw EKoError(FileErrore(QStringLiteral("creare"), FileName, F.errorString()));
-    if (F.write(Bytes) != Bytes.size() || !F.commit())
+    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EKoError(FileErrore(QStringLiteral("scrivere"), FileName, F.errorString()));
+    errno = 0;
+    if (F.write(Bytes) != Bytes.size()) {
+        const int E = errno;
+        const QString Motivo = E == ENOSPC || E == EFBIG || E == EDQUOT
+                                   ? QStringLiteral("spazio su disco esaurito")
+                                   : (E ? QString::fromLocal8Bit(std::strerror(E)) : F.errorString());
+        F.cancelWriting();
+        throw EKoError(FileErrore(QStringLiteral("scrivere"), FileName, Motivo));
+    }
+    if (!F.commit())
         throw EKoError(FileErrore(QStringLiteral("scrivere"), FileName, F.errorString()));
 }
 

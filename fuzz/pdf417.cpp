@@ -13,17 +13,6 @@
 
 namespace {
 
-QImage Immagine(TPDF417 &B)
-{
-    QImage Prova(1, 1, QImage::Format_Grayscale8);
-    B.paintBarcode(Prova);
-    QImage Img(std::max(1, B.CurrentX() + B.LeftMargin), std::max(1, B.CurrentY() + B.TopMargin),
-               QImage::Format_Grayscale8);
-    B.SetBounds(Img.width(), Img.height());
-    B.paintBarcode(Img);
-    return Img;
-}
-
 // What each mode can carry: text compaction leaves out what it has no value for,
 // numeric compaction everything but digits.
 QByteArray Codificabile(const QByteArray &Dati, TEncoding Modo)
@@ -48,7 +37,7 @@ QByteArray Dettaglio(const TPDF417 &B, const QByteArray &Atteso, const QByteArra
 // rest is missing only when the data region is full (no padding codeword).
 QByteArray LeggiSimbolo(TPDF417 &B, const QByteArray &Atteso)
 {
-    const auto L = Leggi(Immagine(B), 2, 10);
+    const auto L = Leggi(ImmagineNaturale(B), 2, 10);
     NIR_VERIFICA(L.has_value(), Dettaglio(B, Atteso, {}));
     NIR_VERIFICA(Atteso.startsWith(L->Dati), Dettaglio(B, Atteso, L->Dati));
     return L->Dati;

@@ -9,6 +9,7 @@
 #include "KoInterazione.h"
 #include "KoLib.h"
 #include "KoCtrlsComuni.h"
+#include "Src/model/FileNota.h"
 
 #include <QAction>
 #include <QDir>
@@ -293,6 +294,8 @@ void TFrmAvvio::FormCreate()
     RiempiContribUnifScaglioni(ExePath + QStringLiteral("ContribUnif_Scaglioni.txt"));
     RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));
     RiempiNazioni(ExePath + QStringLiteral("Nazioni.txt"));
+    const QString Mancanti = MessaggioTabelleMancanti(ExePath);
+    if (!Mancanti.isEmpty()) Msg1(Mancanti, QString(), QStringLiteral("ATTENZIONE"));
 }
 
 void TFrmAvvio::btNuovaClick()
@@ -308,7 +311,13 @@ void TFrmAvvio::btApriClick()
     const QString File = Interazione().ApriFile(QStringLiteral("Apri nota salvata"), Cartella,
                                                 QStringLiteral("xml (*.xml)"));
     if (File.isEmpty()) return;
-    const QByteArray Testo = LoadFileToString(File);
+    QByteArray Testo;
+    try {
+        Testo = LeggiFileNota(File);
+    } catch (const EKoError &E) {
+        Msg1(E.Messaggio(), QString(), QStringLiteral("ATTENZIONE"));
+        return;
+    }
     gAvviaNota(EstraiNomeSenzaExt(File), Testo, this);
 }
 

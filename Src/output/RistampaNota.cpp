@@ -1,6 +1,7 @@
 #include "RistampaNota.h"
 
 #include "StampaNota.h"
+#include "Src/model/FileNota.h"
 #include "Src/model/NIRLettura.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
 #include "Src/refdata/AppLib.h"
@@ -21,14 +22,15 @@ QString Citato(const QString &FileName)
 }
 
 // What the subject page leaves in the model when it is confirmed as it opened.
-void ConfermaOggetto()
+void ConfermaOggetto(const QString &FileXml)
 {
     const QString Chiave = GetCodOggMT(gNIRCodRuolo, gNIRCodOggetto);
     const int I = TrovaOggMin(Chiave);
     if (gNIRCodOggetto.isEmpty() || I < 0)
-        throw EKoError(QStringLiteral("L'oggetto %1 della nota non è tra quelli del sistema %2: la nota va "
+        throw EKoError(QStringLiteral("L'oggetto %1 della nota %3 non è tra quelli del sistema %2: la nota va "
                                       "completata con il programma")
-                           .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema));
+                           .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema,
+                                Citato(FileXml)));
     gNIRDesOggetto = gNIRCodOggetto + QStringLiteral(" - ") + GlobOggMin.at(I).DesOggetto;
     gNIRDesRuolo = GlobOggMin.at(I).DesRuolo;
 }
@@ -52,15 +54,7 @@ void ConfermaAttoEsecuzione()
 
 TRecordNota RiapriNotaSalvata(const QString &FileXml)
 {
-    const QFileInfo Info(FileXml);
-    if (!Info.isFile())
-        throw EKoError(QStringLiteral("File della nota non trovato: %1").arg(Citato(FileXml)));
-    QByteArray Testo;
-    try {
-        Testo = LoadFileToByteArray(FileXml);
-    } catch (const std::exception &) {
-        throw EKoError(QStringLiteral("Impossibile leggere il file %1").arg(Citato(FileXml)));
-    }
+    const QByteArray Testo = LeggiFileNota(FileXml);
     const QString Base = EstraiNomeSenzaExt(FileXml);
     const QString FileIni = Base + QStringLiteral(".ini");
     if (!QFileInfo(FileIni).isFile())
@@ -106,7 +100,7 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     const bool Esecuzione = gNIRSistema == QLatin1String("SIEC");
     if (Esecuzione)
         ConfermaAttoEsecuzione();
-    ConfermaOggetto();
+    ConfermaOggetto(FileXml);
     gNIRTipoStampa = 0;
     gNIRNoDithering = true;
 

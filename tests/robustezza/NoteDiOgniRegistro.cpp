@@ -40,9 +40,12 @@ TRecordNota Esecuzione(const QString &Oggetto)
         AggiungiDiritto(Debitore, Bene, 0, QStringLiteral("1"), QStringLiteral("1"));
     } else {
         AggiungiParte(tpCustode, Parte(QStringLiteral("CUSTODI RIUNITI SRL"), QString(), QStringLiteral("SOC")));
-        if (Oggetto == QLatin1String("510002"))
-            AggiungiParte(tpTerzoPignorato, Parte(QStringLiteral("DATORE SPA"), QString(), QStringLiteral("SOC")));
-        AggiungiBeneMobile(Debitore, 0, QStringLiteral("Automobile"), Currency::FromInt(3000));
+        // goods seized at the debtor's, or at a third party's (who then holds them)
+        const QString Detentore = Oggetto == QLatin1String("510002")
+                                      ? AggiungiParte(tpTerzoPignorato, Parte(QStringLiteral("DATORE SPA"), QString(),
+                                                                              QStringLiteral("SOC")))
+                                      : Debitore;
+        AggiungiBeneMobile(Detentore, 0, QStringLiteral("Automobile"), Currency::FromInt(3000));
     }
     return NotaDaModello();
 }

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <numeric>
+
 TGlobUffGiud GlobUffGiud;
 TGlobOggMin GlobOggMin;
 TGlobContribUnif GlobContribUnif;
@@ -116,6 +118,11 @@ QString TestoTabella(const QString &FileName, int Tracciato)
     return Testo;
 }
 
+int LunghezzaTracciato(const QList<int> &Larghezze)
+{
+    return std::accumulate(Larghezze.begin(), Larghezze.end(), 0);
+}
+
 TArrayString Campi(QStringView Riga, const QList<int> &Larghezze)
 {
     TArrayString F;
@@ -196,7 +203,7 @@ void RiempiUffGiud(const QString &FileName)
     GlobUffGiud.clear();
     const QList<int> L = {10, 25, 80, 60, 15, 80};
     TGlobUffGiud Letti;
-    PerOgniRiga(TestoTabella(FileName, 270), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         const TArrayString F = Campi(Riga, L);
         TUffGiudEle U;
         U.CodGruppo = F[0];
@@ -238,7 +245,7 @@ void RiempiOggMin(const QString &System, const QString &FileName)
     GlobOggMin.clear();
     IndiceOggMin.Invalida();
     const QList<int> L = {100, 80, 11, 250, 250, 250};
-    PerOgniRiga(TestoTabella(FileName, 941), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         // A text read from Windows-1252 has one character per position, so the key
         // and the GDP description can be looked at before the line is cut: most
         // lines belong to other registers.
@@ -276,7 +283,7 @@ void RiempiContribUnif(const QString &FileName)
     TClessidraAccesa Cl;
     GlobContribUnif.clear();
     const QList<int> L = {200, 150, 15, 1, 13, 13};
-    PerOgniRiga(TestoTabella(FileName, 392), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         const TArrayString F = Campi(Riga, L);
         GlobContribUnif.append({F[0], F[1], F[2], F[3], Importo(F[4]), Importo(F[5])});
     });
@@ -287,7 +294,7 @@ void RiempiContribUnifScaglioni(const QString &FileName)
     TClessidraAccesa Cl;
     GlobContribUnifScaglioni.clear();
     const QList<int> L = {50, 1, 15, 13};
-    PerOgniRiga(TestoTabella(FileName, 79), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         const TArrayString F = Campi(Riga, L);
         GlobContribUnifScaglioni.append({F[0], F[1], Importo(F[2]), Importo(F[3])});
     });
@@ -339,7 +346,7 @@ void RiempiNazioni(const QString &FileName)
     GlobNazioni.clear();
     IndiceNazioni.Invalida();
     const QList<int> L = {25, 4};
-    PerOgniRiga(TestoTabella(FileName, 29), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         const TArrayString F = Campi(Riga, L);
         GlobNazioni.append({F[0], F[1]});
     });

@@ -68,10 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
             return 0;
         }
         const TVector &Cw = B.Codewords();
-        // Room for the length descriptor alone, or nothing the mode can carry: the
-        // symbol is drawn holding no data, as the encoder is meant to, and zxing-cpp
-        // reports no result for a symbol without content.
-        if (Cw[0] == 1 || Atteso.isEmpty()) return 0;
+        // No room for data, or nothing the mode can carry: the symbol is drawn
+        // holding no data (its length descriptor, maybe a latch, pads), as the
+        // encoder is meant to, and zxing-cpp reports no result for a symbol without
+        // content.
+        const auto SenzaDati = [](int32_t V) { return V == 900 || V == 901 || V == 902 || V == 924; };
+        if (std::all_of(Cw.begin() + 1, Cw.begin() + Cw[0], SenzaDati)) return 0;
         const QByteArray Letto = LeggiSimbolo(B, Atteso);
         const bool Pieno = std::find(Cw.begin() + 1, Cw.begin() + Cw[0], 900) == Cw.begin() + Cw[0];
         NIR_VERIFICA(Letto == Atteso || Pieno, Dettaglio(B, Atteso, Letto));

@@ -109,11 +109,16 @@ QString TestoTabella(const QString &FileName, int Tracciato)
             if (Corte++ == 0) Prima = N;
         });
         if (Corte > 0)
-            AvvisoFile(FileName, QStringLiteral("ha %1 righe più corte dei %2 caratteri del tracciato (la prima è la "
-                                                "riga %3): i campi mancanti restano vuoti.")
-                                     .arg(Corte)
-                                     .arg(Tracciato)
-                                     .arg(Prima));
+            AvvisoFile(FileName, Corte == 1
+                                     ? QStringLiteral("ha una riga più corta dei %1 caratteri del tracciato (la riga "
+                                                      "%2): i campi mancanti restano vuoti.")
+                                           .arg(Tracciato)
+                                           .arg(Prima)
+                                     : QStringLiteral("ha %1 righe più corte dei %2 caratteri del tracciato (la prima "
+                                                      "è la riga %3): i campi mancanti restano vuoti.")
+                                           .arg(Corte)
+                                           .arg(Tracciato)
+                                           .arg(Prima));
     }
     return Testo;
 }
@@ -406,11 +411,16 @@ void RiempiAvvocati(const QString &FileName)
         GlobAvvocati.append(A);
     });
     if (Estranee > 0)
-        AvvisoFile(FileName, QStringLiteral("ha %1 righe che non seguono il tracciato della rubrica (la prima è la "
-                                            "riga %2): sono state lette come meglio possibile; controllare quegli "
-                                            "avvocati prima di salvare la rubrica.")
-                                 .arg(Estranee)
-                                 .arg(Prima));
+        AvvisoFile(FileName, Estranee == 1
+                                 ? QStringLiteral("ha una riga che non segue il tracciato della rubrica (la riga %1): "
+                                                  "è stata letta come meglio possibile; controllare quell'avvocato "
+                                                  "prima di salvare la rubrica.")
+                                       .arg(Prima)
+                                 : QStringLiteral("ha %1 righe che non seguono il tracciato della rubrica (la prima è "
+                                                  "la riga %2): sono state lette come meglio possibile; controllare "
+                                                  "quegli avvocati prima di salvare la rubrica.")
+                                       .arg(Estranee)
+                                       .arg(Prima));
 }
 
 void SalvaAvvocati(const QString &FileName)

@@ -152,8 +152,8 @@ TEST(FileOstili, RubricaConUnaRigaDiAltroTracciato)
         QByteArray Estranea;
         const char *Messaggio;
     } Casi[] = {
-        {"unknown marker", "ZZ;ROSSI;ANNA;RSSNNA70A41H501X;VIA PO 1;ROMA", "la prima è la riga 2"},
-        {"text beyond the layout", Avvocato("00002", QStringLiteral("BIANCHI")) + "ALTRO TESTO", "la prima è la riga 2"},
+        {"unknown marker", "ZZ;ROSSI;ANNA;RSSNNA70A41H501X;VIA PO 1;ROMA", "ha una riga che non segue il tracciato della rubrica (la riga 2)"},
+        {"text beyond the layout", Avvocato("00002", QStringLiteral("BIANCHI")) + "ALTRO TESTO", "(la riga 2)"},
     };
     for (const auto &C : Casi) {
         SCOPED_TRACE(C.Nome);

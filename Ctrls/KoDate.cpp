@@ -124,9 +124,10 @@ TKoDate::TKoDate(QWidget *Parent) : QWidget(Parent)
     L->addLayout(Stepper);
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    // Tab lands in the text part; the compound itself takes no focus.
-    setFocusProxy(FEditor);
+    // Tab lands in the text part; the compound itself takes no focus. The policy
+    // first: set on a widget with a focus proxy, it would reach the text part too.
     setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(FEditor);
 
     connect(FEditor, &QLineEdit::textChanged, this, [this] { AggiornaGiorno(); });
     connect(FEditor, &QLineEdit::textEdited, this, [this] { FModified = true; });

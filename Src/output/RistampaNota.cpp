@@ -2,6 +2,7 @@
 
 #include "StampaNota.h"
 #include "Src/model/NIRLettura.h"
+#include "Src/model/RegoleParti.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -129,6 +130,7 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
             P.Esecuzioni.Diritti.emplace();
         }
     }
+    ConfermaPartiInvariate(P);
     return P;
 }
 

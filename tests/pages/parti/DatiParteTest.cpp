@@ -532,3 +532,26 @@ TEST_F(DatiParte, CalcolaCopiesBackWhatTheCalculatorGives)
 }
 
 } // namespace
+
+namespace {
+
+// Tab walks the fields in their order, then "Avanti", "Indietro", "Esci"; what is
+// hidden is skipped.
+TEST_F(DatiParte, TabWalksTheFieldsInTheirOrder)
+{
+    NuovaNota(QStringLiteral("GDP"));
+    TFrmDlNIRDatiConvenuto P(nullptr);
+    ASSERT_TRUE(Apri(P));
+    const QList<QWidget *> Attesi = {P.edNatGiur, P.edCognome, P.edNome, P.edDataNascita->Editor(),
+                                     P.edLocNascita, P.edIndirizzo, P.edComune, P.edProvincia,
+                                     P.edStatoProvenienza, P.edEMail, P.edPEC, P.edCodFisc,
+                                     P.edNumIscrReg, P.edImportoRichiesto, P.edAltreParti, P.btConferma,
+                                     P.btIndietro, P.btAnnulla, P.edNatGiur};
+    EXPECT_EQ(QApplication::focusWidget(), P.edNatGiur);
+    for (int i = 1; i < Attesi.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Attesi[i]) << i;
+    }
+}
+
+} // namespace

@@ -141,13 +141,15 @@ void ScalaFigli(QWidget *W, int Num, int Den)
     for (QObject *O : W->children()) {
         auto *F = qobject_cast<QWidget *>(O);
         if (!F || F->isWindow()) continue;
+        // The geometry before the new limits: a larger minimum would grow the
+        // control first, and it would then grow twice.
+        const QRect G = F->geometry();
         const QSize Min = F->minimumSize(), Max = F->maximumSize();
         if (Min.width() > 0 || Min.height() > 0) F->setMinimumSize(ScalaSize(Min, Num, Den));
         if (Max.width() < QWIDGETSIZE_MAX || Max.height() < QWIDGETSIZE_MAX)
             F->setMaximumSize(ScalaSize(Max, Num, Den));
         // Controls placed by position rather than by a layout move and grow too.
         if (!W->layout()) {
-            const QRect G = F->geometry();
             F->setGeometry(Scala(G.x(), Num, Den), Scala(G.y(), Num, Den),
                            Scala(G.width(), Num, Den), Scala(G.height(), Num, Den));
         }
@@ -165,11 +167,13 @@ void KoScalaWidget(QWidget *W, int Num, int Den)
     W->setFont(Scalato(W->font(), Num, Den));
     for (const auto &P : Propri) P.first->setFont(Scalato(P.second, Num, Den));
     ScalaFigli(W, Num, Den);
+    // The size before the new limits, as for the controls.
+    const QSize Dim = W->size();
     const QSize Min = W->minimumSize(), Max = W->maximumSize();
     if (Min.width() > 0 || Min.height() > 0) W->setMinimumSize(ScalaSize(Min, Num, Den));
     if (Max.width() < QWIDGETSIZE_MAX || Max.height() < QWIDGETSIZE_MAX)
         W->setMaximumSize(ScalaSize(Max, Num, Den));
-    W->resize(ScalaSize(W->size(), Num, Den));
+    W->resize(ScalaSize(Dim, Num, Den));
 }
 
 void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont,

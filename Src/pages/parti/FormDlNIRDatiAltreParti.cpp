@@ -15,20 +15,20 @@ const char *const Titoli[] = {"Dati altri Attori", "Dati altri Convenuti", "Dati
 QList<TColonnaLista> ColonneParti()
 {
     return {
-        {QStringLiteral("Natura Giuridica"), 110},
-        {QStringLiteral("Cognome o Denominazione"), 160},
-        {QStringLiteral("Nome"), 100},
-        {QStringLiteral("Data di nascita"), 80},
-        {QStringLiteral("Luogo di nascita"), 110},
-        {QStringLiteral("Indirizzo"), 150},
+        {QStringLiteral("Natura Giuridica"), 115},
+        {QStringLiteral("Cognome o Denominazione"), 175},
+        {QStringLiteral("Nome"), 110},
+        {QStringLiteral("Data di nascita"), 95},
+        {QStringLiteral("Luogo di nascita"), 115},
+        {QStringLiteral("Indirizzo"), 160},
         {QStringLiteral("Comune"), 110},
-        {QStringLiteral("Provincia"), 55},
-        {QStringLiteral("Stato provenienza"), 100},
-        {QStringLiteral("E-mail"), 130},
-        {QStringLiteral("Codice fiscale"), 125},
-        {QStringLiteral("N. Iscrizione Registro"), 120},
-        {QStringLiteral("Valore richiesto"), 95, Qt::AlignRight},
-        {QStringLiteral("Avv. default"), 70},
+        {QStringLiteral("Provincia"), 65},
+        {QStringLiteral("Stato provenienza"), 120},
+        {QStringLiteral("E-mail"), 140},
+        {QStringLiteral("Codice fiscale"), 135},
+        {QStringLiteral("N. Iscrizione Registro"), 145},
+        {QStringLiteral("Valore richiesto"), 105, Qt::AlignRight},
+        {QStringLiteral("Avv. default"), 80},
     };
 }
 

@@ -49,6 +49,11 @@ TFrmDlNIRDatiParte::TFrmDlNIRDatiParte(QWidget *Owner, TTipoParteNIR Tipo, QChar
 {
     setWindowTitle(QStringLiteral("DatiParte"));
     CreaControlli();
+    // Two columns of labelled fields need more room than a page is given: the page
+    // grows to hold them rather than cut a label or a codice fiscale short.
+    layout()->activate();
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    resize(minimumSize());
     FormCreate();
 }
 
@@ -61,8 +66,11 @@ void TFrmDlNIRDatiParte::CreaControlli()
     G->setContentsMargins(8, 8, 8, 0);
     G->setHorizontalSpacing(8);
     G->setVerticalSpacing(5);
-    G->setColumnStretch(1, 3);
-    G->setColumnStretch(3, 2);
+    // Both field columns wide enough for a name, a place or an address.
+    G->setColumnStretch(1, 1);
+    G->setColumnStretch(3, 1);
+    G->setColumnMinimumWidth(1, 150);
+    G->setColumnMinimumWidth(3, 150);
 
     const auto Etichetta = [&](const QString &T, QWidget *Campo) {
         auto *L = new TKoLabel(T, C);

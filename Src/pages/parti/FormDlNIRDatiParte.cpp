@@ -410,7 +410,9 @@ void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
         Rifiuta(QStringLiteral("La provincia è un campo obbligatorio"), edProvincia);
     if (!Provincia.isEmpty() && Provincia.size() != LunghezzaProvincia)
         Rifiuta(QStringLiteral("Provincia non corretta"), edProvincia);
-    if (IsGDP() && (Attore || ConvenutoGDPDovuto) && P.CodiceFiscale.isEmpty()) {
+    // A foreign state or organisation has no codice fiscale to give (its box is
+    // disabled), in GDP as anywhere, and the list check exempts it too.
+    if (IsGDP() && (Attore || ConvenutoGDPDovuto) && !Estero && P.CodiceFiscale.isEmpty()) {
         QString M = QStringLiteral("Il codice fiscale è un campo obbligatorio");
         if (Princ && Convenuto)
             M += QStringLiteral(".") + QStringLiteral("\r\n")

@@ -9,6 +9,7 @@
 #include "KoInterazione.h"
 #include "KoLib.h"
 #include "KoCtrlsComuni.h"
+#include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
 
 #include <QAction>
 #include <QDir>
@@ -233,8 +234,6 @@ void TFrmAvvio::CreaControlli()
     mnvcFileEsci->setObjectName(QStringLiteral("mnvcFileEsci"));
     mnvcHelpAbout->setObjectName(QStringLiteral("mnvcHelpAbout"));
 
-    // NIR_AVVOCATI: the address book is wired here as soon as its dialog exists.
-    mnvcAvvocati->setEnabled(false);
     AggiornaComandiNota();
 }
 
@@ -312,7 +311,11 @@ void TFrmAvvio::btApriClick()
     gAvviaNota(EstraiNomeSenzaExt(File), Testo, this);
 }
 
-void TFrmAvvio::mnvcAvvocatiClick() {}
+void TFrmAvvio::mnvcAvvocatiClick()
+{
+    TFrmDlNIRAvvocati D(this);
+    D.exec();
+}
 void TFrmAvvio::mnvcOptionsClick()
 {
     TFrmDlOptions D(this);

@@ -12,10 +12,10 @@ TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello()
     R.CodGradoAtto = gNIRCodGradoAtto;
     R.DesGradoAtto = gNIRDesGradoAtto;
     R.RiassunzioneSentCass = gNIRRiassunzioneSentCass;
-    R.ExArt615 = gNIRSistema == QLatin1String("GDP") && gNIRExArt615;
+    R.ExArt615 = IsGDP(gNIRSistema) && gNIRExArt615;
     R.Valore = gNIRValoreControversia;
     // An enforcement note never has an indeterminate value.
-    R.Indeterminato = gNIRSistema != QLatin1String("SIEC") && gNIRIndeterminato;
+    R.Indeterminato = !IsSIEC(gNIRSistema) && gNIRIndeterminato;
     R.ValoreRiconvenzionale = gNIRValoreRiconvenzionale;
     return R;
 }
@@ -173,7 +173,7 @@ TRecordNota RecordNotaDaModello()
     N.DateVersamento = RecordDateVersamentoDaModello();
     N.Attore = RecordParteDaModello(tpAttore);
     N.Convenuto = RecordParteDaModello(tpConvenuto);
-    if (gNIRSistema == QLatin1String("SIEC")) {
+    if (IsSIEC(gNIRSistema)) {
         N.Custode = RecordParteDaModello(tpCustode);
         N.TerzoPignorato = RecordParteDaModello(tpTerzoPignorato);
     }

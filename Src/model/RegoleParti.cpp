@@ -1,6 +1,7 @@
 #include "RegoleParti.h"
 
 #include "NIRTabelleCodici.h"
+#include "NIRTipi.h"
 #include "Ctrls/KoCaratteri.h"
 
 namespace {
@@ -59,7 +60,7 @@ void RegolaNaturaParte(TValoriParte &P)
 
 void RegolaPecParte(TValoriParte &P, const QString &Sistema)
 {
-    if (Sistema != QLatin1String("GDP"))
+    if (!IsGDP(Sistema))
         P.Pec.clear();
 }
 

@@ -8,18 +8,40 @@
 #include "KoEditNum.h"
 #include "KoLabel.h"
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/refdata/CodiceFiscale.h"
+#include "Src/refdata/FormDlCodiceFiscale.h"
 
 #include <QGridLayout>
 
-TApriCalcoloCodFisc TFrmDlNIRDatiParte::ApriCalcoloCodFisc;
+namespace {
+
+// The calculator asks before it lets go of places or dates changed after the last
+// computation; the nation of birth starts empty.
+bool ApriCalcolatore(QWidget *Owner, TDatiCalcoloCodFisc &D)
+{
+    TFrmDlCodiceFiscale F(Owner, true);
+    F.edCognome->SetTVal(D.Cognome);
+    F.edNome->SetTVal(D.Nome);
+    F.edLocNascita->SetTVal(D.LuogoNascita);
+    F.edDataNascita->SetDVal(D.DataNascita);
+    F.edNazNascita->SetTVal(QString());
+    if (F.exec() != QDialog::Accepted)
+        return false;
+    D.LuogoNascita = F.edLocNascita->TVal();
+    D.DataNascita = F.edDataNascita->DVal();
+    D.CodiceFiscale = F.edCodFiscNew->TVal();
+    return true;
+}
+
+} // namespace
+
+TApriCalcoloCodFisc TFrmDlNIRDatiParte::ApriCalcoloCodFisc = ApriCalcolatore;
 const QColor TFrmDlNIRDatiParte::ColoreObbligatorio(128, 0, 0);
 
 namespace {
 
-bool IsGDP() { return gNIRSistema == QLatin1String("GDP"); }
-bool IsSIVG() { return gNIRSistema == QLatin1String("SIVG"); }
 
 // Captions of the side: the principal page, the further-party dialog, the box that
 // asks for the list of further parties.
@@ -266,14 +288,14 @@ void TFrmDlNIRDatiParte::FormActivate()
     TFrmDlGenericNIR::FormActivate();
     const bool PrincipaleConvenuto = Principale() && FTipo == tpConvenuto;
     if (PrincipaleConvenuto) {
-        if (IsSIVG()) {
+        if (IsSIVG(gNIRSistema)) {
             ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbIndirizzo, lbComune, lbProvincia}, false);
         } else {
             ImpostaObbligo({lbNatGiur, lbCognome, lbNome}, true);
             ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, CodiceNatura() != NaturaPersonaFisica);
         }
     }
-    if (!IsGDP()) {
+    if (!IsGDP(gNIRSistema)) {
         TValoriParte P = Record().Parte;
         RegolaPecParte(P, gNIRSistema);
         edPEC->SetTVal(P.Pec);
@@ -287,14 +309,14 @@ void TFrmDlNIRDatiParte::FormActivate()
         edNatGiurChange(false);
     }
 
-    const bool SIEC = gNIRSistema == QLatin1String("SIEC");
+    const bool SIEC = IsSIEC(gNIRSistema);
     if (FTipo == tpAttore)
         setWindowTitle(SIEC ? QStringLiteral("Dati Ricorrente - Esecutante - Creditore Procedente")
-                       : IsGDP() ? QStringLiteral("Dati Attore - Istante - Ricorrente")
+                       : IsGDP(gNIRSistema) ? QStringLiteral("Dati Attore - Istante - Ricorrente")
                                  : QStringLiteral("Dati Attore - Appellante - Ricorrente"));
     else if (FTipo == tpConvenuto)
         setWindowTitle(SIEC ? QStringLiteral("Dati Resistente - Esecutato - Debitore")
-                       : IsGDP() ? QStringLiteral("Dati Convenuto - Resistente")
+                       : IsGDP(gNIRSistema) ? QStringLiteral("Dati Convenuto - Resistente")
                                  : QStringLiteral("Dati Convenuto - Appellato - Resistente"));
 }
 
@@ -324,13 +346,13 @@ void TFrmDlNIRDatiParte::edNatGiurChange(bool DaUtente)
     for (QWidget *W : std::initializer_list<QWidget *>{edNome, edDataNascita, edLocNascita, edStatoProvenienza})
         W->setEnabled(Persona);
     if (!Persona) {
-        if (IsGDP() && Convenuto)
+        if (IsGDP(gNIRSistema) && Convenuto)
             ImpostaObbligo({lbNatGiur, lbCognome, lbCodFisc}, true);
         if (FTipo == tpAttore)
             ImpostaObbligo({lbCodFisc}, true);
-        ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, Principale() && Convenuto && !IsSIVG());
+        ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, Principale() && Convenuto && !IsSIVG(gNIRSistema));
     } else {
-        if (!IsGDP()) {
+        if (!IsGDP(gNIRSistema)) {
             ImpostaObbligo({lbCodFisc}, false);
         } else {
             ImpostaObbligo({lbCodFisc}, FTipo == tpAttore);
@@ -347,7 +369,7 @@ void TFrmDlNIRDatiParte::edNatGiurChange(bool DaUtente)
 
 void TFrmDlNIRDatiParte::CorrelateChanges(QWidget *Control)
 {
-    if (IsGDP() && Control == edCognome && Principale() && FTipo == tpConvenuto)
+    if (IsGDP(gNIRSistema) && Control == edCognome && Principale() && FTipo == tpConvenuto)
         ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbCodFisc}, !edCognome->TVal().isEmpty());
 }
 
@@ -385,10 +407,10 @@ void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
     const QString Provincia = P.Provincia.trimmed();
 
     // The parties that may be left out of the note altogether.
-    const bool Facoltativo = (Princ && Custode) || (Princ && Convenuto && IsSIVG())
-                             || (Princ && Convenuto && IsGDP() && Persona);
-    const bool ConvenutoGDPDovuto = IsGDP() && Convenuto && (!P.Cognome.isEmpty() || Ulteriore);
-    const bool SedeDovuta = Princ && Convenuto && !Persona && !IsSIVG();
+    const bool Facoltativo = (Princ && Custode) || (Princ && Convenuto && IsSIVG(gNIRSistema))
+                             || (Princ && Convenuto && IsGDP(gNIRSistema) && Persona);
+    const bool ConvenutoGDPDovuto = IsGDP(gNIRSistema) && Convenuto && (!P.Cognome.isEmpty() || Ulteriore);
+    const bool SedeDovuta = Princ && Convenuto && !Persona && !IsSIVG(gNIRSistema);
 
     if (edNatGiur->NVal() < 0)
         Rifiuta(QStringLiteral("Selezionare uno degli elementi elencati"), edNatGiur);
@@ -412,7 +434,7 @@ void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
         Rifiuta(QStringLiteral("Provincia non corretta"), edProvincia);
     // A foreign state or organisation has no codice fiscale to give (its box is
     // disabled), in GDP as anywhere, and the list check exempts it too.
-    if (IsGDP() && (Attore || ConvenutoGDPDovuto) && !Estero && P.CodiceFiscale.isEmpty()) {
+    if (IsGDP(gNIRSistema) && (Attore || ConvenutoGDPDovuto) && !Estero && P.CodiceFiscale.isEmpty()) {
         QString M = QStringLiteral("Il codice fiscale è un campo obbligatorio");
         if (Princ && Convenuto)
             M += QStringLiteral(".") + QStringLiteral("\r\n")

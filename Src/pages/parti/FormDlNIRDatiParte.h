@@ -54,8 +54,8 @@ public:
     // Read by the wizard: the list of further parties of the side follows.
     TKoCheckBox *edAltreParti;
 
-    // The codice fiscale calculator, set where the calculator dialog is built; until
-    // then the forms do not offer the "Calcola" button.
+    // The codice fiscale calculator "Calcola" opens: the calculator dialog; tests put
+    // stand-ins here. Empty, the forms do not offer the button.
     static TApriCalcoloCodFisc ApriCalcoloCodFisc;
 
     static const QColor ColoreObbligatorio;

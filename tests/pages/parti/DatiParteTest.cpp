@@ -17,7 +17,11 @@
 #include "KoEditNum.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/RegoleParti.h"
+#include "Src/refdata/AppLib.h"
+#include "Src/refdata/AppLibAvvio.h"
 #include "Src/refdata/CodiceFiscale.h"
+#include "Src/refdata/FormDlCodiceFiscale.h"
+#include "KoRadioGroup.h"
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -508,10 +512,13 @@ TEST_F(DatiParte, AccessibleNamesAndAcceleratorsWithoutClashes)
 TEST_F(DatiParte, CalcolaCopiesBackWhatTheCalculatorGives)
 {
     NuovaNota(QStringLiteral("SICC"));
+    const TApriCalcoloCodFisc Calcolatore = TFrmDlNIRDatiParte::ApriCalcoloCodFisc;
     {
-        // no calculator yet: no button
         TFrmDlNIRDatiAttore P(nullptr);
-        EXPECT_FALSE(P.btCodFisc->isVisibleTo(&P));
+        EXPECT_TRUE(P.btCodFisc->isVisibleTo(&P));
+        TFrmDlNIRDatiParte::ApriCalcoloCodFisc = nullptr;
+        TFrmDlNIRDatiAttore Senza(nullptr);
+        EXPECT_FALSE(Senza.btCodFisc->isVisibleTo(&Senza));
     }
     TDatiCalcoloCodFisc Ricevuti;
     TFrmDlNIRDatiParte::ApriCalcoloCodFisc = [&](QWidget *, TDatiCalcoloCodFisc &D) {
@@ -525,7 +532,7 @@ TEST_F(DatiParte, CalcolaCopiesBackWhatTheCalculatorGives)
     ASSERT_TRUE(Apri(P));
     Compila(P, {{cCognome, "Rossi"}, {cNome, "Mario"}, {cLuogo, "Roma"}});
     Premi(&P, Qt::Key_L);
-    TFrmDlNIRDatiParte::ApriCalcoloCodFisc = nullptr;
+    TFrmDlNIRDatiParte::ApriCalcoloCodFisc = Calcolatore;
     EXPECT_EQ(Ricevuti.Cognome, QStringLiteral("ROSSI"));
     EXPECT_EQ(Ricevuti.LuogoNascita, QStringLiteral("ROMA"));
     EXPECT_EQ(Ricevuti.DataNascita, DataNulla);
@@ -549,13 +556,43 @@ TEST_F(DatiParte, TabWalksTheFieldsInTheirOrder)
     const QList<QWidget *> Attesi = {P.edNatGiur, P.edCognome, P.edNome, P.edDataNascita->Editor(),
                                      P.edLocNascita, P.edIndirizzo, P.edComune, P.edProvincia,
                                      P.edStatoProvenienza, P.edEMail, P.edPEC, P.edCodFisc,
-                                     P.edNumIscrReg, P.edImportoRichiesto, P.edAltreParti, P.btConferma,
+                                     P.btCodFisc, P.edNumIscrReg, P.edImportoRichiesto, P.edAltreParti, P.btConferma,
                                      P.btIndietro, P.btAnnulla, P.edNatGiur};
     EXPECT_EQ(QApplication::focusWidget(), P.edNatGiur);
     for (int i = 1; i < Attesi.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), Attesi[i]) << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+// "Calcola" opens the real calculator on the party's data; the code it computes,
+// and the place and date it ends with, come back into the form.
+TEST_F(DatiParte, TheCalculatorFillsTheCodeIn)
+{
+    RiempiComuni(CartellaProgramma() + QStringLiteral("Comuni.txt"));
+    NuovaNota(QStringLiteral("SICC"));
+    TFrmDlNIRDatiAttore P(nullptr);
+    ASSERT_TRUE(Apri(P));
+    Compila(P, {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}, {cLuogo, "Roma"}});
+    SulDialogoModale([&](QDialog &D) {
+        auto &C = static_cast<TFrmDlCodiceFiscale &>(D);
+        EXPECT_EQ(C.edCognome->TVal(), QStringLiteral("ROSSI"));
+        EXPECT_EQ(C.edLocNascita->TVal(), QStringLiteral("ROMA"));
+        EXPECT_EQ(C.edDataNascita->DVal(), QStringLiteral("19800101"));
+        C.edSesso->SetNVal(0);
+        C.btCalcola->setFocus();
+        QTest::keyClick(C.btCalcola, Qt::Key_Space);
+        EXPECT_EQ(C.edCodFiscNew->TVal(), CodFiscDiProva());
+        Premi(&C, Qt::Key_C);   // "&Conferma"
+    });
+    Premi(&P, Qt::Key_L);
+    EXPECT_TRUE(Utente.Testi().isEmpty()) << Utente.Testi().join(u'|').toStdString();
+    EXPECT_EQ(P.edCodFisc->TVal(), CodFiscDiProva());
+    EXPECT_EQ(P.edLocNascita->TVal(), QStringLiteral("ROMA"));
 }
 
 } // namespace

@@ -18,17 +18,6 @@
 
 namespace {
 
-std::unique_ptr<TFrmDlNIRDatiAltreParti> PaginaAltri(TTipoParteNIR Tipo)
-{
-    switch (Tipo) {
-    case tpConvenuto: return std::make_unique<TFrmDlNIRDatiAltriConvenuti>(nullptr);
-    case tpCustode: return std::make_unique<TFrmDlNIRDatiAltriCustodi>(nullptr);
-    case tpTerzoPignorato: return std::make_unique<TFrmDlNIRDatiAltriTerziPignorati>(nullptr);
-    case tpAttore: break;
-    }
-    return std::make_unique<TFrmDlNIRDatiAltriAttori>(nullptr);
-}
-
 // The principal party of a side, as its page commits it.
 void Principale(TTipoParteNIR Tipo, const QString &Cognome)
 {

@@ -45,17 +45,6 @@ const QString MsgNatura = QStringLiteral("Selezionare uno degli elementi elencat
 
 const QString PartitaIvaValida = QStringLiteral("01234567897");
 
-std::unique_ptr<TFrmDlNIRDatiParte> Pagina(TTipoParteNIR Tipo)
-{
-    switch (Tipo) {
-    case tpConvenuto: return std::make_unique<TFrmDlNIRDatiConvenuto>(nullptr);
-    case tpCustode: return std::make_unique<TFrmDlNIRDatiCustode>(nullptr);
-    case tpTerzoPignorato: return std::make_unique<TFrmDlNIRDatiTerzoPignorato>(nullptr);
-    case tpAttore: break;
-    }
-    return std::make_unique<TFrmDlNIRDatiAttore>(nullptr);
-}
-
 struct CasoRegola {
     const char *Nome;
     const char *Sistema;

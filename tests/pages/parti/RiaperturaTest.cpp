@@ -63,17 +63,6 @@ TValoriParte Grezza(int IdxNatura)
     return P;
 }
 
-std::unique_ptr<TFrmDlNIRDatiParte> Pagina(TTipoParteNIR Tipo)
-{
-    switch (Tipo) {
-    case tpConvenuto: return std::make_unique<TFrmDlNIRDatiConvenuto>(nullptr);
-    case tpCustode: return std::make_unique<TFrmDlNIRDatiCustode>(nullptr);
-    case tpTerzoPignorato: return std::make_unique<TFrmDlNIRDatiTerzoPignorato>(nullptr);
-    case tpAttore: break;
-    }
-    return std::make_unique<TFrmDlNIRDatiAttore>(nullptr);
-}
-
 class Riapertura : public ::testing::Test {
 protected:
     void TearDown() override { PulisciNIR(); }

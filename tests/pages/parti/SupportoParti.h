@@ -2,7 +2,15 @@
 // pages shown as the user sees them, and the keyboard the user types with.
 #pragma once
 
+#include "Src/pages/parti/FormDlNIRDatiAltriAttori.h"
+#include "Src/pages/parti/FormDlNIRDatiAltriConvenuti.h"
+#include "Src/pages/parti/FormDlNIRDatiAltriCustodi.h"
+#include "Src/pages/parti/FormDlNIRDatiAltriTerziPignorati.h"
+#include "Src/pages/parti/FormDlNIRDatiAttore.h"
+#include "Src/pages/parti/FormDlNIRDatiConvenuto.h"
+#include "Src/pages/parti/FormDlNIRDatiCustode.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
+#include "Src/pages/parti/FormDlNIRDatiTerzoPignorato.h"
 #include "InterazioneTest.h"
 #include "KoComboBox.h"
 #include "KoDate.h"
@@ -18,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 // A codice fiscale that checks: the control character the tax rules give.
@@ -28,6 +37,28 @@ inline QString CodFiscDiProva(const QString &Primi15 = QStringLiteral("RSSMRA80A
 
 // Texts in the failures as text.
 inline void PrintTo(const QString &S, std::ostream *Os) { *Os << '"' << S.toStdString() << '"'; }
+
+// The principal page of a side, and the page of its further parties.
+inline std::unique_ptr<TFrmDlNIRDatiParte> Pagina(TTipoParteNIR Tipo)
+{
+    switch (Tipo) {
+    case tpConvenuto: return std::make_unique<TFrmDlNIRDatiConvenuto>(nullptr);
+    case tpCustode: return std::make_unique<TFrmDlNIRDatiCustode>(nullptr);
+    case tpTerzoPignorato: return std::make_unique<TFrmDlNIRDatiTerzoPignorato>(nullptr);
+    case tpAttore: break;
+    }
+    return std::make_unique<TFrmDlNIRDatiAttore>(nullptr);
+}
+inline std::unique_ptr<TFrmDlNIRDatiAltreParti> PaginaAltri(TTipoParteNIR Tipo)
+{
+    switch (Tipo) {
+    case tpConvenuto: return std::make_unique<TFrmDlNIRDatiAltriConvenuti>(nullptr);
+    case tpCustode: return std::make_unique<TFrmDlNIRDatiAltriCustodi>(nullptr);
+    case tpTerzoPignorato: return std::make_unique<TFrmDlNIRDatiAltriTerziPignorati>(nullptr);
+    case tpAttore: break;
+    }
+    return std::make_unique<TFrmDlNIRDatiAltriAttori>(nullptr);
+}
 
 // An empty note of register Sistema, past its first page.
 inline void NuovaNota(const QString &Sistema)

@@ -141,8 +141,8 @@ void ScalaFigli(QWidget *W, int Num, int Den)
     for (QObject *O : W->children()) {
         auto *F = qobject_cast<QWidget *>(O);
         if (!F || F->isWindow()) continue;
-        // The geometry before the new limits: a larger minimum would grow the
-        // control first, and it would then grow twice.
+        // The geometry before the new limits, as for the window: a larger minimum
+        // would grow the control first, and it would then grow twice.
         const QRect G = F->geometry();
         const QSize Min = F->minimumSize(), Max = F->maximumSize();
         if (Min.width() > 0 || Min.height() > 0) F->setMinimumSize(ScalaSize(Min, Num, Den));
@@ -162,18 +162,19 @@ void ScalaFigli(QWidget *W, int Num, int Den)
 void KoScalaWidget(QWidget *W, int Num, int Den)
 {
     if (!W || Num <= 0 || Den <= 0 || Num == Den) return;
+    // Taken before anything grows: a larger font or minimum size already enlarges
+    // the window, which must not then be scaled a second time.
+    const QSize Dimensioni = W->size();
     QList<QPair<QWidget *, QFont>> Propri;
     FontPropri(W, Propri);
     W->setFont(Scalato(W->font(), Num, Den));
     for (const auto &P : Propri) P.first->setFont(Scalato(P.second, Num, Den));
     ScalaFigli(W, Num, Den);
-    // The size before the new limits, as for the controls.
-    const QSize Dim = W->size();
     const QSize Min = W->minimumSize(), Max = W->maximumSize();
     if (Min.width() > 0 || Min.height() > 0) W->setMinimumSize(ScalaSize(Min, Num, Den));
     if (Max.width() < QWIDGETSIZE_MAX || Max.height() < QWIDGETSIZE_MAX)
         W->setMaximumSize(ScalaSize(Max, Num, Den));
-    W->resize(ScalaSize(Dim, Num, Den));
+    W->resize(ScalaSize(Dimensioni, Num, Den));
 }
 
 void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont,

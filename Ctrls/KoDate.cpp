@@ -125,7 +125,8 @@ TKoDate::TKoDate(QWidget *Parent) : QWidget(Parent)
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Tab lands in the text part; the compound itself takes no focus. The policy
-    // first: set on a widget with a focus proxy, it would reach the text part too.
+    // goes first: set through the proxy it would take the text part off the Tab
+    // order too.
     setFocusPolicy(Qt::NoFocus);
     setFocusProxy(FEditor);
 

@@ -65,9 +65,18 @@ void TFrmDlGenericNIR::FormActivate()
     const bool Prima = FirstActivation;
     TFrmGenericDialog::FormActivate();
     // After the page's own controls: Avanti, Indietro, Esci.
-    if (Prima) {
-        QWidget::setTabOrder(btConferma, btIndietro);
-        QWidget::setTabOrder(btIndietro, btAnnulla);
+    if (!Prima) return;
+    QWidget::setTabOrder(btConferma, btIndietro);
+    QWidget::setTabOrder(btIndietro, btAnnulla);
+    // A page opens on its first field, not on a button, unless it chose otherwise.
+    QWidget *Fuoco = focusWidget();
+    if (Fuoco && Corpo()->isAncestorOf(Fuoco)) return;
+    for (QWidget *W = Corpo()->nextInFocusChain(); W && W != Corpo(); W = W->nextInFocusChain()) {
+        if (Corpo()->isAncestorOf(W) && (W->focusPolicy() & Qt::TabFocus) && W->isEnabled()
+            && W->isVisibleTo(this)) {
+            W->setFocus(Qt::TabFocusReason);
+            break;
+        }
     }
 }
 
@@ -75,6 +84,7 @@ void TFrmDlGenericNIR::showEvent(QShowEvent *E)
 {
     // A page shown again starts undecided.
     setResult(0);
-    btIndietro->setVisible(!ModificaDaLista);
+    // The first page hides "Indietro" itself; a dialog of a list never offers it.
+    if (ModificaDaLista) btIndietro->hide();
     TFrmGenericDialog::showEvent(E);
 }

@@ -2,6 +2,7 @@
 #include "InterazioneTest.h"
 #include "KoBitBtn.h"
 #include "KoEdit.h"
+#include "KoLib.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 #include <QTest>
@@ -136,6 +137,19 @@ TEST_F(PaginaWizard, APageShownAgainStartsUndecided)
     EXPECT_FALSE(P.Confirmed);
 }
 
+TEST_F(PaginaWizard, APageOpensOnItsFirstFieldAndKeepsIndietroHiddenWhenItSaysSo)
+{
+    TPaginaProva P;
+    P.btIndietro->hide();   // as the first page of the wizard does
+    bool SulCampo = false, IndietroVisibile = true;
+    Mostra(P, [&] {
+        SulCampo = P.edNome->hasFocus();
+        IndietroVisibile = P.btIndietro->isVisible();
+    });
+    EXPECT_TRUE(SulCampo);
+    EXPECT_FALSE(IndietroVisibile);
+}
+
 TEST_F(PaginaWizard, ButtonsComeAfterTheFieldsAvantiFirst)
 {
     TPaginaProva P;
@@ -151,6 +165,17 @@ TEST_F(PaginaWizard, ButtonsComeAfterTheFieldsAvantiFirst)
         EXPECT_EQ(Ordine, (QStringList{"&Avanti", "&Indietro", "E&sci"}));
         P.QDialog::done(-1);
     });
+}
+
+TEST_F(PaginaWizard, AtZoom150APageIsOneAndAHalfTimesItsSize)
+{
+    const TRapportoRes Prima = RapportoRes;
+    RapportoRes = {3, 2};
+    TPaginaProva P;
+    Mostra(P, [&] { P.QDialog::done(-1); });
+    RapportoRes = Prima;
+    EXPECT_EQ(P.size(), QSize(TFrmDlGenericNIR::LarghezzaPagina * 3 / 2, TFrmDlGenericNIR::AltezzaPagina * 3 / 2));
+    EXPECT_EQ(P.minimumSize(), P.size());
 }
 
 } // namespace

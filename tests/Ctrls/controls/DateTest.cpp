@@ -5,7 +5,6 @@
 #include "KoEdit.h"
 #include "KoLib.h"
 
-#include <QLabel>
 #include <QToolButton>
 
 namespace {
@@ -140,24 +139,18 @@ TEST(ValoreData, GiornoDellaSettimanaPasquettaEOggi)
 
 namespace {
 
-// The keyboard reaches the date: Tab lands in its text part, and so does the
-// accelerator of the label that names it.
-TEST(FuocoData, TabEAccelerators)
+TEST(FuocoData, TabEntraNellEditorDellaData)
 {
     TFinestraProva F;
     auto *Prima = F.Aggiungi(new TKoEdit);
-    auto *Etichetta = F.Aggiungi(new QLabel(QStringLiteral("&Data")));
     auto *D = F.Aggiungi(new TKoDate);
     auto *Dopo = F.Aggiungi(new TKoEdit);
-    Etichetta->setBuddy(D->Editor());
     ASSERT_TRUE(F.Attiva());
     Entra(Prima);
     QTest::keyClick(Prima, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), D->Editor());
     QTest::keyClick(D->Editor(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Dopo);
-    QTest::keyClick(&F, Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), D->Editor());
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+#include "PagineWizard.h"
+
+#include "causa/FormDlNIRRiepilogo.h"
+#include "parti/FormDlNIRDatiAltriAttori.h"
+#include "parti/FormDlNIRDatiAltriConvenuti.h"
+#include "parti/FormDlNIRDatiAltriCustodi.h"
+#include "parti/FormDlNIRDatiAltriTerziPignorati.h"
+#include "parti/FormDlNIRDatiAttore.h"
+#include "parti/FormDlNIRDatiAvvocato.h"
+#include "parti/FormDlNIRDatiConvenuto.h"
+#include "parti/FormDlNIRDatiCustode.h"
+#include "parti/FormDlNIRDatiTerzoPignorato.h"
+
+namespace {
+
+// A page that needs nothing from the driver.
+template <class TPagina>
+TCreaPaginaWiz Semplice()
+{
+    return [](QWidget *Owner) { return TPaginaWiz{new TPagina(Owner)}; };
+}
+
+// A principal-party page: the driver ticks and reads its box for further parties.
+template <class TPagina>
+TCreaPaginaWiz PaginaParte()
+{
+    return [](QWidget *Owner) {
+        auto *P = new TPagina(Owner);
+        return TPaginaWiz{P, P->edAltreParti};
+    };
+}
+
+} // namespace
+
+TPagineWiz PagineNIR()
+{
+    TPagineWiz P;
+    P[swDatiAttore] = PaginaParte<TFrmDlNIRDatiAttore>();
+    P[swDatiAltriAttori] = Semplice<TFrmDlNIRDatiAltriAttori>();
+    P[swDatiAvvocato] = Semplice<TFrmDlNIRDatiAvvocato>();
+    P[swDatiConvenuto] = PaginaParte<TFrmDlNIRDatiConvenuto>();
+    P[swDatiAltriConvenuti] = Semplice<TFrmDlNIRDatiAltriConvenuti>();
+    P[swDatiCustode] = PaginaParte<TFrmDlNIRDatiCustode>();
+    P[swDatiAltriCustodi] = Semplice<TFrmDlNIRDatiAltriCustodi>();
+    P[swDatiTerzoPignorato] = PaginaParte<TFrmDlNIRDatiTerzoPignorato>();
+    P[swDatiAltriTerziPignorati] = Semplice<TFrmDlNIRDatiAltriTerziPignorati>();
+    P[swRiepilogo] = [](QWidget *Owner) {
+        auto *R = new TFrmDlNIRRiepilogo(Owner);
+        return TPaginaWiz{R, nullptr, R->edDesSave};
+    };
+    return P;
+}
+
+bool AvviaNIRBarcode(const QString &NoteBase, const QByteArray &NoteXml, QWidget *Owner)
+{
+    TWizardNIR Wizard(PagineNIR());
+    return Wizard.Esegui(NoteBase, NoteXml, Owner);
+}

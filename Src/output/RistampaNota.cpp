@@ -4,6 +4,7 @@
 #include "Src/model/FileNota.h"
 #include "Src/model/RegoleCausa.h"
 #include "Src/model/RegoleDate.h"
+#include "Src/model/RegoleParti.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/StatiWizNIR.h"
 #include "Src/refdata/AppLib.h"
@@ -60,6 +61,7 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     gNIRNoDithering = true;
     TRecordNota P = RecordNotaDelPercorso(PercorsoWizNIR());
     if (P.DateVersamento) P.DateVersamento = RecordDateVersamentoConfermato();
+    ConfermaPartiInvariate(P);
     return P;
 }
 

@@ -5,6 +5,7 @@
 #include "FormDlAbout.h"
 #include "FormDlOptions.h"
 #include "FormGenericMsg.h"
+#include "MisuraAvvio.h"
 #include "KoBitBtn.h"
 #include "KoInterazione.h"
 #include "KoLib.h"
@@ -34,7 +35,6 @@
 
 const QString UrlBanner1 = QStringLiteral("https://pst.giustizia.it/");
 const QString UrlBanner2 = QStringLiteral("https://www.consiglionazionaleforense.it/");
-const QString UrlKo = QStringLiteral("https://www.nervanir.it/");
 const QString CaptionAvvio = QStringLiteral("Nerva Software  Nerva nir");
 const QString VersioneNerva = QStringLiteral("1.3.6");
 
@@ -127,7 +127,7 @@ void InstallaGestoreSuggerimenti()
 
 TImmagineLink::TImmagineLink(const QString &Url, QWidget *Parent) : QLabel(Parent), Indirizzo(Url)
 {
-    setCursor(Qt::PointingHandCursor);
+    if (!Indirizzo.isEmpty()) setCursor(Qt::PointingHandCursor);
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
 }
@@ -147,7 +147,8 @@ void TImmagineLink::CaricaImmagine(const QStringList &File, const QString &Alter
 
 void TImmagineLink::mouseReleaseEvent(QMouseEvent *E)
 {
-    if (E->button() == Qt::LeftButton && rect().contains(E->position().toPoint())) emit clicked();
+    if (!Indirizzo.isEmpty() && E->button() == Qt::LeftButton && rect().contains(E->position().toPoint()))
+        emit clicked();
     QLabel::mouseReleaseEvent(E);
 }
 
@@ -160,6 +161,7 @@ TFrmAvvio::TFrmAvvio(QWidget *Parent)
     setObjectName(QStringLiteral("FrmAvvio"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     CreaControlli();
+    MisuraAvvio::Segna("controlli della finestra");
     gFinestre.append(this);
     connect(this, &QObject::destroyed, [this] { gFinestre.removeAll(this); });
     EseguiProtetto([this] {
@@ -202,7 +204,8 @@ void TFrmAvvio::CreaControlli()
     };
     ImageBanner1 = Immagine(pnBanner1, "ImageBanner1", UrlBanner1, QRect(3, 3, 627, 141));
     ImageBanner2 = Immagine(pnBanner2, "ImageBanner2", UrlBanner2, QRect(3, 3, 251, 228));
-    ImageKo = Immagine(Client, "ImageKo", UrlKo, QRect(56, 421, 141, 21));
+    // The maker has no web site: the logo is only a picture.
+    ImageKo = Immagine(Client, "ImageKo", QString(), QRect(56, 421, 141, 21));
 
     auto Bottone = [Client](const char *Nome, const QString &Caption, QStyle::StandardPixmap Icona,
                             QRect G) {
@@ -282,6 +285,7 @@ void TFrmAvvio::FormCreate()
     mnvcOptions->setVisible(false);
     setWindowTitle(CaptionAvvio + u' ' + VersioneNerva);
 
+    MisuraAvvio::Segna("impostazioni e immagini");
     // A missing or broken address book leaves it empty, without a word.
     try {
         RiempiAvvocati(PrivatePath + QStringLiteral("Avvocati.txt"));
@@ -292,6 +296,7 @@ void TFrmAvvio::FormCreate()
     RiempiContribUnifScaglioni(ExePath + QStringLiteral("ContribUnif_Scaglioni.txt"));
     RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));
     RiempiNazioni(ExePath + QStringLiteral("Nazioni.txt"));
+    MisuraAvvio::Segna("tabelle di riferimento");
 }
 
 void TFrmAvvio::btNuovaClick()

@@ -13,7 +13,8 @@ class QAction;
 class QFrame;
 #include "KoBitBtn.h"
 
-// A picture (or, while it has none, a text) that opens a web site when clicked.
+// A picture (or, while it has none, a text) that opens a web site when clicked;
+// without an address it is only a picture.
 class TImmagineLink : public QLabel {
     Q_OBJECT
 public:
@@ -64,10 +65,9 @@ private:
     void AggiornaComandiNota();
 };
 
-// The sites of the two partner organisations and of the maker.
+// The sites of the two partner organisations (the maker has none).
 extern const QString UrlBanner1;
 extern const QString UrlBanner2;
-extern const QString UrlKo;
 // The caption the main window is designed with; start-up appends the version.
 extern const QString CaptionAvvio;
 extern const QString VersioneNerva;   // "1.3.6"

@@ -203,8 +203,11 @@ TEST_F(FinestraPrincipale, ImmaginiApronoISiti)
     QTest::mouseClick(F.ImageBanner1, Qt::LeftButton);
     QTest::mouseClick(F.ImageBanner2, Qt::LeftButton);
     QTest::mouseClick(F.ImageKo, Qt::LeftButton);
-    EXPECT_EQ(I.DocumentiAperti, (QStringList{UrlBanner1, UrlBanner2, UrlKo}));
-    EXPECT_EQ(F.ImageKo->cursor().shape(), Qt::PointingHandCursor);
+    // The maker's logo is only a picture: the maker has no web site.
+    EXPECT_EQ(I.DocumentiAperti, (QStringList{UrlBanner1, UrlBanner2}));
+    EXPECT_EQ(F.ImageBanner1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(F.ImageBanner2->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_NE(F.ImageKo->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(FinestraPrincipale, EsciChiude)

@@ -32,6 +32,14 @@ protected:
     virtual void AggiornaParti() {}
 };
 
+// The editor of a list entry: the dialog TDialogo (Owner, Modo, entry) on the
+// working copy, confirmed or not.
+template <class TDialogo, class T> bool EditaConDialogo(QChar Modo, T &Copia, QWidget *Owner)
+{
+    TDialogo D(Owner, Modo, &Copia);
+    return D.exec() == QDialog::Accepted;
+}
+
 // A row of a dialog: the label (buddy of the field, maroon when the field is
 // mandatory) beside its field.
 TKoLabel *RigaDialogo(QFormLayout *F, const QString &Testo, QWidget *Campo, bool Obbligatorio);

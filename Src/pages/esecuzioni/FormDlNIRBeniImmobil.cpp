@@ -290,10 +290,7 @@ TFrmDlNIRBeniImmobil::TFrmDlNIRBeniImmobil(QWidget *Owner)
         return QStringList{B.Descrizione, B.Indirizzo, B.NumeroCivico, B.Comune,
                            B.Edificio,    B.Scala,     B.Interno,      B.Piano};
     };
-    FElenco.Editor = [](QChar Modo, TArBeniImmobilEle &Copia, QWidget *Owner) {
-        TFrmDlNIRDatiBeneImmobil D(Owner, Modo, &Copia);
-        return D.exec() == QDialog::Accepted;
-    };
+    FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiBeneImmobil, TArBeniImmobilEle>;
     FElenco.Eliminazione = [](int Indice) { EliminaBeneImmobile(Indice); };
     grBeni = ImpostaElenco(&FElenco);
 }

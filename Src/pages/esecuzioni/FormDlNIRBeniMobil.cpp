@@ -93,10 +93,7 @@ TFrmDlNIRBeniMobil::TFrmDlNIRBeniMobil(QWidget *Owner)
     FElenco.CelleDi = [](const TArBeniMobilEle &B) {
         return QStringList{DescrizioneParte(gNIRArEsecutati, B.IdParte), B.TipoBene, B.Descrizione};
     };
-    FElenco.Editor = [](QChar Modo, TArBeniMobilEle &Copia, QWidget *Owner) {
-        TFrmDlNIRDatiBeneMobil D(Owner, Modo, &Copia);
-        return D.exec() == QDialog::Accepted;
-    };
+    FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiBeneMobil, TArBeniMobilEle>;
     grBeni = ImpostaElenco(&FElenco);
 }
 

@@ -84,10 +84,7 @@ TFrmDlNIRCatasto::TFrmDlNIRCatasto(QWidget *Owner)
         return QStringList{DescrizioneBeneImmobile(C.IdBene), C.Sezione,    C.Foglio,      C.Particella,
                            C.SubParticella,                   C.Subalterno, C.Subalterno2, C.GraffatoCon};
     };
-    FElenco.Editor = [](QChar Modo, TArCatastoEle &Copia, QWidget *Owner) {
-        TFrmDlNIRDatiCatasto D(Owner, Modo, &Copia);
-        return D.exec() == QDialog::Accepted;
-    };
+    FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiCatasto, TArCatastoEle>;
     grCatasto = ImpostaElenco(&FElenco);
 }
 

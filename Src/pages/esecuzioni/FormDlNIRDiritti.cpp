@@ -111,10 +111,7 @@ TFrmDlNIRDiritti::TFrmDlNIRDiritti(QWidget *Owner)
         return QStringList{DescrizioneParte(gNIRArControparti, D.IdParte), DescrizioneBeneImmobile(D.IdBene),
                            DescrizioneCodDes(gNIRArTipiDiritto, D.IdxTipoDiritto), D.Frazione, D.TotaleFrazioni};
     };
-    FElenco.Editor = [](QChar Modo, TArDirittiEle &Copia, QWidget *Owner) {
-        TFrmDlNIRDatiDiritto D(Owner, Modo, &Copia);
-        return D.exec() == QDialog::Accepted;
-    };
+    FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiDiritto, TArDirittiEle>;
     grDiritti = ImpostaElenco(&FElenco);
 }
 

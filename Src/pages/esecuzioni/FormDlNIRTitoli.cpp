@@ -89,10 +89,7 @@ TFrmDlNIRTitoli::TFrmDlNIRTitoli(QWidget *Owner)
         return QStringList{DescrizioneParte(gNIRArAttori, T.IdCreditore), DescrizioneCodDes(gNIRArTipiTitolo, T.IdxTipoTitolo),
                            T.Descrizione};
     };
-    FElenco.Editor = [](QChar Modo, TArTitoliEle &Copia, QWidget *Owner) {
-        TFrmDlNIRDatiTitolo D(Owner, Modo, &Copia);
-        return D.exec() == QDialog::Accepted;
-    };
+    FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiTitolo, TArTitoliEle>;
     grTitoli = ImpostaElenco(&FElenco);
 }
 

@@ -135,11 +135,10 @@ TEST_F(BeniImmobil, TheGoodsDialogRefusesInTheOrderOfItsFields)
         C.Guasta(B);
         TFrmDlNIRDatiBeneImmobil D(nullptr, u'M', &B);
         Utente.Pulisci();
-        SulDialogoModale([&](QDialog &) { Conferma(D); });
-        const int Esito = D.exec();
+        const bool Confermato = ConfermaSubito(D);
         const QString Atteso = QString::fromUtf8(C.Messaggio);
         EXPECT_EQ(Utente.Testi(), Atteso.isEmpty() ? QStringList() : QStringList{Atteso});
-        EXPECT_EQ(Esito == QDialog::Accepted, Atteso.isEmpty());
+        EXPECT_EQ(Confermato, Atteso.isEmpty());
         EXPECT_EQ(B.IdBene, QStringLiteral("BI1"));   // a change keeps the identifier
     }
 }
@@ -190,8 +189,7 @@ TEST_F(BeniImmobil, ASurfaceWithThousandsAndDecimalsReachesTheNoteAndComesBack)
         ASSERT_EQ(gNIRArBeniImmobil.size(), 1);
         EXPECT_EQ(gNIRArBeniImmobil[0].Area, Currency::FromRaw(12345000));
         TFrmDlNIRDatiBeneImmobil D(nullptr, u'M', &gNIRArBeniImmobil[0]);
-        SulDialogoModale([&](QDialog &) { Conferma(D); });
-        EXPECT_EQ(D.exec(), QDialog::Accepted);
+        EXPECT_TRUE(ConfermaSubito(D));
         EXPECT_EQ(gNIRArBeniImmobil[0].Area, Currency::FromRaw(12345000));
         EXPECT_EQ(gNIRArBeniImmobil[0].NumeroVani, Currency::FromRaw(45000));
         gNIRSistema = QStringLiteral("SIEC");
@@ -338,11 +336,10 @@ TEST_F(BeniImmobil, TheRightsDialogRefusesMissingValuesAndSharesThatAreNoPart)
         TArDirittiEle R = C.Diritto;
         TFrmDlNIRDatiDiritto D(nullptr, u'M', &R);
         Utente.Pulisci();
-        SulDialogoModale([&](QDialog &) { Conferma(D); });
-        const int Esito = D.exec();
+        const bool Confermato = ConfermaSubito(D);
         const QString Atteso = QString::fromUtf8(C.Messaggio);
         EXPECT_EQ(Utente.Testi(), Atteso.isEmpty() ? QStringList() : QStringList{Atteso});
-        EXPECT_EQ(Esito == QDialog::Accepted, Atteso.isEmpty());
+        EXPECT_EQ(Confermato, Atteso.isEmpty());
     }
 }
 

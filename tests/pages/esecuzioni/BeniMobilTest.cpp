@@ -98,8 +98,7 @@ TEST_F(BeniMobil, TheDialogRefusesInTheOrderOfItsFields)
         TArBeniMobilEle B = C.Bene;
         TFrmDlNIRDatiBeneMobil D(nullptr, u'M', &B);
         Utente.Pulisci();
-        SulDialogoModale([&](QDialog &) { Conferma(D); });
-        D.exec();
+        ConfermaSubito(D);
         EXPECT_EQ(Utente.Testi(), QStringList{QString::fromUtf8(C.Messaggio)});
         EXPECT_EQ(B.IdParte, C.Bene.IdParte);
     }

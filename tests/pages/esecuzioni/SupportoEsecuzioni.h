@@ -58,3 +58,11 @@ inline void NelDialogo(QWidget *Pagina, Qt::Key K, const std::function<void(QDia
 
 // Alt+C in a dialog: "&Conferma".
 inline void Conferma(QDialog &D) { Premi(&D, Qt::Key_C); }
+
+// Shows dialog D modally and confirms it by keyboard once; answers whether it closed
+// confirmed (a refused dialog is then closed).
+inline bool ConfermaSubito(QDialog &D)
+{
+    SulDialogoModale([&](QDialog &) { Conferma(D); });
+    return D.exec() == QDialog::Accepted;
+}

@@ -89,8 +89,7 @@ TEST_F(Titoli, TheDialogRefusesInTheOrderOfItsFields)
         TArTitoliEle T = C.Titolo;
         TFrmDlNIRDatiTitolo D(nullptr, u'M', &T);
         Utente.Pulisci();
-        SulDialogoModale([&](QDialog &) { Conferma(D); });
-        D.exec();
+        ConfermaSubito(D);
         EXPECT_EQ(Utente.Testi(), QStringList{QString::fromUtf8(C.Messaggio)});
         // Nothing stored from a refused dialog.
         EXPECT_EQ(T.IdCreditore, C.Titolo.IdCreditore);

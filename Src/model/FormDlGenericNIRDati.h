@@ -328,8 +328,8 @@ struct TArBeniImmobilEle {
     int32_t IdxTipoArea = -1;
     QString CodTipoArea;
     QString DesTipoArea;
-    QString Area;
-    QString NumeroVani;
+    Currency Area;         // held as numbers, never as the text of a box: the
+    Currency NumeroVani;   // Italian "1.234,5" and the note's "1234.5" differ
     Currency MetriCubi;
     QString UnitaNegoziale;
 };

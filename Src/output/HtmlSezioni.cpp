@@ -342,16 +342,6 @@ QString RiferimentoBene(const QString &IdBene)
 
 QString CurNIRHTML(Currency C) { return E(CurToStNIR(C)); }
 
-// A measure kept as the text of its box: shown in the same shortest form.
-QString CurNIRHTML(const QString &Testo)
-{
-    QString T = Testo.trimmed();
-    T.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool Ok = false;
-    const double V = T.toDouble(&Ok);
-    return Ok ? CurNIRHTML(Currency::FromDouble(V)) : E(Testo.trimmed());
-}
-
 QString BoxBeneImmobile(const TArBeniImmobilEle &B, int Pos)
 {
     QString Classe;

@@ -99,8 +99,8 @@ void NotaGrande()
         B.AnnoDenuncia = QStringLiteral("2001");
         B.DataDenuncia = QStringLiteral("20010312");
         B.IdxTipoArea = 4;
-        B.Area = QStringLiteral("95.5");
-        B.NumeroVani = QStringLiteral("4.5");
+        B.Area = Currency::FromRaw(955000);
+        B.NumeroVani = Currency::FromRaw(45000);
         B.MetriCubi = Currency::FromInt(300);
         B.UnitaNegoziale = QStringLiteral("1");
         gNIRArBeniImmobil.append(B);

@@ -85,12 +85,7 @@ TArIXMLNode Documenti(TKoXmlNode Gruppo)
 
 QString Maiuscolo(const QString &S) { return S.toUpper(); }
 
-template <typename T> void AssegnaQuantita(T &Campo, const QString &Testo);
-template <> void AssegnaQuantita(Currency &Campo, const QString &Testo) { Campo = StToCurUsaNIR(Testo); }
-template <> void AssegnaQuantita(QString &Campo, const QString &Testo)
-{
-    Campo = CurToStNIR(StToCurUsaNIR(Testo));
-}
+void AssegnaQuantita(Currency &Campo, const QString &Testo) { Campo = StToCurUsaNIR(Testo); }
 
 int IndiceCodiceTabella(const TArCodDes &Tabella, const QString &Codice)
 {

@@ -89,10 +89,8 @@ void Riferimento(TKoXmlNode Padre, const char *Nome, const QString &Valore)
     Elemento(Padre, Nome, Nome, "string", Valore);
 }
 
-// Quantities of an immovable good: the shortest decimal form, empty for zero. A
-// quantity the model holds as text is in the dotted form the reader stores.
+// Quantities of an immovable good: the shortest decimal form, empty for zero.
 QString TestoQuantita(Currency C) { return CurToStNIR(C); }
-QString TestoQuantita(const QString &S) { return CurToStNIR(StToCurUsaNIR(S)); }
 
 QString CodiceA(const TArCodDes &Tabella, int Indice)
 {

@@ -138,8 +138,8 @@ void NotaCasuale(TGeneratore &G)
             B.AnnoDenuncia = G.Moneta() ? "20" + G.Cifre(2) : QString();
             B.DataDenuncia = G.Moneta() ? G.Data() : DataNulla;
             B.IdxTipoArea = G.Tra(0, 4);
-            B.Area = CurToStNIR(Currency::FromRaw(int64_t(G.Tra(0, 99999)) * 100));
-            B.NumeroVani = CurToStNIR(Currency::FromRaw(int64_t(G.Tra(0, 20)) * 5000));
+            B.Area = Currency::FromRaw(int64_t(G.Tra(0, 99999)) * 100);
+            B.NumeroVani = Currency::FromRaw(int64_t(G.Tra(0, 20)) * 5000);
             B.MetriCubi = Currency::FromRaw(int64_t(G.Tra(0, 99999)) * 100);
             B.UnitaNegoziale = G.Moneta() ? QString("1") : QString("1.234,5");
             for (int k = G.Tra(0, 3); k > 0; --k) {
@@ -233,6 +233,8 @@ TEST(AndataRitorno, ModelloRiletto)
         EXPECT_EQ(gNIRArBeniImmobil[i].Descrizione, Beni[i].Descrizione);
         EXPECT_EQ(gNIRArBeniImmobil[i].IdxTipoClasse, Beni[i].IdxTipoClasse);
         EXPECT_EQ(gNIRArBeniImmobil[i].IdxTipoDenuncia, Beni[i].IdxTipoDenuncia);
+        EXPECT_EQ(gNIRArBeniImmobil[i].Area, Beni[i].Area);
+        EXPECT_EQ(gNIRArBeniImmobil[i].NumeroVani, Beni[i].NumeroVani);
         EXPECT_EQ(gNIRArBeniImmobil[i].MetriCubi, Beni[i].MetriCubi);
     }
     EXPECT_EQ(gNIRArCatasto.size(), Catasto.size());

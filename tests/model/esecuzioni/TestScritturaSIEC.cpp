@@ -435,9 +435,7 @@ TEST_P(ProprietaImmobile, Valore)
     EXPECT_EQ(Prop(B, GetParam().Proprieta), GetParam().Atteso);
 }
 
-template <typename T> void Imposta(T &Campo, const char *Testo);
-template <> void Imposta(Currency &Campo, const char *Testo) { Campo = StToCurUsaNIR(Testo); }
-template <> void Imposta(QString &Campo, const char *Testo) { Campo = Testo; }
+void Imposta(Currency &Campo, const char *Testo) { Campo = StToCurUsaNIR(Testo); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ProprietaImmobile,

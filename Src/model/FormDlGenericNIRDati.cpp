@@ -4,78 +4,11 @@
 
 #include "NIRTabelleCodici.h"
 
-QString gNIRSistema;
-QString gNIRCodTipoParte;
-QString gNIRDesTipoParte;
-QString gNIRCodTipoAtto;
-QString gNIRDesTipoAtto;
-QString gNIRCodGradoAtto;
-QString gNIRDesGradoAtto;
-bool gNIRRiassunzioneSentCass = false;
-bool gNIRExArt615 = false;
-QString gNIRCodUfficio;
-QString gNIRDesUfficio;
-QString gNIRDesUfficioParte1;
-QString gNIRDesUfficioParte2;
-QString gNIRCodOggetto;
-QString gNIRDesOggetto;
-QString gNIRCodRuolo;
-QString gNIRDesRuolo;
-Currency gNIRValoreControversia;
-bool gNIRIndeterminato = false;
-Currency gNIRValoreRiconvenzionale;
-TContribUni gNIRContribUni;
-TDatePrecetto gNIRDatePrecetto;
-QString gNIRDataNotifica = DataNulla;
-QString gNIRData1Udi = DataNulla;
-QString gNIRDataRicorso = DataNulla;
-TDatiAppello gNIRDatiAppello;
-TDatiOppDecIng gNIRDatiOppDecIng;
-TDatiRiasProcCaut gNIRDatiRiasProcCaut;
-TDatiRiaSenCas gNIRDatiRiaSenCas;
-TDatiRiassunzioneGDP gNIRDatiRiassunzioneGDP;
-TDatiSpecCausa0 gNIRDatiSpecCausa0;
-TDatiSpecCausa1 gNIRDatiSpecCausa1;
-TDatiSpecCausa2 gNIRDatiSpecCausa2;
-TDatiSpecCausa3_8 gNIRDatiSpecCausa3_8;
-TDatiSpecCausa4 gNIRDatiSpecCausa4;
-TDatiSpecCausa5 gNIRDatiSpecCausa5;
-TDatiSpecCausa6 gNIRDatiSpecCausa6;
-TDatiSpecCausa7 gNIRDatiSpecCausa7;
-TDatiSpecCausa9 gNIRDatiSpecCausa9;
-TDatiSpecCausa10 gNIRDatiSpecCausa10;
-TDatiSpecCausa11 gNIRDatiSpecCausa11;
-TDatiSpecCausa12 gNIRDatiSpecCausa12;
-TDatiSpecCausa13 gNIRDatiSpecCausa13;
-TDatiSpecExArt615 gNIRDatiSpecExArt615;
-TValoriParte gNIRAttorePrinc;
-TValoriParte gNIRConvenutoPrinc;
-TValoriParte gNIRCustodePrinc;
-TValoriParte gNIRTerzoPignoratoPrinc;
-TCreditoreAPC gNIRCreditoreAPC;
-TDebitoreAPC gNIRDebitoreAPC;
-QString gNIRTipoApertura;
-uint8_t gNIRTipoStampa = 0;
+TNotaNIR gNota;
 
 bool gNIRNoDithering = true;
 bool gNIRFirstPage = true;
 bool gNIRLettoXmlSave = false;
-
-TArDatiAvvocato gNIRArAvvocati;
-TArValoriParte gNIRArAltriAttori;
-TArValoriParte gNIRArAltriConvenuti;
-TArValoriParte gNIRArAltriCustodi;
-TArValoriParte gNIRArAltriTerziPignorati;
-TArNIRParte gNIRArAttori;
-TArNIRParte gNIRArControparti;
-TArNIRParte gNIRArCustodi;
-TArNIRParte gNIRArTerziPignorati;
-TArNIRParte gNIRArEsecutati;
-TArTitoli gNIRArTitoli;
-TArBeniMobil gNIRArBeniMobil;
-TArBeniImmobil gNIRArBeniImmobil;
-TArCatasto gNIRArCatasto;
-TArDiritti gNIRArDiritti;
 
 int32_t gNIRAttoriCounter = 2;
 int32_t gNIRConvenutiCounter = 2;
@@ -109,75 +42,7 @@ void SvuotaDatiDebitoreAPC(TDebitoreAPC &Debitore)
 
 void PulisciNIR()
 {
-    gNIRSistema.clear();
-    gNIRCodTipoParte.clear();
-    gNIRDesTipoParte.clear();
-    gNIRCodTipoAtto.clear();
-    gNIRDesTipoAtto.clear();
-    gNIRCodGradoAtto.clear();
-    gNIRDesGradoAtto.clear();
-    gNIRRiassunzioneSentCass = false;
-    gNIRExArt615 = false;
-    gNIRCodUfficio.clear();
-    gNIRDesUfficio.clear();
-    gNIRDesUfficioParte1.clear();
-    gNIRDesUfficioParte2.clear();
-    gNIRCodOggetto.clear();
-    gNIRDesOggetto.clear();
-    gNIRCodRuolo.clear();
-    gNIRDesRuolo.clear();
-    gNIRValoreControversia = Currency();
-    gNIRIndeterminato = false;
-    gNIRValoreRiconvenzionale = Currency();
-    gNIRContribUni = TContribUni();
-    gNIRDatePrecetto = TDatePrecetto();
-    gNIRDataNotifica = DataNulla;
-    gNIRData1Udi = DataNulla;
-    gNIRDataRicorso = DataNulla;
-    gNIRDatiAppello = TDatiAppello();
-    gNIRDatiOppDecIng = TDatiOppDecIng();
-    gNIRDatiRiasProcCaut = TDatiRiasProcCaut();
-    gNIRDatiRiaSenCas = TDatiRiaSenCas();
-    gNIRDatiRiassunzioneGDP = TDatiRiassunzioneGDP();
-    gNIRDatiSpecCausa0 = TDatiSpecCausa0();
-    gNIRDatiSpecCausa1 = TDatiSpecCausa1();
-    gNIRDatiSpecCausa2 = TDatiSpecCausa2();
-    gNIRDatiSpecCausa3_8 = TDatiSpecCausa3_8();
-    gNIRDatiSpecCausa4 = TDatiSpecCausa4();
-    gNIRDatiSpecCausa5 = TDatiSpecCausa5();
-    gNIRDatiSpecCausa6 = TDatiSpecCausa6();
-    gNIRDatiSpecCausa7 = TDatiSpecCausa7();
-    gNIRDatiSpecCausa9 = TDatiSpecCausa9();
-    gNIRDatiSpecCausa10 = TDatiSpecCausa10();
-    gNIRDatiSpecCausa11 = TDatiSpecCausa11();
-    gNIRDatiSpecCausa12 = TDatiSpecCausa12();
-    gNIRDatiSpecCausa13 = TDatiSpecCausa13();
-    gNIRDatiSpecExArt615 = TDatiSpecExArt615();
-    SvuotaValoriParte(gNIRAttorePrinc);
-    SvuotaValoriParte(gNIRConvenutoPrinc);
-    SvuotaValoriParte(gNIRCustodePrinc);
-    SvuotaValoriParte(gNIRTerzoPignoratoPrinc);
-    SvuotaDatiCreditoreAPC(gNIRCreditoreAPC);
-    SvuotaDatiDebitoreAPC(gNIRDebitoreAPC);
-    gNIRTipoApertura.clear();
-    gNIRTipoStampa = 0;
-
-    gNIRArAvvocati.clear();
-    gNIRArAltriAttori.clear();
-    gNIRArAltriConvenuti.clear();
-    gNIRArAltriCustodi.clear();
-    gNIRArAltriTerziPignorati.clear();
-    gNIRArAttori.clear();
-    gNIRArControparti.clear();
-    gNIRArCustodi.clear();
-    gNIRArTerziPignorati.clear();
-    gNIRArEsecutati.clear();
-    gNIRArTitoli.clear();
-    gNIRArBeniMobil.clear();
-    gNIRArBeniImmobil.clear();
-    gNIRArCatasto.clear();
-    gNIRArDiritti.clear();
-
+    gNota = TNotaNIR();
     gNIRFirstPage = true;
 }
 

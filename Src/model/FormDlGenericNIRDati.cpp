@@ -92,10 +92,10 @@ int IndexOfArNIRParte(const TArNIRParte &Lista, const QString &Id)
     return -1;
 }
 
-int IndexOfArBeniImmobili(const QString &Id)
+int IndexOfArBeniImmobili(const QString &Id, const TNotaNIR &Nota)
 {
-    for (int i = 0; i < gNIRArBeniImmobil.size(); ++i)
-        if (gNIRArBeniImmobil[i].IdBene == Id)
+    for (int i = 0; i < Nota.ArBeniImmobil.size(); ++i)
+        if (Nota.ArBeniImmobil[i].IdBene == Id)
             return i;
     return -1;
 }
@@ -119,63 +119,66 @@ void CalcolaArNIRParteLow(TArNIRParte &Lista, const TValoriParte &Principale,
         Aggiungi(P);
 }
 
-void GetArAttori()
+void GetArAttori(TNotaNIR &N)
 {
-    CalcolaArNIRParteLow(gNIRArAttori, gNIRAttorePrinc, gNIRArAltriAttori);
+    CalcolaArNIRParteLow(N.ArAttori, N.AttorePrinc, N.ArAltriAttori);
 }
 
-void GetArControparti()
+void GetArControparti(TNotaNIR &N)
 {
-    CalcolaArNIRParteLow(gNIRArControparti, gNIRConvenutoPrinc, gNIRArAltriConvenuti);
+    CalcolaArNIRParteLow(N.ArControparti, N.ConvenutoPrinc, N.ArAltriConvenuti);
 }
 
-void GetArCustodi()
+void GetArCustodi(TNotaNIR &N)
 {
-    CalcolaArNIRParteLow(gNIRArCustodi, gNIRCustodePrinc, gNIRArAltriCustodi);
+    CalcolaArNIRParteLow(N.ArCustodi, N.CustodePrinc, N.ArAltriCustodi);
 }
 
-void GetArTerziPignorati()
+void GetArTerziPignorati(TNotaNIR &N)
 {
-    CalcolaArNIRParteLow(gNIRArTerziPignorati, gNIRTerzoPignoratoPrinc,
-                         gNIRArAltriTerziPignorati);
+    CalcolaArNIRParteLow(N.ArTerziPignorati, N.TerzoPignoratoPrinc, N.ArAltriTerziPignorati);
 }
 
-void GetArEsecutati()
+void GetArEsecutati(TNotaNIR &N)
 {
-    if (gNIRCodOggetto == sOggMobiliTerzo) {
-        GetArTerziPignorati();
-        gNIRArEsecutati = gNIRArTerziPignorati;
+    if (N.CodOggetto == sOggMobiliTerzo) {
+        GetArTerziPignorati(N);
+        N.ArEsecutati = N.ArTerziPignorati;
     } else {
-        GetArControparti();
-        gNIRArEsecutati = gNIRArControparti;
+        GetArControparti(N);
+        N.ArEsecutati = N.ArControparti;
     }
+}
+
+void GeneraCodiciArNIRParti(TNotaNIR &N, bool Ricostruisci)
+{
+    if (IsAPC(N.Sistema)) {
+        N.ArAttori.clear();
+        N.ArControparti.clear();
+        N.ArCustodi.clear();
+        N.ArTerziPignorati.clear();
+        return;
+    }
+    if (Ricostruisci || N.ArAttori.isEmpty())
+        GetArAttori(N);
+    if (Ricostruisci || N.ArControparti.isEmpty())
+        GetArControparti(N);
+    if (Ricostruisci || N.ArCustodi.isEmpty())
+        GetArCustodi(N);
+    if (Ricostruisci || N.ArTerziPignorati.isEmpty())
+        GetArTerziPignorati(N);
+
+    int32_t Codice = 1;
+    for (TArNIRParte *Lista : {&N.ArAttori, &N.ArControparti, &N.ArCustodi, &N.ArTerziPignorati})
+        for (TArNIRParteEle &E : *Lista)
+            E.Codice = Codice++;
+
+    N.ArEsecutati = N.CodOggetto == sOggMobiliTerzo ? N.ArTerziPignorati : N.ArControparti;
 }
 
 void GeneraCodiciArNIRParti(bool Ricostruisci)
 {
-    if (IsAPC(gNIRSistema)) {
-        gNIRArAttori.clear();
-        gNIRArControparti.clear();
-        gNIRArCustodi.clear();
-        gNIRArTerziPignorati.clear();
-        return;
-    }
-    if (Ricostruisci || gNIRArAttori.isEmpty())
-        GetArAttori();
-    if (Ricostruisci || gNIRArControparti.isEmpty())
-        GetArControparti();
-    if (Ricostruisci || gNIRArCustodi.isEmpty())
-        GetArCustodi();
-    if (Ricostruisci || gNIRArTerziPignorati.isEmpty())
-        GetArTerziPignorati();
-
-    int32_t Codice = 1;
-    for (TArNIRParte *Lista : {&gNIRArAttori, &gNIRArControparti, &gNIRArCustodi,
-                               &gNIRArTerziPignorati})
-        for (TArNIRParteEle &E : *Lista)
-            E.Codice = Codice++;
-
-    gNIRArEsecutati = gNIRCodOggetto == sOggMobiliTerzo ? gNIRArTerziPignorati : gNIRArControparti;
+    GeneraCodiciArNIRParti(gNota, Ricostruisci);
 }
 
 QString GetCodArNIRParte(const TArNIRParte &Lista, const QString &Id)
@@ -235,9 +238,9 @@ bool CheckDatiNIRArAltreParti(TTipoParteNIR Tipo, const TArValoriParte &Lista)
 
 // ---------------------------------------------------------------- conversions
 
-QString GetTipoPartePrincipaleGDP(bool Attore)
+QString GetTipoPartePrincipaleGDP(bool Attore, const TNotaNIR &Nota)
 {
-    const QChar Primo = gNIRCodOggetto.isEmpty() ? QChar() : gNIRCodOggetto.at(0);
+    const QChar Primo = Nota.CodOggetto.isEmpty() ? QChar() : Nota.CodOggetto.at(0);
     if (Primo == QLatin1Char('0'))
         return Attore ? QStringLiteral("AR") : QStringLiteral("CR");
     if (Primo == QLatin1Char('7'))
@@ -332,21 +335,21 @@ void SetParteNIRFromXML(TTipoParteNIR Tipo, TValoriParte &Principale, TArValoriP
 
 // ---------------------------------------------------------------- pages needed
 
-bool GradoProcedimento_IsNecessario()
+bool GradoProcedimento_IsNecessario(const TNotaNIR &Nota)
 {
-    return gNIRCodGradoAtto != QLatin1String("1OR");
+    return Nota.CodGradoAtto != QLatin1String("1OR");
 }
 
-bool DatiRiassunzione_IsNecessario()
+bool DatiRiassunzione_IsNecessario(const TNotaNIR &Nota)
 {
-    return gNIRRiassunzioneSentCass;
+    return Nota.RiassunzioneSentCass;
 }
 
-TTipoDatiAggiuntivi GetTipoDatiAggiuntivi()
+TTipoDatiAggiuntivi GetTipoDatiAggiuntivi(const TNotaNIR &Nota)
 {
-    const QString &C = gNIRCodOggetto;
-    const bool PrimoGrado = gNIRCodGradoAtto == QLatin1String("1OR");
-    const bool GDP = IsGDP(gNIRSistema);
+    const QString &C = Nota.CodOggetto;
+    const bool PrimoGrado = Nota.CodGradoAtto == QLatin1String("1OR");
+    const bool GDP = IsGDP(Nota.Sistema);
     auto Tra = [&C](std::initializer_list<const char *> Codici) {
         for (const char *X : Codici)
             if (C == QLatin1String(X))
@@ -382,14 +385,14 @@ TTipoDatiAggiuntivi GetTipoDatiAggiuntivi()
         return daOSA;
     if (GDP && C == QLatin1String("145009"))
         return daRisarcimentoDanno;
-    if (GDP && gNIRExArt615)
+    if (GDP && Nota.ExArt615)
         return daExArt615;
     if ((C.startsWith(QLatin1String("211")) || C == QLatin1String("210010")) && PrimoGrado)
         return daCausaRiferimento;
     return daNessuno;
 }
 
-bool DatiSpecificiCausa_IsNecessario()
+bool DatiSpecificiCausa_IsNecessario(const TNotaNIR &Nota)
 {
-    return GetTipoDatiAggiuntivi() != daNessuno;
+    return GetTipoDatiAggiuntivi(Nota) != daNessuno;
 }

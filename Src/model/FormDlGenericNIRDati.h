@@ -590,6 +590,9 @@ extern int32_t gNIRBeniImmobiliCounter;
 
 // ---------------------------------------------------------------- operations
 
+// The operations that read or change the note take it as a parameter; left out,
+// it is the note of the wizard run.
+
 // Resetting.
 void PulisciNIR();
 void SvuotaValoriParte(TValoriParte &Parte);
@@ -602,18 +605,19 @@ void ResetIdNIR();
 QString GetNewIdParte(TTipoParteNIR Tipo, bool Principale);
 QString GetNewIdBeniImm();
 int IndexOfArNIRParte(const TArNIRParte &Lista, const QString &Id);
-int IndexOfArBeniImmobili(const QString &Id);
+int IndexOfArBeniImmobili(const QString &Id, const TNotaNIR &Nota = gNota);
 
 // Numbered party lists.
 void CalcolaArNIRParteLow(TArNIRParte &Lista, const TValoriParte &Principale,
                           const TArValoriParte &Altri);
-void GetArAttori();
-void GetArControparti();
-void GetArCustodi();
-void GetArTerziPignorati();
-void GetArEsecutati();
+void GetArAttori(TNotaNIR &Nota = gNota);
+void GetArControparti(TNotaNIR &Nota = gNota);
+void GetArCustodi(TNotaNIR &Nota = gNota);
+void GetArTerziPignorati(TNotaNIR &Nota = gNota);
+void GetArEsecutati(TNotaNIR &Nota = gNota);
 // Numbers the parties for the XML. With Ricostruisci the four lists are rebuilt from
 // the parties first, so that a party added after a page built its list is numbered too.
+void GeneraCodiciArNIRParti(TNotaNIR &Nota, bool Ricostruisci);
 void GeneraCodiciArNIRParti(bool Ricostruisci = false);
 // Raise EKoError when Id is not in the list.
 QString GetCodArNIRParte(const TArNIRParte &Lista, const QString &Id);
@@ -624,7 +628,7 @@ bool CheckDatiNIRAltreParti(TTipoParteNIR Tipo, const TValoriParte &Parte);
 bool CheckDatiNIRArAltreParti(TTipoParteNIR Tipo, const TArValoriParte &Lista);
 
 // Small conversions.
-QString GetTipoPartePrincipaleGDP(bool Attore);
+QString GetTipoPartePrincipaleGDP(bool Attore, const TNotaNIR &Nota = gNota);
 QString GetCodOggMT(const QString &Ruolo, const QString &Codice);
 void ParseCodOggMT(const QString &Chiave, QString &Ruolo, QString &Materia, QString &Codice);
 // The judicial offices as (code, description), in the order of the office table.
@@ -648,8 +652,8 @@ void SetParteNIRFromXML(TTipoParteNIR Tipo, TValoriParte &Principale, TArValoriP
                         const QString &Ref, TArNIRRefXMLId &Mappa, TValoriParte Parte);
 
 // Whether a page is needed (and contributes to the XML).
-bool GradoProcedimento_IsNecessario();
-bool DatiRiassunzione_IsNecessario();
-// Kind of case-specific data for the current subject, degree and register.
-TTipoDatiAggiuntivi GetTipoDatiAggiuntivi();
-bool DatiSpecificiCausa_IsNecessario();
+bool GradoProcedimento_IsNecessario(const TNotaNIR &Nota = gNota);
+bool DatiRiassunzione_IsNecessario(const TNotaNIR &Nota = gNota);
+// Kind of case-specific data for the note's subject, degree and register.
+TTipoDatiAggiuntivi GetTipoDatiAggiuntivi(const TNotaNIR &Nota = gNota);
+bool DatiSpecificiCausa_IsNecessario(const TNotaNIR &Nota = gNota);

@@ -2,54 +2,54 @@
 
 #include "NIRTabelleCodici.h"
 
-TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello()
+TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello(const TNotaNIR &N)
 {
     TRecordAttoIntroduttivo R;
-    R.CodTipoParte = gNIRCodTipoParte;
-    R.DesTipoParte = gNIRDesTipoParte;
-    R.CodTipoAtto = gNIRCodTipoAtto;
-    R.DesTipoAtto = gNIRDesTipoAtto;
-    R.CodGradoAtto = gNIRCodGradoAtto;
-    R.DesGradoAtto = gNIRDesGradoAtto;
-    R.RiassunzioneSentCass = gNIRRiassunzioneSentCass;
-    R.ExArt615 = IsGDP(gNIRSistema) && gNIRExArt615;
-    R.Valore = gNIRValoreControversia;
+    R.CodTipoParte = N.CodTipoParte;
+    R.DesTipoParte = N.DesTipoParte;
+    R.CodTipoAtto = N.CodTipoAtto;
+    R.DesTipoAtto = N.DesTipoAtto;
+    R.CodGradoAtto = N.CodGradoAtto;
+    R.DesGradoAtto = N.DesGradoAtto;
+    R.RiassunzioneSentCass = N.RiassunzioneSentCass;
+    R.ExArt615 = IsGDP(N.Sistema) && N.ExArt615;
+    R.Valore = N.ValoreControversia;
     // An enforcement note never has an indeterminate value.
-    R.Indeterminato = !IsSIEC(gNIRSistema) && gNIRIndeterminato;
-    R.ValoreRiconvenzionale = gNIRValoreRiconvenzionale;
+    R.Indeterminato = !IsSIEC(N.Sistema) && N.Indeterminato;
+    R.ValoreRiconvenzionale = N.ValoreRiconvenzionale;
     return R;
 }
 
-TRecordOggetto RecordOggettoDaModello()
+TRecordOggetto RecordOggettoDaModello(const TNotaNIR &N)
 {
-    return TRecordOggetto{gNIRCodOggetto, gNIRDesOggetto, gNIRCodRuolo, gNIRDesRuolo};
+    return TRecordOggetto{N.CodOggetto, N.DesOggetto, N.CodRuolo, N.DesRuolo};
 }
 
-TRecordDateVersamento RecordDateVersamentoDaModello()
+TRecordDateVersamento RecordDateVersamentoDaModello(const TNotaNIR &N)
 {
     TRecordDateVersamento R;
-    R.DataNotifica = gNIRDataNotifica;
-    R.Data1Udi = gNIRData1Udi;
-    R.DataRicorso = gNIRDataRicorso;
-    R.ContribUni = gNIRContribUni;
-    R.DatePrecetto = gNIRDatePrecetto;
+    R.DataNotifica = N.DataNotifica;
+    R.Data1Udi = N.Data1Udi;
+    R.DataRicorso = N.DataRicorso;
+    R.ContribUni = N.ContribUni;
+    R.DatePrecetto = N.DatePrecetto;
     return R;
 }
 
-static const TValoriParte &PrincipaleDelLato(TTipoParteNIR Tipo)
+static const TValoriParte &PrincipaleDelLato(TTipoParteNIR Tipo, const TNotaNIR &N)
 {
     switch (Tipo) {
-    case tpConvenuto: return gNIRConvenutoPrinc;
-    case tpCustode: return gNIRCustodePrinc;
-    case tpTerzoPignorato: return gNIRTerzoPignoratoPrinc;
+    case tpConvenuto: return N.ConvenutoPrinc;
+    case tpCustode: return N.CustodePrinc;
+    case tpTerzoPignorato: return N.TerzoPignoratoPrinc;
     case tpAttore: break;
     }
-    return gNIRAttorePrinc;
+    return N.AttorePrinc;
 }
 
-TRecordParte RecordParteDaModello(TTipoParteNIR Tipo)
+TRecordParte RecordParteDaModello(TTipoParteNIR Tipo, const TNotaNIR &N)
 {
-    const TValoriParte &M = PrincipaleDelLato(Tipo);
+    const TValoriParte &M = PrincipaleDelLato(Tipo, N);
     TRecordParte R;
     // A page that has no party yet shows empty boxes and the first nature.
     if (!M.IdParte.isEmpty())
@@ -71,23 +71,23 @@ static QString DescrizioneUfficio(const QString &Codice)
     return GetDesUfficioByCode(Codice, Des, Des2);
 }
 
-TRecordGradoProcedimento RecordGradoProcedimentoDaModello()
+TRecordGradoProcedimento RecordGradoProcedimentoDaModello(const TNotaNIR &N)
 {
     TRecordGradoProcedimento R;
-    R.Appello = gNIRDatiAppello;
-    R.DesUfficioEmissione = DescrizioneUfficio(gNIRDatiAppello.CodUfficioEmissione);
-    R.OppDecIng = gNIRDatiOppDecIng;
-    R.RiasProcCaut = gNIRDatiRiasProcCaut;
+    R.Appello = N.DatiAppello;
+    R.DesUfficioEmissione = DescrizioneUfficio(N.DatiAppello.CodUfficioEmissione);
+    R.OppDecIng = N.DatiOppDecIng;
+    R.RiasProcCaut = N.DatiRiasProcCaut;
     return R;
 }
 
-TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello()
+TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello(const TNotaNIR &N)
 {
     TRecordDatiRiassunzione R;
-    R.RiaSenCas = gNIRDatiRiaSenCas;
-    R.DesUfficioCausaCassata = DescrizioneUfficio(gNIRDatiRiaSenCas.CodUfficioCausaCassata);
-    R.RiassunzioneGDP = gNIRDatiRiassunzioneGDP;
-    R.DesUfficioProvenienza = DescrizioneUfficio(gNIRDatiRiassunzioneGDP.CodUfficioProvenienza);
+    R.RiaSenCas = N.DatiRiaSenCas;
+    R.DesUfficioCausaCassata = DescrizioneUfficio(N.DatiRiaSenCas.CodUfficioCausaCassata);
+    R.RiassunzioneGDP = N.DatiRiassunzioneGDP;
+    R.DesUfficioProvenienza = DescrizioneUfficio(N.DatiRiassunzioneGDP.CodUfficioProvenienza);
     return R;
 }
 
@@ -122,63 +122,63 @@ static TDatiSpecCausa3_8 Decreto(const TDatiSpecCausa3_8 &M, int NumeroVoci)
 
 // The subject page stores its box as the description ("110020 - Divorzio ..."):
 // the divorce list looks at the description itself, or it would never be shown.
-static QString DescrizioneSenzaCodice()
+static QString DescrizioneSenzaCodice(const TNotaNIR &N)
 {
-    const QString Prefisso = gNIRCodOggetto + QStringLiteral(" - ");
-    if (!gNIRCodOggetto.isEmpty() && gNIRDesOggetto.startsWith(Prefisso))
-        return gNIRDesOggetto.mid(Prefisso.size());
-    return gNIRDesOggetto;
+    const QString Prefisso = N.CodOggetto + QStringLiteral(" - ");
+    if (!N.CodOggetto.isEmpty() && N.DesOggetto.startsWith(Prefisso))
+        return N.DesOggetto.mid(Prefisso.size());
+    return N.DesOggetto;
 }
 
-TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello()
+TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello(const TNotaNIR &N)
 {
     TRecordDatiSpecificiCausa R;
-    R.Causa0 = gNIRDatiSpecCausa0;
-    R.DesUfficioCausa0 = DescrizioneUfficio(gNIRDatiSpecCausa0.CodiceUfficio);
-    R.Causa1 = gNIRDatiSpecCausa1;
-    R.Causa2 = gNIRDatiSpecCausa2;
-    R.TipoDivorzioVisibile = DescrizioneSenzaCodice().left(8).toUpper() == QLatin1String("DIVORZIO");
-    R.Causa3 = Decreto(gNIRDatiSpecCausa3_8, DesTipoValoreRichiesto_PN3.size());
-    R.Causa8 = Decreto(gNIRDatiSpecCausa3_8, DesTipoValoreRichiesto_PN8.size());
-    R.Causa4 = gNIRDatiSpecCausa4;
-    R.Causa5 = gNIRDatiSpecCausa5;
-    R.Causa6 = gNIRDatiSpecCausa6;
+    R.Causa0 = N.DatiSpecCausa0;
+    R.DesUfficioCausa0 = DescrizioneUfficio(N.DatiSpecCausa0.CodiceUfficio);
+    R.Causa1 = N.DatiSpecCausa1;
+    R.Causa2 = N.DatiSpecCausa2;
+    R.TipoDivorzioVisibile = DescrizioneSenzaCodice(N).left(8).toUpper() == QLatin1String("DIVORZIO");
+    R.Causa3 = Decreto(N.DatiSpecCausa3_8, DesTipoValoreRichiesto_PN3.size());
+    R.Causa8 = Decreto(N.DatiSpecCausa3_8, DesTipoValoreRichiesto_PN8.size());
+    R.Causa4 = N.DatiSpecCausa4;
+    R.Causa5 = N.DatiSpecCausa5;
+    R.Causa6 = N.DatiSpecCausa6;
     R.Causa6.TipoAttoIntroduttivo =
-        CodiceSelezionato(CodTipoAttoIntro_PN6, gNIRDatiSpecCausa6.TipoAttoIntroduttivo, false);
+        CodiceSelezionato(CodTipoAttoIntro_PN6, N.DatiSpecCausa6.TipoAttoIntroduttivo, false);
     R.Causa6.TipoTestamento =
-        CodiceSelezionato(CodTipoTestamento, gNIRDatiSpecCausa6.TipoTestamento, true);
+        CodiceSelezionato(CodTipoTestamento, N.DatiSpecCausa6.TipoTestamento, true);
     R.Causa6.ParteCheAgisce =
-        CodiceSelezionato(CodParteCheAgisce, gNIRDatiSpecCausa6.ParteCheAgisce, false);
+        CodiceSelezionato(CodParteCheAgisce, N.DatiSpecCausa6.ParteCheAgisce, false);
     R.Causa6.QualitaRappresentanza =
-        CodiceSelezionato(CodQualitaRappr, gNIRDatiSpecCausa6.QualitaRappresentanza, true);
-    R.Causa7 = gNIRDatiSpecCausa7;
+        CodiceSelezionato(CodQualitaRappr, N.DatiSpecCausa6.QualitaRappresentanza, true);
+    R.Causa7 = N.DatiSpecCausa7;
     R.Causa7.TipoAttoIntroduttivo =
-        CodiceSelezionato(CodTipoAttoIntro_PN7, gNIRDatiSpecCausa7.TipoAttoIntroduttivo, false);
+        CodiceSelezionato(CodTipoAttoIntro_PN7, N.DatiSpecCausa7.TipoAttoIntroduttivo, false);
     R.Causa7.TipologiaRappresentato =
-        CodiceSelezionato(CodTipoRappr, gNIRDatiSpecCausa7.TipologiaRappresentato, false);
-    R.Causa9 = gNIRDatiSpecCausa9;
-    R.Causa10 = gNIRDatiSpecCausa10;
-    R.Causa11 = gNIRDatiSpecCausa11;
-    R.Causa12 = gNIRDatiSpecCausa12;
-    R.Causa13 = gNIRDatiSpecCausa13;
-    R.ExArt615 = gNIRDatiSpecExArt615;
+        CodiceSelezionato(CodTipoRappr, N.DatiSpecCausa7.TipologiaRappresentato, false);
+    R.Causa9 = N.DatiSpecCausa9;
+    R.Causa10 = N.DatiSpecCausa10;
+    R.Causa11 = N.DatiSpecCausa11;
+    R.Causa12 = N.DatiSpecCausa12;
+    R.Causa13 = N.DatiSpecCausa13;
+    R.ExArt615 = N.DatiSpecExArt615;
     return R;
 }
 
-TRecordNota RecordNotaDaModello()
+TRecordNota RecordNotaDaModello(const TNotaNIR &Nota)
 {
     TRecordNota N;
-    N.AttoIntroduttivo = RecordAttoIntroduttivoDaModello();
-    N.Oggetto = RecordOggettoDaModello();
-    N.DateVersamento = RecordDateVersamentoDaModello();
-    N.Attore = RecordParteDaModello(tpAttore);
-    N.Convenuto = RecordParteDaModello(tpConvenuto);
-    if (IsSIEC(gNIRSistema)) {
-        N.Custode = RecordParteDaModello(tpCustode);
-        N.TerzoPignorato = RecordParteDaModello(tpTerzoPignorato);
+    N.AttoIntroduttivo = RecordAttoIntroduttivoDaModello(Nota);
+    N.Oggetto = RecordOggettoDaModello(Nota);
+    N.DateVersamento = RecordDateVersamentoDaModello(Nota);
+    N.Attore = RecordParteDaModello(tpAttore, Nota);
+    N.Convenuto = RecordParteDaModello(tpConvenuto, Nota);
+    if (IsSIEC(Nota.Sistema)) {
+        N.Custode = RecordParteDaModello(tpCustode, Nota);
+        N.TerzoPignorato = RecordParteDaModello(tpTerzoPignorato, Nota);
     }
-    N.GradoProcedimento = RecordGradoProcedimentoDaModello();
-    N.DatiRiassunzione = RecordDatiRiassunzioneDaModello();
-    N.DatiSpecificiCausa = RecordDatiSpecificiCausaDaModello();
+    N.GradoProcedimento = RecordGradoProcedimentoDaModello(Nota);
+    N.DatiRiassunzione = RecordDatiRiassunzioneDaModello(Nota);
+    N.DatiSpecificiCausa = RecordDatiSpecificiCausaDaModello(Nota);
     return N;
 }

@@ -83,8 +83,8 @@ void BM_PagineHTML(benchmark::State &State)
 {
     const TRecordNota P = NotaSICCTipica();
     for (auto _ : State) {
-        benchmark::DoNotOptimize(PaginaHTMLToBytes(GetPDF417HTML(3, QStringLiteral("DAZAVUZI123"), P)).data());
-        benchmark::DoNotOptimize(PaginaHTMLToBytes(GetStandardHTML(P)).data());
+        benchmark::DoNotOptimize(PaginaHTMLToBytes(GetPDF417HTML(3, QStringLiteral("DAZAVUZI123"), gNota, P)).data());
+        benchmark::DoNotOptimize(PaginaHTMLToBytes(GetStandardHTML(gNota, P)).data());
     }
 }
 BENCHMARK(BM_PagineHTML)->Unit(benchmark::kMicrosecond);

@@ -197,6 +197,23 @@ TEST(AndataRitorno, NoteGenerateRiscritteUguali)
     }
 }
 
+// The writer reads the note it is given and nothing else: with another note in the
+// model the text is the same, and the model's note is left as it was.
+TEST(AndataRitorno, LaScritturaLeggeSoloLaNotaData)
+{
+    for (quint32 Seme = 1; Seme <= 40; ++Seme) {
+        TGeneratore G(Seme);
+        NotaCasuale(G);
+        const QByteArray Atteso = TestoFinale();
+        const TNotaNIR Nota = gNota;
+        const TRecordNota Pagine = NotaDaModello();
+        NotaCasuale(G);
+        const TNotaNIR Altra = gNota;
+        ASSERT_EQ(GetTestoFinaleNota(Nota, Pagine).toStdString(), Atteso.toStdString()) << "seed " << Seme;
+        EXPECT_TRUE(gNota == Altra) << "seed " << Seme;
+    }
+}
+
 TEST(AndataRitorno, ModelloRiletto)
 {
     TGeneratore G(4242);

@@ -1,4 +1,5 @@
 #include "NotaDiProva.h"
+#include "StampaDiProva.h"
 
 #include "Src/model/NIRXml.h"
 #include "Src/output/HtmlNota.h"

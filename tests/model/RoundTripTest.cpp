@@ -1,6 +1,7 @@
 #include "NIRLettura.h"
 #include "NIRTabelleCodici.h"
 #include "NotaDiProva.h"
+#include "XmlLetto.h"
 
 #include <gtest/gtest.h>
 

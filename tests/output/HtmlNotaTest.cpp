@@ -1,6 +1,7 @@
 // The printable note: what each register, subject, filing side, fee option and
 // degree puts on the page, in the program's own fragments, with values escaped.
 #include "NotaDiProva.h"
+#include "StampaDiProva.h"
 
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/output/HtmlNota.h"
@@ -19,7 +20,7 @@ const QString NotaValore = QStringLiteral(
 
 TRecordNota NotaBase(const QString &Sistema, const QString &Cod)
 {
-    PreparaNota(Sistema, Cod);
+    NotaDaStampare(Sistema, Cod);
     TRecordNota P;
     P.AttoIntroduttivo = RecordAttoIntroduttivoDaModello();
     P.DateVersamento = RecordDateVersamentoDaModello();

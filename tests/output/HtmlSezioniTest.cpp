@@ -23,7 +23,7 @@ QString Riga(const QString &Etichetta, const QString &Valore)
 
 TRecordNota Nota(const QString &Sistema, const QString &Cod, const QString &Grado = QStringLiteral("1OR"))
 {
-    PreparaNota(Sistema, Cod);
+    NotaDaStampare(Sistema, Cod);
     gNIRCodGradoAtto = Grado;
     TRecordNota P;
     P.Attore = ParteDiProva(tpAttore, QStringLiteral("ROSSI"), QStringLiteral("MARIO"));

@@ -132,7 +132,7 @@ TEST_F(Ristampa, AReprintedNoteCarriesTheSameXml)
 // back from the saved file and are printed again unchanged.
 TEST_F(Ristampa, AReprintedEnforcementNoteCarriesTheSameXml)
 {
-    PreparaNota(QStringLiteral("SIEC"), QStringLiteral("610001"));
+    NotaDaStampare(QStringLiteral("SIEC"), QStringLiteral("610001"));
     gNIRCodRuolo = QStringLiteral("6");
     gNIRCodTipoParte = QStringLiteral("AT");
     gNIRValoreControversia = Currency::FromInt(120000);

@@ -173,7 +173,9 @@ void TKoComboBox::focusOutEvent(QFocusEvent *E)
     FInUscita = true;
     if (!FReset) {
         if (isEditable()) setEditText(currentText().trimmed());
-        FTVal = TestoCorrente();
+        // A list with nothing chosen keeps the value written into it (one that is
+        // not among its items): passing through it chooses nothing.
+        if (isEditable() || currentIndex() >= 0) FTVal = TestoCorrente();
         FPosRif = currentIndex();
         if (OnExit) OnExit(this);
         if (!FReset && FTVal != FTestoRif) FModified = true;

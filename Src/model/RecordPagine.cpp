@@ -1,28 +1,24 @@
 #include "RecordPagine.h"
 
 #include "NIRTabelleCodici.h"
+#include "RegoleCausa.h"
 
 TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello(const TNotaNIR &N)
 {
-    TRecordAttoIntroduttivo R;
-    R.CodTipoParte = N.CodTipoParte;
-    R.DesTipoParte = N.DesTipoParte;
-    R.CodTipoAtto = N.CodTipoAtto;
-    R.DesTipoAtto = N.DesTipoAtto;
-    R.CodGradoAtto = N.CodGradoAtto;
-    R.DesGradoAtto = N.DesGradoAtto;
-    R.RiassunzioneSentCass = N.RiassunzioneSentCass;
-    R.ExArt615 = IsGDP(N.Sistema) && N.ExArt615;
-    R.Valore = N.ValoreControversia;
-    // An enforcement note never has an indeterminate value.
-    R.Indeterminato = !IsSIEC(N.Sistema) && N.Indeterminato;
-    R.ValoreRiconvenzionale = N.ValoreRiconvenzionale;
-    return R;
+    return RecordAttoDaScelta(N.Sistema, SceltaAttoDaModello(N));
 }
 
 TRecordOggetto RecordOggettoDaModello(const TNotaNIR &N)
 {
-    return TRecordOggetto{N.CodOggetto, N.DesOggetto, N.CodRuolo, N.DesRuolo};
+    // The page shows the subject as the register's list describes it; a subject the
+    // list does not hold keeps what the note says.
+    const int I = IndiceOggettoDelModello(N);
+    if (I < 0)
+        return TRecordOggetto{N.CodOggetto, N.DesOggetto, N.CodRuolo, N.DesRuolo};
+    TRecordOggetto R = RecordOggettoDaVoce(I, N.Sistema);
+    R.CodOggetto = N.CodOggetto;
+    R.CodRuolo = N.CodRuolo;
+    return R;
 }
 
 TRecordDateVersamento RecordDateVersamentoDaModello(const TNotaNIR &N)
@@ -120,16 +116,6 @@ static TDatiSpecCausa3_8 Decreto(const TDatiSpecCausa3_8 &M, int NumeroVoci)
     return R;
 }
 
-// The subject page stores its box as the description ("110020 - Divorzio ..."):
-// the divorce list looks at the description itself, or it would never be shown.
-static QString DescrizioneSenzaCodice(const TNotaNIR &N)
-{
-    const QString Prefisso = N.CodOggetto + QStringLiteral(" - ");
-    if (!N.CodOggetto.isEmpty() && N.DesOggetto.startsWith(Prefisso))
-        return N.DesOggetto.mid(Prefisso.size());
-    return N.DesOggetto;
-}
-
 TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello(const TNotaNIR &N)
 {
     TRecordDatiSpecificiCausa R;
@@ -137,7 +123,8 @@ TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello(const TNotaNIR &N)
     R.DesUfficioCausa0 = DescrizioneUfficio(N.DatiSpecCausa0.CodiceUfficio);
     R.Causa1 = N.DatiSpecCausa1;
     R.Causa2 = N.DatiSpecCausa2;
-    R.TipoDivorzioVisibile = DescrizioneSenzaCodice(N).left(8).toUpper() == QLatin1String("DIVORZIO");
+    // The subject page stores the description alone (CommitOggetto).
+    R.TipoDivorzioVisibile = N.DesOggetto.left(8).toUpper() == QLatin1String("DIVORZIO");
     R.Causa3 = Decreto(N.DatiSpecCausa3_8, DesTipoValoreRichiesto_PN3.size());
     R.Causa8 = Decreto(N.DatiSpecCausa3_8, DesTipoValoreRichiesto_PN8.size());
     R.Causa4 = N.DatiSpecCausa4;

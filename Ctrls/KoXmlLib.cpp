@@ -27,6 +27,28 @@ bool IsParcheggio(const pugi::xml_node &N)
 }
 
 std::string U8(const QString &S) { return S.toStdString(); }
+
+// The value of an attribute or a node from a QString. Most values of a note are
+// short and ASCII: they go in from a buffer on the stack, with no allocation.
+template <class T> void ImpostaValore(T Dest, const QString &S)
+{
+    constexpr qsizetype Max = 128;
+    const qsizetype N = S.size();
+    if (N <= Max) {
+        char Buf[Max];
+        const QChar *U = S.constData();
+        qsizetype i = 0;
+        while (i < N && U[i].unicode() != 0 && U[i].unicode() < 0x80) {
+            Buf[i] = char(U[i].unicode());
+            ++i;
+        }
+        if (i == N) {
+            Dest.set_value(Buf, std::size_t(N));
+            return;
+        }
+    }
+    Dest.set_value(U8(S).c_str());
+}
 QString Q(const char *S) { return QString::fromUtf8(S); }
 
 bool Blank(const QString &S)
@@ -444,7 +466,7 @@ TKoXmlNode UtilityXML_CreateChild(TKoXMLDocument &Doc, const QString &Name, cons
                                   const TVarRecList &AttrNames, const TVarRecList &AttrValues)
 {
     TKoXmlNode E = CreateElement(Doc, Name, AttrNames, AttrValues);
-    if (!Blank(Text)) E.append_child(pugi::node_pcdata).set_value(U8(Text).c_str());
+    if (!Blank(Text)) Node_SetValue(E.append_child(pugi::node_pcdata), Text);
     return E;
 }
 
@@ -453,7 +475,7 @@ TKoXmlNode UtilityXML_CreateChildCDATASection(TKoXMLDocument &Doc, const QString
                                               const TVarRecList &AttrValues)
 {
     TKoXmlNode E = CreateElement(Doc, Name, AttrNames, AttrValues);
-    E.append_child(pugi::node_cdata).set_value(U8(Text).c_str());
+    Node_SetValue(E.append_child(pugi::node_cdata), Text);
     return E;
 }
 
@@ -483,7 +505,14 @@ void Element_SetAttribute(TKoXmlNode Element, const QString &Name, const QString
     const std::string N = U8(Name);
     pugi::xml_attribute A = Element.attribute(N.c_str());
     if (!A) A = Element.append_attribute(N.c_str());
-    A.set_value(U8(Value).c_str());
+    Attribute_SetValue(A, Value);
+}
+
+void Node_SetValue(TKoXmlNode Node, const QString &Value) { ImpostaValore(Node, Value); }
+
+void Attribute_SetValue(pugi::xml_attribute Attribute, const QString &Value)
+{
+    ImpostaValore(Attribute, Value);
 }
 
 QByteArray WriteXmlToString(const TKoXMLDocument *Doc)

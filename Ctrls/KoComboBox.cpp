@@ -167,7 +167,9 @@ void TKoComboBox::focusOutEvent(QFocusEvent *E)
 void TKoComboBox::NormalizzaUscita()
 {
     if (isEditable()) setEditText(currentText().trimmed());
-    FTVal = TestoCorrente();
+    // A list with nothing chosen keeps the value written into it (one that is
+    // not among its items): passing through it chooses nothing.
+    if (isEditable() || currentIndex() >= 0) FTVal = TestoCorrente();
     FPosRif = currentIndex();
 }
 

@@ -74,37 +74,6 @@ bool KoFocusDiFinestra(const QFocusEvent *E)
     return Nuovo && (Nuovo->window()->windowType() == Qt::Popup);
 }
 
-QString KoMaiuscoleAscii(const QString &S)
-{
-    QString R = S;
-    for (QChar &C : R) C = KoMaiuscola(C);
-    return R;
-}
-
-QString KoMinuscoleAscii(const QString &S)
-{
-    QString R = S;
-    for (QChar &C : R) C = KoMinuscola(C);
-    return R;
-}
-
-QChar KoApplicaCharCase(QChar C, TKoCharCase Case)
-{
-    if (Case == ccNormale) return C;
-    const QString R = Case == ccMaiuscolo ? QString(C).toUpper() : QString(C).toLower();
-    // "ß" has no single upper-case letter and "ÿ" none within ISO-8859-1: kept.
-    if (R.size() != 1 || !KoCarattereLatin1(R[0])) return C;
-    return R[0];
-}
-
-QString KoApplicaCharCase(const QString &S, TKoCharCase Case)
-{
-    if (Case == ccNormale) return S;
-    QString R = S;
-    for (QChar &C : R) C = KoApplicaCharCase(C, Case);
-    return R;
-}
-
 QValidator::State TKoValidatore::validate(QString &Input, int &Pos) const
 {
     QString R;
@@ -244,6 +213,9 @@ void ScalaFigli(QWidget *W, int Num, int Den)
 void KoScalaWidget(QWidget *W, int Num, int Den)
 {
     if (!W || Num <= 0 || Den <= 0 || Num == Den) return;
+    // Taken before anything grows: a larger font or minimum size already enlarges
+    // the window, which must not then be scaled a second time.
+    const QSize Dimensioni = W->size();
     QList<QPair<QWidget *, QFont>> Propri;
     FontPropri(W, Propri);
     W->setFont(Scalato(W->font(), Num, Den));
@@ -253,7 +225,7 @@ void KoScalaWidget(QWidget *W, int Num, int Den)
     if (Min.width() > 0 || Min.height() > 0) W->setMinimumSize(ScalaSize(Min, Num, Den));
     if (Max.width() < QWIDGETSIZE_MAX || Max.height() < QWIDGETSIZE_MAX)
         W->setMaximumSize(ScalaSize(Max, Num, Den));
-    W->resize(ScalaSize(W->size(), Num, Den));
+    W->resize(ScalaSize(Dimensioni, Num, Den));
 }
 
 void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont,

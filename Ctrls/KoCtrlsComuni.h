@@ -3,6 +3,8 @@
 // control offers to the dialog protocol, and the Up/Down navigation between editors.
 #pragma once
 
+#include "KoCaratteri.h"
+
 #include <QChar>
 #include <QColor>
 #include <QString>
@@ -118,22 +120,6 @@ bool KoFocusDiFinestra(const QFocusEvent *E);
 
 // The editor the Up (GoForward false) or Down (GoForward true) key moves to.
 QWidget *MyFindNextControl(QWidget *Control, bool GoForward);
-
-// True when ISO-8859-1 can hold C: the note is written in that encoding, so the
-// editors refuse any other character.
-inline bool KoCarattereLatin1(QChar C) { return C.unicode() <= 0xFF; }
-
-// Case conversions of the typing rules: ASCII letters only.
-inline QChar KoMaiuscola(QChar C) { return (C >= u'a' && C <= u'z') ? QChar(C.unicode() - 32) : C; }
-inline QChar KoMinuscola(QChar C) { return (C >= u'A' && C <= u'Z') ? QChar(C.unicode() + 32) : C; }
-QString KoMaiuscoleAscii(const QString &S);
-QString KoMinuscoleAscii(const QString &S);
-
-// Character case of a box (what the platform's upper/lower case boxes do to every
-// character they hold); the result stays within ISO-8859-1.
-enum TKoCharCase { ccNormale, ccMaiuscolo, ccMinuscolo };
-QChar KoApplicaCharCase(QChar C, TKoCharCase Case);
-QString KoApplicaCharCase(const QString &S, TKoCharCase Case);
 
 // Filters text that reaches a box by paste or by code: characters outside
 // ISO-8859-1 are dropped, and so are those the box's rule refuses.

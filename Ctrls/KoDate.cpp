@@ -124,9 +124,11 @@ TKoDate::TKoDate(QWidget *Parent) : QWidget(Parent)
     L->addLayout(Stepper);
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    // Tab lands in the text part; the compound itself takes no focus.
-    setFocusProxy(FEditor);
+    // Tab lands in the text part; the compound itself takes no focus. The policy
+    // goes first: set through the proxy it would take the text part off the Tab
+    // order too.
     setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(FEditor);
 
     connect(FEditor, &QLineEdit::textChanged, this, [this] { AggiornaGiorno(); });
     connect(FEditor, &QLineEdit::textEdited, this, [this] { FModified = true; });

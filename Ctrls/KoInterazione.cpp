@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+int TKoInterazione::MostraModale(QDialog *) { return 0; }
+
 namespace {
 
 // Without windows (command-line tools) a message goes to standard error and a

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+
 class TKoInterazione {
 public:
     virtual ~TKoInterazione() = default;
@@ -22,6 +24,10 @@ public:
     virtual QString ApriFile(const QString &Titolo, const QString &Cartella,
                              const QString &Filtro) = 0;
     virtual void ApriDocumento(const QString &Target) = 0;      // LanciaDefaultBrowser
+    // Shows a wizard page modally (ShowModalWiz) and answers how it closed (its
+    // result code). Without windows (the default) a page cannot be shown: the
+    // answer is 0, the cancel result.
+    virtual int MostraModale(QDialog *Finestra);
 };
 
 // The object in force; never null (a quiet default stands in when none is installed).

@@ -70,6 +70,8 @@ const char16_t Cp1252Alti[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+QChar DaWin1252(unsigned char B) { return B >= 0x80 && B <= 0x9F ? QChar(Cp1252Alti[B - 0x80]) : QChar(B); }
+
 // Integer power of ten for 0..18.
 int64_t Pot10(int N)
 {
@@ -176,8 +178,7 @@ QString DecodificaWin1252(const QByteArray &Bytes)
     R.resize(Bytes.size());
     QChar *P = R.data();
     for (int i = 0; i < Bytes.size(); ++i) {
-        const auto B = static_cast<unsigned char>(Bytes[i]);
-        P[i] = B >= 0x80 && B <= 0x9F ? QChar(Cp1252Alti[B - 0x80]) : QChar(B);
+        P[i] = DaWin1252(static_cast<unsigned char>(Bytes[i]));
     }
     return R;
 }
@@ -527,6 +528,11 @@ QString EstraiNomeSenzaExt(const QString &FileName)
     return FileName.left(Punto);
 }
 
+QString FileCitato(const QString &FileName)
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(FileName) + QLatin1Char('"');
+}
+
 bool IsCharValidForFileName(unsigned char Ch)
 {
     if (Ch < 32 || Ch == 127 || Ch == 255) return false;
@@ -633,18 +639,25 @@ QString LoadAnsiFileToString(const QString &FileName)
 {
     if (!QFileInfo(FileName).isFile()) return {};
     const QByteArray B = LoadFileToByteArray(FileName);
-    QByteArray R;
-    R.reserve(B.size() + 1);
-    qsizetype i = 0;
-    while (i < B.size()) {
-        qsizetype j = i;
-        while (j < B.size() && B[j] != '\r' && B[j] != '\n') ++j;
-        R += B.mid(i, j - i);
-        R += '\n';
-        if (j < B.size() && B[j] == '\r' && j + 1 < B.size() && B[j + 1] == '\n') ++j;
-        i = j + 1;
+    // Decoded and with its line ends made LF in one pass: start-up reads the largest
+    // tables through here before the main window shows.
+    QString R(B.size() + 1, Qt::Uninitialized);
+    QChar *Out = R.data();
+    const auto *P = reinterpret_cast<const unsigned char *>(B.constData());
+    const qsizetype N = B.size();
+    for (qsizetype i = 0; i < N; ++i) {
+        const unsigned char C = P[i];
+        if (C == '\r') {
+            *Out++ = u'\n';
+            if (i + 1 < N && P[i + 1] == '\n') ++i;
+        } else {
+            *Out++ = DaWin1252(C);
+        }
     }
-    return DecodificaWin1252(R);
+    // The last line ends with LF too.
+    if (N > 0 && P[N - 1] != '\r' && P[N - 1] != '\n') *Out++ = u'\n';
+    R.truncate(Out - R.constData());
+    return R;
 }
 
 void SaveByteArrayToFile(const QByteArray &Bytes, const QString &FileName)

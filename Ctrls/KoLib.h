@@ -106,6 +106,8 @@ void SortArStr2Int(TArrayString &Keys, TArrayInteger &Companion);
 // The folder with its trailing separator.
 QString ConSeparatore(const QString &Cartella);
 QString EstraiNomeSenzaExt(const QString &FileName);
+// A file or folder as messages name it: in double quotes, with the platform's separators.
+QString FileCitato(const QString &FileName);
 bool IsCharValidForFileName(unsigned char Ch);
 bool IsFileNameValid(const QString &FileName);
 QString CleanFileName(const QString &FileName, bool RemoveDots);

@@ -14,6 +14,8 @@ TKoStringGrid::TKoStringGrid(QWidget *Parent) : QTableWidget(Parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    // Tab goes on to the next control, as from any other: the arrows move in the grid.
+    setTabKeyNavigation(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->viewport()->installEventFilter(this);

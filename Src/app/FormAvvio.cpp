@@ -5,10 +5,13 @@
 #include "FormDlAbout.h"
 #include "FormDlOptions.h"
 #include "FormGenericMsg.h"
+#include "MisuraAvvio.h"
 #include "KoBitBtn.h"
 #include "KoInterazione.h"
 #include "KoLib.h"
 #include "KoCtrlsComuni.h"
+#include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
+#include "UfficiUtente.h"
 
 #include <QAction>
 #include <QDir>
@@ -33,7 +36,6 @@
 
 const QString UrlBanner1 = QStringLiteral("https://pst.giustizia.it/");
 const QString UrlBanner2 = QStringLiteral("https://www.consiglionazionaleforense.it/");
-const QString UrlKo = QStringLiteral("https://www.nervanir.it/");
 const QString CaptionAvvio = QStringLiteral("Nerva Software  Nerva nir");
 const QString VersioneNerva = QStringLiteral("1.3.6");
 
@@ -126,7 +128,7 @@ void InstallaGestoreSuggerimenti()
 
 TImmagineLink::TImmagineLink(const QString &Url, QWidget *Parent) : QLabel(Parent), Indirizzo(Url)
 {
-    setCursor(Qt::PointingHandCursor);
+    if (!Indirizzo.isEmpty()) setCursor(Qt::PointingHandCursor);
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
 }
@@ -146,7 +148,8 @@ void TImmagineLink::CaricaImmagine(const QStringList &File, const QString &Alter
 
 void TImmagineLink::mouseReleaseEvent(QMouseEvent *E)
 {
-    if (E->button() == Qt::LeftButton && rect().contains(E->position().toPoint())) emit clicked();
+    if (!Indirizzo.isEmpty() && E->button() == Qt::LeftButton && rect().contains(E->position().toPoint()))
+        emit clicked();
     QLabel::mouseReleaseEvent(E);
 }
 
@@ -159,6 +162,7 @@ TFrmAvvio::TFrmAvvio(QWidget *Parent)
     setObjectName(QStringLiteral("FrmAvvio"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     CreaControlli();
+    MisuraAvvio::Segna("controlli della finestra");
     gFinestre.append(this);
     connect(this, &QObject::destroyed, [this] { gFinestre.removeAll(this); });
     EseguiProtetto([this] {
@@ -201,7 +205,8 @@ void TFrmAvvio::CreaControlli()
     };
     ImageBanner1 = Immagine(pnBanner1, "ImageBanner1", UrlBanner1, QRect(3, 3, 627, 141));
     ImageBanner2 = Immagine(pnBanner2, "ImageBanner2", UrlBanner2, QRect(3, 3, 251, 228));
-    ImageKo = Immagine(Client, "ImageKo", UrlKo, QRect(56, 421, 141, 21));
+    // The maker has no web site: the logo is only a picture.
+    ImageKo = Immagine(Client, "ImageKo", QString(), QRect(56, 421, 141, 21));
 
     auto Bottone = [Client](const char *Nome, const QString &Caption, QStyle::StandardPixmap Icona,
                             QRect G) {
@@ -233,18 +238,19 @@ void TFrmAvvio::CreaControlli()
     mnvcFileEsci->setObjectName(QStringLiteral("mnvcFileEsci"));
     mnvcHelpAbout->setObjectName(QStringLiteral("mnvcHelpAbout"));
 
-    // NIR_AVVOCATI: the address book is wired here as soon as its dialog exists.
-    mnvcAvvocati->setEnabled(false);
     AggiornaComandiNota();
 }
+
+namespace {
+const QString NoteNonDisponibili = QStringLiteral("La compilazione delle note non è disponibile in questa versione.");
+} // namespace
 
 void TFrmAvvio::AggiornaComandiNota()
 {
     const bool Ok = bool(gAvviaNota);
-    const QString Manca = QStringLiteral("La compilazione delle note non è disponibile in questa versione.");
     for (TKoBitBtn *B : {btNuova, btApri}) {
         B->setEnabled(Ok);
-        B->setToolTip(Ok ? QString() : Manca);
+        B->setToolTip(Ok ? QString() : NoteNonDisponibili);
     }
 }
 
@@ -283,16 +289,20 @@ void TFrmAvvio::FormCreate()
     mnvcOptions->setVisible(false);
     setWindowTitle(CaptionAvvio + u' ' + VersioneNerva);
 
+    MisuraAvvio::Segna("impostazioni e immagini");
     // A missing or broken address book leaves it empty, without a word.
     try {
         RiempiAvvocati(PrivatePath + QStringLiteral("Avvocati.txt"));
     } catch (...) {
     }
     RiempiUffGiud(ExePath + QStringLiteral("Uffici.txt"));
+    // The offices the user added; a broken line is skipped, never an error.
+    RiempiUffGiudUtente(FileUfficiUtente());
     RiempiContribUnif(ExePath + QStringLiteral("ContribUnif.txt"));
     RiempiContribUnifScaglioni(ExePath + QStringLiteral("ContribUnif_Scaglioni.txt"));
     RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));
     RiempiNazioni(ExePath + QStringLiteral("Nazioni.txt"));
+    MisuraAvvio::Segna("tabelle di riferimento");
 }
 
 void TFrmAvvio::btNuovaClick()
@@ -308,11 +318,41 @@ void TFrmAvvio::btApriClick()
     const QString File = Interazione().ApriFile(QStringLiteral("Apri nota salvata"), Cartella,
                                                 QStringLiteral("xml (*.xml)"));
     if (File.isEmpty()) return;
+    ApriNotaSalvata(File);
+}
+
+void TFrmAvvio::ApriNotaSalvata(const QString &File)
+{
+    if (!gAvviaNota) return;
     const QByteArray Testo = LoadFileToString(File);
     gAvviaNota(EstraiNomeSenzaExt(File), Testo, this);
 }
 
-void TFrmAvvio::mnvcAvvocatiClick() {}
+void TFrmAvvio::ApriNotaDaRigaDiComando(const QString &File)
+{
+    if (!gAvviaNota) {
+        ShowMessageNoWait(NoteNonDisponibili);
+        return;
+    }
+    if (gNoOpenSave) {
+        ShowMessageNoWait(QStringLiteral("L'apertura delle note salvate è disattivata nelle impostazioni: "
+                                         "impossibile aprire %1").arg(FileCitato(File)));
+        return;
+    }
+    const QFileInfo Info(File);
+    if (!Info.isFile()) {
+        ShowMessageNoWait(QStringLiteral("File della nota non trovato: %1").arg(FileCitato(File)));
+        return;
+    }
+    // The note is saved back where it is, whatever folder the program started in.
+    ApriNotaSalvata(Info.absoluteFilePath());
+}
+
+void TFrmAvvio::mnvcAvvocatiClick()
+{
+    TFrmDlNIRAvvocati D(this);
+    D.exec();
+}
 void TFrmAvvio::mnvcOptionsClick()
 {
     TFrmDlOptions D(this);

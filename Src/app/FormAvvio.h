@@ -13,7 +13,8 @@ class QAction;
 class QFrame;
 #include "KoBitBtn.h"
 
-// A picture (or, while it has none, a text) that opens a web site when clicked.
+// A picture (or, while it has none, a text) that opens a web site when clicked;
+// without an address it is only a picture.
 class TImmagineLink : public QLabel {
     Q_OBJECT
 public:
@@ -53,6 +54,12 @@ public:
 
     void btNuovaClick();
     void btApriClick();
+    // Reopens the saved note File as "Apri nota salvata" does once a file is chosen.
+    void ApriNotaSalvata(const QString &File);
+    // A note named on the command line (a saved note double-clicked in the file
+    // manager): opened as "Apri nota salvata" would open it, where that command is
+    // offered; otherwise the user is told why not.
+    void ApriNotaDaRigaDiComando(const QString &File);
     void mnvcAvvocatiClick();
     void mnvcOptionsClick();
     void mnvcHelpAboutClick();
@@ -64,10 +71,9 @@ private:
     void AggiornaComandiNota();
 };
 
-// The sites of the two partner organisations and of the maker.
+// The sites of the two partner organisations (the maker has none).
 extern const QString UrlBanner1;
 extern const QString UrlBanner2;
-extern const QString UrlKo;
 // The caption the main window is designed with; start-up appends the version.
 extern const QString CaptionAvvio;
 extern const QString VersioneNerva;   // "1.3.6"

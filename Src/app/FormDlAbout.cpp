@@ -9,12 +9,20 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-const QString ContattiNerva = QStringLiteral(
-    "Nerva Software S.r.l.\n"
-    "Via dei Mille, 12 - 40121 Bologna (BO)\n"
-    "Sito web: www.nervanir.it\n"
-    "Assistenza: assistenza@nervanir.it\n"
-    "Informazioni commerciali: info@nervanir.it");
+// Only what is true: the project has no street address, e-mail or web site yet.
+QString ContattiNerva()
+{
+    return QStringLiteral(
+        "Nerva nir %1 è software libero, distribuito con licenza\n"
+        "GNU GPL versione 3 o successiva, senza alcuna garanzia.\n"
+        "\n"
+        "Dati di riferimento:\n"
+        "comuni e stati esteri da codice-fiscale-js (CC BY-SA 4.0);\n"
+        "uffici giudiziari e oggetti dal Ministero della Giustizia;\n"
+        "contributo unificato: art. 13 DPR 115/2002.\n"
+        "\n"
+        "Segnalazione dei problemi: nessun indirizzo per ora.").arg(VersioneNerva);
+}
 
 TFrmDlAbout::TFrmDlAbout(QWidget *Owner) : TFrmGenericDialog(Owner)
 {
@@ -62,7 +70,7 @@ TFrmDlAbout::TFrmDlAbout(QWidget *Owner) : TFrmGenericDialog(Owner)
     Barra->addWidget(btHelp);
 
     lbVersione->setText(lbVersione->text() + VersioneNerva);
-    lbContatti->setText(ContattiNerva);
+    lbContatti->setText(ContattiNerva());
     connect(btLicenza, &QPushButton::clicked, this, [this] { btLicenzaClick(); });
 }
 

@@ -1,4 +1,4 @@
-// The About box: the version, the maker's contacts and the licence.
+// The About box: the version, what the program is and where its data come from, and the licence.
 #pragma once
 
 #include "FormGenericDialog.h"
@@ -18,5 +18,6 @@ public:
     void btLicenzaClick();
 };
 
-// The maker's contact block shown under the version line.
-extern const QString ContattiNerva;
+// The block under the version line: the program, its licence, the sources of its
+// reference data and where to report a problem.
+QString ContattiNerva();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -58,3 +59,5 @@ void TInterazioneQt::ApriDocumento(const QString &Target)
     const QUrl U = UrlDaAprire(Target);
     if (!U.isEmpty()) QDesktopServices::openUrl(U);
 }
+
+int TInterazioneQt::MostraModale(QDialog *Finestra) { return Finestra->exec(); }

@@ -13,6 +13,7 @@ public:
     void Clessidra(bool On) override;
     QString ApriFile(const QString &Titolo, const QString &Cartella, const QString &Filtro) override;
     void ApriDocumento(const QString &Target) override;
+    int MostraModale(QDialog *Finestra) override;
 };
 
 // What ApriDocumento hands to the platform: a web address as it is, anything else

@@ -109,11 +109,16 @@ void TFrmGenericDialog::FormActivate()
         V->SetModified(false);
         if (!V->OnExit) V->OnExit = [this](QWidget *S) { ControlExit(S); };
     }
-    // The buttons close the tab order, after the dialog's own controls.
+    // The buttons close the tab order, after the dialog's own controls: after the
+    // last one Tab stops at (the platform ignores an order given to a label).
     QWidget *Ultimo = this;
     for (QWidget *W = nextInFocusChain(); W && W != this; W = W->nextInFocusChain())
-        if (W != btConferma && W != btAnnulla && W != btHelp && isAncestorOf(W)) Ultimo = W;
+        if (FCorpo->isAncestorOf(W) && (W->focusPolicy() & Qt::TabFocus)) Ultimo = W;
     if (Ultimo != this) {
+        // The platform moves nothing after the widget that closes the window's
+        // chain: a stand-in closes it while the buttons are placed.
+        QWidget Segnaposto(FCorpo);
+        Segnaposto.setFocusPolicy(Qt::TabFocus);
         QWidget::setTabOrder(Ultimo, btConferma);
         QWidget::setTabOrder(btConferma, btAnnulla);
         QWidget::setTabOrder(btAnnulla, btHelp);

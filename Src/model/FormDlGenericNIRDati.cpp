@@ -277,7 +277,7 @@ void GetArTerziPignorati()
 
 void GetArEsecutati()
 {
-    if (gNIRCodOggetto == QLatin1String("510002")) {
+    if (gNIRCodOggetto == sOggMobiliTerzo) {
         GetArTerziPignorati();
         gNIRArEsecutati = gNIRArTerziPignorati;
     } else {
@@ -288,7 +288,7 @@ void GetArEsecutati()
 
 void GeneraCodiciArNIRParti(bool Ricostruisci)
 {
-    if (gNIRSistema == QLatin1String("APC")) {
+    if (IsAPC(gNIRSistema)) {
         gNIRArAttori.clear();
         gNIRArControparti.clear();
         gNIRArCustodi.clear();
@@ -310,8 +310,7 @@ void GeneraCodiciArNIRParti(bool Ricostruisci)
         for (TArNIRParteEle &E : *Lista)
             E.Codice = Codice++;
 
-    gNIRArEsecutati = gNIRCodOggetto == QLatin1String("510002") ? gNIRArTerziPignorati
-                                                                : gNIRArControparti;
+    gNIRArEsecutati = gNIRCodOggetto == sOggMobiliTerzo ? gNIRArTerziPignorati : gNIRArControparti;
 }
 
 QString GetCodArNIRParte(const TArNIRParte &Lista, const QString &Id)
@@ -355,7 +354,7 @@ bool CheckDatiNIRAltreParti(TTipoParteNIR Tipo, const TValoriParte &Parte)
     if (Parte.CodNatura == QLatin1String("PFI") && Vuoto(Parte.Nome))
         return false;
     const bool ControllaCF = Tipo == tpAttore
-                             || (Tipo == tpConvenuto && gNIRSistema == QLatin1String("GDP"));
+                             || (Tipo == tpConvenuto && IsGDP(gNIRSistema));
     if (ControllaCF && !CodiceFiscaleAccettabile(Parte))
         return false;
     return true;
@@ -478,11 +477,11 @@ bool DatiRiassunzione_IsNecessario()
     return gNIRRiassunzioneSentCass;
 }
 
-int GetTipoDatiAggiuntivi()
+TTipoDatiAggiuntivi GetTipoDatiAggiuntivi()
 {
     const QString &C = gNIRCodOggetto;
     const bool PrimoGrado = gNIRCodGradoAtto == QLatin1String("1OR");
-    const bool GDP = gNIRSistema == QLatin1String("GDP");
+    const bool GDP = IsGDP(gNIRSistema);
     auto Tra = [&C](std::initializer_list<const char *> Codici) {
         for (const char *X : Codici)
             if (C == QLatin1String(X))
@@ -491,41 +490,41 @@ int GetTipoDatiAggiuntivi()
     };
     if ((C.startsWith(QLatin1String("01")) && !Tra({"010001", "010002", "012001", "012011"}))
         || C == QLatin1String("310001"))
-        return 0;
+        return daCausaRiferimento;
     if (C.startsWith(QLatin1String("03")))
-        return 1;
+        return daSfratto;
     if (C.startsWith(QLatin1String("1110")) && PrimoGrado)
-        return 2;
+        return daCauseFamiglia;
     if (Tra({"010001", "010002"}))
-        return 3;
+        return daDecretoIngiuntivo;
     if (C == QLatin1String("400000"))
-        return 4;
+        return daRegistroStampa;
     if (C == QLatin1String("411620"))
-        return 5;
+        return daAdozMaggiorenni;
     if (Tra({"420300", "420302", "420304", "420340", "420999", "420305", "420332"}))
-        return 6;
+        return daSuccessione;
     if (Tra({"413010", "413017", "413018", "413001"}))
-        return 7;
+        return daTuteleCuratele;
     if (Tra({"210001", "210002", "210003"}) && PrimoGrado)
-        return 8;
+        return daDecretoIngiuntivoLavoro;
     if (C == QLatin1String("400220"))
-        return 9;
+        return daPresuntoDefunto;
     if (C == QLatin1String("413061"))
-        return 10;
+        return daAmmSost;
     if (GDP && C == QLatin1String("472001"))
-        return 11;
+        return daSigilli;
     if (GDP && Tra({"180001", "180002", "180099"}))
-        return 12;
+        return daOSA;
     if (GDP && C == QLatin1String("145009"))
-        return 13;
+        return daRisarcimentoDanno;
     if (GDP && gNIRExArt615)
-        return 14;
+        return daExArt615;
     if ((C.startsWith(QLatin1String("211")) || C == QLatin1String("210010")) && PrimoGrado)
-        return 0;
-    return -1;
+        return daCausaRiferimento;
+    return daNessuno;
 }
 
 bool DatiSpecificiCausa_IsNecessario()
 {
-    return GetTipoDatiAggiuntivi() != -1;
+    return GetTipoDatiAggiuntivi() != daNessuno;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Ctrls/KoLib.h"
+#include "NIRTipi.h"
 
 #include <QList>
 #include <QString>
@@ -72,9 +73,9 @@ struct TDatiAvvocato {
 };
 using TArDatiAvvocato = QList<TDatiAvvocato>;
 
-// Court fee. Tipo: 0 exempt, 1 not paid, 2 paid, 3 exempt art. 32, 4 exempt art. 19.
+// Court fee.
 struct TContribUni {
-    int32_t Tipo = 0;
+    int32_t Tipo = cuEsente;     // a TTipoContribUni; -1 when no option is chosen
     Currency Importo;
     bool ADebito = false;
     QString EstremiVersamento;
@@ -521,6 +522,6 @@ void SetParteNIRFromXML(TTipoParteNIR Tipo, TValoriParte &Principale, TArValoriP
 // Whether a page is needed (and contributes to the XML).
 bool GradoProcedimento_IsNecessario();
 bool DatiRiassunzione_IsNecessario();
-// Kind of case-specific data for the current subject, degree and register; -1 none.
-int GetTipoDatiAggiuntivi();
+// Kind of case-specific data for the current subject, degree and register.
+TTipoDatiAggiuntivi GetTipoDatiAggiuntivi();
 bool DatiSpecificiCausa_IsNecessario();

@@ -485,18 +485,18 @@ bool ParseXMLNIR(const QByteArray &Testo)
                 C.Importo = F.Importo("ImportoContributo");
                 C.ADebito = T == QLatin1String("D");
                 if (X == QLatin1String("AR32"))
-                    C.Tipo = 3;
+                    C.Tipo = cuEsenteArt32;
                 else if (X == QLatin1String("AR19"))
-                    C.Tipo = 4;
+                    C.Tipo = cuEsenteArt19;
                 else if (T == QLatin1String("E"))
-                    C.Tipo = 0;
+                    C.Tipo = cuEsente;
             }
             C.EstremiVersamento = F.Valore("EstremiVersamento");
             if (T != QLatin1String("E"))
-                C.Tipo = C.EstremiVersamento.isEmpty() ? 1 : 2;
+                C.Tipo = C.EstremiVersamento.isEmpty() ? cuNonVersato : cuVersato;
         }
     } else {
-        gNIRContribUni.Tipo = 0;
+        gNIRContribUni.Tipo = cuEsente;
     }
 
     // Dates; a justice of the peace note keeps its first hearing elsewhere.

@@ -34,11 +34,6 @@ QString NumAnno(const QString &Numero, const QString &Anno)
     return Numero + QLatin1Char('/') + Anno;
 }
 
-bool IsGDP()
-{
-    return gNIRSistema == QLatin1String("GDP");
-}
-
 void Testo(TKoXmlNode Padre, TKoXMLDocument &Doc, const QString &Nome, const QString &Valore)
 {
     UtilityXML_AppendChild(Padre, Doc, Nome, Valore);
@@ -94,7 +89,7 @@ void AttoIntroduttivoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice,
 {
     Testo(Radice, Doc, QStringLiteral("CitazioneInGiudizio"), R.CodTipoParte);
     Testo(Radice, Doc, QStringLiteral("TipoAttoIntroduttivo"), R.CodTipoAtto);
-    if (IsGDP())
+    if (IsGDP(gNIRSistema))
         Testo(Radice, Doc, QStringLiteral("ValoreDomandaRiconvenzionale"),
               Importo(R.ValoreRiconvenzionale));
     Testo(Radice, Doc, QStringLiteral("GradoAtto"), R.CodGradoAtto);
@@ -117,16 +112,15 @@ void OggettoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice)
 static TKoXmlNode ContributoUnificato(TKoXMLDocument &Doc, const TContribUni &C)
 {
     TKoXmlNode E = CreateElement(Doc, QStringLiteral("ContributoUnificato"));
-    const bool Esente = C.Tipo == 0 || C.Tipo == 3 || C.Tipo == 4;
-    const QString Tipo = Esente ? QStringLiteral("E")
+    const QString Tipo = IsContribUniEsente(C.Tipo) ? QStringLiteral("E")
                                 : (C.ADebito ? QStringLiteral("D") : QStringLiteral("C"));
     TVarRecList Nomi = {QStringLiteral("TipoValuta"), QStringLiteral("TipoContributo")};
     TVarRecList Valori = {QStringLiteral("Euro"), Tipo};
-    if (IsGDP()) {
+    if (IsGDP(gNIRSistema)) {
         Nomi.append(QStringLiteral("Esenzione"));
-        Valori.append(C.Tipo == 3   ? QStringLiteral("AR32")
-                      : C.Tipo == 4 ? QStringLiteral("AR19")
-                                    : QString());
+        Valori.append(C.Tipo == cuEsenteArt32   ? QStringLiteral("AR32")
+                      : C.Tipo == cuEsenteArt19 ? QStringLiteral("AR19")
+                                                : QString());
     }
     Node_AppendChild(E, UtilityXML_CreateChild(Doc, QStringLiteral("ImportoContributo"),
                                                Importo(C.Importo), Nomi, Valori));
@@ -137,9 +131,9 @@ static TKoXmlNode ContributoUnificato(TKoXMLDocument &Doc, const TContribUni &C)
 void DateVersamentoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TRecordDateVersamento &R)
 {
     const bool Citazione = gNIRCodTipoAtto == QLatin1String("C");
-    if (Citazione && IsGDP())
+    if (Citazione && IsGDP(gNIRSistema))
         Testo(Radice, Doc, QStringLiteral("DataUdienzaCitazione"), Data(R.Data1Udi));
-    if (Citazione && !IsGDP()) {
+    if (Citazione && !IsGDP(gNIRSistema)) {
         Testo(Radice, Doc, QStringLiteral("DataUdienza"), Data(R.Data1Udi));
         Testo(Radice, Doc, QStringLiteral("DataDiNotifica"), Data(R.DataNotifica));
     }
@@ -206,7 +200,7 @@ TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &A)
         CData(E, Doc, QStringLiteral("TesseraNumero"), A.TesseraNumero);
     CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), A.CodiceFiscale,
                 !A.CodiceFiscale.isEmpty());
-    if (IsGDP()) {
+    if (IsGDP(gNIRSistema)) {
         CDataOVuoto(E, Doc, QStringLiteral("Pec"), A.Pec, !A.Pec.isEmpty());
         CDataOVuoto(E, Doc, QStringLiteral("Email"), A.EMail, !A.EMail.isEmpty());
     }
@@ -222,7 +216,7 @@ TKoXmlNode GetAltriAvvocati(TKoXMLDocument &Doc, const TDatiAvvocato &A)
     CData(E, Doc, QStringLiteral("Nome"), A.Nome);
     CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), A.CodiceFiscale,
                 !A.CodiceFiscale.isEmpty());
-    if (IsGDP()) {
+    if (IsGDP(gNIRSistema)) {
         if (!A.Pec.isEmpty())
             CData(E, Doc, QStringLiteral("Pec"), A.Pec);
         if (!A.EMail.isEmpty())
@@ -258,7 +252,7 @@ TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TRecordNota &Nota)
     if (Nota.Attore) {
         TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(
             Doc, ValoriDellaPagina(*Nota.Attore),
-            IsGDP() ? GetTipoPartePrincipaleGDP(true) : QStringLiteral("AP"));
+            IsGDP(gNIRSistema) ? GetTipoPartePrincipaleGDP(true) : QStringLiteral("AP"));
         if (P) {
             if (FilerAttore)
                 Node_AppendChild(P, GetProcuratoriXML(Doc));
@@ -276,14 +270,12 @@ TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TRecordNota &Nota)
     if (!gNIRConvenutoPrinc.IdParte.isEmpty() && Nota.Convenuto) {
         TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(
             Doc, ValoriDellaPagina(*Nota.Convenuto),
-            IsGDP() ? GetTipoPartePrincipaleGDP(false) : QStringLiteral("CP"));
+            IsGDP(gNIRSistema) ? GetTipoPartePrincipaleGDP(false) : QStringLiteral("CP"));
         if (P) {
             if (FilerConvenuto)
                 Node_AppendChild(P, GetProcuratoriXML(Doc));
             // Joint applications: both sides act with the same lawyers.
-            if (gNIRCodOggetto == QLatin1String("111001")
-                || gNIRCodOggetto == QLatin1String("111011")
-                || gNIRCodOggetto == QLatin1String("111021"))
+            if (IsRicorsoCongiunto(gNIRCodOggetto))
                 Node_AppendChild(P, GetProcuratoriXML(Doc));
             Node_AppendChild(Parti, P);
         }
@@ -328,7 +320,7 @@ TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TRecordGradoProcedi
 TKoXmlNode DatiRiassunzioneToXML(TKoXMLDocument &Doc, const TRecordDatiRiassunzione &R)
 {
     TKoXmlNode E;
-    if (IsGDP()) {
+    if (IsGDP(gNIRSistema)) {
         E = CreateElement(Doc, QStringLiteral("DatiRiassunzioneCassazione"));
         const TDatiRiassunzioneGDP &G = R.RiassunzioneGDP;
         Testo(E, Doc, QStringLiteral("UfficioProvenienza"), G.CodUfficioProvenienza);
@@ -356,8 +348,9 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         Testo(E, Doc, QString::fromLatin1(Nome), Valore);
     };
     TKoXmlNode E;
-    switch (GetTipoDatiAggiuntivi()) {
-    case 0: {
+    const TTipoDatiAggiuntivi Tipo = GetTipoDatiAggiuntivi();
+    switch (Tipo) {
+    case daCausaRiferimento: {
         const TDatiSpecCausa0 &C = R.Causa0;
         E = Nuovo("DatiAggiuntiviAC");
         T(E, "Numero", !C.Numero.isEmpty() && !C.Anno.isEmpty() ? NumAnno(C.Numero, C.Anno)
@@ -366,7 +359,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         T(E, "CodiceOggetto", C.CodiceOggetto);
         break;
     }
-    case 1: {
+    case daSfratto: {
         const TDatiSpecCausa1 &C = R.Causa1;
         E = Nuovo("DatiAggiuntiviCS");
         T(E, "DataSfratto", Data(C.DataSfratto));
@@ -374,7 +367,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         T(E, "PresenteInCapoluogo", C.PresenteInCapoluogo ? QStringLiteral("S") : QStringLiteral("N"));
         break;
     }
-    case 2: {
+    case daCauseFamiglia: {
         const TDatiSpecCausa2 &C = R.Causa2;
         E = Nuovo("DatiAggiuntiviCauseFamiglia");
         if (R.TipoDivorzioVisibile)
@@ -392,16 +385,16 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         T(E, "AnnoRegistrazione", C.AnnoRegistrazione);
         break;
     }
-    case 3:
-    case 8: {
-        const TDatiSpecCausa3_8 &C = GetTipoDatiAggiuntivi() == 3 ? R.Causa3 : R.Causa8;
+    case daDecretoIngiuntivo:
+    case daDecretoIngiuntivoLavoro: {
+        const TDatiSpecCausa3_8 &C = Tipo == daDecretoIngiuntivo ? R.Causa3 : R.Causa8;
         E = Nuovo("DatiAggiuntiviDI");
         T(E, "TipoDecreto", C.TipoDecreto);
         T(E, "TipoEsecutivita", C.TipoEsecutivita);
         T(E, "ValoreRichiesto", Importo(C.ValoreRichiesto));
         break;
     }
-    case 4: {
+    case daRegistroStampa: {
         const TDatiSpecCausa4 &C = R.Causa4;
         E = Nuovo("DatiAggiuntiviIscrRegistroStampa");
         T(E, "Titolo", C.Titolo);
@@ -423,7 +416,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         Node_AppendChild(E, Per);
         break;
     }
-    case 5: {
+    case daAdozMaggiorenni: {
         const TDatiSpecCausa5 &C = R.Causa5;
         E = Nuovo("DatiAggiuntiviAdozMaggiorenni");
         T(E, "CognomeADprima", C.CognomeADprima);
@@ -434,7 +427,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         T(E, "NomeADdopo", C.NomeADdopo);
         break;
     }
-    case 6: {
+    case daSuccessione: {
         const TDatiSpecCausa6 &C = R.Causa6;
         E = Nuovo("DatiAggiuntiviSuccessione");
         T(E, "TipoAttoIntroduttivo", C.TipoAttoIntroduttivo);
@@ -451,7 +444,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         T(E, "QualitaRappresentanza", C.QualitaRappresentanza);
         break;
     }
-    case 7: {
+    case daTuteleCuratele: {
         const TDatiSpecCausa7 &C = R.Causa7;
         E = Nuovo("DatiAggiuntiviTuteleCuratele");
         T(E, "TipoAttoIntroduttivo", C.TipoAttoIntroduttivo);
@@ -465,7 +458,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         T(E, "IndirizzoCitta", (C.Indirizzo + QLatin1Char(' ') + C.Citta).trimmed());
         break;
     }
-    case 9: {
+    case daPresuntoDefunto: {
         const TDatiSpecCausa9 &C = R.Causa9;
         E = Nuovo("DatiAggiuntiviPresuntoDefunto");
         T(E, "Cognome", C.Cognome);
@@ -475,7 +468,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         T(E, "UltimoDomicilio", C.UltimoDomicilio);
         break;
     }
-    case 10: {
+    case daAmmSost: {
         const TDatiSpecCausa10 &C = R.Causa10;
         E = Nuovo("DatiAggiuntiviAmmSost");
         T(E, "cognome", C.Cognome);
@@ -488,7 +481,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         T(E, "nazionalita", C.Nazionalita);
         break;
     }
-    case 11: {
+    case daSigilli: {
         const TDatiSpecCausa11 &C = R.Causa11;
         E = Nuovo("DatiAggiuntiviSigilli");
         T(E, "CognomeDenominazione", C.CognomeDenominazione);
@@ -498,7 +491,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         T(E, "NumeroFallimento", C.NumeroFallimento);
         break;
     }
-    case 12: {
+    case daOSA: {
         const TDatiSpecCausa12 &C = R.Causa12;
         E = Nuovo("DatiAggiuntiviOSA");
         for (const TVerbaleOSA &V : C.Verbali)
@@ -509,11 +502,11 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
             CartellaOSA(E, Doc, K, QStringLiteral("ORDP"));
         break;
     }
-    case 13:
+    case daRisarcimentoDanno:
         E = Nuovo("DatiAggiuntiviRD");
         T(E, "LesioniPersonali", BoolToStNIR(R.Causa13.LesioniPersonali));
         break;
-    case 14:
+    case daExArt615:
         E = Nuovo("exart615");
         for (const QString &N : R.ExArt615.Cartelle) {
             TKoXmlNode K = Nuovo("Cartella");
@@ -521,7 +514,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
             Node_AppendChild(E, K);
         }
         break;
-    default:
+    case daNessuno:
         break;
     }
     return E;
@@ -540,7 +533,7 @@ TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Nota)
     // the wizard) must be numbered too.
     GeneraCodiciArNIRParti(true);
 
-    if (gNIRSistema == QLatin1String("SIEC") || gNIRSistema == QLatin1String("APC")) {
+    if (IsSistemaDocumenti(gNIRSistema)) {
 #ifdef NIR_XML_ESECUZIONI
         return GetDocumentXMLEsecuzioni(Nota);
 #else

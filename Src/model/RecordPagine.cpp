@@ -1,28 +1,24 @@
 #include "RecordPagine.h"
 
 #include "NIRTabelleCodici.h"
+#include "RegoleCausa.h"
 
 TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello()
 {
-    TRecordAttoIntroduttivo R;
-    R.CodTipoParte = gNIRCodTipoParte;
-    R.DesTipoParte = gNIRDesTipoParte;
-    R.CodTipoAtto = gNIRCodTipoAtto;
-    R.DesTipoAtto = gNIRDesTipoAtto;
-    R.CodGradoAtto = gNIRCodGradoAtto;
-    R.DesGradoAtto = gNIRDesGradoAtto;
-    R.RiassunzioneSentCass = gNIRRiassunzioneSentCass;
-    R.ExArt615 = gNIRSistema == QLatin1String("GDP") && gNIRExArt615;
-    R.Valore = gNIRValoreControversia;
-    // An enforcement note never has an indeterminate value.
-    R.Indeterminato = gNIRSistema != QLatin1String("SIEC") && gNIRIndeterminato;
-    R.ValoreRiconvenzionale = gNIRValoreRiconvenzionale;
-    return R;
+    return RecordAttoDaScelta(gNIRSistema, SceltaAttoDaModello());
 }
 
 TRecordOggetto RecordOggettoDaModello()
 {
-    return TRecordOggetto{gNIRCodOggetto, gNIRDesOggetto, gNIRCodRuolo, gNIRDesRuolo};
+    // The page shows the subject as the register's list describes it; a subject the
+    // list does not hold keeps what the note says.
+    const int I = IndiceOggettoDelModello();
+    if (I < 0)
+        return TRecordOggetto{gNIRCodOggetto, gNIRDesOggetto, gNIRCodRuolo, gNIRDesRuolo};
+    TRecordOggetto R = RecordOggettoDaVoce(I);
+    R.CodOggetto = gNIRCodOggetto;
+    R.CodRuolo = gNIRCodRuolo;
+    return R;
 }
 
 TRecordDateVersamento RecordDateVersamentoDaModello()
@@ -120,16 +116,6 @@ static TDatiSpecCausa3_8 Decreto(const TDatiSpecCausa3_8 &M, int NumeroVoci)
     return R;
 }
 
-// The subject page stores its box as the description ("110020 - Divorzio ..."):
-// the divorce list looks at the description itself, or it would never be shown.
-static QString DescrizioneSenzaCodice()
-{
-    const QString Prefisso = gNIRCodOggetto + QStringLiteral(" - ");
-    if (!gNIRCodOggetto.isEmpty() && gNIRDesOggetto.startsWith(Prefisso))
-        return gNIRDesOggetto.mid(Prefisso.size());
-    return gNIRDesOggetto;
-}
-
 TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello()
 {
     TRecordDatiSpecificiCausa R;
@@ -137,7 +123,8 @@ TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello()
     R.DesUfficioCausa0 = DescrizioneUfficio(gNIRDatiSpecCausa0.CodiceUfficio);
     R.Causa1 = gNIRDatiSpecCausa1;
     R.Causa2 = gNIRDatiSpecCausa2;
-    R.TipoDivorzioVisibile = DescrizioneSenzaCodice().left(8).toUpper() == QLatin1String("DIVORZIO");
+    // The subject page stores the description alone (CommitOggetto).
+    R.TipoDivorzioVisibile = gNIRDesOggetto.left(8).toUpper() == QLatin1String("DIVORZIO");
     R.Causa3 = Decreto(gNIRDatiSpecCausa3_8, DesTipoValoreRichiesto_PN3.size());
     R.Causa8 = Decreto(gNIRDatiSpecCausa3_8, DesTipoValoreRichiesto_PN8.size());
     R.Causa4 = gNIRDatiSpecCausa4;
@@ -173,7 +160,7 @@ TRecordNota RecordNotaDaModello()
     N.DateVersamento = RecordDateVersamentoDaModello();
     N.Attore = RecordParteDaModello(tpAttore);
     N.Convenuto = RecordParteDaModello(tpConvenuto);
-    if (gNIRSistema == QLatin1String("SIEC")) {
+    if (IsSIEC(gNIRSistema)) {
         N.Custode = RecordParteDaModello(tpCustode);
         N.TerzoPignorato = RecordParteDaModello(tpTerzoPignorato);
     }

@@ -22,6 +22,7 @@ struct TRecordAttoIntroduttivo {
     Currency Valore;
     bool Indeterminato = false;
     Currency ValoreRiconvenzionale;
+    bool operator==(const TRecordAttoIntroduttivo &) const = default;
 };
 
 // Subject of the case.
@@ -30,6 +31,7 @@ struct TRecordOggetto {
     QString DesOggetto;
     QString CodRuolo;
     QString DesRuolo;
+    bool operator==(const TRecordOggetto &) const = default;
 };
 
 // A principal party page: the party as on the page (AvvDefault false) and the

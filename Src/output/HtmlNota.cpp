@@ -4,17 +4,6 @@ namespace {
 
 QString E(const QString &S) { return EscHTML(S); }
 
-bool IsSIEC() { return gNIRSistema == QLatin1String("SIEC"); }
-bool IsAPC() { return gNIRSistema == QLatin1String("APC"); }
-bool IsGDP() { return gNIRSistema == QLatin1String("GDP"); }
-
-// Joint applications: both parties act together.
-bool IsRicorsoCongiunto()
-{
-    return gNIRCodOggetto == QLatin1String("111021") || gNIRCodOggetto == QLatin1String("111011")
-           || gNIRCodOggetto == QLatin1String("111001");
-}
-
 const TDatiAvvocato &AvvocatoPrincipale()
 {
     static const TDatiAvvocato Vuoto;
@@ -31,27 +20,27 @@ QString TitoloRegistro(const QString &Registro)
 QString TitoloSistemaHTML()
 {
     const QString &Cod = gNIRCodOggetto;
-    if (gNIRSistema == QLatin1String("SIL"))
+    if (IsSIL(gNIRSistema))
         return QStringLiteral("<FONT size=4><center>LAVORO ") + QStringLiteral("&#150;")
                + QStringLiteral(" PREVIDENZA ") + QStringLiteral("&#150;")
                + QStringLiteral(" ASSISTENZA OBBLIGATORIE</center><BR><center>Nota di iscrizione "
                                 "a ruolo o Nota di accompagnamento</center></FONT><BR>");
-    if (gNIRSistema == QLatin1String("SIVG"))
+    if (IsSIVG(gNIRSistema))
         return TitoloRegistro(
             QStringLiteral("Affari Civili non contenziosi da trattarsi in Camera di Consiglio"));
-    if (IsGDP())
+    if (IsGDP(gNIRSistema))
         return QStringLiteral("<BR><center>Nota di iscrizione a ruolo o Nota di "
                               "accompagnamento</center></FONT><BR>");
-    if (IsSIEC()) {
-        if (Cod == QLatin1String("610001"))
+    if (IsSIEC(gNIRSistema)) {
+        if (IsOggImmobiliare(Cod))
             return TitoloRegistro(QStringLiteral("ESECUZIONI CIVILI - ESPROPRIAZIONI IMMOBILIARI"));
-        if (Cod == QLatin1String("510001") || Cod == QLatin1String("510002"))
+        if (IsOggMobiliare(Cod))
             return TitoloRegistro(QStringLiteral("ESECUZIONI CIVILI - ESPROPRIAZIONI MOBILIARI"));
         return TitoloRegistro(QStringLiteral("ESECUZIONI CIVILI"));
     }
-    if (IsAPC())
+    if (IsAPC(gNIRSistema))
         return TitoloRegistro(QStringLiteral("PROCEDURE CONCORSUALI"));
-    if (gNIRSistema == QLatin1String("SICC")) {
+    if (IsSICC(gNIRSistema)) {
         if (Cod.startsWith(QLatin1Char('0')))
             return TitoloRegistro(QStringLiteral("PROCEDIMENTI SPECIALI SOMMARI"));
         if (Cod.startsWith(QLatin1Char('3')))
@@ -111,16 +100,16 @@ QString GetParteComuneHTML(const QString &Titolo, const TRecordNota &P)
          + QStringLiteral("</center></FONT><BR>");
     R += TitoloSistemaHTML();
     R += QStringLiteral("</td></tr><tr><td colspan=4>&nbsp;</td></tr>");
-    if (IsSIEC())
+    if (IsSIEC(gNIRSistema))
         R += GetEstremiAttoEsecHTML(P);
-    else if (IsAPC())
+    else if (IsAPC(gNIRSistema))
         return R + GetEstremiAttoAPCHTML(P);
     else
         R += GetEstremiAttoHTML(P);
     R += RigaVuotaHTML + GetAttoreHTML(P);
     R += RigaVuotaHTML + GetConvenutoHTML(P);
     R += RigaVuotaHTML + GetEstremiVersamentoHTML(P);
-    if (IsGDP())
+    if (IsGDP(gNIRSistema))
         R += RigaVuotaHTML + GetValoreRiconvenzionaleHTML(P);
     R += RigaVuotaHTML + GetValoreControversiaHTML(P);
     return R;
@@ -166,9 +155,7 @@ QString GetEstremiAttoHTML(const TRecordNota &)
 QString GetEstremiAttoEsecHTML(const TRecordNota &)
 {
     const QString &Cod = gNIRCodOggetto;
-    const int Spuntata = Cod == QLatin1String("610001") ? 3
-                         : (Cod == QLatin1String("510001") || Cod == QLatin1String("510002")) ? 2
-                                                                                             : 1;
+    const int Spuntata = IsOggImmobiliare(Cod) ? 3 : IsOggMobiliare(Cod) ? 2 : 1;
     QString R = QStringLiteral(
         "<tr><td><FONT face=Arial size=2>&nbsp;<tr><td colspan=4 align=left><FONT face=Arial "
         "size=2><b>Per il Ricorrente / Esecutante / Creditore Procedente si chiede l'iscrizione "
@@ -231,11 +218,11 @@ QString GetConvenutoHTML(const TRecordNota &P)
     const QString Blocco = GetParteHTML(P.Convenuto);
     if (Blocco.trimmed().isEmpty())
         return {};
-    QString R = IsRicorsoCongiunto()
+    QString R = IsRicorsoCongiunto(gNIRCodOggetto)
                     ? QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>E</b></font></td></tr><br>")
                     : QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CONTRO</b></font></td></tr>");
     R += Blocco;
-    if (gNIRCodTipoParte == QLatin1String("CO") || IsRicorsoCongiunto())
+    if (gNIRCodTipoParte == QLatin1String("CO") || IsRicorsoCongiunto(gNIRCodOggetto))
         R += GetAvvocatoHTML();
     return R;
 }
@@ -273,7 +260,7 @@ QString GetEstremiVersamentoHTML(const TRecordNota &P)
 {
     if (!P.DateVersamento)
         return {};
-    if (IsSIEC() && gNIRCodOggetto == QLatin1String("510001"))
+    if (IsSIEC(gNIRSistema) && gNIRCodOggetto == sOggMobiliDebitore)
         return {};
     const TRecordDateVersamento &D = *P.DateVersamento;
     const QString ADebito = D.ContribUni.ADebito ? QStringLiteral(" a debito ") : QString();
@@ -281,19 +268,19 @@ QString GetEstremiVersamentoHTML(const TRecordNota &P)
     const QString TestataEsente = QStringLiteral(
         "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: </b></font></td><td colspan=2>");
     switch (D.ContribUni.Tipo) {
-    case 0:
+    case cuEsente:
         return TestataEsente + AddCheckBoxImgHTML(true) + QStringLiteral("<I>Esente</I></TD></tr>");
-    case 1:
+    case cuNonVersato:
         if (Importo.trimmed().isEmpty())
             return {};
         return QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b>"
                               "</font></td><td><FONT face=Arial size=2>(non versato")
                + ADebito + QStringLiteral(") Euro ") + Importo + FineRigaHTML + NotaValoreHTML()
                + RigaVuotaHTML;
-    case 3:
+    case cuEsenteArt32:
         return TestataEsente + AddCheckBoxImgHTML(true)
                + QStringLiteral("<font face=Arial size=2><I>Esente Art. 32 CPP disp. Att.</I></font></TD></tr>");
-    case 4:
+    case cuEsenteArt19:
         return TestataEsente + AddCheckBoxImgHTML(true)
                + QStringLiteral("<font face=Arial size=2><I>Esente Art. 19 L.74 del 6/03/87</I></font></TD></tr>");
     default:   // paid, or no item chosen
@@ -335,7 +322,7 @@ QString GetDateHTML(const TRecordNota &P)
     if (gNIRCodTipoAtto == QLatin1String("C")) {
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Data di comparizione </b>")
              + DataHTML(D.Data1Udi) + QStringLiteral("</font></td>");
-        if (!IsGDP())
+        if (!IsGDP(gNIRSistema))
             R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>Data di notifica </b>")
                  + DataHTML(D.DataNotifica) + FineRigaHTML;
     }
@@ -354,13 +341,13 @@ QString GetDateEsecuzioniHTML(const TRecordNota &P)
                        + QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>Importo del precetto </b> Euro ")
                        + ValutaHTML(D.ImportoPrecetto) + FineRigaHTML;
     QString R = QStringLiteral("<table width=90% ALIGN=CENTER>");
-    if (Cod == QLatin1String("510001")) {
+    if (Cod == sOggMobiliDebitore) {
         R += Pr + Im
              + QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Numero cronologico del pignoramento </b>")
              + E(D.NumeroPignoramento) + QStringLiteral("</font></td>")
              + QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>Data di esecuzione del pignoramento </b>")
              + DataHTML(D.DataEsecuzionePignoramento) + FineRigaHTML;
-    } else if (Cod == QLatin1String("510002")) {
+    } else if (Cod == sOggMobiliTerzo) {
         R += Pr + Im
              + QStringLiteral("<tr><td><FONT face=Arial size=2><b>Numero cronologico del pignoramento </b>")
              + E(D.NumeroPignoramento) + QStringLiteral("</font></td>")
@@ -368,11 +355,11 @@ QString GetDateEsecuzioniHTML(const TRecordNota &P)
              + DataHTML(D.DataNotificaPignoramento) + QStringLiteral("</font></td>")
              + QStringLiteral("<td><FONT face=Arial size=2><b>Data di notifica del pignoramento a terzo </b>")
              + DataHTML(D.DataNotificaPignoramentoTerzo) + FineRigaHTML;
-    } else if (Cod == QLatin1String("511010") || Cod == QLatin1String("511011")) {
+    } else if (IsOggPreavvisoSfratto(Cod)) {
         R += Pr + QStringLiteral("</font></td>")
              + QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>Data di notifica del preavviso di sfratto </b>")
              + DataHTML(D.DataNotificaPreavviso) + FineRigaHTML;
-    } else if (Cod == QLatin1String("610001")) {
+    } else if (IsOggImmobiliare(Cod)) {
         R += Pr + Im
              + QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Numero cronologico del pignoramento </b>")
              + E(D.NumeroPignoramento) + QStringLiteral("</font></td>")
@@ -397,10 +384,10 @@ QString GetDatiParteHTML(const TRecordNota &P, bool Attore)
     const TArValoriParte &Altri = Attore ? gNIRArAltriAttori : gNIRArAltriConvenuti;
 
     QString Intestazione;
-    if (IsSIEC())
+    if (IsSIEC(gNIRSistema))
         Intestazione = Attore ? QStringLiteral("RICORRENTE O ESECUTANTE O CREDITORE PROCEDENTE")
                               : QStringLiteral("RESISTENTE O ESECUTATO O DEBITORE");
-    else if (IsRicorsoCongiunto())
+    else if (IsRicorsoCongiunto(gNIRCodOggetto))
         Intestazione = Attore ? QStringLiteral("PARTE 1") : QStringLiteral("PARTE 2");
     else
         Intestazione = Attore ? QStringLiteral("ATTORE O APPELLANTE O ISTANTE")
@@ -465,13 +452,13 @@ QString GetStandardHTML(const TRecordNota &P)
     QString R = GetParteComuneHTML(TitoloNotaHTML, P);
     R.reserve(24 * 1024);
 
-    if (IsSIEC())
+    if (IsSIEC(gNIRSistema))
         R += GetDateEsecuzioniHTML(P);
-    else if (!IsAPC())
+    else if (!IsAPC(gNIRSistema))
         R += GetDateHTML(P);
 
-    if (!IsSIEC() && !IsAPC()) {
-        if (!IsGDP() && P.DateVersamento && P.DateVersamento->ContribUni.Tipo == 2)
+    if (!IsSIEC(gNIRSistema) && !IsAPC(gNIRSistema)) {
+        if (!IsGDP(gNIRSistema) && P.DateVersamento && P.DateVersamento->ContribUni.Tipo == cuVersato)
             R += QStringLiteral("<table width=90% ALIGN=CENTER border=1><tr align ='center'>")
                  + QStringLiteral("<td align='center'><br><br><br><br><br><font face=Arial size=2>")
                  + QStringLiteral("<i>spazio riservato alle marche da bollo</i>")
@@ -482,7 +469,7 @@ QString GetStandardHTML(const TRecordNota &P)
         R += GetAppelloHTML(P) + GetRiassunzioneHTML(P) + GetDatiAggiuntiviCausaHTML(P)
              + QStringLiteral("<br>") + GetAltriAttoriHTML(P) + GetAltriConvenutiHTML(P);
     }
-    if (IsSIEC())
+    if (IsSIEC(gNIRSistema))
         R += GetDatiEsecuzioniHTML(P);
 
     // signature
@@ -500,13 +487,13 @@ QString GetStandardHTML(const TRecordNota &P)
          + QStringLiteral("<tr><td><FONT face=Arial size=2><b>NUMERO R.G. </b></FONT></td>")
          + QStringLiteral("<td><FONT face=Arial size=2><b>DATA ISCRIZIONE </b></FONT></td></tr>")
          + QStringLiteral("<tr><td colspan=2>&nbsp;</td></tr>");
-    if (!IsAPC())
+    if (!IsAPC(gNIRSistema))
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>CODICE OGGETTO DELLA DOMANDA </b>")
              + QStringLiteral(" - ") + E(gNIRCodOggetto)
              + QStringLiteral("</FONT></td></TR><tr><td colspan=2>&nbsp;</td></tr>");
 
-    if (!IsGDP()) {
-        const bool Appello = (!IsAPC() && gNIRCodGradoAtto == QLatin1String("2OR"))
+    if (!IsGDP(gNIRSistema)) {
+        const bool Appello = (!IsAPC(gNIRSistema) && gNIRCodGradoAtto == QLatin1String("2OR"))
                              || gNIRDesUfficio.toUpper().contains(QLatin1String("APPELLO"));
         const QString Firmatario = QStringLiteral("IL PRESIDENTE ")
                                    + (Appello ? QStringLiteral("DELLA CORTE DI APPELLO")

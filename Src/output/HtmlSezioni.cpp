@@ -149,22 +149,22 @@ QString RighePeriodicita(const TArPeriodico &Lista)
     return R;
 }
 
-QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
+QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, TTipoDatiAggiuntivi Tipo)
 {
     QString R;
     switch (Tipo) {
-    case 0:
+    case daCausaRiferimento:
         R += RigaDatiSpecifici(QStringLiteral("N. R. G."), NumAnno(S.Causa0.Numero, S.Causa0.Anno));
         R += RigaDatiSpecifici(QStringLiteral("UFFICIO"), E(S.DesUfficioCausa0));
         R += RigaDatiSpecifici(QStringLiteral("OGGETTO"), E(S.DesOggettoCausa0));
         break;
-    case 1:
+    case daSfratto:
         R += RigaDatiSpecifici(QStringLiteral("DATA INTIMAZIONE SFRATTO"), DataHTML(S.Causa1.DataSfratto));
         R += RigaDatiSpecifici(QStringLiteral("PROVINCIA"), E(S.Causa1.Provincia));
         R += RigaDatiSpecifici(QStringLiteral("IMMOBILE PRESENTE IN CAPOLUOGO DI PROVINCIA"),
                       GetSiNoHTML(S.Causa1.PresenteInCapoluogo));
         break;
-    case 2: {
+    case daCauseFamiglia: {
         const TDatiSpecCausa2 &D = S.Causa2;
         if (S.TipoDivorzioVisibile)
             R += RigaDatiSpecifici(QStringLiteral("TIPO DIVORZIO"), E(ElementoA(DesTipoDivorzio, D.TipoDivorzio)));
@@ -181,15 +181,15 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
         R += RigaDatiSpecifici(QStringLiteral("ANNO DI REGISTRAZIONE"), E(D.AnnoRegistrazione));
         break;
     }
-    case 3:
+    case daDecretoIngiuntivo:
         R += RigheDecreto(S.Causa3, DesTipoValoreRichiesto_PN3);
-        if (gNIRSistema != QLatin1String("GDP"))
+        if (!IsGDP(gNIRSistema))
             R += QStringLiteral("<br>") + DettaglioControparti();
         break;
-    case 8:
+    case daDecretoIngiuntivoLavoro:
         R += RigheDecreto(S.Causa8, DesTipoValoreRichiesto_PN8);
         break;
-    case 4: {
+    case daRegistroStampa: {
         const TDatiSpecCausa4 &D = S.Causa4;
         R += RigaDatiSpecifici(QStringLiteral("TITOLO"), E(D.Titolo));
         R += RigaDatiSpecifici(QStringLiteral("SEDE PERIODICO"), E(D.Sede));
@@ -201,7 +201,7 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
         R += RigaDatiSpecifici(QStringLiteral("PERIODICITA"), RighePeriodicita(D.Periodicita));
         break;
     }
-    case 5: {
+    case daAdozMaggiorenni: {
         const TDatiSpecCausa5 &D = S.Causa5;
         R += RigaDatiSpecifici(QStringLiteral("COGNOME PRIMA ADOZIONE"), E(D.CognomeADprima));
         R += RigaDatiSpecifici(QStringLiteral("NOME PRIMA ADOZIONE"), E(D.NomeADprima));
@@ -211,7 +211,7 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
         R += RigaDatiSpecifici(QStringLiteral("NOME DOPO ADOZIONE"), E(D.NomeADdopo));
         break;
     }
-    case 6: {
+    case daSuccessione: {
         const TDatiSpecCausa6 &D = S.Causa6;
         R += RigaDatiSpecifici(QStringLiteral("TIPO ATTO INTRODUTTIVO"),
                       E(DesDaCodice(CodTipoAttoIntro_PN6, DesTipoAttoIntro_PN6, D.TipoAttoIntroduttivo, false)));
@@ -231,7 +231,7 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
                       E(DesDaCodice(CodQualitaRappr, DesQualitaRappr, D.QualitaRappresentanza, true)));
         break;
     }
-    case 7: {
+    case daTuteleCuratele: {
         const TDatiSpecCausa7 &D = S.Causa7;
         R += RigaDatiSpecifici(QStringLiteral("TIPO ATTO INTRODUTTIVO"),
                       E(DesDaCodice(CodTipoAttoIntro_PN7, DesTipoAttoIntro_PN7, D.TipoAttoIntroduttivo, false)));
@@ -245,7 +245,7 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
         R += RigaDatiSpecifici(QStringLiteral("CITTA'"), E(D.Citta));
         break;
     }
-    case 9: {
+    case daPresuntoDefunto: {
         const TDatiSpecCausa9 &D = S.Causa9;
         R += RigaDatiSpecifici(QStringLiteral("COGNOME DEL DEFUNTO"), E(D.Cognome));
         R += RigaDatiSpecifici(QStringLiteral("NOME DEL DEFUNTO"), E(D.Nome));
@@ -254,7 +254,7 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
         R += RigaDatiSpecifici(QStringLiteral("ULTIMO INDIRIZZO"), E(D.UltimoDomicilio));
         break;
     }
-    case 10: {
+    case daAmmSost: {
         const TDatiSpecCausa10 &D = S.Causa10;
         R += RigaDatiSpecifici(QStringLiteral("DOMICILIO"), E(D.Domicilio));
         R += RigaDatiSpecifici(QStringLiteral("NAZIONALITA'"), E(D.Nazionalita));
@@ -266,7 +266,7 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
         R += RigaDatiSpecifici(QStringLiteral("CITTA'"), E(D.Citta));
         break;
     }
-    case 11: {
+    case daSigilli: {
         const TDatiSpecCausa11 &D = S.Causa11;
         R += RigaSigilli(QStringLiteral("Cognome/Denominazione Società"), E(D.CognomeDenominazione));
         R += RigaSigilli(QStringLiteral("Nome"), E(D.Nome));
@@ -275,18 +275,18 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, int Tipo)
         R += RigaSigilli(QStringLiteral("Numero Fallimento"), E(D.NumeroFallimento));
         break;
     }
-    case 12:
+    case daOSA:
         R += RigheOSA(S.Causa12);
         break;
-    case 13:
+    case daRisarcimentoDanno:
         R += RigaSigilli(QStringLiteral("Lesioni fisiche"), GetSiNoHTML(S.Causa13.LesioniPersonali).toUpper());
         break;
-    case 14:
+    case daExArt615:
         for (const QString &C : S.ExArt615.Cartelle)
             R += QStringLiteral("<tr><td><font face=Arial size=2><b>Cartella exArt615 numero:</b></td>")
                  + QStringLiteral("<td><font face=Arial size=2>") + E(C) + QStringLiteral("</td><td></td><td></td></tr>");
         break;
-    default:
+    case daNessuno:
         break;
     }
     return R;
@@ -384,8 +384,6 @@ QString BoxBeneImmobile(const TArBeniImmobilEle &B, int Pos)
     return R + ChiudiBox();
 }
 
-bool IsSIEC() { return gNIRSistema == QLatin1String("SIEC"); }
-
 } // namespace
 
 // ------------------------------------------------------------------ degree
@@ -431,7 +429,7 @@ QString GetRiassunzioneHTML(const TRecordNota &P)
         return {};
     const TRecordDatiRiassunzione &D = *P.DatiRiassunzione;
     QString R = QStringLiteral("<tr><td><table width=90% ALIGN=CENTER><tr><td colspan=4>&nbsp;</td></tr>");
-    if (gNIRSistema == QLatin1String("GDP")) {
+    if (IsGDP(gNIRSistema)) {
         const TDatiRiassunzioneGDP &G = D.RiassunzioneGDP;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>UFFICIO DI PROVENIENZA</b> ")
              + UfficioHTML(G.CodUfficioProvenienza, D.DesUfficioProvenienza) + ChiusaTD;
@@ -466,7 +464,7 @@ QString GetDatiAggiuntiviCausaHTML(const TRecordNota &P)
 
 QString GetStampaParteHTML(TTipoParteNIR Tipo)
 {
-    const bool Esec = IsSIEC();
+    const bool Esec = IsSIEC(gNIRSistema);
     switch (Tipo) {
     case tpAttore:
         return Esec ? QStringLiteral("RICORRENTE/ESECUTANTE/CREDITORE PROCEDENTE")
@@ -518,8 +516,8 @@ QString GetAltriConvenutiHTML(const TRecordNota &)
 QString GetDatiEsecuzioniHTML(const TRecordNota &P)
 {
     const QString &Cod = gNIRCodOggetto;
-    const bool Immobiliare = Cod == QLatin1String("610001");
-    const bool Mobiliare = Cod == QLatin1String("510001") || Cod == QLatin1String("510002");
+    const bool Immobiliare = IsOggImmobiliare(Cod);
+    const bool Mobiliare = IsOggMobiliare(Cod);
     if (!Immobiliare && !Mobiliare)
         return {};
 
@@ -527,7 +525,7 @@ QString GetDatiEsecuzioniHTML(const TRecordNota &P)
     TArNIRParte Attori, Controparti, Esecutati;
     CalcolaArNIRParteLow(Attori, gNIRAttorePrinc, gNIRArAltriAttori);
     CalcolaArNIRParteLow(Controparti, gNIRConvenutoPrinc, gNIRArAltriConvenuti);
-    if (Cod == QLatin1String("510002"))
+    if (Cod == sOggMobiliTerzo)
         CalcolaArNIRParteLow(Esecutati, gNIRTerzoPignoratoPrinc, gNIRArAltriTerziPignorati);
     else
         Esecutati = Controparti;

@@ -61,9 +61,10 @@ void SaveXmlNirToFile(const QByteArray &Text, const QString &FileName)
     ScriviIntero(Text, FileName);
 }
 
-void SalvaInfoNotaNIR(const QString &FileName, const QString &Sistema, const QString &Ufficio)
+void SalvaInfoNotaNIR(const QString &FileName, const QString &Sistema, const QString &Ufficio,
+                      int TipoContributo)
 {
-    ScriviInfoExtra(FileName, {Sistema, Ufficio});
+    ScriviInfoExtra(FileName, {Sistema, Ufficio, TipoContributo});
 }
 
 namespace {
@@ -76,7 +77,9 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
     // the document, serialized and made final
     TKoXMLDocumentPtr Doc = GetDocumentXML(Pagine);
     if (!Doc) {
-        Avviso(QStringLiteral("Nessun documento generato."));
+        // A note without a register has just been told so: one message is enough.
+        if (!gNIRSistema.trimmed().isEmpty())
+            Avviso(QStringLiteral("Nessun documento generato."));
         return;
     }
     const QByteArray Serializzato = WriteXmlToString(Doc.get());
@@ -92,7 +95,8 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
     // name was handed over
     if (!NoteBase.isEmpty() && !gNoOpenSave) {
         SaveXmlNirToFile(Esito.TestoXML, NoteBase + QStringLiteral(".xml"));
-        SalvaInfoNotaNIR(NoteBase + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio);
+        SalvaInfoNotaNIR(NoteBase + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio,
+                         Pagine.DateVersamento ? Pagine.DateVersamento->ContribUni.Tipo : -1);
     }
 
     // the print's own folder

@@ -44,5 +44,7 @@ TEsitoStampa EseguiStampaNIR(const TRecordNota &Pagine, const QString &NoteBase,
 
 // Writes the bytes of Text to FileName, replacing it whole or not at all.
 void SaveXmlNirToFile(const QByteArray &Text, const QString &FileName);
-// The note's information file: section "InfoExtra", keys "Sistema" and "Ufficio".
-void SalvaInfoNotaNIR(const QString &FileName, const QString &Sistema, const QString &Ufficio);
+// The note's information file: section "InfoExtra", keys "Sistema" and "Ufficio",
+// and "TipoContributo" (the court-fee option) when TipoContributo is not negative.
+void SalvaInfoNotaNIR(const QString &FileName, const QString &Sistema, const QString &Ufficio,
+                      int TipoContributo = -1);

@@ -137,23 +137,28 @@ void RiempiUffGiud(const QString &FileName)
         }
         Letti.append(U);
     });
-    if (Letti.size() > 1) {
-        TArrayString Chiavi;
-        TArrayInteger Pos;
-        Chiavi.reserve(Letti.size());
-        Pos.reserve(Letti.size());
-        for (qsizetype I = 0; I < Letti.size(); ++I) {
-            const TUffGiudEle &U = Letti[I];
-            Chiavi.append(PadLC(U.CodGruppo.trimmed(), 2, QLatin1Char('0'))
-                          + U.DesSottogruppo.trimmed().toUpper() + U.DesUfficio.trimmed().toUpper());
-            Pos.append(int(I));
-        }
-        SortArStr2Int(Chiavi, Pos);
-        GlobUffGiud.reserve(Letti.size());
-        for (int P : Pos) GlobUffGiud.append(Letti[P]);
-    } else {
-        GlobUffGiud = Letti;
+    OrdinaUffGiud(Letti);
+    GlobUffGiud = Letti;
+}
+
+void OrdinaUffGiud(TGlobUffGiud &Uffici)
+{
+    if (Uffici.size() < 2) return;
+    TArrayString Chiavi;
+    TArrayInteger Pos;
+    Chiavi.reserve(Uffici.size());
+    Pos.reserve(Uffici.size());
+    for (qsizetype I = 0; I < Uffici.size(); ++I) {
+        const TUffGiudEle &U = Uffici[I];
+        Chiavi.append(PadLC(U.CodGruppo.trimmed(), 2, QLatin1Char('0'))
+                      + U.DesSottogruppo.trimmed().toUpper() + U.DesUfficio.trimmed().toUpper());
+        Pos.append(int(I));
     }
+    SortArStr2Int(Chiavi, Pos);
+    TGlobUffGiud Ordinati;
+    Ordinati.reserve(Uffici.size());
+    for (int P : Pos) Ordinati.append(Uffici[P]);
+    Uffici = Ordinati;
 }
 
 void RiempiOggMin(const QString &System, const QString &FileName)

@@ -16,6 +16,7 @@ struct TUffGiudEle {
     QString DesSottogruppo;  // second level of the tree
     QString CodUfficio;      // the ministry's office code written into the note
     QString DesUfficio;      // the office name shown and printed
+    bool Utente = false;     // added by the user (UfficiUtente.h), not delivered
 };
 using TGlobUffGiud = QList<TUffGiudEle>;
 
@@ -89,6 +90,10 @@ extern TGlobNazioni GlobNazioni;
 // ExePath + "Uffici.txt" and so on). A missing file gives an empty table without a
 // message; malformed lines never stop a load. The busy pointer is shown meanwhile.
 void RiempiUffGiud(const QString &FileName);
+// Puts offices in the order of the office tree: group key (padded with "0" to two
+// characters), sub-group and name in upper case; offices with equal keys keep their
+// order.
+void OrdinaUffGiud(TGlobUffGiud &Uffici);
 void RiempiContribUnif(const QString &FileName);
 void RiempiContribUnifScaglioni(const QString &FileName);
 void RiempiComuni(const QString &FileName);

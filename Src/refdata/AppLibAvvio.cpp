@@ -159,16 +159,19 @@ void IniScriviIntero(const QString &File, const QString &Sezione, const QString 
 TInfoExtra LeggiInfoExtra(const QString &IniFile)
 {
     return {IniLeggiStringa(IniFile, SezInfo, QStringLiteral("Sistema")),
-            IniLeggiStringa(IniFile, SezInfo, QStringLiteral("Ufficio"))};
+            IniLeggiStringa(IniFile, SezInfo, QStringLiteral("Ufficio")),
+            IniLeggiIntero(IniFile, SezInfo, QStringLiteral("TipoContributo"), -1)};
 }
 
 void ScriviInfoExtra(const QString &IniFile, const TInfoExtra &Info)
 {
-    // The file is ours and holds these two keys only: written whole, in one go.
+    // The file is ours and holds these keys only: written whole, in one go.
     const auto Riga = [](const QString &V) {
         return QString(V).replace(u'\r', u' ').replace(u'\n', u' ');
     };
-    SaveStringToFile_UTF8(u'[' + SezInfo + QStringLiteral("]\nSistema=") + Riga(Info.Sistema)
-                              + QStringLiteral("\nUfficio=") + Riga(Info.Ufficio) + u'\n',
-                          IniFile);
+    QString Testo = u'[' + SezInfo + QStringLiteral("]\nSistema=") + Riga(Info.Sistema)
+                    + QStringLiteral("\nUfficio=") + Riga(Info.Ufficio) + u'\n';
+    if (Info.TipoContributo >= 0)
+        Testo += QStringLiteral("TipoContributo=") + QString::number(Info.TipoContributo) + u'\n';
+    SaveStringToFile_UTF8(Testo, IniFile);
 }

@@ -48,6 +48,9 @@ void IniScriviIntero(const QString &File, const QString &Sezione, const QString 
 struct TInfoExtra {
     QString Sistema;   // register of the note
     QString Ufficio;   // code of the judicial office
+    // The court-fee option chosen (TContribUni.Tipo), -1 when not known. The XML of
+    // a standard register says only "exempt"; this keeps which exemption it was.
+    int TipoContributo = -1;
 };
 TInfoExtra LeggiInfoExtra(const QString &IniFile);   // a missing file gives empty values
 void ScriviInfoExtra(const QString &IniFile, const TInfoExtra &Info);

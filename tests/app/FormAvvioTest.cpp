@@ -207,8 +207,58 @@ TEST_F(FinestraPrincipale, ImmaginiApronoISiti)
     QTest::mouseClick(F.ImageBanner1, Qt::LeftButton);
     QTest::mouseClick(F.ImageBanner2, Qt::LeftButton);
     QTest::mouseClick(F.ImageKo, Qt::LeftButton);
-    EXPECT_EQ(I.DocumentiAperti, (QStringList{UrlBanner1, UrlBanner2, UrlKo}));
-    EXPECT_EQ(F.ImageKo->cursor().shape(), Qt::PointingHandCursor);
+    // The maker's logo is only a picture: the maker has no web site.
+    EXPECT_EQ(I.DocumentiAperti, (QStringList{UrlBanner1, UrlBanner2}));
+    EXPECT_EQ(F.ImageBanner1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(F.ImageBanner2->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_NE(F.ImageKo->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// "Dazavuzi PATH/NOTE.xml": the note opens as "Apri nota salvata" opens it, and
+// is saved back where it is whatever folder the program started in.
+TEST_F(FinestraPrincipale, UnaNotaDallaRigaDiComando)
+{
+    TInterazioneTest I;
+    QTemporaryDir Altrove;
+    QFile X(Altrove.filePath(QStringLiteral("Rossi.xml")));
+    ASSERT_TRUE(X.open(QIODevice::WriteOnly));
+    X.write("<IscrizioneNotaRuolo/>");
+    X.close();
+    const QString Prima = QDir::currentPath();
+    QDir::setCurrent(Altrove.path());
+    {
+        // No wizard in this version: told so, nothing starts.
+        TFrmAvvio F;
+        F.ApriNotaDaRigaDiComando(QStringLiteral("Rossi.xml"));
+        EXPECT_EQ(I.Testi(), QStringList{QStringLiteral("La compilazione delle note non è disponibile in questa versione.")});
+    }
+    RegistraAvvii();
+    {
+        I.Pulisci();
+        TFrmAvvio F;
+        F.ApriNotaDaRigaDiComando(QStringLiteral("Rossi.xml"));
+        ASSERT_EQ(Avvii.size(), 1);
+        EXPECT_EQ(Avvii[0].NoteBase, QDir(Altrove.path()).absoluteFilePath(QStringLiteral("Rossi")));
+        EXPECT_EQ(Avvii[0].NoteXml, QByteArray("<IscrizioneNotaRuolo/>"));
+        EXPECT_EQ(Avvii[0].Owner, &F);
+        EXPECT_TRUE(I.Messaggi.isEmpty());
+        // A file that is not there: said, and no empty note takes its name.
+        F.ApriNotaDaRigaDiComando(QStringLiteral("Bianchi.xml"));
+        EXPECT_EQ(Avvii.size(), 1);
+        ASSERT_EQ(I.Messaggi.size(), 1);
+        EXPECT_TRUE(I.Messaggi[0].Testo.startsWith(QStringLiteral("File della nota non trovato: ")));
+    }
+    {
+        // Saving and reopening switched off: as the hidden "Apri nota salvata".
+        I.Pulisci();
+        Impostazioni("[ParametriGenerali]\nNoOpenSave=S\n");
+        TFrmAvvio F;
+        F.ApriNotaDaRigaDiComando(QStringLiteral("Rossi.xml"));
+        EXPECT_EQ(Avvii.size(), 1);
+        ASSERT_EQ(I.Messaggi.size(), 1);
+        EXPECT_TRUE(I.Messaggi[0].Testo.startsWith(QStringLiteral("L'apertura delle note salvate è disattivata")));
+    }
+    QDir::setCurrent(Prima);
 }
 
 TEST_F(FinestraPrincipale, EsciChiude)

@@ -123,7 +123,15 @@ TEST(About, VersioneContattiELicenza)
     EXPECT_EQ(D.lbVersione->text(), QStringLiteral("Nerva nir - Versione 1.3.6"));
     EXPECT_TRUE(D.lbVersione->font().bold());
     EXPECT_TRUE(D.lbVersione->font().underline());
-    EXPECT_GE(D.lbContatti->text().count(u'\n'), 3);
+    // What the program is, its licence, where its data come from and where to
+    // report a problem; no invented address, e-mail or web site.
+    const QString Contatti = D.lbContatti->text();
+    for (const char *Detto : {"Nerva nir 1.3.6", "GNU GPL versione 3 o successiva",
+                              "codice-fiscale-js (CC BY-SA 4.0)", "Ministero della Giustizia",
+                              "DPR 115/2002", "Segnalazione dei problemi"})
+        EXPECT_TRUE(Contatti.contains(QString::fromUtf8(Detto))) << Detto;
+    for (const char *Inventato : {"@", "www.", "http", "Via ", "S.r.l."})
+        EXPECT_FALSE(Contatti.contains(QString::fromUtf8(Inventato))) << Inventato;
     EXPECT_FALSE(D.btConferma->isVisible());
     EXPECT_EQ(D.btAnnulla->text(), QStringLiteral("&Ok"));
 

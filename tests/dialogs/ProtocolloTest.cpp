@@ -466,4 +466,31 @@ TEST(Scala, OgniFinestraCresceUnaVoltaSolaColRapporto)
     RapportoRes = Prima;
 }
 
+TEST(Scala, LaFinestraConMisuraMinimaCresceUnaVoltaSola)
+{
+    const TRapportoRes Prima = RapportoRes;
+    RapportoRes = {150, 100};
+    TFrmGenericDialog D;
+    D.setMinimumSize(400, 200);
+    D.resize(400, 200);
+    D.show();
+    EXPECT_EQ(D.minimumSize(), QSize(600, 300));
+    EXPECT_EQ(D.size(), QSize(600, 300));
+    RapportoRes = Prima;
+}
+
+TEST(Scala, UnaFinestraConDimensioneMinimaCresceColRapportoNonDiPiu)
+{
+    // Every wizard page has its client size as its minimum.
+    const TRapportoRes Prima = RapportoRes;
+    RapportoRes = {300, 200};
+    TFrmGenericDialog D;
+    D.resize(556, 384);
+    D.setMinimumSize(556, 384);
+    D.show();
+    EXPECT_EQ(D.size(), QSize(834, 576));
+    EXPECT_EQ(D.minimumSize(), QSize(834, 576));
+    RapportoRes = Prima;
+}
+
 } // namespace

@@ -84,7 +84,7 @@ public:
             A.NumAvvocato = Moneta() ? QStringLiteral("RM") + Numero() : QString();
             A.TesseraNumero = Moneta() ? Numero() : QString();
         }
-        if (gNIRSistema == "GDP") {
+        if (IsGDP(gNIRSistema)) {
             A.EMail = Moneta() ? QStringLiteral("avv@studio.it") : QString();
             A.Pec = Moneta() ? QStringLiteral("avv@pec.it") : QString();
         }
@@ -105,7 +105,7 @@ public:
     }
 
     // Fills the model with a note of Sistema whose case-specific data are of kind Tipo.
-    void Nota(const QString &Sistema, int Tipo)
+    void Nota(const QString &Sistema, TTipoDatiAggiuntivi Tipo)
     {
         NuovaNota(Sistema);
         gNIRCodUfficio = "0580910098";
@@ -156,22 +156,22 @@ public:
         Specifici(Tipo);
     }
 
-    void Specifici(int Tipo)
+    void Specifici(TTipoDatiAggiuntivi Tipo)
     {
-        const bool Gdp = gNIRSistema == "GDP";
+        const bool Gdp = IsGDP(gNIRSistema);
         gNIRCodOggetto = "140999";
         gNIRCodRuolo = Moneta() ? "1" : "";
         switch (Tipo) {
-        case 0:
+        case daCausaRiferimento:
             gNIRCodOggetto = Moneta() ? "011001" : "211001";
             gNIRCodGradoAtto = "1OR";
             gNIRDatiSpecCausa0 = {Numero(), Moneta() ? Anno() : QString(), "UFF4", "140999"};
             break;
-        case 1:
+        case daSfratto:
             gNIRCodOggetto = "030001";
             gNIRDatiSpecCausa1 = {Data(), Moneta() ? "MI" : "", Moneta()};
             break;
-        case 2: {
+        case daCauseFamiglia: {
             gNIRCodGradoAtto = "1OR";
             gNIRCodOggetto = Moneta() ? "111020" : "111010";
             gNIRDesOggetto = gNIRCodOggetto == "111020" ? "Divorzio" : "Separazione";
@@ -180,15 +180,15 @@ public:
                  Moneta() ? "RM" : "", Data(), Data(), ForseTesto(), Moneta() ? Anno() : ""};
             break;
         }
-        case 3:
-        case 8:
-            gNIRCodOggetto = Tipo == 3 ? "010002" : "210002";
-            if (Tipo == 8)
+        case daDecretoIngiuntivo:
+        case daDecretoIngiuntivoLavoro:
+            gNIRCodOggetto = Tipo == daDecretoIngiuntivo ? "010002" : "210002";
+            if (Tipo == daDecretoIngiuntivoLavoro)
                 gNIRCodGradoAtto = "1OR";
-            gNIRDatiSpecCausa3_8 = {QString(QChar('A' + Tra(0, Tipo == 3 ? 3 : 2))),
+            gNIRDatiSpecCausa3_8 = {QString(QChar('A' + Tra(0, Tipo == daDecretoIngiuntivo ? 3 : 2))),
                                     Moneta() ? "D" : "A", Importo()};
             break;
-        case 4: {
+        case daRegistroStampa: {
             gNIRCodOggetto = "400000";
             TDatiSpecCausa4 &C = gNIRDatiSpecCausa4;
             C = {Testo(), Testo(), Testo(), Testo(), ForseTesto(), Testo(), Testo(), {}};
@@ -204,37 +204,37 @@ public:
             }
             break;
         }
-        case 5:
+        case daAdozMaggiorenni:
             gNIRCodOggetto = "411620";
             gNIRDatiSpecCausa5 = {Testo(), Testo(), Testo(), Data(), Testo(), Testo()};
             break;
-        case 6:
+        case daSuccessione:
             gNIRCodOggetto = "420302";
             gNIRDatiSpecCausa6 = {Moneta() ? Uno(CodTipoAttoIntro_PN6) : QString(), Testo(), Testo(),
                                   ForseTesto(), Data(), ForseTesto(), ForseTesto(), Data(),
                                   Moneta() ? "RSSMRA80A01H501U" : "", Uno(CodTipoTestamento),
                                   Uno(CodParteCheAgisce), Uno(CodQualitaRappr)};
             break;
-        case 7:
+        case daTuteleCuratele:
             gNIRCodOggetto = "413017";
             gNIRDatiSpecCausa7 = {Uno(CodTipoAttoIntro_PN7), Uno(CodTipoRappr), Testo(), Testo(),
                                   ForseTesto(), Data(), ForseTesto(), ForseTesto()};
             break;
-        case 9:
+        case daPresuntoDefunto:
             gNIRCodOggetto = "400220";
             gNIRDatiSpecCausa9 = {Testo(), Testo(), Data(), ForseTesto(), ForseTesto()};
             break;
-        case 10:
+        case daAmmSost:
             gNIRCodOggetto = "413061";
             gNIRDatiSpecCausa10 = {Testo(), Testo(), ForseTesto(), Data(), ForseTesto(),
                                    ForseTesto(), ForseTesto(), ForseTesto()};
             break;
-        case 11:
+        case daSigilli:
             gNIRCodOggetto = "472001";
             gNIRDatiSpecCausa11 = {Testo(), ForseTesto(), Moneta() ? "01234567890" : "",
                                    ForseTesto(), ForseTesto()};
             break;
-        case 12: {
+        case daOSA: {
             gNIRCodOggetto = Moneta() ? "180001" : "180099";
             TDatiSpecCausa12 &C = gNIRDatiSpecCausa12;
             for (int i = Tra(0, 2); i > 0; --i)
@@ -245,20 +245,20 @@ public:
                 C.OrdPrefettizie.append({"ORD " + Numero(), {Verbale(), Verbale()}});
             break;
         }
-        case 13:
+        case daRisarcimentoDanno:
             gNIRCodOggetto = "145009";
             gNIRDatiSpecCausa13.LesioniPersonali = Moneta();
             break;
-        case 14:
+        case daExArt615:
             gNIRCodOggetto = "150001";
             gNIRExArt615 = true;
             for (int i = Tra(0, 3); i > 0; --i)
                 gNIRDatiSpecExArt615.Cartelle.append(Numero());
             break;
-        default:
+        case daNessuno:
             break;
         }
-        if (!Gdp && Tipo >= 11)
+        if (!Gdp && Tipo >= daSigilli)
             ADD_FAILURE() << "tipo " << Tipo << " solo nel giudice di pace";
     }
 
@@ -283,16 +283,19 @@ TEST(RoundTrip, NoteGenerateRilette)
 {
     const struct {
         const char *Sistema;
-        QList<int> Tipi;
+        QList<TTipoDatiAggiuntivi> Tipi;
     } Famiglie[] = {
-        {"SICC", {-1, 0, 1, 2, 3, 8}},
-        {"SIL", {-1, 0, 1, 3}},
-        {"SIVG", {-1, 4, 5, 6, 7, 9, 10}},
-        {"GDP", {-1, 0, 3, 11, 12, 13, 14}},
+        {"SICC", {daNessuno, daCausaRiferimento, daSfratto, daCauseFamiglia, daDecretoIngiuntivo,
+                  daDecretoIngiuntivoLavoro}},
+        {"SIL", {daNessuno, daCausaRiferimento, daSfratto, daDecretoIngiuntivo}},
+        {"SIVG", {daNessuno, daRegistroStampa, daAdozMaggiorenni, daSuccessione, daTuteleCuratele,
+                  daPresuntoDefunto, daAmmSost}},
+        {"GDP", {daNessuno, daCausaRiferimento, daDecretoIngiuntivo, daSigilli, daOSA,
+                 daRisarcimentoDanno, daExArt615}},
     };
     int Note = 0;
     for (const auto &F : Famiglie) {
-        for (int Tipo : F.Tipi) {
+        for (TTipoDatiAggiuntivi Tipo : F.Tipi) {
             for (unsigned Seme = 1; Seme <= 12; ++Seme) {
                 const std::string Caso = std::string(F.Sistema) + " tipo " + std::to_string(Tipo)
                                          + " seme " + std::to_string(Seme);

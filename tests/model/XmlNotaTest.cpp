@@ -490,12 +490,6 @@ TEST(XmlNota, DatiSpecificiPerTipo)
          {{RADICE "DatiAggiuntiviCauseFamiglia/*[1]", "1"},
           {"name(" RADICE "DatiAggiuntiviCauseFamiglia/*[1])", "TipoDivorzio"}},
          {{RADICE "DatiAggiuntiviCauseFamiglia/*", 12}}},
-        {"divorzio dopo la conferma della pagina dell'oggetto", "SICC",
-         [] {
-             gNIRCodOggetto = "111020";
-             gNIRDesOggetto = "111020 - Divorzio contenzioso";
-         },
-         {{"name(" RADICE "DatiAggiuntiviCauseFamiglia/*[1])", "TipoDivorzio"}}, {}},
         {"decreto ingiuntivo a valore zero", "SICC",
          [] {
              gNIRCodOggetto = "010001";

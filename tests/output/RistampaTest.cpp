@@ -125,7 +125,10 @@ TEST_F(Ristampa, AReprintedNoteCarriesTheSameXml)
     const QString Pagina = QString::fromLatin1(Leggi(Uscita + QStringLiteral("/DAZAVUZI_PDF417.html")));
     EXPECT_TRUE(Pagina.contains(QStringLiteral("<center>TRIBUNALE ORDINARIO DI ROMA</center>")));
     EXPECT_TRUE(Pagina.contains(QStringLiteral("NICCOL&#210; &amp; FIGLI &lt;B&gt;X&lt;/B&gt; CATERINA")));
-    EXPECT_TRUE(Pagina.contains(QStringLiteral("<b>Oggetto e Codice domanda </b>140999 - ")));
+    // the subject's description, then its code
+    EXPECT_TRUE(Pagina.contains(
+        QStringLiteral("<b>Oggetto e Codice domanda </b>Altri contratti tipici ed obbligazioni non rientranti nelle altre "
+                       "materie - 140999<")));
 }
 
 // An enforcement note on immovable goods: titles, goods, cadastre and rights come

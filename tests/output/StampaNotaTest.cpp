@@ -240,7 +240,9 @@ TEST_F(StampaNota, NoRegisterNoDocument)
     const QString Base = NoteBase(QStringLiteral("Vuota"));
     const TEsitoStampa E = EseguiStampaNIR(P, Base, Opzioni);
     EXPECT_FALSE(E.Completata);
-    EXPECT_EQ(Utente.Testi().last(), QStringLiteral("Nessun documento generato."));
+    // One message says why: no second one about the missing document.
+    EXPECT_EQ(Utente.Testi(),
+              QStringList{QStringLiteral("Errore: Sistema della Nota di Iscrizione a Ruolo non definito.")});
     EXPECT_FALSE(QFileInfo::exists(Base + QStringLiteral(".xml")));
     EXPECT_FALSE(QFileInfo::exists(Tmp.path() + QStringLiteral("/KoTmpNerva")));
 }

@@ -88,7 +88,9 @@ TEST(DatiReali, Nazioni)
 TEST(DatiReali, Uffici)
 {
     RiempiUffGiud(Dati("Uffici.txt"));
-    ASSERT_GT(GlobUffGiud.size(), 300);
+    // Every office of the generated file is loaded: 316 from the first gathering,
+    // 27 whose codes were found later.
+    ASSERT_EQ(GlobUffGiud.size(), 343);
     QSet<QString> Codici, Gruppi;
     QString ChiavePrecedente;
     for (const TUffGiudEle &U : GlobUffGiud) {
@@ -116,7 +118,11 @@ TEST(DatiReali, Uffici)
                 {"0151460094", "Tribunale Ordinario di Milano"},
                 {"0580910065", "Corte d'Appello di Roma"},
                 {"0580910156", "Giudice di Pace di Roma"},
-                {"06100500902", "Tribunale Ordinario di Napoli Nord"}};
+                {"06100500902", "Tribunale Ordinario di Napoli Nord"},
+                {"0651160068", "Corte d'Appello di Salerno"},
+                {"0850070152", "Giudice di Pace di Gela"},
+                {"06304911552", "Giudice di Pace di Barra"},
+                {"07007801546", "Giudice di Pace di Termoli"}};
     for (const auto &N : Noti) {
         auto It = std::find_if(GlobUffGiud.cbegin(), GlobUffGiud.cend(),
                                [&](const TUffGiudEle &U) { return U.CodUfficio == QLatin1String(N.Codice); });

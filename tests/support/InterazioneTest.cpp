@@ -1,5 +1,11 @@
 #include "InterazioneTest.h"
 
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
 TInterazioneTest::TInterazioneTest() { Precedente = ImpostaInterazione(this); }
 TInterazioneTest::~TInterazioneTest() { ImpostaInterazione(Precedente); }
 
@@ -17,6 +23,9 @@ void TInterazioneTest::Pulisci()
     Messaggi.clear();
     DocumentiAperti.clear();
     Clessidre.clear();
+    CopioniPagine.clear();
+    CopioneGenerico = nullptr;
+    PagineMostrate.clear();
 }
 
 int TInterazioneTest::Messaggio(const QString &Testo, const QStringList &Bottoni, int Default,
@@ -43,3 +52,37 @@ QString TInterazioneTest::ApriFile(const QString &, const QString &, const QStri
 }
 
 void TInterazioneTest::ApriDocumento(const QString &Target) { DocumentiAperti.append(Target); }
+
+QString TInterazioneTest::NomePagina(const QDialog *Pagina)
+{
+    const QVariant Sostituita = Pagina->property("ClasseSostituita");
+    return Sostituita.isValid() ? Sostituita.toString()
+                                : QString::fromLatin1(Pagina->metaObject()->className());
+}
+
+int TInterazioneTest::MostraModale(QDialog *Finestra)
+{
+    const QString Nome = NomePagina(Finestra);
+    PagineMostrate << Nome;
+    const TCopionePagina Copione = CopioniPagine.value(Nome, CopioneGenerico);
+    if (Copione) {
+        const int Mostra = ++*FMostre;
+        const std::shared_ptr<int> Mostre = FMostre;
+        QPointer<QDialog> P(Finestra);
+        QTimer::singleShot(0, Finestra, [P, Copione, Mostra, Mostre, Nome] {
+            if (!P)
+                return;
+            // Accelerators reach only the active window.
+            P->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(P)) << Nome.toStdString();
+            Copione(P);
+            QTimer::singleShot(5000, P, [P, Mostra, Mostre, Nome] {
+                if (P && P->isVisible() && Mostra == *Mostre) {
+                    ADD_FAILURE() << "page left open by its script: " << Nome.toStdString();
+                    P->QDialog::done(QDialog::Rejected);
+                }
+            });
+        });
+    }
+    return Finestra->exec();
+}

@@ -6,8 +6,13 @@
 #include "KoInterazione.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
+
+class QDialog;
 
 struct TMessaggioRegistrato {
     QString Testo;
@@ -29,6 +34,19 @@ public:
     // Names answered in order by the next open dialogs; empty list = cancelled.
     QStringList FileDaAprire;
 
+    // Wizard pages (ShowModalWiz). A script runs once the page is up, drives it
+    // through its real controls and closes it (a button, a key); a page left open
+    // is closed with the cancel result after a while, so a failing test never
+    // hangs. A page without a script of its own gets CopioneGenerico; without any
+    // it is shown as the program shows it.
+    using TCopionePagina = std::function<void(QDialog *Pagina)>;
+    QMap<QString, TCopionePagina> CopioniPagine;   // by NomePagina
+    TCopionePagina CopioneGenerico;
+    QStringList PagineMostrate;                    // NomePagina of each showing
+    // The page's class name; a stand-in page of the tests names the class it
+    // stands for in its property "ClasseSostituita".
+    static QString NomePagina(const QDialog *Pagina);
+
     QList<TMessaggioRegistrato> Messaggi;
     QStringList DocumentiAperti;
     QList<bool> Clessidre;
@@ -43,7 +61,10 @@ public:
     QString ApriFile(const QString &Titolo, const QString &Cartella,
                      const QString &Filtro) override;
     void ApriDocumento(const QString &Target) override;
+    int MostraModale(QDialog *Finestra) override;
 
 private:
     TKoInterazione *Precedente = nullptr;
+    // Showings with a script so far; a watchdog acts only on its own showing.
+    std::shared_ptr<int> FMostre = std::make_shared<int>(0);
 };

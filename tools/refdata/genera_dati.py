@@ -137,8 +137,52 @@ SOTTOGRUPPI = {'CORTE_APPELLO': "Corti d'Appello", 'TRIBUNALE': 'Tribunali',
                'GIUDICE_PACE': 'Giudici di Pace'}
 
 
+def cifra_controllo_10(codice):
+    """The last digit of a 10-digit office code: the digits 1-9 weighted 1, 2, 1,
+    2, ... (products not reduced), summed, modulo 10."""
+    return sum(int(c) * (1 if i % 2 == 0 else 2) for i, c in enumerate(codice[:9])) % 10
+
+
+def cifra_luhn(cifre):
+    """The Luhn digit that completes cifre."""
+    somma = 0
+    for i, c in enumerate(reversed(cifre)):
+        d = int(c) * (2 if i % 2 == 0 else 1)
+        somma += d - 9 if d > 9 else d
+    return (10 - somma % 10) % 10
+
+
+def forma_codice_valida(codice):
+    """10 digits ending with their check digit, or 11 digits ending with the
+    Luhn digit of the first 10 (offices closed and then set up again)."""
+    if not codice.isdigit():
+        return False
+    if len(codice) == 10:
+        return cifra_controllo_10(codice) == int(codice[9])
+    if len(codice) == 11:
+        return cifra_luhn(codice[:10]) == int(codice[10])
+    return False
+
+
+def codici_aggiunti(fonti):
+    """Codes found after the first gathering (offices-addendum.tsv), by kind and
+    name of the office; each must match an office of offices.tsv without a code."""
+    path = os.path.join(fonti, 'offices-addendum.tsv')
+    if not os.path.exists(path):
+        return {}
+    codici = {}
+    with open(path, encoding='utf-8') as f:
+        for r in csv.DictReader(f, delimiter='\t'):
+            if not forma_codice_valida(r['codice']):
+                sys.exit('codice di forma non valida: %s %s' % (r['codice'], r['nome']))
+            codici[(r['tipo'], r['nome'])] = r['codice']
+    return codici
+
+
 def uffici(fonti, out):
     righe, senza_codice, scartati = [], [], []
+    aggiunti = codici_aggiunti(fonti)
+    usati = set()
     with open(os.path.join(fonti, 'offices.tsv'), encoding='utf-8') as f:
         for r in csv.DictReader(f, delimiter='\t'):
             if r['tipo'] not in SOTTOGRUPPI:
@@ -147,7 +191,14 @@ def uffici(fonti, out):
                 # Closed courts: no case can be registered there any more.
                 scartati.append(r['nome'])
                 continue
-            if not r['codice']:
+            codice = r['codice']
+            chiave = (r['tipo'], r['nome'])
+            if chiave in aggiunti:
+                if codice and codice != aggiunti[chiave]:
+                    sys.exit('codici diversi per %s: %s, %s' % (r['nome'], codice, aggiunti[chiave]))
+                codice = aggiunti[chiave]
+                usati.add(chiave)
+            if not codice:
                 # Codes only derived from the pattern of the others are not
                 # delivered: a wrong office code sends the note elsewhere.
                 senza_codice.append((r['tipo'], r['nome'], r['codice_derivato']))
@@ -155,11 +206,14 @@ def uffici(fonti, out):
             regione = REGIONI.index(r['regione']) + 1
             righe.append(fisso([(str(regione), 10), (r['regione'].upper(), 25),
                                 (r['nome'], 80), (SOTTOGRUPPI[r['tipo']], 60),
-                                (r['codice'], 15), (r['comune'], 80)]))
+                                (codice, 15), (r['comune'], 80)]))
+    non_trovati = set(aggiunti) - usati
+    if non_trovati:
+        sys.exit('uffici di offices-addendum.tsv assenti da offices.tsv: %s' % sorted(non_trovati))
     righe.sort()
     scrivi(os.path.join(out, 'Uffici.txt'), righe)
-    print('Uffici.txt: %d uffici; senza codice: %d; chiusi: %d'
-          % (len(righe), len(senza_codice), len(scartati)))
+    print('Uffici.txt: %d uffici (%d da offices-addendum.tsv); senza codice: %d; chiusi: %d'
+          % (len(righe), len(usati), len(senza_codice), len(scartati)))
     for tipo, nome, derivato in senza_codice:
         print('  senza codice: %s %s%s' % (tipo, nome,
                                             ' (derivato, non usato: %s)' % derivato if derivato else ''))

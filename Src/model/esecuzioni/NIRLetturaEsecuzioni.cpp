@@ -15,10 +15,6 @@ const QString sDocument = QStringLiteral("document");
 const QString sSubDocuments = QStringLiteral("subDocuments");
 const QString sDocid = QStringLiteral("docid");
 
-const QString sOggMobiliDebitore = QStringLiteral("510001");
-const QString sOggMobiliTerzo = QStringLiteral("510002");
-const QString sOggImmobili = QStringLiteral("610001");
-
 // The properties of one document by name, gathered in one pass: the first property
 // of a name (trimmed, as the XML layer reads attributes) wins, a missing one reads
 // as the empty text. Values are turned into text only when asked for: a large note
@@ -158,8 +154,8 @@ bool TLettoreSIEC::Leggi(const QByteArray &Testo)
     LeggiTitoli(GetSubClass(Radice, "titoli"));
 
     const QString Oggetto = gNIRCodOggetto;
-    const bool Immobili = Oggetto == sOggImmobili;
-    if (Immobili || Oggetto == sOggMobiliDebitore || Oggetto == sOggMobiliTerzo) {
+    const bool Immobili = IsOggImmobiliare(Oggetto);
+    if (IsOggEspropriazione(Oggetto)) {
         for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, "beni"))) {
             if (!DiClasse(D, "beni"))
                 continue;
@@ -204,10 +200,10 @@ void TLettoreSIEC::LeggiRadice(const TProprieta &P)
     // declared: dropping it would put the page's default amount in its place.
     TContribUni &C = gNIRContribUni;
     if (gNIRCodOggetto == sOggMobiliDebitore) {
-        C.Tipo = 0;
+        C.Tipo = cuEsente;
         C.Importo = Currency();
     } else {
-        C.Tipo = StToBoolNIR(P("esentecontributounificato")) ? 0 : 1;
+        C.Tipo = StToBoolNIR(P("esentecontributounificato")) ? cuEsente : cuNonVersato;
         C.Importo = StToCurUsaNIR(P("importocontributounificato"));
     }
     C.ADebito = false;

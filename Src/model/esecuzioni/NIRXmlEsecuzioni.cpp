@@ -11,10 +11,6 @@
 
 namespace {
 
-const QString sOggMobiliDebitore = QStringLiteral("510001");
-const QString sOggMobiliTerzo = QStringLiteral("510002");
-const QString sOggImmobili = QStringLiteral("610001");
-
 // ---------------------------------------------------------------- elements of the form
 
 // A large note holds thousands of properties: its elements are made in place on the
@@ -236,13 +232,12 @@ struct TContesto {
           Oggetto(gNIRCodOggetto)
     {
         const TRecordEsecuzioni &E = N.Esecuzioni;
-        const bool Mobili = Oggetto == sOggMobiliDebitore || Oggetto == sOggMobiliTerzo;
-        const bool Esecuzione = Mobili || Oggetto == sOggImmobili;
-        Titoli = Esecuzione && E.Titoli && !gNIRArTitoli.isEmpty();
+        const bool Mobili = IsOggMobiliare(Oggetto);
+        Titoli = IsOggEspropriazione(Oggetto) && E.Titoli && !gNIRArTitoli.isEmpty();
         BeniMobili = Mobili && E.BeniMobil && !gNIRArBeniMobil.isEmpty();
-        BeniImmobili = Oggetto == sOggImmobili && E.BeniImmobil && !gNIRArBeniImmobil.isEmpty();
+        BeniImmobili = IsOggImmobiliare(Oggetto) && E.BeniImmobil && !gNIRArBeniImmobil.isEmpty();
         Catasto = E.Catasto.has_value();
-        Diritti = Oggetto == sOggImmobili && E.Diritti && !gNIRArDiritti.isEmpty();
+        Diritti = IsOggImmobiliare(Oggetto) && E.Diritti && !gNIRArDiritti.isEmpty();
 
         QHash<QString, int> PosBene;
         for (int i = int(gNIRArBeniImmobil.size()) - 1; i >= 0; --i)
@@ -498,14 +493,14 @@ TKoXMLDocumentPtr DocumentoSIEC(const TRecordNota &Nota)
 
     const TDatePrecetto &P = C.Date.DatePrecetto;
     PropData(R, "datanotificaprecetto", P.DataNotificaPrecetto);
-    if (C.Oggetto == sOggMobiliDebitore || C.Oggetto == sOggMobiliTerzo || C.Oggetto == sOggImmobili) {
+    if (IsOggEspropriazione(C.Oggetto)) {
         PropImporto(R, "importoprecetto", P.ImportoPrecetto);
         PropStr(R, "numeropignoramento", P.NumeroPignoramento);
         PropData(R, "datanotificapignoramento",
                  C.Oggetto == sOggMobiliDebitore ? P.DataEsecuzionePignoramento : P.DataNotificaPignoramento);
         if (C.Oggetto == sOggMobiliTerzo)
             PropData(R, "datanotificapignoramentoterzo", P.DataNotificaPignoramentoTerzo);
-    } else if (C.Oggetto == QStringLiteral("511010") || C.Oggetto == QStringLiteral("511011")) {
+    } else if (IsOggPreavvisoSfratto(C.Oggetto)) {
         PropData(R, "datanotificapreavviso", P.DataNotificaPreavviso);
     }
     Prop(R, "numero", "integer", QString());
@@ -515,7 +510,7 @@ TKoXMLDocumentPtr DocumentoSIEC(const TRecordNota &Nota)
     PropData(R, "datanotificatitolo", DataNulla);
     Prop(R, "note", "memo", QString());
     if (C.Oggetto != sOggMobiliDebitore) {
-        const bool Esente = C.Date.ContribUni.Tipo == 0;
+        const bool Esente = C.Date.ContribUni.Tipo == cuEsente;
         PropBool(R, "esentecontributounificato", Esente);
         PropImporto(R, "importocontributounificato", Esente ? Currency() : C.Date.ContribUni.Importo);
     }
@@ -607,7 +602,7 @@ TKoXMLDocumentPtr DocumentoAPC(const TRecordNota &Nota)
 
 TKoXMLDocumentPtr GetDocumentXMLEsecuzioni(const TRecordNota &Nota)
 {
-    if (gNIRSistema == QStringLiteral("APC"))
+    if (IsAPC(gNIRSistema))
         return DocumentoAPC(Nota);
     return DocumentoSIEC(Nota);
 }

@@ -8,9 +8,9 @@
 TRecordEsecuzioni RecordEsecuzioniDaModello()
 {
     TRecordEsecuzioni E;
-    if (gNIRSistema == QLatin1String("SIEC")) {
-        const bool Mobili = gNIRCodOggetto == QLatin1String("510001") || gNIRCodOggetto == QLatin1String("510002");
-        const bool Immobili = gNIRCodOggetto == QLatin1String("610001");
+    if (IsSIEC(gNIRSistema)) {
+        const bool Mobili = IsOggMobiliare(gNIRCodOggetto);
+        const bool Immobili = IsOggImmobiliare(gNIRCodOggetto);
         if (Mobili || Immobili)
             E.Titoli = TRecordTitoli{};
         if (Mobili)
@@ -20,7 +20,7 @@ TRecordEsecuzioni RecordEsecuzioniDaModello()
             E.Catasto = TRecordCatasto{};
             E.Diritti = TRecordDiritti{};
         }
-    } else if (gNIRSistema == QLatin1String("APC")) {
+    } else if (IsAPC(gNIRSistema)) {
         E.DatiConcorsuali = TRecordDatiConcorsuali{};
         E.DebitoreAPC = TRecordDebitoreAPC{};
         if (gNIRTipoApertura == QLatin1String("0000"))

@@ -136,3 +136,21 @@ TEST(ValoreData, GiornoDellaSettimanaPasquettaEOggi)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FuocoData, TabEntraNellEditorDellaData)
+{
+    TFinestraProva F;
+    auto *Prima = F.Aggiungi(new TKoEdit);
+    auto *D = F.Aggiungi(new TKoDate);
+    auto *Dopo = F.Aggiungi(new TKoEdit);
+    ASSERT_TRUE(F.Attiva());
+    Entra(Prima);
+    QTest::keyClick(Prima, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), D->Editor());
+    QTest::keyClick(D->Editor(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Dopo);
+}
+
+} // namespace

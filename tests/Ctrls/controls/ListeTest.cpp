@@ -276,6 +276,22 @@ TEST_F(Griglia, SceltaDellaRigaConInvioEDoppioClic)
     EXPECT_EQ(Scelte.count(), 2);
 }
 
+TEST(GrigliaFuoco, TabLasciaLaGriglia)
+{
+    TFinestraProva F;
+    auto *G = F.Aggiungi(new TKoStringGrid);
+    auto *Dopo = F.Aggiungi(new TKoEdit);
+    G->SetColCount(3);
+    G->SetRowCount(3);
+    ASSERT_TRUE(F.Attiva());
+    Entra(G);
+    G->SetRow(1);
+    QTest::keyClick(G, Qt::Key_Down);
+    EXPECT_EQ(G->Row(), 2);
+    QTest::keyClick(G, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Dopo);
+}
+
 // The platform's own click already keeps the grid still.
 TEST_F(Griglia, LaRigaTagliataDiventaCorrenteSenzaScorrere)
 {

@@ -90,7 +90,7 @@ void NotaCasuale(TGeneratore &G)
     D.ImportoPrecetto = G.ImportoNonZero(900000);
     D.NumeroPignoramento = G.Cifre(G.Tra(0, 6));
     D.DataNotificaPignoramento = G.DataForse();
-    D.DataEsecuzionePignoramento = Oggetto == "510001" ? D.DataNotificaPignoramento : G.DataForse();
+    D.DataEsecuzionePignoramento = Oggetto == sOggMobiliDebitore ? D.DataNotificaPignoramento : G.DataForse();
     D.DataNotificaPignoramentoTerzo = G.DataForse();
     D.DataNotificaPreavviso = G.DataForse();
     gNIRContribUni.Tipo = G.Tra(0, 2);
@@ -101,25 +101,25 @@ void NotaCasuale(TGeneratore &G)
     const QStringList Creditori = Lato(G, tpAttore, 1, 3);
     const QStringList Debitori = Lato(G, tpConvenuto, 1, 3);
     Lato(G, tpCustode, 0, 2);
-    const QStringList Terzi = Lato(G, tpTerzoPignorato, Oggetto == "510002" ? 1 : 0, 2);
+    const QStringList Terzi = Lato(G, tpTerzoPignorato, Oggetto == sOggMobiliTerzo ? 1 : 0, 2);
     for (int i = G.Tra(0, 3); i > 0; --i) {
         AggiungiAvvocato(G.Maiuscolo(), G.Maiuscolo());
         gNIRArAvvocati.last().NumAvvocato = "99";
         gNIRArAvvocati.last().EMail = "avv@b.it";
     }
 
-    if (Oggetto == "510001" || Oggetto == "510002" || Oggetto == "610001")
+    if (IsOggEspropriazione(Oggetto))
         for (int i = G.Tra(0, 4); i > 0; --i)
             AggiungiTitolo(G.Uno(Creditori), G.Tra(0, int(gNIRArTipiTitolo.size()) - 1), G.Libero());
 
-    if (Oggetto == "510001" || Oggetto == "510002") {
-        const QStringList &Proprietari = Oggetto == "510001" ? Debitori : Terzi;
+    if (IsOggMobiliare(Oggetto)) {
+        const QStringList &Proprietari = Oggetto == sOggMobiliDebitore ? Debitori : Terzi;
         for (int i = G.Tra(1, 5); i > 0; --i)
             AggiungiBeneMobile(G.Uno(Proprietari), G.Tra(0, int(gNIRArTipiBene_IMM.size()) - 1), G.Libero(),
                                G.Importo(50000));
     }
 
-    if (Oggetto == "610001") {
+    if (IsOggImmobiliare(Oggetto)) {
         for (int i = G.Tra(1, 6); i > 0; --i) {
             const QString Id = AggiungiBeneImmobile(G.Libero());
             TArBeniImmobilEle &B = gNIRArBeniImmobil.last();

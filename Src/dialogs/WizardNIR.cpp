@@ -1,0 +1,169 @@
+#include "WizardNIR.h"
+
+#include "FormDlGenericNIR.h"
+#include "KoCheckBox.h"
+#include "KoEdit.h"
+#include "KoInterazione.h"
+#include "KoLib.h"
+#include "Src/model/RiaperturaNota.h"
+#include "Src/output/NomeNota.h"
+#include "Src/refdata/AppLibAvvio.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString Attenzione = QStringLiteral("ATTENZIONE");
+
+} // namespace
+
+TWizardNIR::TWizardNIR(TPagineWiz Pagine) : FCrea(std::move(Pagine))
+{
+    Stampa = [](const TRecordNota &Nota, const QString &Base) { EseguiStampaNIR(Nota, Base); };
+}
+
+TWizardNIR::~TWizardNIR()
+{
+    for (const QPointer<TFrmDlGenericNIR> &P : FPagine)
+        delete P.data();
+}
+
+void TWizardNIR::AddWizForm(TFrmDlGenericNIR *Pagina) { FPagine.append(Pagina); }
+
+bool TWizardNIR::ShowModalWiz(TFrmDlGenericNIR *Pagina)
+{
+    const int R = Interazione().MostraModale(Pagina);
+    if (R == QDialog::Accepted) {
+        Storia.append(Stato);
+        return true;
+    }
+    if (R == mrRetry) {
+        if (!Storia.isEmpty())
+            Storia.removeLast();
+        Stato = Storia.isEmpty() ? swEsci : Storia.last();
+        return false;
+    }
+    Stato = swEsci;
+    return false;
+}
+
+TPaginaWiz *TWizardNIR::Pagina(TStatoWiz S, QWidget *Owner)
+{
+    TPaginaWiz &Slot = FSlot[S];
+    if (!Slot.Pagina) {
+        if (!FCrea[S])
+            return nullptr;
+        Slot = FCrea[S](Owner);
+        if (!Slot.Pagina)
+            return nullptr;
+        AddWizForm(Slot.Pagina);
+        const TArValoriParte *Altre = AltrePartiWiz(S);
+        if (Slot.edAltreParti && Altre && !Altre->isEmpty())
+            Slot.edAltreParti->SetNVal(1);
+    }
+    return &Slot;
+}
+
+void TWizardNIR::Avanza(TStatoWiz Prossimo)
+{
+    Stato = Prossimo;
+    if (Storia.isEmpty())
+        Storia.append(Prossimo);
+    else
+        Storia.last() = Prossimo;
+}
+
+bool TWizardNIR::NominaNota(const TPaginaWiz &Riepilogo)
+{
+    if (gNoOpenSave || !NoteBase.isEmpty() || !Riepilogo.edDesSave)
+        return true;
+    const QString Cartella = CartellaNoteNIR();
+    if (!QDir().mkpath(Cartella)) {
+        Msg1(QStringLiteral("Impossibile creare la cartella %1").arg(FileCitato(Cartella)), QString(), Attenzione);
+        return false;
+    }
+    try {
+        NoteBase = NoteBaseDaNome(Cartella, Riepilogo.edDesSave->TVal());
+    } catch (const EKoError &E) {
+        Msg1(E.Messaggio(), QString(), Attenzione);
+        return false;
+    }
+    return true;
+}
+
+void TWizardNIR::StampaNota()
+{
+    TRecordNota Nota;
+    for (const QPointer<TFrmDlGenericNIR> &P : FPagine)
+        if (P)
+            P->CompilaRecord(Nota);
+    Stampa(Nota, NoteBase);
+}
+
+void TWizardNIR::Fine()
+{
+    // In creation order, as they were added.
+    for (const QPointer<TFrmDlGenericNIR> &P : FPagine)
+        delete P.data();
+    FPagine.clear();
+    FSlot = {};
+    PulisciNIR();
+}
+
+bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Owner)
+{
+    Fine();
+    try {
+        const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+        NoteBase = R.NoteBase;
+        Stato = swSelezioneSistema;
+        Storia = {swSelezioneSistema};
+        if (!R.Avviso.isEmpty())
+            Msg1(R.Avviso, QString(), Attenzione);
+        if (R.EsenzioneDaChiedere)
+            ChiediEsenzioneNIR();
+
+        while (Stato != swEsci) {
+            if (Stato == swStampa) {
+                StampaNota();
+                Stato = swEsci;
+                break;
+            }
+            TPaginaWiz *P = PaginaWizNecessaria(Stato) ? Pagina(Stato, Owner) : nullptr;
+            if (!P) {
+                // Not needed: the history does not keep it, so "Indietro" from the
+                // next page goes straight back over it.
+                Avanza(ProssimoStatoWiz(Stato, ContestoWizDalModello()));
+                continue;
+            }
+            if (Stato == swRiepilogo && P->edDesSave && !NoteBase.isEmpty()) {
+                // A reopened note is saved back under its own name.
+                P->edDesSave->SetTVal(QFileInfo(NoteBase).fileName());
+                P->edDesSave->setEnabled(false);
+            }
+            const TStatoWiz Mostrato = Stato;
+            if (!ShowModalWiz(P->Pagina))
+                continue;
+            bool AltreParti = false;
+            if (AltrePartiWiz(Mostrato)) {
+                AltreParti = AltrePartiDaMostrare(Mostrato, P->edAltreParti && P->edAltreParti->NVal() == 1);
+                if (AltreParti && P->edAltreParti)
+                    P->edAltreParti->SetNVal(1);
+            }
+            if (Mostrato == swRiepilogo && !NominaNota(*P)) {
+                // The note has nowhere to go yet: the summary stays on screen.
+                Storia.removeLast();
+                Stato = Mostrato;
+                continue;
+            }
+            Avanza(ProssimoStatoWiz(Mostrato, ContestoWizDalModello(AltreParti)));
+        }
+    } catch (...) {
+        Fine();
+        throw;
+    }
+    Fine();
+    return true;
+}

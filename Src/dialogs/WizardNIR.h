@@ -1,0 +1,76 @@
+// The note wizard: one run from the register page to the print. The run prepares
+// the model (a saved note is reopened), shows the pages of the states table one
+// by one, keeps each page from its first showing to the end of the run so that
+// "Indietro" finds what was typed, and hands the pages' records to the print.
+#pragma once
+
+#include "Src/model/StatiWizNIR.h"
+#include "Src/output/StampaNota.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QWidget;
+class TFrmDlGenericNIR;
+class TKoCheckBox;
+class TKoEdit;
+
+// A page as the driver sees it: the page, and the two controls the driver itself
+// reads or sets (the principal-party pages' box for further parties, the summary's
+// name box).
+struct TPaginaWiz {
+    TFrmDlGenericNIR *Pagina = nullptr;
+    TKoCheckBox *edAltreParti = nullptr;
+    TKoEdit *edDesSave = nullptr;
+};
+// Creates the page of one state, owned by Owner.
+using TCreaPaginaWiz = std::function<TPaginaWiz(QWidget *Owner)>;
+// One creator per state (indexed by TStatoWiz); a state without one is passed
+// over like a page that is not needed.
+using TPagineWiz = std::array<TCreaPaginaWiz, NumStatiWiz>;
+
+class TWizardNIR {
+public:
+    explicit TWizardNIR(TPagineWiz Pagine);
+    ~TWizardNIR();
+    TWizardNIR(const TWizardNIR &) = delete;
+    TWizardNIR &operator=(const TWizardNIR &) = delete;
+
+    // One complete run (AvviaNIRBarcode). NoteBase and NoteXml empty: a new note;
+    // otherwise the saved note's path without extension and its XML. The model is
+    // emptied at the start and at the end; the pages are destroyed at the end, also
+    // when a page raises an error (which then goes on to the caller).
+    bool Esegui(const QString &NoteBase, const QByteArray &NoteXml, QWidget *Owner);
+
+    // The print step, given the records of the run's pages and where to save the
+    // note (empty: not saved). EseguiStampaNIR unless replaced (tests).
+    std::function<void(const TRecordNota &Nota, const QString &NoteBase)> Stampa;
+
+    // The run as it goes: tests look at these.
+    TStatoWiz Stato = swEsci;
+    QList<TStatoWiz> Storia;      // the last element is the page on screen
+    QString NoteBase;
+
+    // Appends a page to the run's pages (destroyed at the end in this order).
+    void AddWizForm(TFrmDlGenericNIR *Pagina);
+    // Shows the page through the interaction seam: true when it was confirmed (the
+    // history grows; the caller writes the next state into it), false after
+    // "Indietro" (the history shrinks to the previous page) or an exit (state 0).
+    bool ShowModalWiz(TFrmDlGenericNIR *Pagina);
+
+private:
+    TPaginaWiz *Pagina(TStatoWiz S, QWidget *Owner);
+    void Avanza(TStatoWiz Prossimo);
+    bool NominaNota(const TPaginaWiz &Riepilogo);
+    void StampaNota();
+    void Fine();
+
+    TPagineWiz FCrea;
+    std::array<TPaginaWiz, NumStatiWiz> FSlot{};
+    QList<QPointer<TFrmDlGenericNIR>> FPagine;
+};

@@ -1,0 +1,84 @@
+// The rules of the dates, payment and court-fee page that change what the note
+// carries: which fee options a register and a subject offer, the reset of the fee
+// when the register (or, in an enforcement note, the subject) changes, what an
+// exempt option does to the amount, the calculator's result, and what the page
+// keeps when it is confirmed. The page calls them with the values of its controls;
+// the reprint calls them on the reopened note, so that both print the same note.
+#pragma once
+
+#include "RecordPagine.h"
+
+#include <QString>
+
+// How many options the page's list holds (TTipoContribUni).
+inline constexpr int cuNumeroOpzioni = 5;
+
+// What the page remembers between two showings: the register and the subject it
+// was last shown with, and the exemption a reopened note was saved with.
+struct TMemoriaDate {
+    QString Sistema;
+    QString Oggetto;
+    // An exempt option read back from a saved note (-1 none): it is kept and
+    // offered even where the register offers it no more, so that a reopened note
+    // never turns from exempt into paid.
+    int32_t EsenzioneSalvata = -1;
+};
+
+// What the page shows for the current register, act and subject.
+struct TVistaDate {
+    bool DateCitazione = false;          // pnDateCitazione
+    bool DataNotifica = false;           //   the service date and its label
+    bool Data1UdiObbligatoria = false;   //   hearing label maroon
+    bool DateRicorso = false;            // pnDateRicorso
+    bool DataRicorsoObbligatoria = false;
+    bool DatePrecetto = false;           // pnDatePrecetto
+    bool PrecettoObbligatorio = false;   //   notice and amount of the writ maroon
+    bool ImportoPrecetto = false;
+    bool NumCronPignora = false;
+    bool DataEsecPignora = false;
+    bool DataNotificaPignora = false;
+    bool DataNotificaPignoraTerzo = false;
+    bool DataNotificaPreavvisoSfratto = false;
+    bool ContribUni = false;             // pnContribUni
+    bool Opzioni = false;                //   rgContribUni
+    bool Importo = false;                //   amount and its label
+    bool Calcolo = false;                //   calculator button
+    bool Estremi = false;                //   payment reference and its label
+    bool ADebito = false;
+    bool InfoVal = false;
+    bool ContribUniInAlto = false;       // no date panel: the fee panel goes to the top
+    QString TestoVoce1;                  // "Non versato" or "Euro"
+    bool Voce[cuNumeroOpzioni] = {};     // the options offered
+};
+
+// Which fee controls the chosen option leaves enabled.
+struct TAbilitazioniContribUni {
+    bool Importo = true;    // the amount and its label
+    bool ADebito = true;
+    bool Estremi = false;   // the payment reference and its label
+    bool InfoVal = true;
+};
+
+// The memory of a page created now.
+TMemoriaDate MemoriaDateDaModello();
+
+// The showing of the page: resets the fee when the register (enforcement: the
+// subject) differs from the remembered one, brings the option among those offered,
+// applies the chosen option and, in "GDP", empties the payment reference. Reads the
+// register, act and subject of the model.
+TVistaDate AttivaDateVersamento(TRecordDateVersamento &R, TMemoriaDate &M);
+
+// The choice of an option: an exempt one has no amount and nothing "a debito".
+void ApplicaOpzioneContribUni(TContribUni &C);
+TAbilitazioniContribUni AbilitazioniContribUni(int32_t Tipo);
+
+// The amount the calculator returned: a positive one moves an exempt choice to the
+// paying option, a zero one moves the paying option to the register's exemption.
+void ApplicaCalcoloContribUni(TContribUni &C, Currency Importo);
+
+// What the page keeps when it is confirmed: a payment reference only for "Versato".
+void ConfermaDateVersamento(TRecordDateVersamento &R);
+
+// The record the page hands to the outputs when it is shown for the note in the
+// model and confirmed unchanged.
+TRecordDateVersamento RecordDateVersamentoConfermato();

@@ -1,0 +1,144 @@
+#include "RiaperturaNota.h"
+
+#include "FormDlGenericNIRDati.h"
+#include "NIRLettura.h"
+#include "NIRTipi.h"
+#include "esecuzioni/NIRLetturaEsecuzioni.h"
+#include "Src/refdata/AppLibAvvio.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoXmlLib.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The busy pointer for the reading, given back also when the reader raises.
+struct TClessidra {
+    TClessidra() { Clessidra(true); }
+    ~TClessidra() { Clessidra(false); }
+};
+
+const QString NuovoNome = QStringLiteral(
+    "La nota sarà compilata come nuova e, alla stampa, salvata con un nuovo nome: il file scelto "
+    "non verrà sovrascritto.");
+
+bool IsStandardNonGDP(const QString &Sistema)
+{
+    return IsSICC(Sistema) || IsSIL(Sistema) || IsSIVG(Sistema);
+}
+
+// A standard note says only that its fee is exempt: the information file says
+// which exemption (an older file does not, and the user is asked).
+void RipristinaEsenzione(const TInfoExtra &Info, TRiaperturaNIR &R)
+{
+    if (!IsStandardNonGDP(gNIRSistema) || gNIRContribUni.Tipo != cuEsente)
+        return;
+    if (Info.TipoContributo == cuEsenteArt32 || Info.TipoContributo == cuEsenteArt19)
+        gNIRContribUni.Tipo = Info.TipoContributo;
+    else
+        R.EsenzioneDaChiedere = true;
+}
+
+} // namespace
+
+TInfoExtra InfoExtraDaXml(const QByteArray &NoteXml)
+{
+    TInfoExtra Info;
+    TKoXMLDocumentPtr Doc;
+    try {
+        Doc = ReadXmlFromString(NoteXml);
+    } catch (...) {
+        return Info;
+    }
+    if (!Doc)
+        return Info;
+    const TKoXmlNode Radice = Doc->DocumentElement();
+    // An enforcement note: the document of class "params" with an identifier (the
+    // insolvency one has none, and names no office).
+    if (!Radice || NodeName(Radice) != QLatin1String("document")
+        || Element_GetAttribute(Radice, QStringLiteral("class")) != QLatin1String("params")
+        || Element_GetAttribute(Radice, QStringLiteral("docid")).isEmpty())
+        return Info;
+    int N = 0;
+    const TArIXMLNode Proprieta = GetSubListByTagName(Radice, QStringLiteral("property"), N);
+    const QString Ufficio = GetSubListPropValue(Proprieta, N, QStringLiteral("ufficio")).trimmed();
+    if (!Ufficio.isEmpty()) {
+        Info.Sistema = sSistemaSIEC;
+        Info.Ufficio = Ufficio;
+    }
+    return Info;
+}
+
+TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
+{
+    TRiaperturaNIR R;
+    R.NoteBase = NoteBase;
+    PulisciNIR();
+    ResetIdNIR();
+    gNIRLettoXmlSave = false;
+    if (NoteBase.isEmpty())
+        return R;   // a new note
+
+    const QString FileXml = NoteBase + QStringLiteral(".xml");
+    const QString FileIni = NoteBase + QStringLiteral(".ini");
+    if (NoteXml.trimmed().isEmpty()) {
+        R.NoteBase.clear();
+        R.Avviso = QStringLiteral("Il file %1 non contiene una nota.\r\n").arg(FileCitato(FileXml)) + NuovoNome;
+        return R;
+    }
+    TInfoExtra Info = LeggiInfoExtra(FileIni);
+    if (Info.Sistema.trimmed().isEmpty()) {
+        const TInfoExtra DallXml = InfoExtraDaXml(NoteXml);
+        if (DallXml.Sistema.isEmpty()) {
+            R.NoteBase.clear();
+            R.Avviso = (QFileInfo(FileIni).isFile()
+                            ? QStringLiteral("Il file di informazioni %1 non indica il sistema della nota.\r\n")
+                            : QStringLiteral("Manca il file di informazioni della nota %1: il sistema e "
+                                             "l'ufficio della nota non sono noti.\r\n"))
+                           .arg(FileCitato(FileIni))
+                       + NuovoNome;
+            return R;
+        }
+        Info.Sistema = DallXml.Sistema;
+        if (Info.Ufficio.trimmed().isEmpty())
+            Info.Ufficio = DallXml.Ufficio;
+    }
+
+    {
+        TClessidra Attesa;
+        gNIRSistema = Info.Sistema;
+        if (!IsAPC(gNIRSistema)) {
+            gNIRCodRuolo.clear();
+            gNIRCodOggetto.clear();
+            gNIRLettoXmlSave = IsSIEC(gNIRSistema) ? ParseXMLNIR_SIEC(NoteXml) : ParseXMLNIR(NoteXml);
+            // A note written without its rite: the rite is the subject's first digit.
+            if (!gNIRCodOggetto.isEmpty() && gNIRCodRuolo.isEmpty())
+                gNIRCodRuolo = gNIRCodOggetto.left(1);
+        }
+        if (!Info.Ufficio.isEmpty()) {
+            gNIRCodUfficio = Info.Ufficio;
+            gNIRDesUfficio = GetDesUfficioByCode(Info.Ufficio, gNIRDesUfficioParte1, gNIRDesUfficioParte2);
+        }
+    }
+    R.Letto = gNIRLettoXmlSave;
+    if (gNIRLettoXmlSave)
+        RipristinaEsenzione(Info, R);
+    else if (!IsAPC(gNIRSistema)) {
+        // Nothing of the file came back: what the user compiles now is another note.
+        R.NoteBase.clear();
+        R.Avviso = QStringLiteral("Il file %1 non contiene una nota leggibile.\r\n").arg(FileCitato(FileXml))
+                   + NuovoNome;
+    }
+    return R;
+}
+
+void ChiediEsenzioneNIR()
+{
+    const int R = Msg2(QStringLiteral("Il contributo unificato della nota è esente, ma la nota non indica "
+                                      "quale esenzione si applica:\r\n"
+                                      "Art. 32: Esente Art. 32 CPP disp. Att.\r\n"
+                                      "Art. 19: Esente Art. 19 L.74 del 6/03/87"),
+                       QStringLiteral("Art. &32"), QStringLiteral("Art. &19"), 0, 0);
+    gNIRContribUni.Tipo = R == 2 ? cuEsenteArt19 : cuEsenteArt32;
+}

@@ -1,0 +1,39 @@
+// Reopening a saved note: the model emptied, the register and office from the
+// note's information file, the XML read back. The wizard and the reprint both
+// start here; nothing in it shows a window.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct TRiaperturaNIR {
+    // Where the note is saved back. Empty when the note must be saved under a new
+    // name: a note that did not come from the chosen file never replaces it.
+    QString NoteBase;
+    bool Letto = false;            // the XML was read back (gNIRLettoXmlSave)
+    // Why the note starts as a new one and will not be saved back over its file;
+    // empty when it is reopened normally (or is new).
+    QString Avviso;
+    // The court fee read back is exempt but neither the note nor its information
+    // file says which exemption: the caller asks the user (ImpostaEsenzione).
+    bool EsenzioneDaChiedere = false;
+};
+
+// The wizard's preparation: PulisciNIR, ResetIdNIR, gNIRLettoXmlSave false; then,
+// for a saved note (NoteBase and NoteXml not empty), the register and office from
+// NoteBase + ".ini" (or, when that file says nothing, from an enforcement note's own
+// XML), the XML read back by the reader of the register (an insolvency note keeps
+// register and office only), the rite from the subject, and the court-fee option
+// of a standard register from the information file. A malformed XML raises the
+// reader's error.
+TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml);
+
+// Asks, through the interaction seam, which exemption an exempt court fee of a
+// reopened note is (EsenzioneDaChiedere), and sets gNIRContribUni.Tipo to it.
+void ChiediEsenzioneNIR();
+
+// The register and office a note carries in its own XML: an enforcement note's
+// document names its office; a standard note carries neither. Empty values when the
+// text says nothing (or is not XML).
+struct TInfoExtra;
+TInfoExtra InfoExtraDaXml(const QByteArray &NoteXml);

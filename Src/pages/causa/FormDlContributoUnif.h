@@ -1,0 +1,73 @@
+// The court-fee calculator: four explanatory pages whose amount links bring an
+// amount back at once, and the fee tables (kinds of proceedings and value bands)
+// with the band of the value of the case preselected. Returns the amount as text
+// in the Italian form, empty when the fee is exempt.
+#pragma once
+
+#include "FormGenericDialog.h"
+#include "Src/refdata/AppLib.h"
+
+#include <QUrl>
+
+class QTextBrowser;
+class TKoLabel;
+class TKoPageControl;
+class TKoStringGrid;
+
+// The caption of band I (from 0) of Scaglioni; PrecLimite is the running caption
+// of the previous limit, advanced whenever the caption has to be built.
+QString DesScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I, QString &PrecLimite);
+// The amount of a band for multiplier kind K: half, one and a half times, twice.
+Currency ImportoScaglioneContribUni(Currency Importo, int K);
+// The band row (from 1) preselected for the value of the case; Tipo is the kind
+// letter ("I", "D"), null for none.
+int RigaScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, Currency Valore, QChar Tipo);
+
+class TFrmDlContributoUnif : public TFrmGenericDialog {
+    Q_OBJECT
+public:
+    // Raises EKoError when an explanatory page is missing beside the program.
+    TFrmDlContributoUnif(Currency Valore, QChar Tipo, QWidget *Owner);
+
+    TKoPageControl *tbpContribUni = nullptr;
+    QWidget *tabAltro = nullptr;
+    QWidget *tabEsenzioni = nullptr;
+    QWidget *tabRicorsi = nullptr;
+    QWidget *tabScaglioni = nullptr;
+    QWidget *tabPenale = nullptr;
+    QTextBrowser *wbAltro = nullptr;
+    QTextBrowser *wbEsenzioni = nullptr;
+    QTextBrowser *wbRicorsi = nullptr;
+    QTextBrowser *wbPenale = nullptr;
+    TKoStringGrid *grCNU = nullptr;
+    TKoLabel *lbDes = nullptr;
+    TKoLabel *lbNote = nullptr;
+    TKoStringGrid *grCNS = nullptr;
+
+    // The result: the amount in the Italian form (empty for none) and whether the
+    // fee is exempt.
+    QString Risultato;
+    bool Esente = false;
+
+    void ValidateInput(bool AllFields, QWidget *Control) override;
+    void CommitChanges() override;
+
+    // What a click on a link of an explanatory page does.
+    void webBrowserHotClick(const QUrl &Link);
+
+protected:
+    void FormActivate() override;
+
+private:
+    void CreaControlli();
+    void FormCreate();
+    QTextBrowser *PaginaHtml(const QString &Caption, QWidget *&Tab);
+    void tbpContribUniChange();
+    void RefreshGrigliaCNU();
+    void grCNUSelectCell(int Row);
+    void RefreshGrigliaCNS(int K);
+
+    Currency FValore;
+    QChar FTipo;
+    int FRigaCNU = 0;
+};

@@ -1,0 +1,91 @@
+#include "FormDlNIRSelezioneSistema.h"
+
+#include "FormDlXMLUffGiud.h"
+#include "KoBitBtn.h"
+#include "KoEdit.h"
+#include "KoLabel.h"
+#include "KoLib.h"
+#include "KoRadioGroup.h"
+#include "KoSpeedButton.h"
+#include "RicercaAlbero.h"
+#include "Src/model/RegoleCausa.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QVBoxLayout>
+
+// ---------------------------------------------------------------- controls
+
+TFrmDlNIRSelezioneSistema::TFrmDlNIRSelezioneSistema(QWidget *Owner) : TFrmDlGenericNIR(Owner)
+{
+    auto *V = new QVBoxLayout(Corpo());
+    rgTipoSistema = new TKoRadioGroup(Corpo());
+    rgTipoSistema->setAccessibleName(QStringLiteral("Registro"));
+    rgTipoSistema->SetItems(DesTipoSistema);
+    rgTipoSistema->SetColumns(1);
+    V->addWidget(rgTipoSistema);
+
+    auto *Riga = new QHBoxLayout;
+    lbUfficio = new TKoLabel(QStringLiteral("&Ufficio di iscrizione"), Corpo());
+    edUfficio = new TKoEdit(Corpo());
+    edUfficio->SetCaseType(ctCapitalized);
+    edUfficio->setReadOnly(true);
+    edUfficio->setToolTip(QStringLiteral("Barra spaziatrice o F4: elenco degli uffici"));
+    lbUfficio->setBuddy(edUfficio);
+    btUffici = new TKoSpeedButton(Corpo());
+    btUffici->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btUffici->setToolTip(QStringLiteral("Uffici"));
+    btUffici->setAccessibleName(QStringLiteral("Uffici"));
+    // Reachable with Tab like any button the user presses.
+    btUffici->setFocusPolicy(Qt::StrongFocus);
+    Riga->addWidget(lbUfficio);
+    Riga->addWidget(edUfficio, 1);
+    Riga->addWidget(btUffici);
+    V->addLayout(Riga);
+    V->addStretch(1);
+    setTabOrder(rgTipoSistema, edUfficio);
+    setTabOrder(edUfficio, btUffici);
+
+    ApriElencoDaTastiera(edUfficio, [this] { btUfficiClick(); });
+    connect(btUffici, &QToolButton::clicked, this, [this] { btUfficiClick(); });
+
+    // ---- FormCreate
+    rgTipoSistema->SetNVal(0);
+    if (!gNIRSistema.isEmpty()) rgTipoSistema->SetNVal(IndiceSistema(gNIRSistema));
+    edUfficio->SetTVal(gNIRDesUfficio);
+    // A reopened note keeps its register.
+    if (gNIRLettoXmlSave) rgTipoSistema->setEnabled(false);
+}
+
+void TFrmDlNIRSelezioneSistema::showEvent(QShowEvent *E)
+{
+    TFrmDlGenericNIR::showEvent(E);
+    btIndietro->setVisible(false);   // the first page: nothing to go back to
+}
+
+// ---------------------------------------------------------------- rules
+
+void TFrmDlNIRSelezioneSistema::btUfficiClick()
+{
+    TUfficioScelto Scelto;
+    if (!TFrmDlXMLUffGiud::Scegli(gNIRCodUfficio, gNIRDesUfficio, Scelto, this)) return;
+    ImpostaUfficioNIR(Scelto);
+    edUfficio->SetTVal(gNIRDesUfficio);
+    // A justice of the peace files in its own register; a register already fixed
+    // (reopened note, page already confirmed) stays as it is.
+    if (IsUfficioGiudiceDiPace(gNIRDesUfficioParte1) && rgTipoSistema->isEnabled())
+        rgTipoSistema->SetNVal(IndiceSistema(sSistemaGDP));
+}
+
+void TFrmDlNIRSelezioneSistema::ValidateInput(bool AllFields, QWidget *)
+{
+    if (AllFields && gNIRCodUfficio.trimmed().isEmpty())
+        Rifiuta(QStringLiteral("L'ufficio è un campo obbligatorio"), edUfficio);
+}
+
+void TFrmDlNIRSelezioneSistema::CommitChanges()
+{
+    CommitSelezioneSistema(rgTipoSistema->NVal());
+    // Coming back later in the run shows the register but does not let it change.
+    rgTipoSistema->setEnabled(false);
+}

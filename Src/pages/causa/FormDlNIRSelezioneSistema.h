@@ -1,0 +1,28 @@
+// First page of every note: the register, which decides the pages that follow and
+// the form of the XML, and the judicial office where the note is filed.
+#pragma once
+
+#include "FormDlGenericNIR.h"
+
+class TKoEdit;
+class TKoLabel;
+class TKoRadioGroup;
+class TKoSpeedButton;
+
+class TFrmDlNIRSelezioneSistema : public TFrmDlGenericNIR {
+    Q_OBJECT
+public:
+    explicit TFrmDlNIRSelezioneSistema(QWidget *Owner);
+
+    TKoRadioGroup *rgTipoSistema = nullptr;
+    TKoLabel *lbUfficio = nullptr;
+    TKoEdit *edUfficio = nullptr;
+    TKoSpeedButton *btUffici = nullptr;
+
+    void btUfficiClick();
+    void ValidateInput(bool AllFields, QWidget *Control) override;
+    void CommitChanges() override;
+
+protected:
+    void showEvent(QShowEvent *E) override;
+};

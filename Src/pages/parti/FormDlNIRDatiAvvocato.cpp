@@ -1,0 +1,117 @@
+#include "FormDlNIRDatiAvvocato.h"
+
+#include "FormDlNIREdAvvocato.h"
+#include "KoBitBtn.h"
+#include "KoLabel.h"
+#include "KoStringGrid.h"
+#include "Src/model/RegoleAvvocati.h"
+#include "Src/refdata/AppLibAvvio.h"
+
+#include <QVBoxLayout>
+
+QList<TColonnaLista> ColonneAvvocati()
+{
+    return {{QStringLiteral("Cognome"), 90}, {QStringLiteral("Nome"), 80},
+            {QStringLiteral("Codice fiscale"), 120}, {QStringLiteral("Indirizzo"), 120},
+            {QStringLiteral("CAP"), 45}, {QStringLiteral("Comune"), 90},
+            {QStringLiteral("Provincia"), 55}};
+}
+
+namespace {
+
+QStringList CelleAvvocato(const TDatiAvvocato &A)
+{
+    return {A.Cognome, A.Nome, A.CodiceFiscale, A.Recapito.Indirizzo, A.Recapito.Cap,
+            A.Recapito.Comune, A.Recapito.Provincia};
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ lawyers page
+
+TFrmDlNIRDatiAvvocato::TFrmDlNIRDatiAvvocato(QWidget *Owner) : TFrmDlGenericNIR(Owner)
+{
+    setWindowTitle(QStringLiteral("Dati Avvocato"));
+    AvvocatoUnicoDallaRubrica();
+
+    FElenco.ColonneLista = ColonneAvvocati();
+    FElenco.CelleDi = CelleAvvocato;
+    FElenco.MinimoPerEliminare = 2;
+    FElenco.Editor = [this](QChar Modo, TDatiAvvocato &Copia, QWidget *Owner) {
+        // A new lawyer is the principal one when the list is empty; a changed one
+        // when it is the first.
+        const bool Principale = Modo == u'I' ? gNIRArAvvocati.isEmpty() : lsAvv->Selezionato() == 0;
+        TFrmDlNIREdAvvocato Ed(Modo, Copia, Principale, false, Owner);
+        return Ed.exec() == QDialog::Accepted;
+    };
+
+    lbMsg = new TKoLabel(
+        QStringLiteral("L'indirizzo del primo avvocato indica il domicilio eletto per la causa"), Corpo());
+    lsAvv = new TListaWizard(&FElenco, Corpo());
+    lsAvv->grLista->setAccessibleName(QStringLiteral("Avvocati"));
+    auto *L = new QVBoxLayout(Corpo());
+    L->addWidget(lbMsg);
+    L->addWidget(lsAvv, 1);
+}
+
+void TFrmDlNIRDatiAvvocato::FormActivate()
+{
+    const bool Prima = FirstActivation;
+    TFrmDlGenericNIR::FormActivate();
+    setWindowTitle(TitoloPaginaAvvocati());
+    if (Prima) lsAvv->grLista->setFocus();
+}
+
+void TFrmDlNIRDatiAvvocato::ValidateInput(bool AllFields, QWidget *)
+{
+    if (!AllFields) return;
+    if (gNIRArAvvocati.isEmpty())
+        Rifiuta(QStringLiteral("E' necessario specificare almeno un avvocato"), lsAvv->grLista);
+    else if (!AvvocatiCompleti())
+        Rifiuta(QStringLiteral("Dati incompleti per uno o più avvocati"), lsAvv->grLista);
+}
+
+// ------------------------------------------------------------------ address book
+
+TFrmDlNIRAvvocati::TFrmDlNIRAvvocati(QWidget *Owner) : TFrmGenericDialog(Owner)
+{
+    setWindowTitle(QStringLiteral("Avvocati"));
+    resize(640, 360);
+    // "&Salva" always writes the book, changed or not.
+    AlwaysCommit = true;
+    btConferma->setText(QStringLiteral("&Salva"));
+    btConferma->setDefault(false);
+    btConferma->setAutoDefault(false);
+    btAnnulla->setText(QStringLiteral("&Esci"));
+
+    FElenco.ColonneLista = ColonneAvvocati();
+    FElenco.CelleDi = [](const TAvvocatoEle &V) { return CelleAvvocato(AvvocatoDaRubrica(V, true)); };
+    FElenco.MinimoPerEliminare = 2;
+    FElenco.Editor = [](QChar Modo, TAvvocatoEle &Voce, QWidget *Owner) {
+        TDatiAvvocato Copia = AvvocatoDaRubrica(Voce, true);
+        TFrmDlNIREdAvvocato Ed(Modo, Copia, false, true, Owner);
+        if (Ed.exec() != QDialog::Accepted) return false;
+        AvvocatoInRubrica(Copia, Voce);
+        return true;
+    };
+
+    lsAvv = new TListaWizard(&FElenco, Corpo());
+    lsAvv->grLista->setAccessibleName(QStringLiteral("Avvocati"));
+    auto *L = new QVBoxLayout(Corpo());
+    L->setContentsMargins(0, 0, 0, 0);
+    L->addWidget(lsAvv);
+}
+
+void TFrmDlNIRAvvocati::FormActivate()
+{
+    const bool Prima = FirstActivation;
+    TFrmGenericDialog::FormActivate();
+    if (Prima) lsAvv->grLista->setFocus();
+}
+
+void TFrmDlNIRAvvocati::CommitChanges()
+{
+    // A failed write reaches the program's error handler; the dialog stays open and
+    // the book in memory keeps every change.
+    SalvaAvvocati(PrivatePath + QStringLiteral("Avvocati.txt"));
+}

@@ -1,0 +1,188 @@
+#include "FormDlCodiceFiscale.h"
+
+#include "AppLib.h"
+#include "CodiceFiscale.h"
+#include "FormDlComuni.h"
+#include "FormDlNazioni.h"
+#include "KoBitBtn.h"
+#include "KoDate.h"
+#include "KoEdit.h"
+#include "KoInterazione.h"
+#include "KoLabel.h"
+#include "KoLib.h"
+#include "KoRadioGroup.h"
+#include "KoSpeedButton.h"
+
+#include <QGridLayout>
+#include <QStyle>
+
+namespace {
+
+template <class TPicker> QString ScegliDaElenco(QWidget *Owner, const QString &Testo)
+{
+    TPicker P(Owner, Testo);
+    return P.exec() == QDialog::Accepted ? P.Scelto : QString();
+}
+
+bool NazioneEstera(const QString &Nazione)
+{
+    const QString N = Nazione.trimmed().toUpper();
+    return !N.isEmpty() && N != QStringLiteral("ITALIA");
+}
+
+} // namespace
+
+QString (*TFrmDlCodiceFiscale::ScegliComune)(QWidget *, const QString &) = ScegliDaElenco<TFrmDlComuni>;
+QString (*TFrmDlCodiceFiscale::ScegliNazione)(QWidget *, const QString &) = ScegliDaElenco<TFrmDlNazioni>;
+
+TFrmDlCodiceFiscale::TFrmDlCodiceFiscale(QWidget *Owner, bool AskIfModified)
+    : TFrmGenericDialog(Owner), AskIfModified(AskIfModified)
+{
+    setWindowTitle(QStringLiteral("Calcolo codice fiscale"));
+    resize(400, 300);
+
+    auto Testo = [this](TCaseType Caso) {
+        auto *E = new TKoEdit(Corpo());
+        E->SetCaseType(Caso);
+        return E;
+    };
+    auto Etichetta = [this](const QString &T, QWidget *Campo) {
+        auto *L = new TKoLabel(T, Corpo());
+        L->setBuddy(Campo);
+        return L;
+    };
+    auto Picker = [this](const QString &Nome) {
+        auto *B = new TKoSpeedButton(Corpo());
+        B->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        B->setToolTip(Nome);
+        B->setAccessibleName(Nome);
+        // Reachable by Tab: a lawyer working by keyboard opens the list too.
+        B->setFocusPolicy(Qt::StrongFocus);
+        return B;
+    };
+
+    edCognome = Testo(ctCapitalized);
+    edCognome->setEnabled(false);
+    edNome = Testo(ctCapitalized);
+    edNome->setEnabled(false);
+    edLocNascita = Testo(ctCapitalized);
+    btComuni = Picker(QStringLiteral("Comuni"));
+    edDataNascita = new TKoDate(Corpo());
+    edNazNascita = Testo(ctCapitalized);
+    btNazioni = Picker(QStringLiteral("Nazioni"));
+    edSesso = new TKoRadioGroup(QStringLiteral(" sesso "), Corpo());
+    edSesso->SetItems({QStringLiteral("maschio"), QStringLiteral("femmina")});
+    edSesso->SetColumns(2);
+    btCalcola = new TKoBitBtn(QStringLiteral("Calcola codice fiscale"), Corpo());
+    btCalcola->setAutoDefault(false);
+    edCodFiscNew = Testo(ctUpperCase);
+    edCodFiscNew->setEnabled(false);
+
+    auto *L = new QGridLayout(Corpo());
+    int R = 0;
+    L->addWidget(Etichetta(QStringLiteral("Cognome"), edCognome), R, 0);
+    L->addWidget(edCognome, R++, 1, 1, 2);
+    L->addWidget(Etichetta(QStringLiteral("Nome"), edNome), R, 0);
+    L->addWidget(edNome, R++, 1, 1, 2);
+    L->addWidget(Etichetta(QStringLiteral("nato &a"), edLocNascita), R, 0);
+    L->addWidget(edLocNascita, R, 1);
+    L->addWidget(btComuni, R++, 2);
+    L->addWidget(Etichetta(QStringLiteral("&il"), edDataNascita), R, 0);
+    L->addWidget(edDataNascita, R++, 1, Qt::AlignLeft);
+    L->addWidget(Etichetta(QStringLiteral("na&zione"), edNazNascita), R, 0);
+    L->addWidget(edNazNascita, R, 1);
+    L->addWidget(btNazioni, R++, 2);
+    L->addWidget(edSesso, R++, 1, 1, 2);
+    L->addWidget(btCalcola, R++, 1, 1, 2);
+    L->addWidget(Etichetta(QStringLiteral("Codice fiscale calcolato"), edCodFiscNew), R, 0);
+    L->addWidget(edCodFiscNew, R++, 1, 1, 2);
+    L->setColumnStretch(1, 1);
+    L->setRowStretch(R, 1);   // a taller window keeps the fields together
+
+    QWidget::setTabOrder(edLocNascita, btComuni);
+    QWidget::setTabOrder(btComuni, edDataNascita);
+    QWidget::setTabOrder(edDataNascita, edNazNascita);
+    QWidget::setTabOrder(edNazNascita, btNazioni);
+    QWidget::setTabOrder(btNazioni, edSesso);
+    QWidget::setTabOrder(edSesso, btCalcola);
+    setFocusProxy(edLocNascita);
+
+    connect(btComuni, &QToolButton::clicked, this, [this] { btComuniClick(); });
+    connect(btNazioni, &QToolButton::clicked, this, [this] { btNazioniClick(); });
+    connect(btCalcola, &QPushButton::clicked, this, [this] { btCalcolaClick(); });
+}
+
+void TFrmDlCodiceFiscale::btComuniClick()
+{
+    const QString Nome = ScegliComune(this, edLocNascita->TVal().trimmed());
+    if (!Nome.isEmpty()) {
+        edLocNascita->SetTVal(Nome);
+        Modified = true;
+    }
+    edLocNascita->setFocus();
+}
+
+void TFrmDlCodiceFiscale::btNazioniClick()
+{
+    const QString Nome = ScegliNazione(this, edNazNascita->TVal().trimmed());
+    if (!Nome.isEmpty()) edNazNascita->SetTVal(Nome);
+    edNazNascita->setFocus();
+}
+
+void TFrmDlCodiceFiscale::btCalcolaClick()
+{
+    InputOk = true;
+    QWidget *Fuoco = edLocNascita;
+    auto Errore = [&](const QString &Msg, QWidget *F) {
+        ShowMessageNoWait(Msg);
+        ResetFocus(F ? F : edLocNascita);
+    };
+    if (edCognome->TVal().trimmed().isEmpty())
+        return Errore(QStringLiteral("Impostare il cognome dell'anagrafica prima di effettuare il calcolo"), nullptr);
+    if (edNome->TVal().trimmed().isEmpty())
+        return Errore(QStringLiteral("Impostare il nome dell'anagrafica prima di effettuare il calcolo"), nullptr);
+    const bool Estero = NazioneEstera(edNazNascita->TVal());
+    if (edLocNascita->TVal().trimmed().isEmpty() && !Estero)
+        return Errore(QStringLiteral("E' necessario specificare il comune di nascita"), nullptr);
+    if (edDataNascita->DVal() == DataNulla)
+        return Errore(QStringLiteral("E' necessario specificare la data di nascita"), edDataNascita);
+    if (edSesso->NVal() < 0)
+        return Errore(QStringLiteral("E' necessario specificare il sesso"), nullptr);
+    const QChar Sesso = edSesso->NVal() == 0 ? u'M' : u'F';
+
+    QString Codice;
+    if (Estero) {
+        const int N = TrovaNazione(edNazNascita->TVal().trimmed());
+        if (N >= 0) Codice = GlobNazioni[N].CodNazione.trimmed();
+        if (Codice.isEmpty())
+            return Errore(QStringLiteral("Nazione di nascita non riconosciuta o sigla codice fiscale assente"),
+                          edNazNascita);
+    } else {
+        const int C = TrovaComune(edLocNascita->TVal().trimmed());
+        if (C >= 0) Codice = GlobComuni[C].CodCatastale.trimmed();
+        if (Codice.isEmpty())
+            return Errore(QStringLiteral("Comune di nascita non riconosciuto o sigla codice fiscale assente"),
+                          nullptr);
+    }
+    edCodFiscNew->SetTVal(CalcoloCodFisc(edCognome->TVal(), edNome->TVal(), edDataNascita->DVal(),
+                                         Codice, Sesso));
+    Modified = false;
+    ResetFocus(Fuoco);
+}
+
+void TFrmDlCodiceFiscale::ValidateInput(bool AllFields, QWidget *)
+{
+    if (!AllFields) Modified = true;
+}
+
+void TFrmDlCodiceFiscale::FinalMsgs()
+{
+    if (!AskIfModified || !Modified) return;
+    if (Msg2(QStringLiteral("Sono stati modificati dei valori relativi al codice fiscale ma questo "
+                            "non è stato ricalcolato. Accettare i valori modificati comunque?"),
+             QStringLiteral("Sì"), QStringLiteral("No"), 1, 2)
+        != 1) {
+        InputOk = false;
+        ResetFocus(edLocNascita);
+    }
+}

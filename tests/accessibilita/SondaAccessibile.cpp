@@ -1,0 +1,66 @@
+// Opens one window of the program and keeps it up for a screen reader to read:
+//   sonda-accessibile about      the main window, then the About box from its menu
+//   sonda-accessibile riepilogo  the summary page of the note wizard
+//   sonda-accessibile messaggio  a question in the program's message window
+//   sonda-accessibile semplice   a plain message (ShowMessageNoWait)
+//   sonda-accessibile foto FILE.png ZOOM   the summary page at ZOOM per cent,
+//                                          grabbed into FILE.png (to look at)
+// It ends by itself after a while, or when the window closes.
+#include "FormAvvio.h"
+#include "InterazioneQt.h"
+#include "KoEdit.h"
+#include "KoInterazione.h"
+#include "KoLib.h"
+#include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/pages/causa/FormDlNIRRiepilogo.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    TApplicazioneNerva App(argc, argv);
+    App.setApplicationName(QStringLiteral("sonda-accessibile"));
+    const QString Cosa = App.arguments().value(1);
+    QTimer::singleShot(60000, &App, &QCoreApplication::quit);
+    if (Cosa == u"about") {
+        TFrmAvvio F;
+        F.show();
+        QTimer::singleShot(300, F.mnvcHelpAbout, &QAction::trigger);
+        return App.exec();
+    }
+    gNIRSistema = QStringLiteral("SICC");
+    gNIRDesUfficio = QStringLiteral("TRIBUNALE ORDINARIO DI ROMA");
+    gNIRDesOggetto = QStringLiteral("140999 - Altri contratti atipici e obbligazioni non altrimenti qualificate");
+    gNIRAttorePrinc.Cognome = QStringLiteral("NICCOLÒ & FIGLI SRL");
+    gNIRConvenutoPrinc.Cognome = QStringLiteral("ÉDILE SRL");
+    if (Cosa == u"messaggio") {
+        TInterazioneQt Qt;
+        ImpostaInterazione(&Qt);
+        Msg2(QStringLiteral("Uscire dalla nota di iscrizione a ruolo?"), QStringLiteral("Sì"), QStringLiteral("No"), 1, 2);
+        return 0;
+    }
+    if (Cosa == u"semplice") {
+        TInterazioneQt Qt;
+        ImpostaInterazione(&Qt);
+        ShowMessageNoWait(QStringLiteral("L'ufficio è un campo obbligatorio"));
+        return 0;
+    }
+    if (Cosa == u"riepilogo") {
+        TFrmDlNIRRiepilogo P;
+        P.exec();
+        return 0;
+    }
+    if (Cosa == u"foto") {
+        const int Zoom = App.arguments().value(3).toInt();
+        RapportoRes = {Zoom, 100};
+        TFrmDlNIRRiepilogo P;
+        P.show();
+        P.edDesSave->setFocus();
+        QTest::keyClicks(P.edDesSave, QStringLiteral("Causa Rossi"));
+        QApplication::processEvents();
+        return P.grab().save(App.arguments().value(2)) ? 0 : 1;
+    }
+    return 2;
+}

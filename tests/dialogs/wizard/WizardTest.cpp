@@ -1,0 +1,538 @@
+// The wizard driver, driven through the interaction seam: every path of the pages,
+// going back, leaving, a reopened note and saving switched off. Pages of later
+// work are stand-ins (PagineSostitute); the summary is the program's own.
+#include "PagineSostitute.h"
+
+#include "InterazioneTest.h"
+#include "NotaDiProva.h"
+#include "Src/model/NIRXml.h"
+#include "Src/output/StampaNota.h"
+#include "KoCheckBox.h"
+#include "KoEdit.h"
+#include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/pages/causa/FormDlNIRRiepilogo.h"
+#include "Src/refdata/AppLibAvvio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---------------------------------------------------------------- the table
+
+// The transitions written out state by state, as a reader of the page sequence
+// states them; the driver's table must give the same next state everywhere.
+TStatoWiz SecondoLaSequenza(TStatoWiz S, const TContestoWiz &X)
+{
+    const bool APC = X.Sistema == u"APC";
+    const bool SIEC = X.Sistema == u"SIEC";
+    const QString &C = X.CodOggetto;
+    const QString &A = X.TipoApertura;
+    switch (S) {
+    case swSelezioneSistema: return APC ? swConcorsuali : swEstremiAtto;
+    case swEstremiAtto: return swOggetto;
+    case swOggetto: return swDateEstremiVersamento;
+    case swDateEstremiVersamento: return swDatiAttore;
+    case swDatiAttore: return X.AltreParti ? swDatiAltriAttori : swDatiAvvocato;
+    case swDatiAltriAttori: return swDatiAvvocato;
+    case swDatiAvvocato: return !APC ? swDatiConvenuto : A == u"0002" ? swRiepilogo : swDebitoreAPC;
+    case swDatiConvenuto: return X.AltreParti ? swDatiAltriConvenuti : swGradoProcedimento;
+    case swDatiAltriConvenuti: return swGradoProcedimento;
+    case swGradoProcedimento: return swDatiRiassunzione;
+    case swDatiRiassunzione: return swDatiSpecificiCausa;
+    case swDatiSpecificiCausa:
+        if (SIEC && (C == u"510001" || C == u"510002")) return swDatiCustode;
+        if (SIEC && C == u"610001") return swTitoli;
+        return swRiepilogo;
+    case swDatiCustode:
+        if (X.AltreParti) return swDatiAltriCustodi;
+        return C == u"510002" ? swDatiTerzoPignorato : swTitoli;
+    case swDatiAltriCustodi: return C == u"510002" ? swDatiTerzoPignorato : swTitoli;
+    case swDatiTerzoPignorato: return X.AltreParti ? swDatiAltriTerziPignorati : swTitoli;
+    case swDatiAltriTerziPignorati: return swTitoli;
+    case swTitoli: return C == u"610001" ? swBeniImmobil : swBeniMobil;
+    case swBeniMobil: return swRiepilogo;
+    case swBeniImmobil: return swCatasto;
+    case swCatasto: return swDiritti;
+    case swDiritti: return swRiepilogo;
+    case swConcorsuali: return A == u"0000" ? swCreditoreAPC : A == u"0002" ? swDebitoreAPC : swDatiAvvocato;
+    case swDebitoreAPC: return A == u"0002" ? swDatiAvvocato : swRiepilogo;
+    case swCreditoreAPC: return swDatiAvvocato;
+    case swRiepilogo: return swStampa;
+    case swStampa: return swEsci;
+    case swEsci: break;
+    }
+    return swEsci;
+}
+
+TEST(TabellaWizard, EveryStateGoesWhereTheSequenceSays)
+{
+    const char *Sistemi[] = {"SICC", "SIL", "SIVG", "SIEC", "APC", "GDP", ""};
+    const char *Oggetti[] = {"", "140999", "510001", "510002", "610001", "511010"};
+    const char *Aperture[] = {"", "0000", "0001", "0002", "0003", "0004"};
+    int Casi = 0;
+    for (int S = swSelezioneSistema; S <= swStampa; ++S)
+        for (const char *Sis : Sistemi)
+            for (const char *Ogg : Oggetti)
+                for (const char *Ap : Aperture)
+                    for (bool Altre : {false, true}) {
+                        const TContestoWiz X{QString::fromLatin1(Sis), QString::fromLatin1(Ogg),
+                                             QString::fromLatin1(Ap), Altre};
+                        const auto St = static_cast<TStatoWiz>(S);
+                        ASSERT_EQ(ProssimoStatoWiz(St, X), SecondoLaSequenza(St, X))
+                            << "state " << S << " " << Sis << " " << Ogg << " " << Ap << " " << Altre;
+                        ++Casi;
+                    }
+    EXPECT_GT(Casi, 0);
+    // Every state's last row always holds: no state is left without a way on.
+    for (int S = swSelezioneSistema; S <= swStampa; ++S) {
+        TCondizioneWiz Ultima{};
+        bool Trovata = false;
+        for (const TTransizioneWiz &T : TransizioniWiz())
+            if (T.Stato == S) {
+                Ultima = T.Condizione;
+                Trovata = true;
+            }
+        EXPECT_TRUE(Trovata && Ultima == TCondizioneWiz::Sempre) << S;
+    }
+}
+
+// ---------------------------------------------------------------- driven runs
+
+enum class TTasto { Avanti, Indietro, Esci };
+
+void Spunta(TKoCheckBox *Box)
+{
+    Box->setFocus();
+    QTest::keyClick(Box, Qt::Key_Space);
+}
+
+// Lists of page names read better joined.
+std::string Elenco(const QStringList &L) { return L.join(QStringLiteral(", ")).toStdString(); }
+
+class Wizard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Casa.isValid());
+        VecchioPrivate = PrivatePath;
+        PrivatePath = Casa.path() + QLatin1Char('/');
+        gNoOpenSave = false;
+        Utente.CopioneGenerico = [this](QDialog *D) { Guida(D); };
+    }
+    void TearDown() override
+    {
+        PrivatePath = VecchioPrivate;
+        gNoOpenSave = false;
+        TPaginaSostituta::DopoConferma = nullptr;
+        EXPECT_EQ(TPaginaSostituta::Vive, 0) << "pages outlived their run";
+    }
+
+    // What the user does on each page shown, in order; when nothing is left,
+    // "Avanti" with the values below.
+    QList<TTasto> Tasti;
+    QMap<TStatoWiz, QString> Valori;   // typed in a stand-in's value box
+    QSet<TStatoWiz> Spunte;            // further-party boxes ticked
+    QString NomeNota = QStringLiteral("Causa di prova");
+    std::function<void(TStatoWiz, QDialog *)> PrimaDiProseguire;
+
+    QList<TStatoWiz> Mostrati;
+    struct TStampa {
+        TRecordNota Nota;
+        QString NoteBase;
+        QList<TStatoWiz> Storia;
+    };
+    QList<TStampa> Stampe;
+
+    static TStatoWiz StatoDi(QDialog *D)
+    {
+        if (auto *S = qobject_cast<TPaginaSostituta *>(D)) return S->Stato;
+        if (qobject_cast<TFrmDlNIRRiepilogo *>(D)) return swRiepilogo;
+        return swEsci;
+    }
+
+    void Premi(QDialog *D, TTasto T)
+    {
+        switch (T) {
+        case TTasto::Avanti: QTest::keyClick(D, Qt::Key_Return); break;   // the default button
+        case TTasto::Indietro: QTest::keyClick(D, Qt::Key_I, Qt::AltModifier); break;
+        case TTasto::Esci: QTest::keyClick(D, Qt::Key_Escape); break;
+        }
+    }
+
+    void Compila(QDialog *D, TStatoWiz S)
+    {
+        if (auto *P = qobject_cast<TPaginaSostituta *>(D)) {
+            if (Valori.contains(S) && P->edValore->TVal() != Valori[S]) {
+                P->edValore->setFocus();
+                P->edValore->selectAll();
+                QTest::keyClicks(P->edValore, Valori[S]);
+            }
+            if (P->edAltreParti && Spunte.contains(S) && P->edAltreParti->NVal() == 0)
+                Spunta(P->edAltreParti);
+        } else if (auto *R = qobject_cast<TFrmDlNIRRiepilogo *>(D)) {
+            if (R->edDesSave->isEnabled() && !R->edDesSave->isHidden() && R->edDesSave->TVal().isEmpty())
+                QTest::keyClicks(R->edDesSave, NomeNota);
+        }
+    }
+
+    void Guida(QDialog *D)
+    {
+        const TStatoWiz S = StatoDi(D);
+        Mostrati << S;
+        for (int Volte = 0; D->isVisible() && Volte < 4; ++Volte) {
+            if (PrimaDiProseguire) PrimaDiProseguire(S, D);
+            const TTasto T = Tasti.isEmpty() ? TTasto::Avanti : Tasti.takeFirst();
+            if (T == TTasto::Avanti) Compila(D, S);
+            Premi(D, T);
+            // An accelerator clicks its button a moment later, as a mouse would.
+            (void)QTest::qWaitFor([D] { return !D->isVisible(); }, 400);
+        }
+    }
+
+    bool Esegui(const QString &NoteBase = {}, const QByteArray &Xml = {},
+                const QList<TStatoWiz> &Reali = {swRiepilogo})
+    {
+        TWizardNIR W(PagineDiProva(Reali));
+        W.Stampa = [this, &W](const TRecordNota &N, const QString &B) { Stampe.append({N, B, W.Storia}); };
+        return W.Esegui(NoteBase, Xml, nullptr);
+    }
+
+    TInterazioneTest Utente;
+    QTemporaryDir Casa;
+    QString VecchioPrivate;
+};
+
+struct CasoPercorso {
+    const char *Nome;
+    const char *Sistema;
+    const char *Oggetto;
+    const char *Grado;          // the act's degree ("1OR": no degree page)
+    const char *Apertura;
+    QList<TStatoWiz> Spunte;    // further-party boxes ticked
+    QList<TStatoWiz> Pagine;    // the pages shown, in order
+};
+
+TEST_F(Wizard, EveryPathOfTheSequence)
+{
+    const CasoPercorso Casi[] = {
+        {"SICC", "SICC", "140999", "1OR", "", {},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
+          swDatiConvenuto, swRiepilogo}},
+        {"SICC every optional page", "SICC", "400000", "2OR", "", {swDatiAttore, swDatiConvenuto},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAltriAttori,
+          swDatiAvvocato, swDatiConvenuto, swDatiAltriConvenuti, swGradoProcedimento, swDatiSpecificiCausa,
+          swRiepilogo}},
+        {"SIL", "SIL", "140999", "1OR", "", {swDatiConvenuto},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
+          swDatiConvenuto, swDatiAltriConvenuti, swRiepilogo}},
+        {"SIVG", "SIVG", "400000", "1OR", "", {},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
+          swDatiConvenuto, swDatiSpecificiCausa, swRiepilogo}},
+        {"GDP", "GDP", "140999", "1OR", "", {swDatiAttore},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAltriAttori,
+          swDatiAvvocato, swDatiConvenuto, swRiepilogo}},
+        {"SIEC 510001", "SIEC", "510001", "1OR", "", {},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
+          swDatiConvenuto, swDatiCustode, swTitoli, swBeniMobil, swRiepilogo}},
+        {"SIEC 510001 further custodians", "SIEC", "510001", "1OR", "", {swDatiCustode},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
+          swDatiConvenuto, swDatiCustode, swDatiAltriCustodi, swTitoli, swBeniMobil, swRiepilogo}},
+        {"SIEC 510002", "SIEC", "510002", "1OR", "", {},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
+          swDatiConvenuto, swDatiCustode, swDatiTerzoPignorato, swTitoli, swBeniMobil, swRiepilogo}},
+        {"SIEC 510002 every list", "SIEC", "510002", "1OR", "", {swDatiCustode, swDatiTerzoPignorato},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
+          swDatiConvenuto, swDatiCustode, swDatiAltriCustodi, swDatiTerzoPignorato, swDatiAltriTerziPignorati,
+          swTitoli, swBeniMobil, swRiepilogo}},
+        {"SIEC 610001", "SIEC", "610001", "1OR", "", {},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
+          swDatiConvenuto, swTitoli, swBeniImmobil, swCatasto, swDiritti, swRiepilogo}},
+        {"SIEC other subject", "SIEC", "511010", "1OR", "", {},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
+          swDatiConvenuto, swRiepilogo}},
+        {"APC 0000", "APC", "", "", "0000", {},
+         {swSelezioneSistema, swConcorsuali, swCreditoreAPC, swDatiAvvocato, swDebitoreAPC, swRiepilogo}},
+        {"APC 0002", "APC", "", "", "0002", {},
+         {swSelezioneSistema, swConcorsuali, swDebitoreAPC, swDatiAvvocato, swRiepilogo}},
+        {"APC 0001", "APC", "", "", "0001", {},
+         {swSelezioneSistema, swConcorsuali, swDatiAvvocato, swDebitoreAPC, swRiepilogo}},
+    };
+    for (const CasoPercorso &C : Casi) {
+        Mostrati.clear();
+        Stampe.clear();
+        Utente.PagineMostrate.clear();
+        Valori = {{swSelezioneSistema, QString::fromLatin1(C.Sistema)},
+                  {swEstremiAtto, QString::fromLatin1(C.Grado)},
+                  {swOggetto, QString::fromLatin1(C.Oggetto)},
+                  {swConcorsuali, QString::fromLatin1(C.Apertura)}};
+        Spunte = QSet<TStatoWiz>(C.Spunte.begin(), C.Spunte.end());
+        EXPECT_TRUE(Esegui()) << C.Nome;
+        EXPECT_EQ(Mostrati, C.Pagine) << C.Nome;
+        EXPECT_EQ(Elenco(Utente.PagineMostrate), Elenco(NomiPagineWiz(C.Pagine))) << C.Nome;
+        ASSERT_EQ(Stampe.size(), 1) << C.Nome;
+        // The history at the print is the path, summary and print included.
+        EXPECT_EQ(Stampe[0].Storia, C.Pagine + QList<TStatoWiz>{swStampa}) << C.Nome;
+        EXPECT_EQ(Stampe[0].NoteBase, Casa.path() + QStringLiteral("/Note/Causa di prova")) << C.Nome;
+        // The model is emptied at the end of the run.
+        EXPECT_TRUE(gNIRSistema.isEmpty()) << C.Nome;
+    }
+}
+
+TEST_F(Wizard, ResumptionAndAFurtherPartyLeftIncompleteAddTheirPages)
+{
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+              {swOggetto, QStringLiteral("140999")}};
+    PrimaDiProseguire = [](TStatoWiz S, QDialog *D) {
+        auto *P = qobject_cast<TPaginaSostituta *>(D);
+        if (S == swEstremiAtto && P->edRiassunzione->NVal() == 0)
+            Spunta(P->edRiassunzione);
+        // A further plaintiff without a surname: the list must be shown, box or not.
+        if (S == swDatiAttore && gNIRArAltriAttori.isEmpty()) {
+            TValoriParte Incompleta;
+            Incompleta.IdParte = QStringLiteral("AT2");
+            gNIRArAltriAttori.append(Incompleta);
+        }
+    };
+    Esegui();
+    EXPECT_EQ(Mostrati, (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento,
+                                          swDatiAttore, swDatiAltriAttori, swDatiAvvocato, swDatiConvenuto,
+                                          swDatiRiassunzione, swRiepilogo}));
+}
+
+TEST_F(Wizard, IndietroGoesBackOverThePagesThatWereNotShown)
+{
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+              {swOggetto, QStringLiteral("140999")}};
+    // 1 2 3 4 5 7 8, back to 7 (not 6), on to 8 and the summary (10-12 not needed),
+    // back to 8, tick the further defendants, 9, summary, back to 9, summary, print.
+    Tasti = {TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti,
+             TTasto::Indietro, TTasto::Avanti, TTasto::Avanti, TTasto::Indietro};
+    PrimaDiProseguire = [this](TStatoWiz S, QDialog *) {
+        if (S == swDatiConvenuto && Mostrati.count(swDatiConvenuto) == 3) Spunte << swDatiConvenuto;
+        if (S == swRiepilogo && Mostrati.count(swRiepilogo) == 2) Tasti.prepend(TTasto::Indietro);
+    };
+    Esegui();
+    EXPECT_EQ(Mostrati,
+              (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore,
+                                swDatiAvvocato, swDatiConvenuto, swDatiAvvocato, swDatiConvenuto, swRiepilogo,
+                                swDatiConvenuto, swDatiAltriConvenuti, swRiepilogo, swDatiAltriConvenuti,
+                                swRiepilogo}));
+    ASSERT_EQ(Stampe.size(), 1);
+    EXPECT_EQ(Stampe[0].Storia,
+              (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore,
+                                swDatiAvvocato, swDatiConvenuto, swDatiAltriConvenuti, swRiepilogo, swStampa}));
+}
+
+TEST_F(Wizard, APageIsCreatedOnceAndKeepsWhatWasTyped)
+{
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+              {swOggetto, QStringLiteral("140999")}};
+    Tasti = {TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Indietro};
+    QList<QDialog *> Oggetto;
+    QStringList Visti;
+    PrimaDiProseguire = [&](TStatoWiz S, QDialog *D) {
+        if (S != swOggetto) return;
+        Oggetto << D;
+        Visti << qobject_cast<TPaginaSostituta *>(D)->edValore->TVal();
+    };
+    Esegui();
+    ASSERT_EQ(Oggetto.size(), 2);
+    EXPECT_EQ(Oggetto[0], Oggetto[1]);
+    // Seen before typing: empty the first time, what was typed the second.
+    EXPECT_EQ(Visti, (QStringList{QString(), QStringLiteral("140999")}));
+    EXPECT_EQ(Stampe.size(), 1);
+}
+
+TEST_F(Wizard, LeavingOnTheFirstPageAsksNothingLaterItAsks)
+{
+    // First page: no question, nothing printed.
+    Tasti = {TTasto::Esci};
+    Esegui();
+    EXPECT_TRUE(Utente.Messaggi.isEmpty());
+    EXPECT_EQ(Mostrati, QList<TStatoWiz>{swSelezioneSistema});
+    EXPECT_TRUE(Stampe.isEmpty());
+
+    // Third page: "No" keeps the page, "Sì" leaves; nothing printed, model empty.
+    Mostrati.clear();
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}};
+    Tasti = {TTasto::Avanti, TTasto::Avanti, TTasto::Esci, TTasto::Esci};
+    Utente.Risposte = {2, 1};
+    Esegui();
+    EXPECT_EQ(Mostrati, (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto, swOggetto}));
+    ASSERT_EQ(Utente.Messaggi.size(), 2);
+    for (const TMessaggioRegistrato &M : Utente.Messaggi)
+        EXPECT_TRUE(M.Testo.startsWith(QStringLiteral("Per salvare i dati fino ad ora inseriti")));
+    EXPECT_TRUE(Stampe.isEmpty());
+    EXPECT_TRUE(gNIRSistema.isEmpty());
+    EXPECT_TRUE(gNIRFirstPage);
+}
+
+TEST_F(Wizard, APageThatFailsToBeCreatedEndsTheRunAfterTheCleanUp)
+{
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}};
+    TPagineWiz P = PagineDiProva();
+    P[swOggetto] = [](QWidget *) -> TPaginaWiz { throw EKoError(QStringLiteral("tabella degli oggetti mancante")); };
+    TWizardNIR W(P);
+    EXPECT_THROW(W.Esegui(QString(), QByteArray(), nullptr), EKoError);
+    EXPECT_EQ(Mostrati, (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto}));
+    EXPECT_EQ(TPaginaSostituta::Vive, 0);
+    EXPECT_TRUE(gNIRSistema.isEmpty());
+}
+
+TEST_F(Wizard, TheRecordsOfThePagesGoToThePrint)
+{
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+              {swOggetto, QStringLiteral("140999")}};
+    PrimaDiProseguire = [](TStatoWiz S, QDialog *) {
+        if (S == swDatiAttore) {
+            gNIRAttorePrinc.IdParte = QStringLiteral("AT1");
+            gNIRAttorePrinc.Cognome = QStringLiteral("ROSSI");
+        }
+    };
+    Esegui();
+    ASSERT_EQ(Stampe.size(), 1);
+    const TRecordNota &N = Stampe[0].Nota;
+    EXPECT_TRUE(N.AttoIntroduttivo && N.Oggetto && N.DateVersamento && N.Convenuto);
+    ASSERT_TRUE(N.Attore);
+    EXPECT_EQ(N.Attore->Parte.Cognome, QStringLiteral("ROSSI"));
+    EXPECT_FALSE(N.GradoProcedimento);
+    EXPECT_FALSE(N.Custode);
+}
+
+TEST_F(Wizard, WithSavingSwitchedOffTheSummaryAsksBeforePrintingAndNothingIsNamed)
+{
+    gNoOpenSave = true;
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+              {swOggetto, QStringLiteral("140999")}};
+    bool NomeNascosto = false;
+    PrimaDiProseguire = [&](TStatoWiz S, QDialog *D) {
+        if (S == swRiepilogo) NomeNascosto = static_cast<TFrmDlNIRRiepilogo *>(D)->edDesSave->isHidden();
+    };
+    Utente.Risposte = {2, 1};   // "No" stays on the summary, "Sì" prints
+    Esegui();
+    EXPECT_TRUE(NomeNascosto);
+    ASSERT_EQ(Utente.Messaggi.size(), 2);
+    EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(QStringLiteral("Il processo di compilazione è stato completato:")));
+    EXPECT_EQ(Mostrati.count(swRiepilogo), 1);
+    ASSERT_EQ(Stampe.size(), 1);
+    EXPECT_TRUE(Stampe[0].NoteBase.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Casa.path() + QStringLiteral("/Note")));
+}
+
+TEST_F(Wizard, ASummaryThatCannotMakeTheNotesFolderStaysOnScreen)
+{
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+              {swOggetto, QStringLiteral("140999")}};
+    // A file where the folder should be.
+    QFile F(Casa.path() + QStringLiteral("/Note"));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.close();
+    Tasti = {TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti,
+             TTasto::Avanti, TTasto::Avanti, TTasto::Esci};
+    Utente.Risposte = {1};
+    Esegui();
+    EXPECT_EQ(Mostrati.count(swRiepilogo), 2);
+    EXPECT_TRUE(Stampe.isEmpty());
+    ASSERT_FALSE(Utente.Messaggi.isEmpty());
+    EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(QStringLiteral("Impossibile creare la cartella \"")));
+}
+
+// ---------------------------------------------------------------- reopening
+
+class WizardRiapertura : public Wizard {
+protected:
+    void SetUp() override
+    {
+        Wizard::SetUp();
+        QDir().mkpath(Casa.path() + QStringLiteral("/Note"));
+        Base = Casa.path() + QStringLiteral("/Note/Causa Rossi");
+    }
+    // The typical civil note with one further plaintiff, saved as the print saves it.
+    QByteArray Salva(int TipoContributo = 2, bool Info = true)
+    {
+        TRecordNota P = NotaSICCTipica();
+        TValoriParte Altro = P.Attore->Parte;
+        Altro.IdParte = GetNewIdParte(tpAttore, false);
+        Altro.Cognome = QStringLiteral("ROSSI");
+        gNIRArAltriAttori.append(Altro);
+        P.DateVersamento->ContribUni.Tipo = TipoContributo;
+        const QByteArray Xml = GetTestoFinaleNota(P);
+        QFile F(Base + QStringLiteral(".xml"));
+        EXPECT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Xml);
+        F.close();
+        if (Info) SalvaInfoNotaNIR(Base + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio, TipoContributo);
+        PulisciNIR();
+        return Xml;
+    }
+    QString Base;
+};
+
+TEST_F(WizardRiapertura, AReopenedNoteKeepsItsNameAndShowsItsFurtherParties)
+{
+    const QByteArray Xml = Salva();
+    QString NomeMostrato;
+    bool NomeBloccato = false, AltrePartiSpuntate = false;
+    PrimaDiProseguire = [&](TStatoWiz S, QDialog *D) {
+        if (S == swDatiAttore) AltrePartiSpuntate = qobject_cast<TPaginaSostituta *>(D)->edAltreParti->NVal() == 1;
+        if (S != swRiepilogo) return;
+        auto *R = static_cast<TFrmDlNIRRiepilogo *>(D);
+        NomeMostrato = R->edDesSave->TVal();
+        NomeBloccato = !R->edDesSave->isEnabled();
+    };
+    Esegui(Base, Xml);
+    EXPECT_TRUE(Utente.Messaggi.isEmpty()) << Utente.Testi().join(u'|').toStdString();
+    EXPECT_TRUE(AltrePartiSpuntate);
+    EXPECT_TRUE(Mostrati.contains(swDatiAltriAttori));
+    EXPECT_EQ(NomeMostrato, QStringLiteral("Causa Rossi"));
+    EXPECT_TRUE(NomeBloccato);
+    ASSERT_EQ(Stampe.size(), 1);
+    EXPECT_EQ(Stampe[0].NoteBase, Base);
+}
+
+TEST_F(WizardRiapertura, ANoteWithoutItsInformationFileIsSavedUnderANewName)
+{
+    const QByteArray Xml = Salva(2, false);
+    bool NomeLibero = false;
+    PrimaDiProseguire = [&](TStatoWiz S, QDialog *D) {
+        if (S == swRiepilogo) NomeLibero = static_cast<TFrmDlNIRRiepilogo *>(D)->edDesSave->isEnabled();
+    };
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+              {swOggetto, QStringLiteral("140999")}};
+    Esegui(Base, Xml);
+    ASSERT_FALSE(Utente.Messaggi.isEmpty());
+    EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(QStringLiteral("Manca il file di informazioni della nota ")));
+    EXPECT_EQ(Utente.Messaggi[0].Titolo, QStringLiteral("ATTENZIONE"));
+    EXPECT_TRUE(NomeLibero);
+    ASSERT_EQ(Stampe.size(), 1);
+    EXPECT_EQ(Stampe[0].NoteBase, Casa.path() + QStringLiteral("/Note/Causa di prova"));
+}
+
+TEST_F(WizardRiapertura, AnExemptionTheNoteDoesNotNameIsAskedBeforeThePages)
+{
+    const QByteArray Xml = Salva(3);
+    QFile::remove(Base + QStringLiteral(".ini"));
+    QFile Ini(Base + QStringLiteral(".ini"));
+    ASSERT_TRUE(Ini.open(QIODevice::WriteOnly));
+    Ini.write("[InfoExtra]\nSistema=SICC\nUfficio=0580910098\n");
+    Ini.close();
+    Utente.Risposte = {2};
+    int Tipo = -1;
+    PrimaDiProseguire = [&](TStatoWiz S, QDialog *) {
+        if (S == swSelezioneSistema) Tipo = gNIRContribUni.Tipo;
+    };
+    Esegui(Base, Xml);
+    ASSERT_FALSE(Utente.Messaggi.isEmpty());
+    EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(QStringLiteral("Il contributo unificato della nota è esente")));
+    EXPECT_EQ(Tipo, 4);
+    ASSERT_EQ(Stampe.size(), 1);
+    ASSERT_TRUE(Stampe[0].Nota.DateVersamento);
+    EXPECT_EQ(Stampe[0].Nota.DateVersamento->ContribUni.Tipo, 4);
+}
+
+} // namespace

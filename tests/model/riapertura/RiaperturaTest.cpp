@@ -1,0 +1,171 @@
+// Reopening a saved note: what comes back from the note and its information file,
+// and when the note must not be saved back over the file it was opened from.
+#include "NotaDiProva.h"
+
+#include "InterazioneTest.h"
+#include "Src/model/NIRXml.h"
+#include "Src/model/RiaperturaNota.h"
+#include "Src/output/StampaNota.h"
+#include "Src/refdata/AppLibAvvio.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An enforcement note as the program writes it, reduced to what names it.
+const QByteArray NotaSIEC =
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document class=\"params\" docid=\"1\">\n"
+    "<property name=\"valorecausa\" type=\"float\">1200.00</property>\n"
+    "<property name=\"ufficio\" type=\"string\">0580910098</property>\n"
+    "<property name=\"codiceoggetto\" type=\"string\">511010</property>\n</document>\n";
+
+class Riapertura : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        Base = Dir.filePath(QStringLiteral("Causa Rossi"));
+    }
+    void TearDown() override { PulisciNIR(); }
+    void Scrivi(const QString &File, const QByteArray &Dati)
+    {
+        QFile F(File);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Dati);
+    }
+    // A standard note as the print saves it: its XML and its information file.
+    QByteArray SalvaSICC(int TipoContributo)
+    {
+        const TRecordNota P = NotaSICCTipica();
+        TRecordNota Q = P;
+        Q.DateVersamento->ContribUni.Tipo = TipoContributo;
+        Q.DateVersamento->ContribUni.Importo = Currency();
+        const QByteArray Xml = GetTestoFinaleNota(Q);
+        SalvaInfoNotaNIR(Base + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio, TipoContributo);
+        PulisciNIR();
+        return Xml;
+    }
+    QTemporaryDir Dir;
+    QString Base;
+    TInterazioneTest Utente;
+};
+
+TEST_F(Riapertura, ANewNoteStartsEmpty)
+{
+    gNIRSistema = QStringLiteral("SICC");
+    gNIRLettoXmlSave = true;
+    const TRiaperturaNIR R = RiapriNotaNIR(QString(), QByteArray());
+    EXPECT_TRUE(gNIRSistema.isEmpty());
+    EXPECT_FALSE(gNIRLettoXmlSave);
+    EXPECT_TRUE(R.NoteBase.isEmpty());
+    EXPECT_TRUE(R.Avviso.isEmpty());
+}
+
+TEST_F(Riapertura, ASavedNoteComesBackWithItsRegisterOfficeAndName)
+{
+    const QByteArray Xml = SalvaSICC(2);
+    const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+    EXPECT_TRUE(R.Letto);
+    EXPECT_TRUE(gNIRLettoXmlSave);
+    EXPECT_EQ(R.NoteBase, Base);
+    EXPECT_TRUE(R.Avviso.isEmpty());
+    EXPECT_EQ(gNIRSistema, QStringLiteral("SICC"));
+    EXPECT_EQ(gNIRCodUfficio, QStringLiteral("0580910098"));
+    EXPECT_EQ(gNIRCodOggetto, QStringLiteral("140999"));
+    EXPECT_EQ(Utente.Clessidre, (QList<bool>{true, false}));
+}
+
+TEST_F(Riapertura, TheExemptionOfTheCourtFeeComesBackWithItsKind)
+{
+    // Kept in the information file: no question.
+    for (int Tipo : {3, 4}) {
+        const QByteArray Xml = SalvaSICC(Tipo);
+        const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+        EXPECT_EQ(gNIRContribUni.Tipo, Tipo);
+        EXPECT_FALSE(R.EsenzioneDaChiedere) << Tipo;
+    }
+    // A note saved before the information file kept it: the user is asked.
+    const QByteArray Xml = SalvaSICC(3);
+    Scrivi(Base + QStringLiteral(".ini"), "[InfoExtra]\nSistema=SICC\nUfficio=0580910098\n");
+    const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+    EXPECT_TRUE(R.EsenzioneDaChiedere);
+    EXPECT_EQ(gNIRContribUni.Tipo, 0);
+    Utente.Risposte = {2};
+    ChiediEsenzioneNIR();
+    EXPECT_EQ(gNIRContribUni.Tipo, 4);
+    ASSERT_EQ(Utente.Messaggi.size(), 1);
+    EXPECT_EQ(Utente.Messaggi[0].Bottoni, (QStringList{QStringLiteral("Art. &32"), QStringLiteral("Art. &19")}));
+    // A fee that is not exempt is what the note says, whatever the file keeps.
+    const QByteArray Versato = SalvaSICC(2);
+    Scrivi(Base + QStringLiteral(".ini"), "[InfoExtra]\nSistema=SICC\nUfficio=0580910098\nTipoContributo=3\n");
+    const TRiaperturaNIR V = RiapriNotaNIR(Base, Versato);
+    EXPECT_EQ(gNIRContribUni.Tipo, 1);   // no payment reference: "Non versato", as the reader says
+    EXPECT_FALSE(V.EsenzioneDaChiedere);
+}
+
+TEST_F(Riapertura, ANoteThatDidNotComeFromTheFileIsNeverSavedOverIt)
+{
+    const QByteArray Xml = SalvaSICC(2);
+    struct Caso {
+        const char *Nome;
+        QByteArray Ini;       // empty: no information file
+        QByteArray Testo;
+        const char *Avviso;   // the message begins so
+    };
+    const Caso Casi[] = {
+        {"no information file", {}, Xml, "Manca il file di informazioni della nota "},
+        {"no register", "[InfoExtra]\nUfficio=0580910098\n", Xml, "Il file di informazioni "},
+        {"no note in the XML", "[InfoExtra]\nSistema=SICC\n", "<?xml version=\"1.0\"?><Altro/>", "Il file "},
+        {"empty file", "[InfoExtra]\nSistema=SICC\n", "", "Il file "},
+        {"insolvency note without its file", {}, "<document class=\"params\"><property name=\"valore\"/></document>",
+         "Manca il file di informazioni della nota "},
+    };
+    for (const Caso &C : Casi) {
+        QFile::remove(Base + QStringLiteral(".ini"));
+        if (!C.Ini.isEmpty()) Scrivi(Base + QStringLiteral(".ini"), C.Ini);
+        const TRiaperturaNIR R = RiapriNotaNIR(Base, C.Testo);
+        EXPECT_TRUE(R.NoteBase.isEmpty()) << C.Nome;
+        EXPECT_TRUE(R.Avviso.startsWith(QString::fromUtf8(C.Avviso))) << C.Nome << ": " << R.Avviso.toStdString();
+        EXPECT_TRUE(R.Avviso.contains(QStringLiteral("salvata con un nuovo nome"))) << C.Nome;
+        EXPECT_FALSE(gNIRLettoXmlSave) << C.Nome;
+    }
+}
+
+TEST_F(Riapertura, AnEnforcementNoteNamesItsOwnRegisterAndOffice)
+{
+    const TRiaperturaNIR R = RiapriNotaNIR(Base, NotaSIEC);
+    EXPECT_EQ(R.NoteBase, Base);
+    EXPECT_TRUE(R.Avviso.isEmpty());
+    EXPECT_TRUE(R.Letto);
+    EXPECT_EQ(gNIRSistema, QStringLiteral("SIEC"));
+    EXPECT_EQ(gNIRCodUfficio, QStringLiteral("0580910098"));
+    EXPECT_EQ(gNIRCodOggetto, QStringLiteral("511010"));
+    EXPECT_EQ(gNIRCodRuolo, QStringLiteral("5"));   // the rite from the subject
+    // The information file, when there is one, says it first.
+    Scrivi(Base + QStringLiteral(".ini"), "[InfoExtra]\nSistema=SIEC\nUfficio=0010000001\n");
+    RiapriNotaNIR(Base, NotaSIEC);
+    EXPECT_EQ(gNIRCodUfficio, QStringLiteral("0010000001"));
+    EXPECT_TRUE(InfoExtraDaXml("non xml <").Sistema.isEmpty());
+}
+
+TEST_F(Riapertura, AnInsolvencyNoteKeepsRegisterAndOfficeOnly)
+{
+    Scrivi(Base + QStringLiteral(".ini"), "[InfoExtra]\nSistema=APC\nUfficio=0580910098\n");
+    const TRiaperturaNIR R = RiapriNotaNIR(Base, "<document class=\"params\"><property name=\"valore\"/></document>");
+    EXPECT_EQ(R.NoteBase, Base);
+    EXPECT_FALSE(R.Letto);
+    EXPECT_TRUE(R.Avviso.isEmpty());
+    EXPECT_EQ(gNIRSistema, QStringLiteral("APC"));
+    EXPECT_EQ(gNIRCodUfficio, QStringLiteral("0580910098"));
+}
+
+TEST_F(Riapertura, AMalformedNoteRaisesTheReadersError)
+{
+    Scrivi(Base + QStringLiteral(".ini"), "[InfoExtra]\nSistema=SICC\n");
+    EXPECT_ANY_THROW(RiapriNotaNIR(Base, "<IscrizioneNotaRuolo><Parti><Parte></Parti>"));
+    EXPECT_EQ(Utente.Clessidre, (QList<bool>{true, false}));   // the pointer comes back
+}
+
+} // namespace

@@ -194,13 +194,15 @@ void ScalaFigli(QWidget *W, int Num, int Den)
     for (QObject *O : W->children()) {
         auto *F = qobject_cast<QWidget *>(O);
         if (!F || F->isWindow()) continue;
+        // The geometry before the new limits, as for the window: a larger minimum
+        // would grow the control first, and it would then grow twice.
+        const QRect G = F->geometry();
         const QSize Min = F->minimumSize(), Max = F->maximumSize();
         if (Min.width() > 0 || Min.height() > 0) F->setMinimumSize(ScalaSize(Min, Num, Den));
         if (Max.width() < QWIDGETSIZE_MAX || Max.height() < QWIDGETSIZE_MAX)
             F->setMaximumSize(ScalaSize(Max, Num, Den));
         // Controls placed by position rather than by a layout move and grow too.
         if (!W->layout()) {
-            const QRect G = F->geometry();
             F->setGeometry(Scala(G.x(), Num, Den), Scala(G.y(), Num, Den),
                            Scala(G.width(), Num, Den), Scala(G.height(), Num, Den));
         }

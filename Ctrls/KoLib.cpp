@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 TRapportoRes RapportoRes;
 QString Oggi = DateTimeToDt(QDate::currentDate());
@@ -142,7 +144,13 @@ bool LeggiDecimale(const QString &S, QChar Sep, Currency &Out)
     if (i != N) return false;
     // Value = Cifre * 10^(Esp - Scala); wanted: value * 10^4.
     int Shift = Esp - Scala + 4;
-    while (Cifre.size() > 1 && Cifre[0] == u'0') Cifre.remove(0, 1);
+    // Leading zeros go in one cut: a hostile file may hold millions of them.
+    auto TogliZeri = [&Cifre] {
+        qsizetype Z = 0;
+        while (Z + 1 < Cifre.size() && Cifre[Z] == u'0') ++Z;
+        Cifre.remove(0, Z);
+    };
+    TogliZeri();
     bool Arrot = false;
     if (Shift < 0) {
         const int Via = -Shift;
@@ -156,9 +164,11 @@ bool LeggiDecimale(const QString &S, QChar Sep, Currency &Out)
         Shift = 0;
     }
     Cifre += QString(Shift, u'0');
-    while (Cifre.size() > 1 && Cifre[0] == u'0') Cifre.remove(0, 1);
+    TogliZeri();
     if (Cifre.size() > 18) return false;   // beyond what a 64-bit amount holds
     int64_t V = Cifre.toLongLong() + (Arrot ? 1 : 0);
+    // Rounding up must not make a 19-digit amount, which would not read back.
+    if (V >= 1000000000000000000LL) return false;
     Out = Currency::FromRaw(Neg ? -V : V);
     return true;
 }
@@ -663,10 +673,21 @@ QString LoadAnsiFileToString(const QString &FileName)
 void SaveByteArrayToFile(const QByteArray &Bytes, const QString &FileName)
 {
     // Written aside and renamed over the old file, so a failure never leaves half a file.
+    // Unbuffered: a buffered QSaveFile flushes at commit, takes a short write (a full
+    // disk) for success and renames the cut copy over the good file.
     QSaveFile F(FileName);
-    if (!F.open(QIODevice::WriteOnly))
-        throw EKoError(FileErrore(QStringLiteral("creare"), FileName, F.errorString()));
-    if (F.write(Bytes) != Bytes.size() || !F.commit())
+    if (!F.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EKoError(FileErrore(QStringLiteral("scrivere"), FileName, F.errorString()));
+    errno = 0;
+    if (F.write(Bytes) != Bytes.size()) {
+        const int E = errno;
+        const QString Motivo = E == ENOSPC || E == EFBIG || E == EDQUOT
+                                   ? QStringLiteral("spazio su disco esaurito")
+                                   : (E ? QString::fromLocal8Bit(std::strerror(E)) : F.errorString());
+        F.cancelWriting();
+        throw EKoError(FileErrore(QStringLiteral("scrivere"), FileName, Motivo));
+    }
+    if (!F.commit())
         throw EKoError(FileErrore(QStringLiteral("scrivere"), FileName, F.errorString()));
 }
 

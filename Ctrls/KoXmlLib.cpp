@@ -546,6 +546,10 @@ QByteArray WriteXmlToString(const TKoXMLDocument *Doc)
 TKoXMLDocumentPtr ReadXmlFromString(const QByteArray &Text)
 {
     if (Text.trimmed().isEmpty()) return nullptr;
+    // XML has no NUL character; the parser would end the text there and the rest
+    // of a note would vanish without a word.
+    if (const qsizetype Nul = Text.indexOf('\0'); Nul >= 0)
+        throw EKoError(QStringLiteral("Testo XML non valido: contiene un carattere nullo (byte %1)").arg(Nul));
     QByteArray Buf = Text;
     const QByteArray Maiuscolo = Text.toUpper();
     for (const char Apice : {'"', '\''}) {
@@ -575,6 +579,11 @@ TKoXMLDocumentPtr ReadXmlFromString(const QByteArray &Text)
                            .arg(Off)
                            .arg(DescrizioneErrore(R.status)));
     }
+    // A note never declares a document type; one that does is not ours, and its
+    // entities are never looked at, let alone fetched.
+    for (const pugi::xml_node &C : D->Dom().children())
+        if (C.type() == pugi::node_doctype)
+            throw EKoError(QStringLiteral("Testo XML non accettato: contiene una dichiarazione DOCTYPE"));
     return D;
 }
 

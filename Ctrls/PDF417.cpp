@@ -441,7 +441,11 @@ bool TPDF417::Costruisci(bool Preparazione)
         needed = int(compattati.size()) + ec + m + 1;
     }
     int riserva = 0;
-    if (Preparazione && needed <= capacita) {
+    // Every segment is laid out with room for the terminator that only the last
+    // one carries: which one is last is known only afterwards, and a last segment
+    // laid out without it lost its final bytes, or could not be built at all, once
+    // painted with it.
+    if (Preparazione) {
         riserva = 1;
         ++needed;
     }

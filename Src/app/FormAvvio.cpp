@@ -10,6 +10,7 @@
 #include "KoInterazione.h"
 #include "KoLib.h"
 #include "KoCtrlsComuni.h"
+#include "Src/model/FileNota.h"
 #include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
 #include "UfficiUtente.h"
 
@@ -303,6 +304,8 @@ void TFrmAvvio::FormCreate()
     RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));
     RiempiNazioni(ExePath + QStringLiteral("Nazioni.txt"));
     MisuraAvvio::Segna("tabelle di riferimento");
+    const QString Mancanti = MessaggioTabelleMancanti(ExePath);
+    if (!Mancanti.isEmpty()) Msg1(Mancanti, QString(), QStringLiteral("ATTENZIONE"));
 }
 
 void TFrmAvvio::btNuovaClick()
@@ -324,7 +327,13 @@ void TFrmAvvio::btApriClick()
 void TFrmAvvio::ApriNotaSalvata(const QString &File)
 {
     if (!gAvviaNota) return;
-    const QByteArray Testo = LoadFileToString(File);
+    QByteArray Testo;
+    try {
+        Testo = LeggiFileNota(File);
+    } catch (const EKoError &E) {
+        Msg1(E.Messaggio(), QString(), QStringLiteral("ATTENZIONE"));
+        return;
+    }
     gAvviaNota(EstraiNomeSenzaExt(File), Testo, this);
 }
 

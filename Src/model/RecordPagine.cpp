@@ -2,6 +2,7 @@
 
 #include "NIRTabelleCodici.h"
 #include "RegoleCausa.h"
+#include "RegoleParti.h"
 
 TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello()
 {
@@ -32,20 +33,9 @@ TRecordDateVersamento RecordDateVersamentoDaModello()
     return R;
 }
 
-static const TValoriParte &PrincipaleDelLato(TTipoParteNIR Tipo)
-{
-    switch (Tipo) {
-    case tpConvenuto: return gNIRConvenutoPrinc;
-    case tpCustode: return gNIRCustodePrinc;
-    case tpTerzoPignorato: return gNIRTerzoPignoratoPrinc;
-    case tpAttore: break;
-    }
-    return gNIRAttorePrinc;
-}
-
 TRecordParte RecordParteDaModello(TTipoParteNIR Tipo)
 {
-    const TValoriParte &M = PrincipaleDelLato(Tipo);
+    const TValoriParte &M = PartePrincipale(Tipo);
     TRecordParte R;
     // A page that has no party yet shows empty boxes and the first nature.
     if (!M.IdParte.isEmpty())

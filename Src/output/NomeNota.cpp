@@ -6,11 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString CartellaNoteNIR()
-{
-    return PrivatePath + QStringLiteral("Note");
-}
-
 bool NomeNotaValido(const QString &Nome)
 {
     if (Nome.isEmpty() || Nome == u"." || Nome == u"..")

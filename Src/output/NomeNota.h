@@ -2,10 +2,9 @@
 // notes, never a path that leads out of it.
 #pragma once
 
-#include <QString>
+#include "Src/model/FileNota.h"   // CartellaNoteNIR
 
-// The folder of saved notes: PrivatePath + "Note", without a trailing separator.
-QString CartellaNoteNIR();
+#include <QString>
 
 // True when Nome can name a saved note: a valid file name (IsFileNameValid) that
 // holds no folder separator, is not "." or "..", and names a file directly inside

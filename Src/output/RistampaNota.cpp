@@ -1,8 +1,10 @@
 #include "RistampaNota.h"
 
 #include "StampaNota.h"
+#include "Src/model/FileNota.h"
 #include "Src/model/RegoleCausa.h"
 #include "Src/model/RegoleDate.h"
+#include "Src/model/RegoleParti.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/StatiWizNIR.h"
 #include "Src/refdata/AppLib.h"
@@ -18,15 +20,7 @@
 
 TRecordNota RiapriNotaSalvata(const QString &FileXml)
 {
-    const QFileInfo Info(FileXml);
-    if (!Info.isFile())
-        throw EKoError(QStringLiteral("File della nota non trovato: %1").arg(FileCitato(FileXml)));
-    QByteArray Testo;
-    try {
-        Testo = LoadFileToByteArray(FileXml);
-    } catch (const std::exception &) {
-        throw EKoError(QStringLiteral("Impossibile leggere il file %1").arg(FileCitato(FileXml)));
-    }
+    const QByteArray Testo = LeggiFileNota(FileXml);
     const QString Base = EstraiNomeSenzaExt(FileXml);
     const QString FileIni = Base + QStringLiteral(".ini");
     if (!QFileInfo(FileIni).isFile())
@@ -59,13 +53,15 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     RiempiOggMin(gNIRSistema, Cartella + QStringLiteral("oggetti.txt"));
     ConfermaAttoIntroduttivoInvariato();
     if (!ConfermaOggettoInvariato())
-        throw EKoError(QStringLiteral("L'oggetto %1 della nota non è tra quelli del sistema %2: la nota va "
+        throw EKoError(QStringLiteral("L'oggetto %1 della nota %3 non è tra quelli del sistema %2: la nota va "
                                       "completata con il programma")
-                           .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema));
+                           .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema,
+                                FileCitato(FileXml)));
     gNIRTipoStampa = 0;
     gNIRNoDithering = true;
     TRecordNota P = RecordNotaDelPercorso(PercorsoWizNIR());
     if (P.DateVersamento) P.DateVersamento = RecordDateVersamentoConfermato();
+    ConfermaPartiInvariate(P);
     return P;
 }
 

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <exception>
 
@@ -21,14 +20,6 @@ namespace {
 const QString Attenzione = QStringLiteral("ATTENZIONE");
 
 void Avviso(const QString &Testo) { Msg1(Testo, QString(), Attenzione); }
-
-void ScriviIntero(const QByteArray &Dati, const QString &FileName)
-{
-    QSaveFile F(FileName);
-    if (!F.open(QIODevice::WriteOnly) || F.write(Dati) != Dati.size() || !F.commit())
-        throw EKoError(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
-                           .arg(QDir::toNativeSeparators(FileName), F.errorString()));
-}
 
 // Copies a picture beside the pages, replacing an older copy and keeping the times.
 void CopiaImmagine(const QString &Origine, const QString &Destinazione)
@@ -58,7 +49,7 @@ QString TestoErrore(const std::exception &E)
 
 void SaveXmlNirToFile(const QByteArray &Text, const QString &FileName)
 {
-    ScriviIntero(Text, FileName);
+    SaveByteArrayToFile(Text, FileName);
 }
 
 void SalvaInfoNotaNIR(const QString &FileName, const QString &Sistema, const QString &Ufficio,

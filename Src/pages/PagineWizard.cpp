@@ -1,7 +1,19 @@
 #include "PagineWizard.h"
 
+#include "causa/FormDlNIRDateEstremiVersamento.h"
+#include "causa/FormDlNIREstremiAttoIntroduttivo.h"
+#include "causa/FormDlNIROggetto.h"
 #include "causa/FormDlNIRRiepilogo.h"
+#include "causa/FormDlNIRSelezioneSistema.h"
+#include "parti/FormDlNIRDatiAltriAttori.h"
+#include "parti/FormDlNIRDatiAltriConvenuti.h"
+#include "parti/FormDlNIRDatiAltriCustodi.h"
+#include "parti/FormDlNIRDatiAltriTerziPignorati.h"
+#include "parti/FormDlNIRDatiAttore.h"
 #include "parti/FormDlNIRDatiAvvocato.h"
+#include "parti/FormDlNIRDatiConvenuto.h"
+#include "parti/FormDlNIRDatiCustode.h"
+#include "parti/FormDlNIRDatiTerzoPignorato.h"
 
 namespace {
 
@@ -27,7 +39,19 @@ TCreaPaginaWiz PaginaParte()
 TPagineWiz PagineNIR()
 {
     TPagineWiz P;
+    P[swSelezioneSistema] = Semplice<TFrmDlNIRSelezioneSistema>();
+    P[swEstremiAtto] = Semplice<TFrmDlNIREstremiAttoIntroduttivo>();
+    P[swOggetto] = Semplice<TFrmDlNIROggetto>();
+    P[swDateEstremiVersamento] = Semplice<TFrmDlNIRDateEstremiVersamento>();
+    P[swDatiAttore] = PaginaParte<TFrmDlNIRDatiAttore>();
+    P[swDatiAltriAttori] = Semplice<TFrmDlNIRDatiAltriAttori>();
     P[swDatiAvvocato] = Semplice<TFrmDlNIRDatiAvvocato>();
+    P[swDatiConvenuto] = PaginaParte<TFrmDlNIRDatiConvenuto>();
+    P[swDatiAltriConvenuti] = Semplice<TFrmDlNIRDatiAltriConvenuti>();
+    P[swDatiCustode] = PaginaParte<TFrmDlNIRDatiCustode>();
+    P[swDatiAltriCustodi] = Semplice<TFrmDlNIRDatiAltriCustodi>();
+    P[swDatiTerzoPignorato] = PaginaParte<TFrmDlNIRDatiTerzoPignorato>();
+    P[swDatiAltriTerziPignorati] = Semplice<TFrmDlNIRDatiAltriTerziPignorati>();
     P[swRiepilogo] = [](QWidget *Owner) {
         auto *R = new TFrmDlNIRRiepilogo(Owner);
         return TPaginaWiz{R, nullptr, R->edDesSave};

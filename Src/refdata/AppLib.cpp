@@ -2,7 +2,12 @@
 
 #include "KoInterazione.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
+
+#include <numeric>
 
 TGlobUffGiud GlobUffGiud;
 TGlobOggMin GlobOggMin;
@@ -38,6 +43,89 @@ void PerOgniRiga(const QString &Testo, FRiga F)
         Inizio = I + 1;
     }
     if (Inizio < N) F(QStringView(P + Inizio, N - Inizio));
+}
+
+// The reference files are a few hundred kilobytes: one far larger is not ours.
+constexpr qint64 MaxByteTabella = 32LL * 1024 * 1024;
+
+void AvvisoFile(const QString &FileName, const QString &Cosa)
+{
+    Msg1(QStringLiteral("Il file \"%1\" %2").arg(QDir::toNativeSeparators(FileName), Cosa), QString(),
+         QStringLiteral("ATTENZIONE"));
+}
+
+// Bytes that are UTF-8 and not plain ASCII: a Windows-1252 file with any accented
+// letter is almost never valid UTF-8.
+bool InUtf8(const QByteArray &B)
+{
+    bool Alti = false;
+    for (char C : B)
+        if (uchar(C) >= 0x80) { Alti = true; break; }
+    if (!Alti) return false;
+    QStringDecoder D(QStringDecoder::Utf8);
+    const QString S = D(B);
+    return !D.hasError() && !S.isEmpty();
+}
+
+// The text of a reference file beside the executable. A missing file is an empty
+// table without a word; a file that cannot be one of ours (too large, not text) is
+// not read, and one in UTF-8 is read as such: both with a message naming the file.
+// Lines shorter than the fixed-width layout (Tracciato characters; 0 for a file
+// without one) are read with empty trailing fields, and said so.
+QString TestoTabella(const QString &FileName, int Tracciato)
+{
+    const QFileInfo Info(FileName);
+    if (!Info.isFile()) return {};
+    if (Info.size() > MaxByteTabella) {
+        AvvisoFile(FileName, QStringLiteral("è troppo grande per una tabella del programma (%1 MB): non viene "
+                                            "letto e la tabella resta vuota.")
+                                 .arg(Info.size() / (1024 * 1024)));
+        return {};
+    }
+    QByteArray B;
+    try {
+        B = LoadFileToByteArray(FileName);
+    } catch (const EKoError &E) {
+        AvvisoFile(FileName, QStringLiteral("non può essere letto (%1): la tabella resta vuota.").arg(E.Messaggio()));
+        return {};
+    }
+    if (B.contains('\0')) {
+        AvvisoFile(FileName, QStringLiteral("non è un file di testo: non viene letto e la tabella resta vuota."));
+        return {};
+    }
+    QString Testo;
+    if (InUtf8(B)) {
+        Testo = QString::fromUtf8(B.startsWith("\xEF\xBB\xBF") ? B.mid(3) : B);
+        AvvisoFile(FileName, QStringLiteral("è scritto in UTF-8 invece che in Windows-1252: è stato letto come "
+                                            "UTF-8, ma va sostituito con quello fornito con il programma."));
+    } else {
+        Testo = LoadAnsiFileToString(FileName);
+    }
+    if (Tracciato > 0) {
+        int Corte = 0, Prima = 0, N = 0;
+        PerOgniRiga(Testo, [&](QStringView Riga) {
+            ++N;
+            if (Riga.isEmpty() || Riga.size() >= Tracciato) return;
+            if (Corte++ == 0) Prima = N;
+        });
+        if (Corte > 0)
+            AvvisoFile(FileName, Corte == 1
+                                     ? QStringLiteral("ha una riga più corta dei %1 caratteri del tracciato (la riga "
+                                                      "%2): i campi mancanti restano vuoti.")
+                                           .arg(Tracciato)
+                                           .arg(Prima)
+                                     : QStringLiteral("ha %1 righe più corte dei %2 caratteri del tracciato (la prima "
+                                                      "è la riga %3): i campi mancanti restano vuoti.")
+                                           .arg(Corte)
+                                           .arg(Tracciato)
+                                           .arg(Prima));
+    }
+    return Testo;
+}
+
+int LunghezzaTracciato(const QList<int> &Larghezze)
+{
+    return std::accumulate(Larghezze.begin(), Larghezze.end(), 0);
 }
 
 TArrayString Campi(QStringView Riga, const QList<int> &Larghezze)
@@ -120,7 +208,7 @@ void RiempiUffGiud(const QString &FileName)
     GlobUffGiud.clear();
     const QList<int> L = {10, 25, 80, 60, 15, 80};
     TGlobUffGiud Letti;
-    PerOgniRiga(LoadAnsiFileToString(FileName), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         const TArrayString F = Campi(Riga, L);
         TUffGiudEle U;
         U.CodGruppo = F[0];
@@ -167,7 +255,7 @@ void RiempiOggMin(const QString &System, const QString &FileName)
     GlobOggMin.clear();
     IndiceOggMin.Invalida();
     const QList<int> L = {100, 80, 11, 250, 250, 250};
-    PerOgniRiga(LoadAnsiFileToString(FileName), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         // A text read from Windows-1252 has one character per position, so the key
         // and the GDP description can be looked at before the line is cut: most
         // lines belong to other registers.
@@ -182,6 +270,19 @@ void RiempiOggMin(const QString &System, const QString &FileName)
     });
 }
 
+QString MessaggioTabelleMancanti(const QString &Cartella)
+{
+    static const char *const Nomi[] = {"Uffici.txt", "oggetti.txt", "ContribUnif.txt", "ContribUnif_Scaglioni.txt",
+                                       "Comuni.txt", "Nazioni.txt"};
+    QStringList Mancanti;
+    for (const char *N : Nomi)
+        if (!QFileInfo(ConSeparatore(Cartella) + QLatin1String(N)).isFile()) Mancanti << QLatin1String(N);
+    if (Mancanti.isEmpty()) return {};
+    return QStringLiteral("Nella cartella \"%1\" mancano i file dei dati di riferimento %2: le tabelle "
+                          "corrispondenti restano vuote. Reinstallare il programma.")
+        .arg(QDir::toNativeSeparators(Cartella), Mancanti.join(QStringLiteral(", ")));
+}
+
 int TrovaOggMin(const QString &Key)
 {
     return IndiceOggMin.Trova(GlobOggMin, Key, [](const TOggMinEle &O) { return O.CodOggMT; });
@@ -192,7 +293,7 @@ void RiempiContribUnif(const QString &FileName)
     TClessidraAccesa Cl;
     GlobContribUnif.clear();
     const QList<int> L = {200, 150, 15, 1, 13, 13};
-    PerOgniRiga(LoadAnsiFileToString(FileName), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         const TArrayString F = Campi(Riga, L);
         GlobContribUnif.append({F[0], F[1], F[2], F[3], Importo(F[4]), Importo(F[5])});
     });
@@ -203,7 +304,7 @@ void RiempiContribUnifScaglioni(const QString &FileName)
     TClessidraAccesa Cl;
     GlobContribUnifScaglioni.clear();
     const QList<int> L = {50, 1, 15, 13};
-    PerOgniRiga(LoadAnsiFileToString(FileName), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         const TArrayString F = Campi(Riga, L);
         GlobContribUnifScaglioni.append({F[0], F[1], Importo(F[2]), Importo(F[3])});
     });
@@ -214,7 +315,7 @@ void RiempiComuni(const QString &FileName)
     TClessidraAccesa Cl;
     GlobComuni.clear();
     IndiceComuni.Invalida();
-    const QString Testo = LoadAnsiFileToString(FileName);
+    const QString Testo = TestoTabella(FileName, 0);
     GlobComuni.reserve(Testo.size() / 16);   // about the length of a line
     // Provinces and flags repeat on thousands of lines: one shared string each for
     // the short ones.
@@ -255,7 +356,7 @@ void RiempiNazioni(const QString &FileName)
     GlobNazioni.clear();
     IndiceNazioni.Invalida();
     const QList<int> L = {25, 4};
-    PerOgniRiga(LoadAnsiFileToString(FileName), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         const TArrayString F = Campi(Riga, L);
         GlobNazioni.append({F[0], F[1]});
     });
@@ -271,13 +372,33 @@ void RiempiAvvocati(const QString &FileName)
 {
     TClessidraAccesa Cl;
     GlobAvvocati.clear();
+    const QByteArray B = LoadFileToByteArray(FileName);
+    if (B.contains('\0')) {
+        AvvisoFile(FileName, QStringLiteral("non è un file di testo: la rubrica degli avvocati resta vuota."));
+        return;
+    }
     // The address book is our own UTF-8 file: no Windows-1252 step before cutting.
-    const QString Testo = QString::fromUtf8(LoadFileToByteArray(FileName));
+    // One that is not UTF-8 was written by hand in the old code page: read so, its
+    // accented letters survive the next save instead of turning into "?".
+    QStringDecoder Utf8(QStringDecoder::Utf8);
+    QString Testo = Utf8(B);
+    if (Utf8.hasError()) {
+        Testo = DecodificaWin1252(B);
+        AvvisoFile(FileName, QStringLiteral("non è scritto in UTF-8: è stato letto come testo Windows-1252 e sarà "
+                                            "riscritto in UTF-8 al prossimo salvataggio della rubrica."));
+    }
+    int Estranee = 0, Prima = 0, N = 0;
     PerOgniRiga(Testo, [&](QStringView Vista) {
         const QString Riga = Vista.toString();
         TAvvocatoEle A;
         A.Versione = Campi(Riga, {5})[0];
-        const QList<int> &L = A.Versione == QLatin1String("00001") ? LarghezzeAvv1 : LarghezzeAvv2;
+        const bool Vecchio = A.Versione == QLatin1String("00001");
+        const QList<int> &L = Vecchio ? LarghezzeAvv1 : LarghezzeAvv2;
+        // An unknown marker, or text beyond the layout, which the next save would drop.
+        ++N;
+        if ((!Vecchio && A.Versione != QLatin1String("00002") && !Riga.trimmed().isEmpty())
+            || Riga.size() > (Vecchio ? 308 : 448))
+            if (Estranee++ == 0) Prima = N;
         TArrayString F;
         LeggiCampiFixedLenAnsi(Riga, 6, L, F);
         while (F.size() < L.size()) F.append(QString());
@@ -294,6 +415,17 @@ void RiempiAvvocati(const QString &FileName)
         A.NumAvvocato = F[10];
         GlobAvvocati.append(A);
     });
+    if (Estranee > 0)
+        AvvisoFile(FileName, Estranee == 1
+                                 ? QStringLiteral("ha una riga che non segue il tracciato della rubrica (la riga %1): "
+                                                  "è stata letta come meglio possibile; controllare quell'avvocato "
+                                                  "prima di salvare la rubrica.")
+                                       .arg(Prima)
+                                 : QStringLiteral("ha %1 righe che non seguono il tracciato della rubrica (la prima è "
+                                                  "la riga %2): sono state lette come meglio possibile; controllare "
+                                                  "quegli avvocati prima di salvare la rubrica.")
+                                       .arg(Estranee)
+                                       .arg(Prima));
 }
 
 void SalvaAvvocati(const QString &FileName)

@@ -88,7 +88,10 @@ extern TGlobNazioni GlobNazioni;
 
 // Loaders: each empties its table and fills it again from FileName (start-up passes
 // ExePath + "Uffici.txt" and so on). A missing file gives an empty table without a
-// message; malformed lines never stop a load. The busy pointer is shown meanwhile.
+// message; malformed lines never stop a load. A file that cannot be a table of ours
+// (far too large, not text) is not read, one in UTF-8 is read as UTF-8, and lines
+// shorter than the layout give empty fields: each with a message naming the file.
+// The busy pointer is shown meanwhile.
 void RiempiUffGiud(const QString &FileName);
 // Puts offices in the order of the office tree: group key (padded with "0" to two
 // characters), sub-group and name in upper case; offices with equal keys keep their
@@ -108,6 +111,11 @@ void RiempiAvvocati(const QString &FileName);
 // that Windows-1252 cannot represent raises EKoError and leaves the file untouched,
 // rather than storing a changed name. Write errors raise EKoError too.
 void SalvaAvvocati(const QString &FileName);
+
+// The reference files missing from Cartella (the program's folder), in a message
+// naming them for the user; empty when every file is there. The loaders themselves
+// stay silent about a missing file.
+QString MessaggioTabelleMancanti(const QString &Cartella);
 
 // Index of the first GlobOggMin entry whose CodOggMT equals Key exactly, or -1.
 int TrovaOggMin(const QString &Key);

@@ -392,6 +392,7 @@ TEST(Caricamento, FileMancanteDaTabellaVuotaSenzaMessaggi)
         SCOPED_TRACE(C.Nome);
         TInterazioneTest Utente;
         C.Carica(Pieno);
+        Utente.Messaggi.clear();   // the full file's short line is reported; the missing file is not
         C.Carica(Mancante);
         EXPECT_EQ(C.Righe(), 0);
         EXPECT_TRUE(Utente.Messaggi.isEmpty());

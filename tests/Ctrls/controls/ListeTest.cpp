@@ -1,6 +1,7 @@
 #include "FinestraProva.h"
 
 #include "KoBitBtn.h"
+#include "KoCtrlsComuni.h"
 #include "KoCheckBox.h"
 #include "KoComboBox.h"
 #include "KoEdit.h"
@@ -416,6 +417,28 @@ TEST(Etichetta, SpentaDiventaGrigiaSenzaDisabilitarsi)
     EXPECT_EQ(L.palette().color(QPalette::WindowText), QColor(128, 128, 128));
     L.SetEnabled(true);
     EXPECT_EQ(L.palette().color(QPalette::WindowText), QColor(128, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+// A window with a minimum size and a control placed by position grow by the
+// ratio once: 556 x 384 at 150% is 834 x 576.
+TEST(Scala, FinestraEControlliCresconoUnaVolta)
+{
+    QWidget W;
+    W.resize(556, 384);
+    W.setMinimumSize(556, 384);
+    QWidget Contenitore(&W);
+    Contenitore.setGeometry(10, 10, 200, 100);
+    auto *Figlio = new QWidget(&Contenitore);
+    Figlio->setGeometry(4, 6, 40, 20);
+    Figlio->setMinimumSize(40, 20);
+    KoScalaWidget(&W, 150, 100);
+    EXPECT_EQ(W.size(), QSize(834, 576));
+    EXPECT_EQ(W.minimumSize(), QSize(834, 576));
+    EXPECT_EQ(Figlio->geometry(), QRect(6, 9, 60, 30));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "Lettore.h"
 
+#include "PDF417.h"
+
 #include <QPainter>
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 #include <ZXing/ReadBarcode.h>
 
@@ -35,6 +39,17 @@ std::optional<TLettura> Leggi(const QImage &Img, int Scale, int Margin, bool Pur
     l.SequenceSize = r.sequenceSize();
     l.SequenceId = QByteArray::fromStdString(r.sequenceId());
     return l;
+}
+
+QImage ImmagineNaturale(TPDF417 &B)
+{
+    QImage prova(1, 1, QImage::Format_Grayscale8);
+    B.paintBarcode(prova);
+    QImage img(std::max(1, B.CurrentX() + B.LeftMargin), std::max(1, B.CurrentY() + B.TopMargin),
+               QImage::Format_Grayscale8);
+    B.SetBounds(img.width(), img.height());
+    B.paintBarcode(img);
+    return img;
 }
 
 QByteArray ByteCasuali(int Length, quint32 Seed)

@@ -21,6 +21,10 @@ struct TLettura
 // (before scaling).
 std::optional<TLettura> Leggi(const QImage &Img, int Scale = 1, int Margin = 0, bool Pure = false);
 
+class TPDF417;
+// The symbol at its natural size with the control's own margins as quiet zone.
+QImage ImmagineNaturale(TPDF417 &B);
+
 // Random bytes, every value from 0 to 255 equally likely, from a fixed seed.
 QByteArray ByteCasuali(int Length, quint32 Seed);
 

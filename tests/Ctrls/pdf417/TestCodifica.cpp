@@ -12,21 +12,9 @@
 
 namespace {
 
-// The symbol at its natural size with the control's own margins as quiet zone.
-QImage Immagine(TPDF417 &B)
-{
-    QImage prova(1, 1, QImage::Format_Grayscale8);
-    B.paintBarcode(prova);
-    QImage img(std::max(1, B.CurrentX() + B.LeftMargin), std::max(1, B.CurrentY() + B.TopMargin),
-               QImage::Format_Grayscale8);
-    B.SetBounds(img.width(), img.height());
-    B.paintBarcode(img);
-    return img;
-}
-
 QByteArray LettoOVuoto(TPDF417 &B)
 {
-    const auto l = Leggi(Immagine(B));
+    const auto l = Leggi(ImmagineNaturale(B));
     return l ? l->Dati : QByteArray("<non letto>");
 }
 
@@ -383,7 +371,7 @@ TEST(PDF417Codifica, SimboliTroncati)
             TKoPDF417 intero;
             intero.PDFColumns = col;
             intero.Code = b.Code;
-            QImage img = Immagine(b), pieno = Immagine(intero);
+            QImage img = ImmagineNaturale(b), pieno = ImmagineNaturale(intero);
             // One module of stop bar instead of the right indicator and the stop.
             EXPECT_EQ(b.CurrentX(), intero.CurrentX() - 17 - 18 + 1);
             const auto l = Leggi(img, 2);
@@ -420,7 +408,7 @@ TEST(PDF417Codifica, SerieMacroPDF417)
         EXPECT_EQ(b.Rows(), 15);
         const TVector &cw = b.Codewords();
         EXPECT_EQ(cw[size_t(cw[0] - 1)] == 922, s == n - 1) << "terminator only on the last";
-        const auto l = Leggi(Immagine(b));
+        const auto l = Leggi(ImmagineNaturale(b));
         ASSERT_TRUE(l);
         EXPECT_EQ(l->SequenceIndex, s);
         EXPECT_EQ(l->SequenceSize, n);
@@ -440,7 +428,7 @@ TEST(PDF417Codifica, MacroPDF417UltimoSegmentoSenzaConteggio)
     ASSERT_TRUE(b.BuildCodewords());
     const TVector &cw = b.Codewords();
     EXPECT_EQ(cw[size_t(cw[0] - 1)], 922);
-    const auto l = Leggi(Immagine(b));
+    const auto l = Leggi(ImmagineNaturale(b));
     ASSERT_TRUE(l);
     EXPECT_EQ(l->Dati, b.Code);
     EXPECT_EQ(l->SequenceIndex, 3);

@@ -1,0 +1,529 @@
+#include "FormDlNIRDatiParte.h"
+
+#include "KoBitBtn.h"
+#include "KoCheckBox.h"
+#include "KoComboBox.h"
+#include "KoDate.h"
+#include "KoEdit.h"
+#include "KoEditNum.h"
+#include "KoLabel.h"
+#include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/NIRTipi.h"
+#include "Src/model/RegoleParti.h"
+#include "Src/refdata/CodiceFiscale.h"
+#include "Src/refdata/FormDlCodiceFiscale.h"
+
+#include <QGridLayout>
+
+namespace {
+
+// The calculator asks before it lets go of places or dates changed after the last
+// computation; the nation of birth starts empty.
+bool ApriCalcolatore(QWidget *Owner, TDatiCalcoloCodFisc &D)
+{
+    TFrmDlCodiceFiscale F(Owner, true);
+    F.edCognome->SetTVal(D.Cognome);
+    F.edNome->SetTVal(D.Nome);
+    F.edLocNascita->SetTVal(D.LuogoNascita);
+    F.edDataNascita->SetDVal(D.DataNascita);
+    F.edNazNascita->SetTVal(QString());
+    if (F.exec() != QDialog::Accepted)
+        return false;
+    D.LuogoNascita = F.edLocNascita->TVal();
+    D.DataNascita = F.edDataNascita->DVal();
+    D.CodiceFiscale = F.edCodFiscNew->TVal();
+    return true;
+}
+
+} // namespace
+
+TApriCalcoloCodFisc TFrmDlNIRDatiParte::ApriCalcoloCodFisc = ApriCalcolatore;
+const QColor TFrmDlNIRDatiParte::ColoreObbligatorio(128, 0, 0);
+
+namespace {
+
+
+// Captions of the side: the principal page, the further-party dialog, the box that
+// asks for the list of further parties.
+struct TTestiLato {
+    const char *Pagina;
+    const char *Altri;
+    const char *Casella;
+};
+const TTestiLato TestiLato[] = {
+    {"Dati Attore", "Dati altri Attori",
+     "Vis&ualizza la pagina per l'inserimento di altri Attori"},
+    {"Dati Convenuto", "Dati altri Convenuti",
+     "Vis&ualizza la pagina per l'inserimento di altri Convenuti"},
+    {"Dati Custode", "Dati altri Custodi",
+     "Vis&ualizza la pagina per l'inserimento di altri Custodi"},
+    {"Dati Terzo Pignorato", "Dati altri Terzi Pignorati",
+     "Vis&ualizza la pagina per l'inserimento di altri Terzi Pignorati"},
+};
+
+QString Testo(const char *S) { return QString::fromUtf8(S); }
+
+} // namespace
+
+TFrmDlNIRDatiParte::TFrmDlNIRDatiParte(QWidget *Owner, TTipoParteNIR Tipo, QChar Modo,
+                                       TValoriParte *Target)
+    : TFrmDlGenericNIR(Owner), FTipo(Tipo), FModo(Modo), FTarget(Target)
+{
+    setWindowTitle(QStringLiteral("DatiParte"));
+    CreaControlli();
+    // Two columns of labelled fields need more room than a page is given: the page
+    // grows to hold them rather than cut a label or a codice fiscale short.
+    layout()->activate();
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    resize(minimumSize());
+    FormCreate();
+}
+
+// ---------------------------------------------------------------- controls
+
+void TFrmDlNIRDatiParte::CreaControlli()
+{
+    QWidget *C = Corpo();
+    auto *G = new QGridLayout(C);
+    G->setContentsMargins(8, 8, 8, 0);
+    G->setHorizontalSpacing(8);
+    G->setVerticalSpacing(5);
+    // Both field columns wide enough for a name, a place or an address.
+    G->setColumnStretch(1, 1);
+    G->setColumnStretch(3, 1);
+    G->setColumnMinimumWidth(1, 150);
+    G->setColumnMinimumWidth(3, 150);
+
+    const auto Etichetta = [&](const QString &T, QWidget *Campo) {
+        auto *L = new TKoLabel(T, C);
+        L->setBuddy(Campo);
+        return L;
+    };
+    const auto Editore = [&](TCaseType Case) {
+        auto *E = new TKoEdit(C);
+        E->SetCaseType(Case);
+        return E;
+    };
+
+    edNatGiur = new TKoComboBox(C);
+    edNatGiur->addItems(DesNatGiur);
+    edNatGiur->setMaxVisibleItems(int(DesNatGiur.size()));
+    edNatGiur->SetNVal(0);
+    lbNatGiur = Etichetta(QStringLiteral("Natu&ra giuridica"), edNatGiur);
+
+    edCognome = Editore(ctUpperCase);
+    lbCognome = Etichetta(QStringLiteral("&Cognome o denominazione"), edCognome);
+    edNome = Editore(ctUpperCase);
+    lbNome = Etichetta(QStringLiteral("&Nome"), edNome);
+    edDataNascita = new TKoDate(C);
+    lbDataNascita = Etichetta(QStringLiteral("&Data di nascita"), edDataNascita->Editor());
+    edLocNascita = Editore(ctUpperCase);
+    lbLocNascita = Etichetta(QStringLiteral("Luo&go di nascita"), edLocNascita);
+    edIndirizzo = Editore(ctUpperCase);
+    lbIndirizzo = Etichetta(QStringLiteral("Indiri&zzo"), edIndirizzo);
+    edComune = Editore(ctUpperCase);
+    lbComune = Etichetta(QStringLiteral("Co&mune"), edComune);
+    edProvincia = Editore(ctNormal);
+    edProvincia->SetCharCase(ccMaiuscolo);
+    edProvincia->setMaxLength(LunghezzaProvincia);
+    lbProvincia = Etichetta(QStringLiteral("Pro&vincia"), edProvincia);
+    edStatoProvenienza = Editore(ctUpperCase);
+    lbStatoProvenienza = Etichetta(QStringLiteral("S&tato provenienza"), edStatoProvenienza);
+    edEMail = Editore(ctLowerCase);
+    lbEMail = Etichetta(QStringLiteral("&E-mail"), edEMail);
+    edPEC = Editore(ctLowerCase);
+    lbPEC = Etichetta(QStringLiteral("&Pec"), edPEC);
+    edCodFisc = Editore(ctNormal);
+    edCodFisc->SetCharCase(ccMaiuscolo);
+    edCodFisc->setMaxLength(LunghezzaCodFisc);
+    lbCodFisc = Etichetta(QStringLiteral("Codice &fiscale"), edCodFisc);
+    btCodFisc = new TKoBitBtn(QStringLiteral("Ca&lcola"), C);
+    btCodFisc->setAutoDefault(false);
+    btCodFisc->setAccessibleName(QStringLiteral("Calcola codice fiscale"));
+    edNumIscrReg = Editore(ctNormal);
+    lbNumIscrReg = Etichetta(QStringLiteral("N. Iscrizi&one Registo"), edNumIscrReg);
+    edImportoRichiesto = new TKoEditNum(C);
+    edImportoRichiesto->SetLimitMin(QStringLiteral("0"));
+    lbImportoRichiesto = Etichetta(QStringLiteral("Valore ric&hiesto"), edImportoRichiesto);
+    edAvvDefault = new TKoCheckBox(QStringLiteral("Associazione avvocato di defa&ult"), C);
+    edAvvDefault->setToolTip(QStringLiteral("Associa automaticamente a questa parte i dati "
+                                            "dell'avvocato legato alla parte principale"));
+    edAvvDefault->hide();
+    edAltreParti = new TKoCheckBox(Testo(TestiLato[FTipo].Casella), C);
+
+    // The label names the date's text part only for the accelerator: the screen
+    // reader looks for labels beside a field, and the text part sits inside the date.
+    edDataNascita->Editor()->setAccessibleName(QStringLiteral("Data di nascita"));
+
+    // Left to right, top to bottom: the order of the fields, which is the Tab order.
+    int r = 0;
+    G->addWidget(lbNatGiur, r, 0);
+    G->addWidget(edNatGiur, r++, 1);
+    G->addWidget(lbCognome, r, 0);
+    G->addWidget(edCognome, r++, 1, 1, 3);
+    G->addWidget(lbNome, r, 0);
+    G->addWidget(edNome, r++, 1, 1, 3);
+    G->addWidget(lbDataNascita, r, 0);
+    G->addWidget(edDataNascita, r, 1, Qt::AlignLeft);
+    G->addWidget(lbLocNascita, r, 2);
+    G->addWidget(edLocNascita, r++, 3);
+    G->addWidget(lbIndirizzo, r, 0);
+    G->addWidget(edIndirizzo, r++, 1, 1, 3);
+    G->addWidget(lbComune, r, 0);
+    G->addWidget(edComune, r, 1);
+    G->addWidget(lbProvincia, r, 2);
+    G->addWidget(edProvincia, r++, 3, Qt::AlignLeft);
+    G->addWidget(lbStatoProvenienza, r, 0);
+    G->addWidget(edStatoProvenienza, r++, 1);
+    G->addWidget(lbEMail, r, 0);
+    G->addWidget(edEMail, r, 1);
+    G->addWidget(lbPEC, r, 2);
+    G->addWidget(edPEC, r++, 3);
+    auto *RigaCF = new QHBoxLayout;
+    RigaCF->setSpacing(4);
+    RigaCF->addWidget(edCodFisc, 1);
+    RigaCF->addWidget(btCodFisc);
+    G->addWidget(lbCodFisc, r, 0);
+    G->addLayout(RigaCF, r, 1);
+    G->addWidget(lbNumIscrReg, r, 2);
+    G->addWidget(edNumIscrReg, r++, 3);
+    G->addWidget(lbImportoRichiesto, r, 0);
+    G->addWidget(edImportoRichiesto, r++, 1, Qt::AlignLeft);
+    G->addWidget(edAvvDefault, r++, 0, 1, 4);
+    G->addWidget(edAltreParti, r++, 0, 1, 4);
+    G->setRowStretch(r, 1);
+
+    edProvincia->setFixedWidth(edProvincia->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 16);
+    edImportoRichiesto->setFixedWidth(120);
+
+    QWidget *Ordine[] = {edNatGiur, edCognome, edNome, edDataNascita->Editor(), edLocNascita,
+                         edIndirizzo, edComune, edProvincia, edStatoProvenienza, edEMail,
+                         edPEC, edCodFisc, btCodFisc, edNumIscrReg, edImportoRichiesto,
+                         edAvvDefault, edAltreParti};
+    for (size_t i = 1; i < std::size(Ordine); ++i)
+        QWidget::setTabOrder(Ordine[i - 1], Ordine[i]);
+
+    edNatGiur->setFocus();
+    FColoreNormale = palette().color(QPalette::WindowText);
+    connect(edNatGiur, &TKoComboBox::Change, this, [this] { edNatGiurChange(true); });
+    connect(btCodFisc, &QPushButton::clicked, this, [this] { btCodFiscClick(); });
+}
+
+bool TFrmDlNIRDatiParte::Obbligatoria(const TKoLabel *L)
+{
+    return L->palette().color(QPalette::WindowText) == ColoreObbligatorio;
+}
+
+void TFrmDlNIRDatiParte::ImpostaObbligo(std::initializer_list<TKoLabel *> Etichette, bool Obbligo)
+{
+    for (TKoLabel *L : Etichette)
+        L->SetColoreFont(Obbligo ? ColoreObbligatorio : FColoreNormale);
+}
+
+QString TFrmDlNIRDatiParte::CodiceNatura() const
+{
+    return CodNatGiur.value(edNatGiur->NVal());
+}
+
+// ---------------------------------------------------------------- rules
+
+void TFrmDlNIRDatiParte::FormCreate()
+{
+    // The labels a side marks as mandatory before any rule runs.
+    switch (FTipo) {
+    case tpAttore:
+        ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbDataNascita, lbLocNascita}, true);
+        break;
+    case tpConvenuto:
+    case tpTerzoPignorato:
+        ImpostaObbligo({lbNatGiur, lbCognome, lbNome}, true);
+        break;
+    case tpCustode:
+        break;
+    }
+    btCodFisc->setVisible(bool(ApriCalcoloCodFisc));
+
+    if (Principale()) {
+        setWindowTitle(Testo(TestiLato[FTipo].Pagina));
+        if (!PartePrincipale(FTipo).IdParte.isEmpty()) {
+            ImpostaRecord(RecordParteDaModello(FTipo));
+            edNatGiurChange(false);
+        }
+        return;
+    }
+
+    // The dialog of a further party closes like a plain dialog: "Conferma" in place
+    // of "Indietro", then "E&sci".
+    ModificaDaLista = true;
+    btConferma->setText(QStringLiteral("Conferma"));
+    QHBoxLayout *Barra = BarraBottoni();
+    Barra->removeWidget(btConferma);
+    Barra->insertWidget(Barra->indexOf(btAnnulla), btConferma);
+    btIndietro->hide();
+    edAltreParti->hide();
+    setWindowTitle(Testo(TestiLato[FTipo].Altri));
+    edAvvDefault->setVisible(FTipo == tpAttore);
+    if (FTipo != tpAttore)
+        edAvvDefault->SetNVal(0);
+    if (FTipo == tpAttore)
+        ImpostaObbligo({lbDataNascita, lbLocNascita}, false);
+    if (FTipo == tpAttore || FTipo == tpConvenuto)
+        ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, false);
+    if (FTipo == tpCustode)
+        ImpostaObbligo({lbCognome}, true);
+    if (FModo == u'I') {
+        setWindowTitle(windowTitle() + QStringLiteral(": inserimento"));
+    } else {
+        setWindowTitle(windowTitle() + QStringLiteral(": modifica"));
+        TValoriParte P = *FTarget;
+        if (FTipo != tpAttore)
+            P.AvvDefault = false;
+        ImpostaRecord(TRecordParte{P, P.DesNatura});
+        edNatGiurChange(false);
+    }
+}
+
+void TFrmDlNIRDatiParte::FormActivate()
+{
+    TFrmDlGenericNIR::FormActivate();
+    const bool PrincipaleConvenuto = Principale() && FTipo == tpConvenuto;
+    if (PrincipaleConvenuto) {
+        if (IsSIVG(gNIRSistema)) {
+            ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbIndirizzo, lbComune, lbProvincia}, false);
+        } else {
+            ImpostaObbligo({lbNatGiur, lbCognome, lbNome}, true);
+            ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, CodiceNatura() != NaturaPersonaFisica);
+        }
+    }
+    if (!IsGDP(gNIRSistema)) {
+        TValoriParte P = Record().Parte;
+        RegolaPecParte(P, gNIRSistema);
+        edPEC->SetTVal(P.Pec);
+        for (QWidget *W : std::initializer_list<QWidget *>{lbPEC, edPEC, lbImportoRichiesto, edImportoRichiesto})
+            W->hide();
+    } else {
+        lbPEC->show();
+        edPEC->show();
+        lbImportoRichiesto->setVisible(FTipo == tpConvenuto);
+        edImportoRichiesto->setVisible(FTipo == tpConvenuto);
+        edNatGiurChange(false);
+    }
+
+    const bool SIEC = IsSIEC(gNIRSistema);
+    if (FTipo == tpAttore)
+        setWindowTitle(SIEC ? QStringLiteral("Dati Ricorrente - Esecutante - Creditore Procedente")
+                       : IsGDP(gNIRSistema) ? QStringLiteral("Dati Attore - Istante - Ricorrente")
+                                 : QStringLiteral("Dati Attore - Appellante - Ricorrente"));
+    else if (FTipo == tpConvenuto)
+        setWindowTitle(SIEC ? QStringLiteral("Dati Resistente - Esecutato - Debitore")
+                       : IsGDP(gNIRSistema) ? QStringLiteral("Dati Convenuto - Resistente")
+                                 : QStringLiteral("Dati Convenuto - Appellato - Resistente"));
+}
+
+void TFrmDlNIRDatiParte::ImpostaDatiAnagrafici(const TValoriParte &P)
+{
+    edNome->SetTVal(P.Nome);
+    edDataNascita->SetDVal(P.DataNascita);
+    edLocNascita->SetTVal(P.LuogoNascita);
+    edStatoProvenienza->SetTVal(P.StatoProvenienza);
+    edCodFisc->SetTVal(P.CodiceFiscale);
+}
+
+void TFrmDlNIRDatiParte::edNatGiurChange(bool DaUtente)
+{
+    // What the nature takes away from the party is the model's rule.
+    TValoriParte P = Record().Parte;
+    if (DaUtente)
+        P.CodiceFiscale.clear();
+    RegolaNaturaParte(P);
+    ImpostaDatiAnagrafici(P);
+
+    const QString Natura = CodiceNatura();
+    const bool Persona = Natura == NaturaPersonaFisica;
+    const bool Convenuto = FTipo == tpConvenuto;
+    for (TKoLabel *L : {lbNome, lbDataNascita, lbLocNascita, lbStatoProvenienza})
+        L->SetEnabled(Persona);
+    for (QWidget *W : std::initializer_list<QWidget *>{edNome, edDataNascita, edLocNascita, edStatoProvenienza})
+        W->setEnabled(Persona);
+    if (!Persona) {
+        if (IsGDP(gNIRSistema) && Convenuto)
+            ImpostaObbligo({lbNatGiur, lbCognome, lbCodFisc}, true);
+        if (FTipo == tpAttore)
+            ImpostaObbligo({lbCodFisc}, true);
+        ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, Principale() && Convenuto && !IsSIVG(gNIRSistema));
+    } else {
+        if (!IsGDP(gNIRSistema)) {
+            ImpostaObbligo({lbCodFisc}, false);
+        } else {
+            ImpostaObbligo({lbCodFisc}, FTipo == tpAttore);
+            if (Convenuto)
+                ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbCodFisc},
+                               !edCognome->TVal().isEmpty() || !Principale());
+        }
+        ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, false);
+    }
+    const bool Estero = Natura == NaturaStatoEstero;
+    lbCodFisc->SetEnabled(!Estero);
+    edCodFisc->setEnabled(!Estero);
+}
+
+void TFrmDlNIRDatiParte::CorrelateChanges(QWidget *Control)
+{
+    if (IsGDP(gNIRSistema) && Control == edCognome && Principale() && FTipo == tpConvenuto)
+        ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbCodFisc}, !edCognome->TVal().isEmpty());
+}
+
+void TFrmDlNIRDatiParte::btCodFiscClick()
+{
+    if (!ApriCalcoloCodFisc)
+        return;
+    TDatiCalcoloCodFisc D;
+    D.Cognome = edCognome->TVal();
+    D.Nome = edNome->TVal();
+    D.LuogoNascita = edLocNascita->TVal();
+    D.DataNascita = edDataNascita->DVal();
+    if (ApriCalcoloCodFisc(this, D)) {
+        edLocNascita->SetTVal(D.LuogoNascita);
+        edDataNascita->SetDVal(D.DataNascita);
+        if (!D.CodiceFiscale.isEmpty())
+            edCodFisc->SetTVal(D.CodiceFiscale);
+    }
+    if (edCodFisc->isEnabled() && edCodFisc->isVisible())
+        edCodFisc->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
+{
+    if (!AllFields)
+        return;
+    const TValoriParte P = Record().Parte;
+    const bool Persona = P.CodNatura == NaturaPersonaFisica;
+    const bool Estero = P.CodNatura == NaturaStatoEstero;
+    const bool Attore = FTipo == tpAttore;
+    const bool Convenuto = FTipo == tpConvenuto;
+    const bool Custode = FTipo == tpCustode;
+    const bool Princ = Principale();
+    const bool Ulteriore = !Princ;
+    const QString Provincia = P.Provincia.trimmed();
+
+    // The parties that may be left out of the note altogether.
+    const bool Facoltativo = (Princ && Custode) || (Princ && Convenuto && IsSIVG(gNIRSistema))
+                             || (Princ && Convenuto && IsGDP(gNIRSistema) && Persona);
+    const bool ConvenutoGDPDovuto = IsGDP(gNIRSistema) && Convenuto && (!P.Cognome.isEmpty() || Ulteriore);
+    const bool SedeDovuta = Princ && Convenuto && !Persona && !IsSIVG(gNIRSistema);
+
+    if (edNatGiur->NVal() < 0)
+        Rifiuta(QStringLiteral("Selezionare uno degli elementi elencati"), edNatGiur);
+    if (!Facoltativo && P.Cognome.isEmpty())
+        Rifiuta(QStringLiteral("Il cognome o denominazione è un campo obbligatorio"), edCognome);
+    if (!Facoltativo && Persona && !(Ulteriore && Custode) && P.Nome.isEmpty())
+        Rifiuta(QStringLiteral("Il nome è un campo obbligatorio"), edNome);
+    if (ConvenutoGDPDovuto && Persona && P.Nome.isEmpty())
+        Rifiuta(QStringLiteral("Il nome è un campo obbligatorio"), edNome);
+    if (Princ && Attore && Persona && P.DataNascita == DataNulla)
+        Rifiuta(QStringLiteral("La data di nascita è un campo obbligatorio"), edDataNascita);
+    if (Princ && Attore && Persona && P.LuogoNascita.isEmpty())
+        Rifiuta(QStringLiteral("Il luogo di nascita è un campo obbligatorio"), edLocNascita);
+    if (SedeDovuta && P.Indirizzo.isEmpty())
+        Rifiuta(QStringLiteral("L'indirizzo è un campo obbligatorio"), edIndirizzo);
+    if (SedeDovuta && P.Comune.isEmpty())
+        Rifiuta(QStringLiteral("Il comune è un campo obbligatorio"), edComune);
+    if (SedeDovuta && Provincia.size() != LunghezzaProvincia)
+        Rifiuta(QStringLiteral("La provincia è un campo obbligatorio"), edProvincia);
+    if (!Provincia.isEmpty() && Provincia.size() != LunghezzaProvincia)
+        Rifiuta(QStringLiteral("Provincia non corretta"), edProvincia);
+    // A foreign state or organisation has no codice fiscale to give (its box is
+    // disabled), in GDP as anywhere, and the list check exempts it too.
+    if (IsGDP(gNIRSistema) && (Attore || ConvenutoGDPDovuto) && !Estero && P.CodiceFiscale.isEmpty()) {
+        QString M = QStringLiteral("Il codice fiscale è un campo obbligatorio");
+        if (Princ && Convenuto)
+            M += QStringLiteral(".") + QStringLiteral("\r\n")
+                 + QStringLiteral("Se non si è in possesso di questo dato è comunque ")
+                 + QStringLiteral("possibile togliere completamente questa anagrafica ")
+                 + QStringLiteral("svuotandone i campi.");
+        Rifiuta(M, edCodFisc);
+    }
+    if (Attore && !Persona && !Estero && P.CodiceFiscale.isEmpty())
+        Rifiuta(QStringLiteral("Il codice fiscale è un campo obbligatorio"), edCodFisc);
+    if (Persona && !P.CodiceFiscale.isEmpty() && P.CodiceFiscale.trimmed().size() != LunghezzaCodFisc)
+        Rifiuta(QStringLiteral("Codice fiscale di lunghezza non valida"), edCodFisc);
+    // A side whose principal is left out keeps no further parties: read back, the
+    // first of them would become the principal.
+    if (Princ && P.Cognome.isEmpty() && !AltrePartiDelLato(FTipo).isEmpty())
+        Rifiuta(MsgAltrePartiSenzaPrincipale,
+                edCognome);
+    // The question about an invalid code has been asked: no further message.
+    if (InputOk && !P.CodiceFiscale.trimmed().isEmpty() && !CheckCodFiscPartIva(edCodFisc->TVal())) {
+        ResetFocus(edCodFisc);
+        InputOk = false;
+    }
+}
+
+void TFrmDlNIRDatiParte::CommitChanges()
+{
+    if (Principale()) {
+        ConfermaPartePrincipale(FTipo, Record().Parte);
+        return;
+    }
+    TValoriParte P = Record().Parte;
+    P.IdParte = FModo == u'I' ? GetNewIdParte(FTipo, false) : FTarget->IdParte;
+    *FTarget = P;
+}
+
+// ---------------------------------------------------------------- records
+
+void TFrmDlNIRDatiParte::ImpostaRecord(const TRecordParte &R)
+{
+    TValoriParte P = R.Parte;
+    NormalizzaValoriParte(P);
+    edNatGiur->SetNVal(P.IdxNatura);
+    edCognome->SetTVal(P.Cognome);
+    edIndirizzo->SetTVal(P.Indirizzo);
+    edComune->SetTVal(P.Comune);
+    edProvincia->SetTVal(P.Provincia);
+    edEMail->SetTVal(P.EMail);
+    edPEC->SetTVal(P.Pec);
+    edImportoRichiesto->SetNVal(P.ImportoRichiesto);
+    edNumIscrReg->SetTVal(P.NumIscrReg);
+    edAvvDefault->SetNVal(P.AvvDefault ? 1 : 0);
+    ImpostaDatiAnagrafici(P);
+}
+
+TRecordParte TFrmDlNIRDatiParte::Record() const
+{
+    TValoriParte P;
+    P.IdxNatura = edNatGiur->NVal();
+    P.CodNatura = CodiceNatura();
+    P.DesNatura = P.IdxNatura >= 0 ? edNatGiur->currentText() : QString();
+    P.Cognome = edCognome->TVal();
+    P.Nome = edNome->TVal();
+    P.DataNascita = edDataNascita->DVal();
+    P.LuogoNascita = edLocNascita->TVal();
+    P.Indirizzo = edIndirizzo->TVal();
+    P.Comune = edComune->TVal();
+    P.Provincia = edProvincia->TVal();
+    P.StatoProvenienza = edStatoProvenienza->TVal();
+    P.EMail = edEMail->TVal();
+    P.Pec = edPEC->TVal();
+    P.ImportoRichiesto = edImportoRichiesto->NVal();
+    P.CodiceFiscale = edCodFisc->TVal();
+    P.NumIscrReg = edNumIscrReg->TVal();
+    P.AvvDefault = !Principale() && edAvvDefault->NVal() == 1;
+    if (Principale())
+        P = IdentificaPartePrincipale(FTipo, P);
+    else
+        P.IdParte = FTarget->IdParte;
+    return TRecordParte{P, P.DesNatura};
+}
+
+void TFrmDlNIRDatiParte::CompilaRecord(TRecordNota &Nota) const
+{
+    if (!Principale())
+        return;
+    switch (FTipo) {
+    case tpAttore: Nota.Attore = Record(); break;
+    case tpConvenuto: Nota.Convenuto = Record(); break;
+    case tpCustode: Nota.Custode = Record(); break;
+    case tpTerzoPignorato: Nota.TerzoPignorato = Record(); break;
+    }
+}

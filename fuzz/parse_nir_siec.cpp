@@ -1,0 +1,20 @@
+// A saved note of the enforcement register, any bytes: the reader either fills the
+// model or raises its message; what it read must then write back as a note.
+#include "Comune.h"
+
+#include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
+#include "Src/model/NIRXml.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
+{
+    PreparaFuzz();
+    PulisciNIR();
+    ResetIdNIR();
+    gNIRSistema = QStringLiteral("SIEC");
+    try {
+        if (ParseXMLNIR_SIEC(Byte(Data, Size))) GetTestoFinaleNota(RecordNotaDaModello());
+    } catch (const EKoError &) {
+        // a message for the user: the reading stops, the program goes on
+    }
+    return 0;
+}

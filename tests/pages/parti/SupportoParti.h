@@ -1,0 +1,183 @@
+// What the tests of the party pages share: a note model reset for a register, the
+// pages shown as the user sees them, and the keyboard the user types with.
+#pragma once
+
+#include "Src/pages/parti/FormDlNIRDatiAltriAttori.h"
+#include "Src/pages/parti/FormDlNIRDatiAltriConvenuti.h"
+#include "Src/pages/parti/FormDlNIRDatiAltriCustodi.h"
+#include "Src/pages/parti/FormDlNIRDatiAltriTerziPignorati.h"
+#include "Src/pages/parti/FormDlNIRDatiAttore.h"
+#include "Src/pages/parti/FormDlNIRDatiConvenuto.h"
+#include "Src/pages/parti/FormDlNIRDatiCustode.h"
+#include "Src/pages/parti/FormDlNIRDatiParte.h"
+#include "Src/pages/parti/FormDlNIRDatiTerzoPignorato.h"
+#include "InterazioneTest.h"
+#include "KoComboBox.h"
+#include "KoDate.h"
+#include "KoLabel.h"
+#include "Src/refdata/CodiceFiscale.h"
+#include "Src/model/FormDlGenericNIRDati.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLocale>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// A codice fiscale that checks: the control character the tax rules give.
+inline QString CodFiscDiProva(const QString &Primi15 = QStringLiteral("RSSMRA80A01H501"))
+{
+    return Primi15 + CarattereControlloCodFisc(Primi15);
+}
+
+// Texts in the failures as text.
+inline void PrintTo(const QString &S, std::ostream *Os) { *Os << '"' << S.toStdString() << '"'; }
+
+// The principal page of a side, and the page of its further parties.
+inline std::unique_ptr<TFrmDlNIRDatiParte> Pagina(TTipoParteNIR Tipo)
+{
+    switch (Tipo) {
+    case tpConvenuto: return std::make_unique<TFrmDlNIRDatiConvenuto>(nullptr);
+    case tpCustode: return std::make_unique<TFrmDlNIRDatiCustode>(nullptr);
+    case tpTerzoPignorato: return std::make_unique<TFrmDlNIRDatiTerzoPignorato>(nullptr);
+    case tpAttore: break;
+    }
+    return std::make_unique<TFrmDlNIRDatiAttore>(nullptr);
+}
+inline std::unique_ptr<TFrmDlNIRDatiAltreParti> PaginaAltri(TTipoParteNIR Tipo)
+{
+    switch (Tipo) {
+    case tpConvenuto: return std::make_unique<TFrmDlNIRDatiAltriConvenuti>(nullptr);
+    case tpCustode: return std::make_unique<TFrmDlNIRDatiAltriCustodi>(nullptr);
+    case tpTerzoPignorato: return std::make_unique<TFrmDlNIRDatiAltriTerziPignorati>(nullptr);
+    case tpAttore: break;
+    }
+    return std::make_unique<TFrmDlNIRDatiAltriAttori>(nullptr);
+}
+
+// An empty note of register Sistema, past its first page.
+inline void NuovaNota(const QString &Sistema)
+{
+    QLocale::setDefault(QLocale::c());
+    PulisciNIR();
+    ResetIdNIR();
+    gNIRSistema = Sistema;
+    gNIRFirstPage = false;
+}
+
+// Shows a page (not modally) and waits until it is the active window.
+inline bool Apri(QDialog &P)
+{
+    P.show();
+    P.activateWindow();
+    QApplication::setActiveWindow(&P);
+    return QTest::qWaitForWindowActive(&P);
+}
+
+// Types S into the widget that has the focus, letters outside ASCII included.
+inline void Scrivi(const QString &S)
+{
+    for (QChar C : S) {
+        QWidget *W = QApplication::focusWidget();
+        if (!W) return;
+        if (C.unicode() < 0x80) QTest::keyClick(W, char(C.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, W, Qt::Key_unknown, QString(C), Qt::NoModifier);
+    }
+}
+
+// Presses the accelerator of a label (Alt + the letter after "&"): the focus goes
+// to its field.
+inline void Vai(QWidget *Finestra, const QLabel *L)
+{
+    const QString T = L->text();
+    const int i = T.indexOf(u'&');
+    ASSERT_GE(i, 0) << T.toStdString();
+    const QChar C = T.at(i + 1).toUpper();
+    QTest::keyClick(Finestra, Qt::Key(Qt::Key_A + (C.unicode() - u'A')), Qt::AltModifier);
+}
+
+// Presses the accelerator of a button (Alt + K) and waits for its click, which a
+// button fires only when it is released a moment later.
+inline void Premi(QWidget *Finestra, Qt::Key K)
+{
+    // Back from a dialog the window manager gives the window its activation again.
+    QApplication::setActiveWindow(Finestra->window());
+    QTest::keyClick(Finestra, K, Qt::AltModifier);
+    QTest::qWait(150);
+}
+
+// Runs Azione on the modal dialog the next step opens (the step itself runs after
+// this call), then closes whatever is still open so that a failing test never hangs.
+inline void SulDialogoModale(const std::function<void(QDialog &)> &Azione, int Attesa = 2000)
+{
+    QTimer::singleShot(10, [Azione, Attesa] {
+        auto *D = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!D) {
+            if (Attesa > 0) SulDialogoModale(Azione, Attesa - 10);
+            else ADD_FAILURE() << "no dialog opened";
+            return;
+        }
+        // Keys and accelerators reach only the active window.
+        D->activateWindow();
+        QApplication::setActiveWindow(D);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(D));
+        Azione(*D);
+        if (D->isVisible()) D->QDialog::done(-1);
+    });
+}
+
+// The fields a test fills.
+enum TCampo { cNessuno, cNatura, cCognome, cNome, cData, cLuogo, cIndirizzo, cComune, cProvincia, cCodFisc };
+
+inline QWidget *Campo(TFrmDlNIRDatiParte &P, TCampo C)
+{
+    switch (C) {
+    case cNatura: return P.edNatGiur;
+    case cCognome: return P.edCognome;
+    case cNome: return P.edNome;
+    case cData: return P.edDataNascita->Editor();
+    case cLuogo: return P.edLocNascita;
+    case cIndirizzo: return P.edIndirizzo;
+    case cComune: return P.edComune;
+    case cProvincia: return P.edProvincia;
+    case cCodFisc: return P.edCodFisc;
+    case cNessuno: break;
+    }
+    return nullptr;
+}
+
+inline const QLabel *Etichetta(TFrmDlNIRDatiParte &P, TCampo C)
+{
+    switch (C) {
+    case cNatura: return P.lbNatGiur;
+    case cCognome: return P.lbCognome;
+    case cNome: return P.lbNome;
+    case cData: return P.lbDataNascita;
+    case cLuogo: return P.lbLocNascita;
+    case cIndirizzo: return P.lbIndirizzo;
+    case cComune: return P.lbComune;
+    case cProvincia: return P.lbProvincia;
+    case cCodFisc: return P.lbCodFisc;
+    case cNessuno: break;
+    }
+    return nullptr;
+}
+
+// Goes to each field by its accelerator and types its value, as a lawyer does.
+inline void Compila(TFrmDlNIRDatiParte &P, const QList<QPair<TCampo, QString>> &Valori)
+{
+    for (const auto &[C, V] : Valori) {
+        Vai(&P, Etichetta(P, C));
+        ASSERT_EQ(QApplication::focusWidget(), Campo(P, C)) << V.toStdString();
+        Scrivi(V);
+    }
+}
+
+// Enter: the page's default button.
+inline void Invio() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+

@@ -20,43 +20,14 @@ void TKoCheckBox::SetNVal(int V)
     FValuePrec = NVal();
 }
 
-void TKoCheckBox::ResetFocusVI()
-{
-    FReset = true;
-    SetNVal(FValuePrec);
-    setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
-}
-
-void TKoCheckBox::ResetFocusCC()
-{
-    FReset = true;
-    FValuePrec = NVal();
-    setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
-}
-
 void TKoCheckBox::focusInEvent(QFocusEvent *E)
 {
     QCheckBox::focusInEvent(E);
-    if (FDentro) return;
-    FDentro = true;
-    if (!FReset) {
-        if (OnEnter) OnEnter(this);
-        FValuePrec = NVal();
-    }
+    Ingresso();
 }
 
 void TKoCheckBox::focusOutEvent(QFocusEvent *E)
 {
     QCheckBox::focusOutEvent(E);
-    if (KoFocusDiFinestra(E) || !FDentro) return;
-    FDentro = false;
-    FInUscita = true;
-    if (!FReset) {
-        if (OnExit) OnExit(this);
-        if (!FReset && NVal() != FValuePrec) FModified = true;
-    }
-    FInUscita = false;
-    FReset = false;
+    if (!KoFocusDiFinestra(E)) Uscita();
 }

@@ -17,13 +17,13 @@ public:
     int ValuePrec() const { return FValuePrec; }
 
     bool ValoreCambiato() const override { return NVal() != FValuePrec; }
-    void ResetFocusVI() override;
-    void ResetFocusCC() override;
     QWidget *Widget() override { return this; }
 
 protected:
     void focusInEvent(QFocusEvent *E) override;
     void focusOutEvent(QFocusEvent *E) override;
+    void FissaRiferimento() override { FValuePrec = NVal(); }
+    void RipristinaRiferimento() override { SetNVal(FValuePrec); }
 
 private:
     int FValuePrec = 0;

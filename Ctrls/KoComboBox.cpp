@@ -121,9 +121,8 @@ bool TKoComboBox::ValoreCambiato() const
     return currentIndex() != FPosRif || TestoCorrente() != FTestoRif;
 }
 
-void TKoComboBox::ResetFocusVI()
+void TKoComboBox::RipristinaRiferimento()
 {
-    FReset = true;
     const int Pos = FPosRif;
     const QString Testo = FTestoRif;
     FUltimaPos = Pos;
@@ -131,17 +130,18 @@ void TKoComboBox::ResetFocusVI()
     SetTVal(Testo);
     FPosRif = Pos;
     FTestoRif = Testo;
-    setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
 }
 
-void TKoComboBox::ResetFocusCC()
+void TKoComboBox::FissaRiferimento()
 {
-    FReset = true;
     FPosRif = currentIndex();
     FTestoRif = FTVal;
-    setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
+}
+
+void TKoComboBox::RiferimentoIngresso()
+{
+    FPosRif = currentIndex();
+    FTestoRif = TestoCorrente();
 }
 
 void TKoComboBox::hidePopup()
@@ -155,33 +155,22 @@ void TKoComboBox::focusInEvent(QFocusEvent *E)
     // A box made editable after its rule was set gets the rule's filter now.
     if (lineEdit() && lineEdit()->validator() != FValidatore) lineEdit()->setValidator(FValidatore);
     QComboBox::focusInEvent(E);
-    if (FDentro) return;
-    FDentro = true;
-    if (!FReset) {
-        if (OnEnter) OnEnter(this);
-        FPosRif = currentIndex();
-        FTestoRif = TestoCorrente();
-    }
-    if (lineEdit()) lineEdit()->setCursorPosition(0);
+    if (Ingresso() && lineEdit()) lineEdit()->setCursorPosition(0);
 }
 
 void TKoComboBox::focusOutEvent(QFocusEvent *E)
 {
     QComboBox::focusOutEvent(E);
-    if (KoFocusDiFinestra(E) || !FDentro) return;
-    FDentro = false;
-    FInUscita = true;
-    if (!FReset) {
-        if (isEditable()) setEditText(currentText().trimmed());
-        // A list with nothing chosen keeps the value written into it (one that is
-        // not among its items): passing through it chooses nothing.
-        if (isEditable() || currentIndex() >= 0) FTVal = TestoCorrente();
-        FPosRif = currentIndex();
-        if (OnExit) OnExit(this);
-        if (!FReset && FTVal != FTestoRif) FModified = true;
-    }
-    FInUscita = false;
-    FReset = false;
+    if (!KoFocusDiFinestra(E)) Uscita();
+}
+
+void TKoComboBox::NormalizzaUscita()
+{
+    if (isEditable()) setEditText(currentText().trimmed());
+    // A list with nothing chosen keeps the value written into it (one that is
+    // not among its items): passing through it chooses nothing.
+    if (isEditable() || currentIndex() >= 0) FTVal = TestoCorrente();
+    FPosRif = currentIndex();
 }
 
 void TKoComboBox::keyPressEvent(QKeyEvent *E)

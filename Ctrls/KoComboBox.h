@@ -31,8 +31,6 @@ public:
     QWidget *CommSendFocusedCtrl = nullptr;
 
     bool ValoreCambiato() const override;
-    void ResetFocusVI() override;
-    void ResetFocusCC() override;
     QWidget *Widget() override { return this; }
 
     void hidePopup() override;
@@ -45,6 +43,11 @@ protected:
     void focusInEvent(QFocusEvent *E) override;
     void focusOutEvent(QFocusEvent *E) override;
     void keyPressEvent(QKeyEvent *E) override;
+    void FissaRiferimento() override;
+    void RiferimentoIngresso() override;
+    void RipristinaRiferimento() override;
+    void NormalizzaUscita() override;
+    bool CambiatoInUscita() const override { return FTVal != FTestoRif; }
 
 private:
     QString TestoCorrente() const;

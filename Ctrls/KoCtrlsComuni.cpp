@@ -1,8 +1,5 @@
 #include "KoCtrlsComuni.h"
 
-#include "KoEdit.h"
-#include "KoEditNum.h"
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLayout>
@@ -12,6 +9,61 @@
 #include <QWidget>
 
 bool StopInvio = false;
+
+TKoValore *KoValoreDi(QWidget *W) { return dynamic_cast<TKoValore *>(W); }
+
+bool TKoValore::Ingresso()
+{
+    if (FDentro) return false;
+    FDentro = true;
+    if (!FReset) {
+        if (OnEnter) OnEnter(Widget());
+        RiferimentoIngresso();
+        MostraFuoco(true);
+    }
+    return true;
+}
+
+void TKoValore::Uscita()
+{
+    if (!FDentro) return;
+    FDentro = false;
+    FInUscita = true;
+    EseguiUscita();
+    FInUscita = false;
+}
+
+void TKoValore::UscitaValore()
+{
+    if (!FReset) {
+        NormalizzaUscita();
+        if (OnExit) OnExit(Widget());
+        if (!FReset) DopoUscita();
+    }
+    if (!FReset) {
+        MostraFuoco(false);
+        if (CambiatoInUscita()) FModified = true;
+    }
+    FReset = false;
+}
+
+void TKoValore::ResetFocusVI()
+{
+    FReset = true;
+    RipristinaRiferimento();
+    RiprendiFuoco();
+    if (!FInUscita) FReset = false;
+}
+
+void TKoValore::ResetFocusCC()
+{
+    FReset = true;
+    FissaRiferimento();
+    RiprendiFuoco();
+    if (!FInUscita) FReset = false;
+}
+
+void TKoValore::RiprendiFuoco() { Widget()->setFocus(Qt::OtherFocusReason); }
 
 bool KoFocusDiFinestra(const QFocusEvent *E)
 {
@@ -72,7 +124,8 @@ QWidget *Contenitore(QWidget *W)
 
 bool EditorDiNavigazione(QWidget *W)
 {
-    if (!qobject_cast<TKoEdit *>(W) && !qobject_cast<TKoEditNum *>(W)) return false;
+    const TKoValore *V = KoValoreDi(W);
+    if (!V || !V->FermataFrecce()) return false;
     return W->isEnabled() && W->isVisible() && (W->focusPolicy() & Qt::TabFocus);
 }
 

@@ -42,7 +42,9 @@ inline const QColor KoColoreOggi(0, 128, 0);
 
 // A value control taking part in the dialog protocol: it keeps a modified flag,
 // knows whether its value changed since it last received the focus, and can take
-// the focus back after a refused check.
+// the focus back after a refused check. The bookkeeping of entering, leaving and
+// taking the focus back lives here once; each control says only how it remembers,
+// restores and tidies its own value.
 class TKoValore {
 public:
     virtual ~TKoValore() = default;
@@ -57,21 +59,60 @@ public:
 
     // The value differs from the one it had when it last received the focus.
     virtual bool ValoreCambiato() const = 0;
-    virtual void ResetFocusVI() = 0;   // after a failed validation: previous value back
-    virtual void ResetFocusCC() = 0;   // after a failed cross-check: value kept
+    // After a failed validation: the previous value comes back, the focus too.
+    void ResetFocusVI();
+    // After a failed cross-check: the value stays and becomes the reference.
+    void ResetFocusCC();
     virtual QWidget *Widget() = 0;
     // False for the parts of a compound control (the date editor's text part):
     // the compound takes part for them.
     virtual bool PartecipaProtocollo() const { return true; }
+    // The Up and Down keys move between the controls that answer true.
+    virtual bool FermataFrecce() const { return false; }
 
 protected:
+    // Called by the control's focus handlers. Ingresso answers false when the
+    // control already had the focus (back from another window): no new entry.
+    bool Ingresso();
+    void Uscita();
+
+    // The leaving steps; an editor that checks its own content first overrides it
+    // and ends with UscitaValore.
+    virtual void EseguiUscita() { UscitaValore(); }
+    // What every control does on leaving: its own tidying, the window's exit
+    // handler, the modified flag. Skipped after a focus-return.
+    void UscitaValore();
+
+    // The current value becomes the reference (also after a failed cross-check).
+    virtual void FissaRiferimento() = 0;
+    // The reference taken on a real entry.
+    virtual void RiferimentoIngresso() { FissaRiferimento(); }
+    // The reference comes back as the value.
+    virtual void RipristinaRiferimento() = 0;
+    virtual void RiprendiFuoco();
+    // The value as the control keeps it, before the window's exit handler sees it.
+    virtual void NormalizzaUscita() {}
+    // After the window's exit handler accepted the value.
+    virtual void DopoUscita() {}
+    // The look of a control while it has the focus.
+    virtual void MostraFuoco(bool) {}
+    // Whether leaving the control changed its value (sets the modified flag).
+    virtual bool CambiatoInUscita() const { return ValoreCambiato(); }
+
     bool FModified = false;
+    // Set while a focus-return runs: the entry and exit it causes are not the
+    // user's and skip their bookkeeping.
     bool FReset = false;
     // True between a real focus entry and the matching exit. Window switches (a
     // message box, a pop-up list) send focus events too; they are not an exit.
     bool FDentro = false;
+    // True while the exit steps run: a focus-return made inside them keeps FReset
+    // set until they end.
     bool FInUscita = false;
 };
+
+// The value control W is, or none.
+TKoValore *KoValoreDi(QWidget *W);
 
 // Focus events that come from switching windows or opening a pop-up do not
 // count as entering or leaving a control.

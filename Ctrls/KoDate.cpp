@@ -36,7 +36,7 @@ void TKoDateEdit::focusInEvent(QFocusEvent *E)
 {
     const bool GiaDentro = FDentro;
     TKoEdit::focusInEvent(E);
-    if (!GiaDentro && FDentro) FData->IngressoComposto();
+    if (!GiaDentro && FDentro) FData->Ingresso();
 }
 
 void TKoDateEdit::keyPressEvent(QKeyEvent *E)
@@ -62,7 +62,7 @@ void TKoDateEdit::EseguiUscita()
     const QString Testo = displayText();
     bool Rifiutata = false;
     if (Testo.trimmed() == FValuePrec.trimmed()) {
-        UscitaTesto();
+        UscitaValore();
     } else {
         const QString D = LeggiData(Testo);
         const bool Accettata = D == DataNulla || (DataValida(D) && !DataFuoriIntervallo(D));
@@ -70,7 +70,7 @@ void TKoDateEdit::EseguiUscita()
             const QString Prec = FData->FValuePrec;
             FData->SetDVal(D);
             FData->FValuePrec = Prec;
-            UscitaTesto();
+            UscitaValore();
             if (FData->OnCommandSend) FData->OnCommandSend(FData);
         } else {
             Rifiutata = true;
@@ -80,7 +80,7 @@ void TKoDateEdit::EseguiUscita()
         }
     }
     FReset = false;
-    if (!Rifiutata) FData->UscitaComposto();
+    if (!Rifiutata) FData->Uscita();
 }
 
 TKoDate::TKoDate(QWidget *Parent) : QWidget(Parent)
@@ -159,22 +159,16 @@ void TKoDate::SetDVal(const QString &D)
     FValuePrec = DVal();
 }
 
-void TKoDate::ResetFocusVI()
+void TKoDate::RipristinaRiferimento()
 {
-    FReset = true;
     DVal();   // what is shown now, so that the previous value really comes back
     SetDVal(FValuePrec);
-    setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
 }
 
-void TKoDate::ResetFocusCC()
+void TKoDate::FissaRiferimento()
 {
-    FReset = true;
     FValoreIngresso = DVal();
     FValuePrec = FValoreIngresso;
-    setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
 }
 
 void TKoDate::SetReadOnly(bool B)
@@ -231,28 +225,4 @@ void TKoDate::Passo(int Giorni)
     if (DataFuoriIntervallo(N)) return;
     SetDVal(N);
     if (OnCommandSend) OnCommandSend(this);
-}
-
-void TKoDate::IngressoComposto()
-{
-    if (FDentro) return;
-    FDentro = true;
-    if (!FReset) {
-        if (OnEnter) OnEnter(this);
-        FValoreIngresso = DVal();
-        FValuePrec = FValoreIngresso;
-    }
-}
-
-void TKoDate::UscitaComposto()
-{
-    if (!FDentro) return;
-    FDentro = false;
-    FInUscita = true;
-    if (!FReset) {
-        if (OnExit) OnExit(this);
-        if (!FReset && DVal() != FValoreIngresso) FModified = true;
-    }
-    FInUscita = false;
-    FReset = false;
 }

@@ -45,8 +45,6 @@ public:
     std::function<void(QWidget *)> OnCommandSend;
 
     bool ValoreCambiato() const override { return DVal() != FValoreIngresso; }
-    void ResetFocusVI() override;
-    void ResetFocusCC() override;
     QWidget *Widget() override { return this; }
 
     TKoDateEdit *Editor() const { return FEditor; }
@@ -56,10 +54,12 @@ public:
     // Moves the date by one day, as the stepper's arrows do.
     void Passo(int Giorni);
 
+protected:
+    void FissaRiferimento() override;
+    void RipristinaRiferimento() override;
+
 private:
     void AggiornaGiorno();
-    void IngressoComposto();
-    void UscitaComposto();
 
     TKoDateEdit *FEditor;
     QLineEdit *FGiorno;

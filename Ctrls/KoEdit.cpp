@@ -94,21 +94,24 @@ void TKoEdit::SetTVal(const QString &S)
 
 bool TKoEdit::ValoreCambiato() const { return TVal() != FValuePrec; }
 
-void TKoEdit::ResetFocusVI()
+void TKoEdit::RipristinaRiferimento()
 {
-    FReset = true;
     TVal();   // what is shown now, so that the previous value really comes back
     SetTVal(FValuePrec);
-    setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
 }
 
-void TKoEdit::ResetFocusCC()
+void TKoEdit::FissaRiferimento() { FValuePrec = TVal(); }
+
+void TKoEdit::RiferimentoIngresso()
 {
-    FReset = true;
-    FValuePrec = TVal();
-    setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
+    const QString V = TVal();
+    FValuePrec = Mascherato() ? V : V.trimmed();
+}
+
+void TKoEdit::MostraFuoco(bool Attivo)
+{
+    FColoreFocusAttivo = Attivo;
+    AggiornaColori();
 }
 
 void TKoEdit::SetEvidenziato(bool B)
@@ -132,15 +135,7 @@ void TKoEdit::changeEvent(QEvent *E)
 void TKoEdit::focusInEvent(QFocusEvent *E)
 {
     QLineEdit::focusInEvent(E);
-    if (FDentro) return;   // back from another window: not a new entry
-    FDentro = true;
-    if (!FReset) {
-        if (OnEnter) OnEnter(this);
-        const QString V = TVal();
-        FValuePrec = Mascherato() ? V : V.trimmed();
-        FColoreFocusAttivo = true;
-        AggiornaColori();
-    }
+    if (!Ingresso()) return;
     if (!FAutoSelect) {
         deselect();
         setCursorPosition(0);
@@ -152,11 +147,7 @@ void TKoEdit::focusInEvent(QFocusEvent *E)
 void TKoEdit::focusOutEvent(QFocusEvent *E)
 {
     QLineEdit::focusOutEvent(E);
-    if (KoFocusDiFinestra(E) || !FDentro) return;
-    FDentro = false;
-    FInUscita = true;
-    EseguiUscita();
-    FInUscita = false;
+    if (!KoFocusDiFinestra(E)) Uscita();
 }
 
 void TKoEdit::EseguiUscita()
@@ -179,27 +170,21 @@ void TKoEdit::EseguiUscita()
             }
         }
     }
-    UscitaTesto();
+    UscitaValore();
 }
 
-void TKoEdit::UscitaTesto()
+void TKoEdit::NormalizzaUscita()
 {
-    if (!FReset) {
-        if (FCaseType != ctTime) {
-            if (!Mascherato() && text() != text().trimmed()) setText(text().trimmed());
-            const QString Prec = FValuePrec;
-            SetTVal(Mascherato() ? displayText() : text());
-            FValuePrec = Prec;
-        }
-        if (OnExit) OnExit(this);
-        if (!FReset && OnCommandSend && !TVal().trimmed().isEmpty()) OnCommandSend(this);
-    }
-    if (!FReset) {
-        FColoreFocusAttivo = false;
-        AggiornaColori();
-        if (TVal() != FValuePrec) FModified = true;
-    }
-    FReset = false;
+    if (FCaseType == ctTime) return;
+    if (!Mascherato() && text() != text().trimmed()) setText(text().trimmed());
+    const QString Prec = FValuePrec;
+    SetTVal(Mascherato() ? displayText() : text());
+    FValuePrec = Prec;
+}
+
+void TKoEdit::DopoUscita()
+{
+    if (OnCommandSend && !TVal().trimmed().isEmpty()) OnCommandSend(this);
 }
 
 QChar TKoEdit::FiltraCarattere(QChar C, bool CapsConShift)

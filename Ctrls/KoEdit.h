@@ -37,9 +37,8 @@ public:
     std::function<void(QWidget *)> OnCommandSend;
 
     bool ValoreCambiato() const override;
-    void ResetFocusVI() override;
-    void ResetFocusCC() override;
     QWidget *Widget() override { return this; }
+    bool FermataFrecce() const override { return true; }
 
     // True while the box shows the focus colour (tests and the date editor).
     bool ColoreFocus() const { return FColoreFocusAttivo; }
@@ -50,10 +49,14 @@ protected:
     void keyPressEvent(QKeyEvent *E) override;
     void changeEvent(QEvent *E) override;
 
-    // The leaving steps; the date editor's text part adds its date check.
-    virtual void EseguiUscita();
-    // The steps shared by every text editor when the focus leaves it.
-    void UscitaTesto();
+    // A time box checks its time first; the date editor's text part its date.
+    void EseguiUscita() override;
+    void FissaRiferimento() override;
+    void RiferimentoIngresso() override;
+    void RipristinaRiferimento() override;
+    void NormalizzaUscita() override;
+    void DopoUscita() override;
+    void MostraFuoco(bool Attivo) override;
     bool Mascherato() const { return !inputMask().isEmpty(); }
     void AggiornaColori();
 

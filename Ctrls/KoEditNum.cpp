@@ -144,20 +144,10 @@ void TKoEditNum::ImpostaDecimali(int N)
     setText(T);
 }
 
-void TKoEditNum::ResetFocusVI()
+void TKoEditNum::MostraFuoco(bool Attivo)
 {
-    FReset = true;
-    SetNVal(FValuePrec);
-    setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
-}
-
-void TKoEditNum::ResetFocusCC()
-{
-    FReset = true;
-    FValuePrec = NVal();
-    setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
+    FColoreFocusAttivo = Attivo;
+    AggiornaColori();
 }
 
 void TKoEditNum::SetEvidenziato(bool B)
@@ -351,25 +341,13 @@ void TKoEditNum::keyPressEvent(QKeyEvent *E)
 void TKoEditNum::focusInEvent(QFocusEvent *E)
 {
     QLineEdit::focusInEvent(E);
-    if (FDentro) return;
-    FDentro = true;
-    if (!FReset) {
-        if (OnEnter) OnEnter(this);
-        FValuePrec = NVal();
-        FColoreFocusAttivo = true;
-        AggiornaColori();
-    }
-    selectAll();
+    if (Ingresso()) selectAll();
 }
 
 void TKoEditNum::focusOutEvent(QFocusEvent *E)
 {
     QLineEdit::focusOutEvent(E);
-    if (KoFocusDiFinestra(E) || !FDentro) return;
-    FDentro = false;
-    FInUscita = true;
-    EseguiUscita();
-    FInUscita = false;
+    if (!KoFocusDiFinestra(E)) Uscita();
 }
 
 void TKoEditNum::EseguiUscita()
@@ -392,28 +370,24 @@ void TKoEditNum::EseguiUscita()
             }
         }
     }
-    if (!FReset) {
-        const QString Prima = SenzaMigliaia(text());
-        if (FMaxDecimals > 0) PassoForzato();
-        Currency V;
-        if (Prima.isEmpty() || Prima == QStringLiteral("-") || !LeggiNumero(Prima, V)) {
-            if (!Prima.isEmpty() && Prima != QStringLiteral("-") && FLimMinDato
-                && FLimMin > Currency()) {
-                const Currency Prec = FValuePrec;
-                SetNVal(FLimMin);
-                FValuePrec = Prec;
-            } else {
-                // Zero shown as every other value of the box, decimals included.
-                setText(QStringLiteral("0"));
-                if (FMaxDecimals > 0) PassoForzato();
-            }
+    UscitaValore();
+}
+
+void TKoEditNum::NormalizzaUscita()
+{
+    const QString Prima = SenzaMigliaia(text());
+    if (FMaxDecimals > 0) PassoForzato();
+    Currency V;
+    if (Prima.isEmpty() || Prima == QStringLiteral("-") || !LeggiNumero(Prima, V)) {
+        if (!Prima.isEmpty() && Prima != QStringLiteral("-") && FLimMinDato
+            && FLimMin > Currency()) {
+            const Currency Prec = FValuePrec;
+            SetNVal(FLimMin);
+            FValuePrec = Prec;
+        } else {
+            // Zero shown as every other value of the box, decimals included.
+            setText(QStringLiteral("0"));
+            if (FMaxDecimals > 0) PassoForzato();
         }
-        if (OnExit) OnExit(this);
     }
-    if (!FReset) {
-        FColoreFocusAttivo = false;
-        AggiornaColori();
-        if (NVal() != FValuePrec) FModified = true;
-    }
-    FReset = false;
 }

@@ -41,9 +41,8 @@ public:
     void SetEvidenziato(bool B);
 
     bool ValoreCambiato() const override { return NVal() != FValuePrec; }
-    void ResetFocusVI() override;
-    void ResetFocusCC() override;
     QWidget *Widget() override { return this; }
+    bool FermataFrecce() const override { return true; }
 
     bool ColoreFocus() const { return FColoreFocusAttivo; }
     QSize sizeHint() const override;
@@ -56,6 +55,12 @@ protected:
     void focusOutEvent(QFocusEvent *E) override;
     void keyPressEvent(QKeyEvent *E) override;
     void changeEvent(QEvent *E) override;
+    // The limits are checked first.
+    void EseguiUscita() override;
+    void FissaRiferimento() override { FValuePrec = NVal(); }
+    void RipristinaRiferimento() override { SetNVal(FValuePrec); }
+    void NormalizzaUscita() override;
+    void MostraFuoco(bool Attivo) override;
 
 private:
     void Passo(QChar K);
@@ -64,7 +69,6 @@ private:
     void InserisciTesto(const QString &S);
     QString Raggruppa(const QString &Int) const;
     QString SenzaMigliaia(const QString &S) const;
-    void EseguiUscita();
     void AggiornaColori();
     int DecimaliMoney() const;
 

@@ -64,8 +64,6 @@ void RichiediData(const QString &D)
     if (!DtValid(D)) throw EKoError(MsgDataNonValida);
 }
 
-QString Due(int N) { return QStringLiteral("%1").arg(N, 2, 10, QChar(u'0')); }
-
 // Windows-1252 bytes 0x80..0x9F; the five holes map to the same code points,
 // as the system conversion does.
 const char16_t Cp1252Alti[32] = {

@@ -68,51 +68,16 @@ void TKoRadioGroup::SetNVal(int V)
     FValuePrec = NVal();
 }
 
-void TKoRadioGroup::ResetFocusVI()
+void TKoRadioGroup::RiprendiFuoco()
 {
-    FReset = true;
-    SetNVal(FValuePrec);
     if (QAbstractButton *B = FGruppo->checkedButton()) B->setFocus(Qt::OtherFocusReason);
     else if (!FBottoni.isEmpty()) FBottoni[0]->setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
-}
-
-void TKoRadioGroup::ResetFocusCC()
-{
-    FReset = true;
-    FValuePrec = NVal();
-    if (QAbstractButton *B = FGruppo->checkedButton()) B->setFocus(Qt::OtherFocusReason);
-    else if (!FBottoni.isEmpty()) FBottoni[0]->setFocus(Qt::OtherFocusReason);
-    if (!FInUscita) FReset = false;
-}
-
-void TKoRadioGroup::Ingresso()
-{
-    if (FDentro) return;
-    FDentro = true;
-    if (!FReset) {
-        if (OnEnter) OnEnter(this);
-        FValuePrec = NVal();
-    }
-}
-
-void TKoRadioGroup::Uscita()
-{
-    if (!FDentro) return;
-    FDentro = false;
-    FInUscita = true;
-    if (!FReset) {
-        if (OnExit) OnExit(this);
-        if (!FReset && NVal() != FValuePrec) FModified = true;
-    }
-    FInUscita = false;
-    FReset = false;
 }
 
 bool TKoRadioGroup::eventFilter(QObject *O, QEvent *E)
 {
     if (E->type() == QEvent::FocusIn) {
-        if (!KoFocusDiFinestra(static_cast<QFocusEvent *>(E)) || !FDentro) Ingresso();
+        Ingresso();
     } else if (E->type() == QEvent::FocusOut) {
         auto *F = static_cast<QFocusEvent *>(E);
         QWidget *Nuovo = QApplication::focusWidget();

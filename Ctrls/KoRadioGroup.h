@@ -27,8 +27,6 @@ public:
     int ValuePrec() const { return FValuePrec; }
 
     bool ValoreCambiato() const override { return NVal() != FValuePrec; }
-    void ResetFocusVI() override;
-    void ResetFocusCC() override;
     QWidget *Widget() override { return this; }
 
 signals:
@@ -36,11 +34,13 @@ signals:
 
 protected:
     bool eventFilter(QObject *O, QEvent *E) override;
+    void FissaRiferimento() override { FValuePrec = NVal(); }
+    void RipristinaRiferimento() override { SetNVal(FValuePrec); }
+    // The focus goes to the checked button, or the first when none is.
+    void RiprendiFuoco() override;
 
 private:
     void Disponi();
-    void Ingresso();
-    void Uscita();
 
     QButtonGroup *FGruppo;
     QGridLayout *FGriglia;

@@ -15,12 +15,40 @@ namespace {
 // under this document child, whose name no parsed document can hold.
 constexpr const char *NomeParcheggio = "#parcheggio";
 
+// No parsed name starts with "#": most names are told apart by their first letter.
+bool NomeDelParcheggio(const char *Nome)
+{
+    return Nome[0] == '#' && std::strcmp(Nome, NomeParcheggio) == 0;
+}
+
 bool IsParcheggio(const pugi::xml_node &N)
 {
-    return N.type() == pugi::node_element && std::strcmp(N.name(), NomeParcheggio) == 0;
+    return N.type() == pugi::node_element && NomeDelParcheggio(N.name());
 }
 
 std::string U8(const QString &S) { return S.toStdString(); }
+
+// The value of an attribute or a node from a QString. Most values of a note are
+// short and ASCII: they go in from a buffer on the stack, with no allocation.
+template <class T> void ImpostaValore(T Dest, const QString &S)
+{
+    constexpr qsizetype Max = 128;
+    const qsizetype N = S.size();
+    if (N <= Max) {
+        char Buf[Max];
+        const QChar *U = S.constData();
+        qsizetype i = 0;
+        while (i < N && U[i].unicode() != 0 && U[i].unicode() < 0x80) {
+            Buf[i] = char(U[i].unicode());
+            ++i;
+        }
+        if (i == N) {
+            Dest.set_value(Buf, std::size_t(N));
+            return;
+        }
+    }
+    Dest.set_value(U8(S).c_str());
+}
 QString Q(const char *S) { return QString::fromUtf8(S); }
 
 bool Blank(const QString &S)
@@ -40,131 +68,6 @@ QString TrimBlanks(const QString &S)
 
 // ---- the serializer: one node a line, two blanks a level, text on its element's line
 
-void Escape(std::string &Out, const char *S, bool Attributo)
-{
-    for (; *S; ++S) {
-        switch (*S) {
-        case '&': Out += "&amp;"; break;
-        case '<': Out += "&lt;"; break;
-        case '>': Out += "&gt;"; break;
-        case '"':
-            if (Attributo) Out += "&quot;";
-            else Out += *S;
-            break;
-        case '\r': Out += "&#13;"; break;
-        case '\n':
-            if (Attributo) Out += "&#10;";
-            else Out += *S;
-            break;
-        case '\t':
-            if (Attributo) Out += "&#9;";
-            else Out += *S;
-            break;
-        default: Out += *S;
-        }
-    }
-}
-
-void ScriviCData(std::string &Out, const char *S)
-{
-    // "]]>" cannot live inside one section: it is split across two.
-    std::string V = S;
-    std::string::size_type P = 0;
-    while ((P = V.find("]]>", P)) != std::string::npos) {
-        V.replace(P, 3, "]]]]><![CDATA[>");
-        P += 15;
-    }
-    Out += "<![CDATA[";
-    Out += V;
-    Out += "]]>";
-}
-
-void ScriviInLinea(std::string &Out, const pugi::xml_node &N);
-
-void ScriviApertura(std::string &Out, const pugi::xml_node &N)
-{
-    Out += '<';
-    Out += N.name();
-    for (const pugi::xml_attribute &A : N.attributes()) {
-        Out += ' ';
-        Out += A.name();
-        Out += "=\"";
-        Escape(Out, A.value(), true);
-        Out += '"';
-    }
-}
-
-void ScriviFoglia(std::string &Out, const pugi::xml_node &N)
-{
-    switch (N.type()) {
-    case pugi::node_pcdata: Escape(Out, N.value(), false); break;
-    case pugi::node_cdata: ScriviCData(Out, N.value()); break;
-    case pugi::node_comment:
-        Out += "<!--";
-        Out += N.value();
-        Out += "-->";
-        break;
-    case pugi::node_pi:
-        Out += "<?";
-        Out += N.name();
-        if (*N.value()) {
-            Out += ' ';
-            Out += N.value();
-        }
-        Out += "?>";
-        break;
-    case pugi::node_doctype:
-        Out += "<!DOCTYPE ";
-        Out += N.value();
-        Out += '>';
-        break;
-    case pugi::node_element: ScriviInLinea(Out, N); break;
-    default: break;
-    }
-}
-
-void ScriviInLinea(std::string &Out, const pugi::xml_node &N)
-{
-    ScriviApertura(Out, N);
-    if (!N.first_child()) {
-        Out += "/>";
-        return;
-    }
-    Out += '>';
-    for (const pugi::xml_node &C : N.children()) ScriviFoglia(Out, C);
-    Out += "</";
-    Out += N.name();
-    Out += '>';
-}
-
-void ScriviNodo(std::string &Out, const pugi::xml_node &N, int Livello)
-{
-    if (IsParcheggio(N) || N.type() == pugi::node_declaration) return;
-    const std::string Rientro(std::size_t(Livello) * 2, ' ');
-    Out += Rientro;
-    if (N.type() != pugi::node_element) {
-        ScriviFoglia(Out, N);
-        Out += '\n';
-        return;
-    }
-    bool Testo = false;
-    for (const pugi::xml_node &C : N.children())
-        if (C.type() == pugi::node_pcdata || C.type() == pugi::node_cdata) Testo = true;
-    if (!N.first_child() || Testo) {
-        // Text is never re-indented: it stays exactly as it was given.
-        ScriviInLinea(Out, N);
-        Out += '\n';
-        return;
-    }
-    ScriviApertura(Out, N);
-    Out += ">\n";
-    for (const pugi::xml_node &C : N.children()) ScriviNodo(Out, C, Livello + 1);
-    Out += Rientro;
-    Out += "</";
-    Out += N.name();
-    Out += ">\n";
-}
-
 QString NomeCarattere(char32_t U)
 {
     return QStringLiteral("\"%1\" (U+%2)")
@@ -173,56 +76,285 @@ QString NomeCarattere(char32_t U)
         .toUpper();
 }
 
-// The serialized text goes from UTF-8 straight to single bytes: the note's text is
-// mostly ASCII, which passes through untouched.
-QByteArray Codifica(const std::string &Utf8, bool Win1252, const QString &NomeCodifica)
+[[noreturn]] Q_DECL_COLD_FUNCTION void NonRappresentabile(char32_t U, const QString &NomeCodifica)
 {
-    QByteArray R;
-    R.resize(qsizetype(Utf8.size()));
-    char *Dest = R.data();
-    const auto *P = reinterpret_cast<const unsigned char *>(Utf8.data());
-    const auto *const Fine = P + Utf8.size();
-    while (P < Fine) {
-        const unsigned char B0 = *P;
-        if (B0 < 0x80) {
-            *Dest++ = char(B0);
-            ++P;
-            continue;
+    throw EKoError(QStringLiteral("WriteXmlToString: il carattere %1 non è rappresentabile "
+                                  "nella codifica %2")
+                       .arg(NomeCarattere(U), NomeCodifica));
+}
+
+enum class TCodificaXml { Utf8, Latin1, Win1252 };
+
+// What a byte of the document's text needs on the way out: nothing (copied with its
+// run), an entity, or, in a single-byte encoding, the decoding of its UTF-8 sequence.
+enum TTrattamento : unsigned char { tCopia, tFine, tEntita, tMultibyte };
+enum class TModoTesto { Grezzo, Elemento, Attributo };
+
+struct TTabellaTesto {
+    TTrattamento T[256];
+};
+
+constexpr TTabellaTesto Tabella(TModoTesto Modo, bool Multibyte)
+{
+    TTabellaTesto R{};
+    for (int c = 0; c < 256; ++c) R.T[c] = (c >= 0x80 && Multibyte) ? tMultibyte : tCopia;
+    R.T[0] = tFine;
+    if (Modo != TModoTesto::Grezzo) R.T['&'] = R.T['<'] = R.T['>'] = R.T['\r'] = tEntita;
+    if (Modo == TModoTesto::Attributo) R.T['"'] = R.T['\n'] = R.T['\t'] = tEntita;
+    return R;
+}
+
+constexpr TTabellaTesto Tabelle[2][3] = {
+    {Tabella(TModoTesto::Grezzo, false), Tabella(TModoTesto::Elemento, false),
+     Tabella(TModoTesto::Attributo, false)},
+    {Tabella(TModoTesto::Grezzo, true), Tabella(TModoTesto::Elemento, true),
+     Tabella(TModoTesto::Attributo, true)},
+};
+
+// The serialized text is written straight into the result, already in the
+// document's encoding: the note is mostly ASCII, copied a run at a time.
+class TScrittoreXml {
+public:
+    TScrittoreXml(TCodificaXml Codifica, const QString &NomeCodifica)
+        : Codifica(Codifica), NomeCodifica(NomeCodifica)
+    {
+        for (int m = 0; m < 3; ++m) Tab[m] = Tabelle[Codifica != TCodificaXml::Utf8][m].T;
+        R.resize(16 * 1024);
+        P = R.data();
+        Lim = P + R.size();
+    }
+
+    QByteArray Risultato()
+    {
+        R.truncate(P - R.data());
+        return std::move(R);
+    }
+
+    void Markup(std::string_view S)
+    {
+        Spazio(S.size());
+        std::memcpy(P, S.data(), S.size());
+        P += S.size();
+    }
+    void Markup(char C)
+    {
+        Spazio(1);
+        *P++ = C;
+    }
+    void Rientro(int Livello)
+    {
+        const std::size_t N = std::size_t(Livello) * 2;
+        Spazio(N);
+        std::memset(P, ' ', N);
+        P += N;
+    }
+
+    // A text of the document (a name, a value): entities as Modo wants them, each
+    // character in the document's encoding. Copied a block at a time, so that the
+    // room left is checked once a block rather than once a byte.
+    void Testo(const char *S, TModoTesto Modo)
+    {
+        constexpr std::size_t Blocco = 64;
+        const TTrattamento *const T = Tab[int(Modo)];
+        auto Q = reinterpret_cast<const unsigned char *>(S);
+        for (;;) {
+            Spazio(Blocco);
+            // A local cursor: a store through P could otherwise be P itself.
+            char *D = P;
+            const char *const Stop = D + Blocco;
+            while (D != Stop && T[*Q] == tCopia) *D++ = char(*Q++);
+            P = D;
+            if (D == Stop) continue;
+            if (T[*Q] == tFine) return;
+            Q = NonCopiato(Q, T[*Q]);
         }
-        // Our own serializer wrote this text from valid UTF-8, so the sequence
-        // is complete; a stray byte reads as itself and is judged like any other.
+    }
+
+    // "]]>" cannot live inside one section: it is split across two.
+    void CData(const char *S)
+    {
+        Markup("<![CDATA[");
+        for (const char *F; (F = std::strstr(S, "]]>")); S = F + 3) {
+            Testo(std::string(S, F).c_str(), TModoTesto::Grezzo);
+            Markup("]]]]><![CDATA[>");
+        }
+        Testo(S, TModoTesto::Grezzo);
+        Markup("]]>");
+    }
+
+private:
+    void Spazio(std::size_t N)
+    {
+        if (std::size_t(Lim - P) < N) Cresci(N);
+    }
+
+    Q_NEVER_INLINE void Cresci(std::size_t N)
+    {
+        const qsizetype Usati = P - R.data();
+        R.resize(std::max<qsizetype>(Usati + qsizetype(N), R.size() * 2));
+        P = R.data() + Usati;
+        Lim = R.data() + R.size();
+    }
+
+    static std::string_view Entita(unsigned char C)
+    {
+        switch (C) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        case '\r': return "&#13;";
+        case '\n': return "&#10;";
+        default: return "&#9;";
+        }
+    }
+
+    // An entity, or a character of a single-byte encoding: out of the copying loop.
+    Q_NEVER_INLINE const unsigned char *NonCopiato(const unsigned char *Q, TTrattamento T)
+    {
+        if (T == tEntita) {
+            Markup(Entita(*Q));
+            return Q + 1;
+        }
+        return Carattere(Q);
+    }
+
+    // One character of the UTF-8 text as a single byte. Our own document holds
+    // valid UTF-8, so a sequence is complete; a stray byte reads as itself and is
+    // judged like any other.
+    const unsigned char *Carattere(const unsigned char *Q)
+    {
+        const unsigned char B0 = *Q;
         char32_t U = B0;
         int Len = 1;
         if ((B0 & 0xE0) == 0xC0) { U = B0 & 0x1F; Len = 2; }
         else if ((B0 & 0xF0) == 0xE0) { U = B0 & 0x0F; Len = 3; }
         else if ((B0 & 0xF8) == 0xF0) { U = B0 & 0x07; Len = 4; }
-        if (Fine - P < Len) Len = 1;
-        for (int k = 1; k < Len; ++k) U = (U << 6) | (P[k] & 0x3F);
-        P += Len;
-        const int B = U > 0xFFFF ? -1
-                      : Win1252 ? CarattereWin1252(QChar(char16_t(U)))
-                                : (U <= 0xFF ? int(U) : -1);
-        if (B < 0) {
-            // Dropping it would change the note without a word: the user must decide.
-            throw EKoError(QStringLiteral("WriteXmlToString: il carattere %1 non è rappresentabile "
-                                          "nella codifica %2")
-                               .arg(NomeCarattere(U), NomeCodifica));
+        for (int k = 1; k < Len; ++k) {
+            // The text ends early: the lead byte stands alone.
+            if (Q[k] == 0) { U = B0; Len = 1; break; }
+            U = (U << 6) | (Q[k] & 0x3F);
         }
-        *Dest++ = char(B);
+        const int B = U > 0xFFFF ? -1
+                      : Codifica == TCodificaXml::Win1252 ? CarattereWin1252(QChar(char16_t(U)))
+                                                           : (U <= 0xFF ? int(U) : -1);
+        // Dropping it would change the note without a word: the user must decide.
+        if (B < 0) NonRappresentabile(U, NomeCodifica);
+        Markup(char(B));
+        return Q + Len;
     }
-    R.truncate(Dest - R.data());
-    return R;
+
+    TCodificaXml Codifica;
+    QString NomeCodifica;
+    const TTrattamento *Tab[3];
+    QByteArray R;
+    char *P = nullptr;
+    char *Lim = nullptr;
+};
+
+void ScriviInLinea(TScrittoreXml &Out, const pugi::xml_node &N, const char *Nome,
+                   const pugi::xml_node &Primo, pugi::xml_node_type TipoPrimo);
+
+void ScriviApertura(TScrittoreXml &Out, const pugi::xml_node &N, const char *Nome)
+{
+    Out.Markup('<');
+    Out.Testo(Nome, TModoTesto::Grezzo);
+    for (pugi::xml_attribute A = N.first_attribute(); A; A = A.next_attribute()) {
+        Out.Markup(' ');
+        Out.Testo(A.name(), TModoTesto::Grezzo);
+        Out.Markup("=\"");
+        Out.Testo(A.value(), TModoTesto::Attributo);
+        Out.Markup('"');
+    }
 }
 
-// The first occurrence of Cosa, compared ignoring the case of ASCII letters.
-void SostituisciPrimoAscii(std::string &Testo, std::string_view Cosa, std::string_view Con)
+void ScriviChiusura(TScrittoreXml &Out, const char *Nome)
 {
-    const auto It = std::search(Testo.begin(), Testo.end(), Cosa.begin(), Cosa.end(),
-                                [](char a, char b) {
-                                    return std::tolower(static_cast<unsigned char>(a))
-                                           == std::tolower(static_cast<unsigned char>(b));
-                                });
-    if (It != Testo.end()) Testo.replace(std::size_t(It - Testo.begin()), Cosa.size(), Con);
+    Out.Markup("</");
+    Out.Testo(Nome, TModoTesto::Grezzo);
+    Out.Markup('>');
+}
+
+void ScriviFoglia(TScrittoreXml &Out, const pugi::xml_node &N, pugi::xml_node_type Tipo)
+{
+    switch (Tipo) {
+    case pugi::node_pcdata: Out.Testo(N.value(), TModoTesto::Elemento); break;
+    case pugi::node_cdata: Out.CData(N.value()); break;
+    case pugi::node_comment:
+        Out.Markup("<!--");
+        Out.Testo(N.value(), TModoTesto::Grezzo);
+        Out.Markup("-->");
+        break;
+    case pugi::node_pi:
+        Out.Markup("<?");
+        Out.Testo(N.name(), TModoTesto::Grezzo);
+        if (*N.value()) {
+            Out.Markup(' ');
+            Out.Testo(N.value(), TModoTesto::Grezzo);
+        }
+        Out.Markup("?>");
+        break;
+    case pugi::node_doctype:
+        Out.Markup("<!DOCTYPE ");
+        Out.Testo(N.value(), TModoTesto::Grezzo);
+        Out.Markup('>');
+        break;
+    case pugi::node_element: {
+        const pugi::xml_node Primo = N.first_child();
+        ScriviInLinea(Out, N, N.name(), Primo, Primo.type());
+        break;
+    }
+    default: break;
+    }
+}
+
+void ScriviInLinea(TScrittoreXml &Out, const pugi::xml_node &N, const char *Nome,
+                   const pugi::xml_node &Primo, pugi::xml_node_type TipoPrimo)
+{
+    ScriviApertura(Out, N, Nome);
+    if (!Primo) {
+        Out.Markup("/>");
+        return;
+    }
+    Out.Markup('>');
+    ScriviFoglia(Out, Primo, TipoPrimo);
+    for (pugi::xml_node C = Primo.next_sibling(); C; C = C.next_sibling()) ScriviFoglia(Out, C, C.type());
+    ScriviChiusura(Out, Nome);
+}
+
+void ScriviNodo(TScrittoreXml &Out, const pugi::xml_node &N, int Livello)
+{
+    const pugi::xml_node_type Tipo = N.type();
+    if (Tipo == pugi::node_declaration) return;
+    if (Tipo != pugi::node_element) {
+        Out.Rientro(Livello);
+        ScriviFoglia(Out, N, Tipo);
+        Out.Markup('\n');
+        return;
+    }
+    const char *const Nome = N.name();
+    if (NomeDelParcheggio(Nome)) return;
+    Out.Rientro(Livello);
+    const pugi::xml_node Primo = N.first_child();
+    const pugi::xml_node_type TipoPrimo = Primo.type();
+    const auto DiTesto = [](pugi::xml_node_type T) {
+        return T == pugi::node_pcdata || T == pugi::node_cdata;
+    };
+    bool Testo = !Primo || DiTesto(TipoPrimo);
+    for (pugi::xml_node C = Primo.next_sibling(); C && !Testo; C = C.next_sibling())
+        Testo = DiTesto(C.type());
+    if (Testo) {
+        // Text is never re-indented: it stays exactly as it was given.
+        ScriviInLinea(Out, N, Nome, Primo, TipoPrimo);
+        Out.Markup('\n');
+        return;
+    }
+    ScriviApertura(Out, N, Nome);
+    Out.Markup(">\n");
+    for (pugi::xml_node C = Primo; C; C = C.next_sibling()) ScriviNodo(Out, C, Livello + 1);
+    Out.Rientro(Livello);
+    ScriviChiusura(Out, Nome);
+    Out.Markup('\n');
 }
 
 void SostituisciPrimo(QString &Testo, const QString &Cosa, const QString &Con)
@@ -334,7 +466,7 @@ TKoXmlNode UtilityXML_CreateChild(TKoXMLDocument &Doc, const QString &Name, cons
                                   const TVarRecList &AttrNames, const TVarRecList &AttrValues)
 {
     TKoXmlNode E = CreateElement(Doc, Name, AttrNames, AttrValues);
-    if (!Blank(Text)) E.append_child(pugi::node_pcdata).set_value(U8(Text).c_str());
+    if (!Blank(Text)) Node_SetValue(E.append_child(pugi::node_pcdata), Text);
     return E;
 }
 
@@ -343,7 +475,7 @@ TKoXmlNode UtilityXML_CreateChildCDATASection(TKoXMLDocument &Doc, const QString
                                               const TVarRecList &AttrValues)
 {
     TKoXmlNode E = CreateElement(Doc, Name, AttrNames, AttrValues);
-    E.append_child(pugi::node_cdata).set_value(U8(Text).c_str());
+    Node_SetValue(E.append_child(pugi::node_cdata), Text);
     return E;
 }
 
@@ -373,27 +505,40 @@ void Element_SetAttribute(TKoXmlNode Element, const QString &Name, const QString
     const std::string N = U8(Name);
     pugi::xml_attribute A = Element.attribute(N.c_str());
     if (!A) A = Element.append_attribute(N.c_str());
-    A.set_value(U8(Value).c_str());
+    Attribute_SetValue(A, Value);
+}
+
+void Node_SetValue(TKoXmlNode Node, const QString &Value) { ImpostaValore(Node, Value); }
+
+void Attribute_SetValue(pugi::xml_attribute Attribute, const QString &Value)
+{
+    ImpostaValore(Attribute, Value);
 }
 
 QByteArray WriteXmlToString(const TKoXMLDocument *Doc)
 {
     if (!Doc) return {};
-    std::string Out = "<?xml version=\"" + U8(Doc->Version) + "\" encoding=\"UTF-8\"?>\n";
-    for (const pugi::xml_node &C : Doc->Dom().children()) ScriviNodo(Out, C, 0);
-
     const QString Enc = Doc->Encoding;
-    if (Enc.isEmpty() || Enc.compare(u"UTF-8", Qt::CaseInsensitive) == 0)
-        return QByteArray::fromStdString(Out);
-    if (Enc.compare(u"ISO-8859-1", Qt::CaseInsensitive) == 0) {
-        SostituisciPrimoAscii(Out, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
-        return Codifica(Out, false, QStringLiteral("ISO-8859-1"));
+    TCodificaXml Codifica = TCodificaXml::Utf8;
+    QString Dichiarata = QStringLiteral("UTF-8");
+    if (Enc.isEmpty() || Enc.compare(u"UTF-8", Qt::CaseInsensitive) == 0) {
+    } else if (Enc.compare(u"ISO-8859-1", Qt::CaseInsensitive) == 0) {
+        Codifica = TCodificaXml::Latin1;
+        Dichiarata = QStringLiteral("ISO-8859-1");
+    } else if (Enc.compare(u"WINDOWS-1252", Qt::CaseInsensitive) == 0) {
+        Codifica = TCodificaXml::Win1252;
+        Dichiarata = QStringLiteral("Windows-1252");
+    } else {
+        throw EKoError(QStringLiteral("WriteXmlToString: codifica \"%1\" non gestita").arg(Enc));
     }
-    if (Enc.compare(u"WINDOWS-1252", Qt::CaseInsensitive) == 0) {
-        SostituisciPrimoAscii(Out, "encoding=\"UTF-8\"", "encoding=\"Windows-1252\"");
-        return Codifica(Out, true, QStringLiteral("Windows-1252"));
-    }
-    throw EKoError(QStringLiteral("WriteXmlToString: codifica \"%1\" non gestita").arg(Enc));
+    TScrittoreXml Out(Codifica, Dichiarata);
+    Out.Markup("<?xml version=\"");
+    Out.Testo(U8(Doc->Version).c_str(), TModoTesto::Grezzo);
+    Out.Markup("\" encoding=\"");
+    Out.Markup(Dichiarata.toStdString());
+    Out.Markup("\"?>\n");
+    for (pugi::xml_node C = Doc->Dom().first_child(); C; C = C.next_sibling()) ScriviNodo(Out, C, 0);
+    return Out.Risultato();
 }
 
 // ---------------------------------------------------------------- reading and querying

@@ -48,6 +48,9 @@ void UtilityXML_AppendChild(TKoXmlNode Parent, TKoXMLDocument &Doc, const QStrin
                             const QString &Text);
 void Node_AppendChild(TKoXmlNode Parent, TKoXmlNode Child);
 void Element_SetAttribute(TKoXmlNode Element, const QString &Name, const QString &Value);
+// The text of a text or CDATA node, the value of an attribute.
+void Node_SetValue(TKoXmlNode Node, const QString &Value);
+void Attribute_SetValue(pugi::xml_attribute Attribute, const QString &Value);
 // The serialized document, encoded as the document declares (ISO-8859-1,
 // Windows-1252 or UTF-8). Raises EKoError for an unknown encoding and for a
 // character the encoding cannot hold.

@@ -1,20 +1,64 @@
-# nir_library(NAME DIR dir [GLOB patterns...] [EXCLUDE names...] DEPS deps...)
-# A library made of the sources found in DIR; while DIR has none yet it is an
-# interface library, so that the targets above it configure all the same.
+# nir_warnings(TARGET): the warnings every target of the project is built with
+# (applied to all of them by nir_warnings_sotto at the end of the configuration).
+# Qt's headers come in as system headers, so only our own code is judged; the
+# sources that automoc generates are left alone.
+option(NIR_WERROR "Treat the project's warnings as errors" OFF)
+function(nir_warnings name)
+  get_target_property(tipo ${name} TYPE)
+  if(NOT tipo MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+    return()
+  endif()
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${NIR_WERROR}>:-Werror>)
+  get_target_property(automoc ${name} AUTOMOC)
+  if(automoc)
+    get_target_property(bin ${name} BINARY_DIR)
+    set(mocs ${bin}/${name}_autogen/mocs_compilation.cpp)
+    set_source_files_properties(${mocs} TARGET_DIRECTORY ${name} PROPERTIES COMPILE_OPTIONS "-w")
+  endif()
+endfunction()
+
+# nir_warnings_sotto(DIR): nir_warnings on every target made in DIR and below it;
+# called once the whole tree is configured, so that no target is forgotten.
+function(nir_warnings_sotto dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    nir_warnings(${t})
+  endforeach()
+  get_property(subs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(d IN LISTS subs)
+    nir_warnings_sotto(${d})
+  endforeach()
+endfunction()
+
+# nir_library(NAME DIR dir [GLOB patterns...] [EXCLUDE names...] [ALLOW_EMPTY] DEPS deps...)
+# A library made of the sources found in DIR. A folder that does not exist, or a
+# pattern that finds nothing, stops the configuration: a misspelt name must not
+# leave a library quietly empty. Only a library marked ALLOW_EMPTY (a folder whose
+# modules are still to come) may have no sources; it is then an interface library,
+# so that the targets above it configure all the same.
 function(nir_library name)
-  cmake_parse_arguments(A "" "DIR" "GLOB;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(A "ALLOW_EMPTY" "DIR" "GLOB;EXCLUDE;DEPS" ${ARGN})
+  if(NOT IS_DIRECTORY ${A_DIR})
+    message(FATAL_ERROR "nir_library(${name}): the folder ${A_DIR} does not exist")
+  endif()
   if(NOT A_GLOB)
     set(A_GLOB "*.cpp")
   endif()
   set(srcs "")
   foreach(p IN LISTS A_GLOB)
     file(GLOB found CONFIGURE_DEPENDS ${A_DIR}/${p})
+    if(NOT found AND NOT A_ALLOW_EMPTY)
+      message(FATAL_ERROR "nir_library(${name}): nothing matches ${A_DIR}/${p}")
+    endif()
     list(APPEND srcs ${found})
   endforeach()
   foreach(x IN LISTS A_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "/${x}$")
   endforeach()
   list(REMOVE_DUPLICATES srcs)
+  if(NOT srcs AND NOT A_ALLOW_EMPTY)
+    message(FATAL_ERROR "nir_library(${name}): no sources left in ${A_DIR}")
+  endif()
   if(srcs)
     # Only the headers of its own sources: automoc must not pick up the widget
     # classes of a sibling library that shares the folder.

@@ -95,7 +95,7 @@ QList<TKoValore *> TFrmGenericDialog::ControlliValore() const
     QList<TKoValore *> R;
     for (QWidget *W : findChildren<QWidget *>()) {
         if (W->window() != this) continue;   // the controls of a dialog it opened
-        auto *V = dynamic_cast<TKoValore *>(W);
+        auto *V = KoValoreDi(W);
         if (V && V->PartecipaProtocollo()) R << V;
     }
     return R;
@@ -149,7 +149,7 @@ void TFrmGenericDialog::btAnnullaClick() { reject(); }
 
 bool TFrmGenericDialog::ModifiedValue(QWidget *Control) const
 {
-    auto *V = dynamic_cast<TKoValore *>(Control);
+    auto *V = KoValoreDi(Control);
     return V && V->ValoreCambiato();
 }
 
@@ -179,7 +179,7 @@ void TFrmGenericDialog::ResetFocus(QWidget *Control)
 {
     if (!Control) return;
     if (Control == ExitControl) {
-        if (auto *V = dynamic_cast<TKoValore *>(Control)) {
+        if (auto *V = KoValoreDi(Control)) {
             if (InCorrelate) V->ResetFocusCC();
             else V->ResetFocusVI();
             return;

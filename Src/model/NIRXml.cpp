@@ -589,16 +589,46 @@ bool Inizia(const char *P, const char *Fine, std::string_view S)
     return std::size_t(Fine - P) >= S.size() && std::memcmp(P, S.data(), S.size()) == 0;
 }
 
+// Where the final text goes: written through a cursor. Only a rewrite writes more
+// than it reads, so the room for the rest of the input is made before each one and
+// the copying in between needs no check.
+struct TTestoFinale {
+    QByteArray R;
+    char *D = nullptr;
+
+    void Garantisci(std::size_t N)
+    {
+        const qsizetype Usati = D ? D - R.data() : 0;
+        if (R.size() - Usati >= qsizetype(N))
+            return;
+        R.resize(std::max(Usati + qsizetype(N), R.size() + R.size() / 2));
+        D = R.data() + Usati;
+    }
+    void Copia(const char *P, std::size_t N)
+    {
+        std::memcpy(D, P, N);
+        D += N;
+    }
+};
+
+// The bytes that end a stretch copied as it is.
+struct TFineTratto {
+    bool B[256] = {};
+    constexpr TFineTratto() { B[' '] = B['\r'] = B['<'] = true; }
+};
+constexpr TFineTratto FineTratto;
+
 // One pass over a stretch of markup (never the content of a CDATA section, where a
 // typed value must reach the court exactly as typed) without its standalone
 // attribute. The result is the one of applying the rewrites one after the other:
 // the first CR LF of the text becomes a line feed, the empty elements above get their
 // CDATA section, the indentation before a tag shrinks by 12, 10, 8, 6, 4 and 2
 // blanks in turn (each where it still can), and the remaining CR LFs go.
-void RendiFinale(const char *P, const char *Fine, std::string &Out, bool &PrimoCRLFFatto,
+void RendiFinale(const char *P, const char *Fine, TTestoFinale &Out, bool &PrimoCRLFFatto,
                  bool PrimoCRLFQui)
 {
     const char *const Inizio = P;
+    Out.Garantisci(std::size_t(Fine - P));
     while (P < Fine) {
         const char C = *P;
         if (C == ' ') {
@@ -607,10 +637,15 @@ void RendiFinale(const char *P, const char *Fine, std::string &Out, bool &PrimoC
                 ++Q;
             std::size_t K = std::size_t(Q - P);
             if (Q < Fine && *Q == '<')
-                for (int N : {12, 10, 8, 6, 4, 2})
+                for (std::size_t N : {12, 10, 8, 6, 4, 2})
                     if (K >= N)
                         K -= N;
-            Out.append(K, ' ');
+            if (K == 1)   // between attributes: most runs
+                *Out.D++ = ' ';
+            else {
+                std::memset(Out.D, ' ', K);
+                Out.D += K;
+            }
             P = Q;
             continue;
         }
@@ -619,31 +654,32 @@ void RendiFinale(const char *P, const char *Fine, std::string &Out, bool &PrimoC
                 // A CR just before it makes a new CR LF with the line feed, which
                 // goes with the others.
                 if (P > Inizio && P[-1] == '\r')
-                    Out.pop_back();
+                    --Out.D;
                 else
-                    Out.push_back('\n');
+                    *Out.D++ = '\n';
                 PrimoCRLFFatto = true;
             }
             P += 2;
             continue;
         }
-        if (C == '<') {
+        if (C == '<' && P + 1 < Fine && (P[1] == 'N' || P[1] == 'p' || P[1] == 'E')) {
             bool Riscritto = false;
             for (const TRiscrittura &R : Riscritture)
                 if (Inizia(P, Fine, R.Da)) {
-                    Out.append(R.A);
                     P += R.Da.size();
+                    Out.Garantisci(std::size_t(Fine - P) + R.A.size());
+                    Out.Copia(R.A.data(), R.A.size());
                     Riscritto = true;
                     break;
                 }
             if (Riscritto)
                 continue;
         }
-        const char *Q = P + 1;
-        while (Q < Fine && *Q != ' ' && *Q != '\r' && *Q != '<')
-            ++Q;
-        Out.append(P, std::size_t(Q - P));
-        P = Q;
+        char *W = Out.D;
+        *W++ = *P++;
+        while (P < Fine && !FineTratto.B[static_cast<unsigned char>(*P)])
+            *W++ = *P++;
+        Out.D = W;
     }
 }
 
@@ -658,8 +694,8 @@ QByteArray TestoFinaleXML(const QByteArray &Serializzato)
         const std::size_t p = Testo.find(Cosa, Da);
         return p == std::string_view::npos ? Testo.size() : p;
     };
-    std::string Risultato;
-    Risultato.reserve(Testo.size() + 256);
+    TTestoFinale Risultato;
+    Risultato.Garantisci(Testo.size() + 256);
     bool PrimoCRLFFatto = false;
     std::size_t Standalone1 = Cerca("standalone=", 0);
     std::size_t Pos = 0;
@@ -692,10 +728,12 @@ QByteArray TestoFinaleXML(const QByteArray &Serializzato)
         if (Inizio >= Testo.size())
             break;
         const std::size_t Fine = Cerca(Chiudi, FineMarkup);
-        Risultato.append(Testo.substr(FineMarkup, Fine - FineMarkup));
+        Risultato.Garantisci(Fine - FineMarkup);
+        Risultato.Copia(Testo.data() + FineMarkup, Fine - FineMarkup);
         Pos = Fine;
     }
-    return QByteArray(Risultato.data(), qsizetype(Risultato.size()));
+    Risultato.R.truncate(Risultato.D ? Risultato.D - Risultato.R.data() : 0);
+    return std::move(Risultato.R);
 }
 
 QByteArray GetTestoFinaleNota(const TRecordNota &Nota)

@@ -1,12 +1,20 @@
 // A large seizure of immovables: 20 parties, 50 goods with their cadastral entries
 // and the debtors' rights over them. Building and serialising its final text, and
 // reading that text back into the model.
+//
+// Every case builds the note afresh and writes it once, untimed, checking that it
+// is the whole note: a case then measures the same work from the same state alone
+// as after the others. (What ran before matters: the C library's allocator keeps
+// the heap it was given only once a large block has been freed; until then, each
+// document built and freed costs its pages again.)
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+#include <string>
 
 namespace {
 
@@ -119,32 +127,55 @@ TRecordNota Nota()
     return N;
 }
 
-void BM_ScritturaNotaSIEC(benchmark::State &State)
+// The size of the final text of this note.
+constexpr qsizetype ByteNota = 150404;
+
+bool ModelloCompleto()
+{
+    return gNIRArAltriAttori.size() == 5 && gNIRArAltriConvenuti.size() == 9 && gNIRArAvvocati.size() == 3
+           && gNIRArTitoli.size() == 5 && gNIRArBeniImmobil.size() == 50 && gNIRArCatasto.size() == 100
+           && gNIRArDiritti.size() == 100;
+}
+
+// A fresh note, written once and checked; false (and the case stops) when the
+// model or the text is not the whole note.
+bool Prepara(benchmark::State &State, TRecordNota &N, QByteArray &Testo)
 {
     NotaGrande();
-    const TRecordNota N = Nota();
-    qsizetype Byte = 0;
+    N = Nota();
+    Testo = GetTestoFinaleNota(N);
+    if (!ModelloCompleto() || Testo.size() != ByteNota) {
+        State.SkipWithError("the note is not the whole note");
+        return false;
+    }
+    State.counters["byte"] = double(Testo.size());
+    return true;
+}
+
+void BM_ScritturaNotaSIEC(benchmark::State &State)
+{
+    TRecordNota N;
+    QByteArray Testo;
+    if (!Prepara(State, N, Testo)) return;
     for (auto _ : State) {
         const QByteArray T = GetTestoFinaleNota(N);
-        Byte = T.size();
         benchmark::DoNotOptimize(T.constData());
     }
-    State.counters["byte"] = double(Byte);
 }
 BENCHMARK(BM_ScritturaNotaSIEC)->Unit(benchmark::kMicrosecond);
 
 void BM_LetturaNotaSIEC(benchmark::State &State)
 {
-    NotaGrande();
-    const QByteArray T = GetTestoFinaleNota(Nota());
+    TRecordNota N;
+    QByteArray Testo;
+    if (!Prepara(State, N, Testo)) return;
     for (auto _ : State) {
         PulisciNIR();
         ResetIdNIR();
-        const bool Letta = ParseXMLNIR_SIEC(T);
+        const bool Letta = ParseXMLNIR_SIEC(Testo);
         benchmark::DoNotOptimize(Letta);
     }
-    if (gNIRArBeniImmobil.size() != 50 || gNIRArDiritti.size() != 100)
-        State.SkipWithError("the note was not read back whole");
+    if (!ModelloCompleto()) State.SkipWithError("the note was not read back whole");
 }
 BENCHMARK(BM_LetturaNotaSIEC)->Unit(benchmark::kMicrosecond);
 
@@ -155,8 +186,9 @@ namespace {
 
 void BM_Passo_CostruzioneDocumento(benchmark::State &State)
 {
-    NotaGrande();
-    const TRecordNota N = Nota();
+    TRecordNota N;
+    QByteArray Testo;
+    if (!Prepara(State, N, Testo)) return;
     for (auto _ : State) {
         auto D = GetDocumentXML(N);
         benchmark::DoNotOptimize(D.get());
@@ -166,8 +198,10 @@ BENCHMARK(BM_Passo_CostruzioneDocumento)->Unit(benchmark::kMicrosecond);
 
 void BM_Passo_Serializzazione(benchmark::State &State)
 {
-    NotaGrande();
-    auto D = GetDocumentXML(Nota());
+    TRecordNota N;
+    QByteArray Testo;
+    if (!Prepara(State, N, Testo)) return;
+    const auto D = GetDocumentXML(N);
     for (auto _ : State) {
         QByteArray T = WriteXmlToString(D.get());
         benchmark::DoNotOptimize(T.constData());
@@ -175,11 +209,39 @@ void BM_Passo_Serializzazione(benchmark::State &State)
 }
 BENCHMARK(BM_Passo_Serializzazione)->Unit(benchmark::kMicrosecond);
 
+// The peer: pugixml's own writer on the same document, indented by two blanks and
+// encoded in ISO-8859-1 as ours (its form differs in details: a text element is
+// not kept on one line with its element when it is mixed, the declaration).
+void BM_Passo_SerializzazionePugixml(benchmark::State &State)
+{
+    TRecordNota N;
+    QByteArray Testo;
+    if (!Prepara(State, N, Testo)) return;
+    const auto D = GetDocumentXML(N);
+    struct TScrittore : pugi::xml_writer {
+        std::string Testo;
+        void write(const void *Dati, size_t Byte) override
+        {
+            Testo.append(static_cast<const char *>(Dati), Byte);
+        }
+    };
+    qsizetype Byte = 0;
+    for (auto _ : State) {
+        TScrittore W;
+        D->Dom().save(W, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_latin1);
+        Byte = qsizetype(W.Testo.size());
+        benchmark::DoNotOptimize(W.Testo.data());
+    }
+    State.counters["byte"] = double(Byte);
+}
+BENCHMARK(BM_Passo_SerializzazionePugixml)->Unit(benchmark::kMicrosecond);
+
 void BM_Passo_TestoFinale(benchmark::State &State)
 {
-    NotaGrande();
-    auto D = GetDocumentXML(Nota());
-    const QByteArray T = WriteXmlToString(D.get());
+    TRecordNota N;
+    QByteArray Testo;
+    if (!Prepara(State, N, Testo)) return;
+    const QByteArray T = WriteXmlToString(GetDocumentXML(N).get());
     for (auto _ : State) {
         QByteArray F = TestoFinaleXML(T);
         benchmark::DoNotOptimize(F.constData());
@@ -189,10 +251,11 @@ BENCHMARK(BM_Passo_TestoFinale)->Unit(benchmark::kMicrosecond);
 
 void BM_Passo_AnalisiXml(benchmark::State &State)
 {
-    NotaGrande();
-    const QByteArray T = GetTestoFinaleNota(Nota());
+    TRecordNota N;
+    QByteArray Testo;
+    if (!Prepara(State, N, Testo)) return;
     for (auto _ : State) {
-        auto D = ReadXmlFromString(T);
+        auto D = ReadXmlFromString(Testo);
         benchmark::DoNotOptimize(D.get());
     }
 }

@@ -74,8 +74,12 @@ TEST_F(FinestraPrincipale, AvvioEDidascalia)
     RegistraAvvii();
     EXPECT_TRUE(F.btNuova->isEnabled());
     // The reference tables beside the program are in memory.
-    if (QFile::exists(ExePath + QStringLiteral("Uffici.txt"))) EXPECT_FALSE(GlobUffGiud.isEmpty());
-    if (QFile::exists(ExePath + QStringLiteral("Nazioni.txt"))) EXPECT_FALSE(GlobNazioni.isEmpty());
+    if (QFile::exists(ExePath + QStringLiteral("Uffici.txt"))) {
+        EXPECT_FALSE(GlobUffGiud.isEmpty());
+    }
+    if (QFile::exists(ExePath + QStringLiteral("Nazioni.txt"))) {
+        EXPECT_FALSE(GlobNazioni.isEmpty());
+    }
 }
 
 TEST_F(FinestraPrincipale, RubricaRottaNonFermaLAvvio)

@@ -9,11 +9,14 @@
 #include "KoEditNum.h"
 #include "KoLib.h"
 #include "KoPageControl.h"
+#include "KoRadioGroup.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
+#include <QRadioButton>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -311,6 +314,141 @@ TEST_F(Protocollo, IlNuovoDialogoAppartieneAllaFinestraAttiva)
     EXPECT_NE(Altro.parentWidget(), D);
     D->setEnabled(true);
 }
+
+// Every kind of value control, changed by the user and refused when the focus
+// leaves it: after a failed validation its previous value comes back, after a
+// failed cross-check the new value stays; either way the focus returns to it, and
+// leaving it again without a change checks nothing.
+struct TCasoValore {
+    const char *Nome;
+    std::function<QWidget *()> Crea;
+    std::function<void(QWidget *)> Cambia;   // what the user does in the control
+    std::function<QString(QWidget *)> Valore;
+    QString Prima, Dopo;
+};
+
+void PrintTo(const TCasoValore &C, std::ostream *Os) { *Os << C.Nome; }
+
+class TDlgUnValore : public TFrmGenericDialog {
+public:
+    TDlgUnValore(QWidget *Controllo, bool SuIncrocio) : Ctrl(Controllo), Incrocio(SuIncrocio)
+    {
+        auto *L = new QVBoxLayout(Corpo());
+        L->addWidget(Ctrl);
+        edAltro = new TKoEdit;
+        L->addWidget(edAltro);
+    }
+    void ValidateInput(bool, QWidget *Control) override
+    {
+        if (!Incrocio && Control == Ctrl) Rifiuta(QStringLiteral("Valore non valido."), Ctrl);
+    }
+    void CorrelateChanges(QWidget *Control) override
+    {
+        if (Incrocio && Control == Ctrl) Rifiuta(QStringLiteral("Valore incompatibile."), Ctrl);
+    }
+    QWidget *Ctrl;
+    TKoEdit *edAltro;
+    bool Incrocio;
+};
+
+const TCasoValore CasiValore[] = {
+    {"Testo",
+     [] {
+         auto *E = new TKoEdit;
+         E->SetTVal(QStringLiteral("Rossi"));
+         return E;
+     },
+     [](QWidget *W) {
+         static_cast<TKoEdit *>(W)->selectAll();
+         QTest::keyClicks(W, QStringLiteral("Bianchi"));
+     },
+     [](QWidget *W) { return static_cast<TKoEdit *>(W)->TVal(); }, "Rossi", "Bianchi"},
+    {"Numero",
+     [] {
+         auto *E = new TKoEditNum;
+         E->SetNVal(Currency::FromInt(5));
+         return E;
+     },
+     [](QWidget *W) { QTest::keyClicks(W, QStringLiteral("7")); },
+     [](QWidget *W) { return static_cast<TKoEditNum *>(W)->text(); }, "5.00", "7.00"},
+    {"Data",
+     [] {
+         auto *D = new TKoDate;
+         D->SetDVal(QStringLiteral("20240315"));
+         return D;
+     },
+     [](QWidget *W) { QTest::keyClicks(static_cast<TKoDate *>(W)->Editor(), QStringLiteral("16032024")); },
+     [](QWidget *W) { return static_cast<TKoDate *>(W)->DVal(); }, "20240315", "20240316"},
+    {"Lista",
+     [] {
+         auto *C = new TKoComboBox;
+         C->addItems({"ordinario", "speciale", "vietato"});
+         return C;
+     },
+     [](QWidget *W) { QTest::keyClick(W, Qt::Key_End); },
+     [](QWidget *W) { return static_cast<TKoComboBox *>(W)->TVal(); }, "ordinario", "vietato"},
+    {"Casella", [] { return new TKoCheckBox(QStringLiteral("Urgente")); },
+     [](QWidget *W) { QTest::keyClick(W, Qt::Key_Space); },
+     [](QWidget *W) { return QString::number(static_cast<TKoCheckBox *>(W)->NVal()); }, "0", "1"},
+    {"Gruppo",
+     [] {
+         auto *R = new TKoRadioGroup(QStringLiteral("Rito"));
+         R->SetItems({"ordinario", "sommario"});
+         R->SetNVal(0);
+         return R;
+     },
+     [](QWidget *W) { QTest::keyClick(static_cast<TKoRadioGroup *>(W)->Bottone(0), Qt::Key_Down); },
+     [](QWidget *W) { return QString::number(static_cast<TKoRadioGroup *>(W)->NVal()); }, "0", "1"},
+};
+
+class RifiutoAllUscita : public ::testing::TestWithParam<std::tuple<TCasoValore, bool>> {
+protected:
+    void TearDown() override { StopInvio = false; }
+    static void Entra(QWidget *W)
+    {
+        // A radio group is entered through its buttons.
+        if (auto *R = qobject_cast<TKoRadioGroup *>(W)) W = R->Bottone(R->NVal() < 0 ? 0 : R->NVal());
+        W->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    static bool HaIlFuoco(QWidget *W)
+    {
+        QWidget *F = QApplication::focusWidget();
+        return F && (F == W || W->isAncestorOf(F));
+    }
+    TInterazioneTest Utente;
+};
+
+TEST_P(RifiutoAllUscita, IlValoreTornaOResta_IlFuocoTorna)
+{
+    const auto &[Caso, Incrocio] = GetParam();
+    QLocale::setDefault(QLocale::c());
+    TDlgUnValore D(Caso.Crea(), Incrocio);
+    D.show();
+    D.activateWindow();
+    QApplication::setActiveWindow(&D);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&D));
+
+    Entra(D.Ctrl);
+    Caso.Cambia(D.Ctrl);
+    Entra(D.edAltro);
+    EXPECT_EQ(Utente.Testi(), QStringList{Incrocio ? "Valore incompatibile." : "Valore non valido."});
+    EXPECT_TRUE(HaIlFuoco(D.Ctrl));
+    EXPECT_EQ(Caso.Valore(D.Ctrl), Incrocio ? Caso.Dopo : Caso.Prima);
+    EXPECT_TRUE(D.ModifiedValues());
+
+    Entra(D.edAltro);
+    EXPECT_EQ(Utente.Messaggi.size(), 1);
+    EXPECT_TRUE(HaIlFuoco(D.edAltro));
+    EXPECT_EQ(Caso.Valore(D.Ctrl), Incrocio ? Caso.Dopo : Caso.Prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocollo, RifiutoAllUscita,
+                         ::testing::Combine(::testing::ValuesIn(CasiValore), ::testing::Bool()),
+                         [](const auto &I) {
+                             return std::string(std::get<0>(I.param).Nome)
+                                    + (std::get<1>(I.param) ? "_Incrocio" : "_Convalida");
+                         });
 
 TEST(Scala, OgniFinestraCresceUnaVoltaSolaColRapporto)
 {

@@ -147,11 +147,14 @@ TEST(CalcoloCodiceFiscale, ChangingAValueAfterTheCalculationAsksOnConfirmation)
             FuocoSulLuogo = D.isVisible() && D.edLocNascita->hasFocus();
         });
         EXPECT_EQ(Utente.Messaggi.size(), C.Domande) << C.CambiaData;
-        if (C.Domande)
+        if (C.Domande) {
             EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(
                 QStringLiteral("Sono stati modificati dei valori relativi al codice fiscale")));
+        }
         EXPECT_EQ(R, C.Risultato);
-        if (C.Risultato == -1) EXPECT_TRUE(FuocoSulLuogo);
+        if (C.Risultato == -1) {
+            EXPECT_TRUE(FuocoSulLuogo);
+        }
     }
 }
 

@@ -163,8 +163,9 @@ TEST(DatiReali, OggettiDelleRegoleNeiLoroRegistri)
             ASSERT_GE(I, 0) << Codice.toStdString();
             EXPECT_EQ(TrovaOggMin(GlobOggMin[I].CodOggMT), I);
             EXPECT_FALSE(GlobOggMin[I].DesOggetto.isEmpty());
-            if (QLatin1String(C.Sistema) == QLatin1String("GDP"))
+            if (QLatin1String(C.Sistema) == QLatin1String("GDP")) {
                 EXPECT_FALSE(GlobOggMin[I].DesOggettoGDP.isEmpty());
+            }
         }
     }
     // Every key the enforcement register accepts is delivered.
@@ -243,7 +244,9 @@ TEST(DatiReali, PagineImmaginiEDocumenti)
         for (auto M = Link.globalMatch(Testo); M.hasNext();) {
             const QString Dest = M.next().captured(1).toUpper();
             const qsizetype P = Dest.indexOf(QLatin1String("NERVA"));
-            if (P >= 0) EXPECT_TRUE(Corrisponde("[0-9]+", Dest.mid(P + 5))) << Dest.toStdString();
+            if (P >= 0) {
+                EXPECT_TRUE(Corrisponde("[0-9]+", Dest.mid(P + 5))) << Dest.toStdString();
+            }
         }
     }
     EXPECT_TRUE(QFile(Dati("ContribUnif_Altro.htm")).size() > 0);

@@ -355,7 +355,12 @@ TEST_F(SalvataggiFalliti, DiscoPienoMentreSiSalvaLaRubrica)
     const QByteArray Vecchia = Avvocato("00002", QStringLiteral("ROSSI"));
     ScriviTutto(File, Vecchia);
     GlobAvvocati.clear();
-    for (int I = 0; I < 10; ++I) GlobAvvocati.append({QString(), QStringLiteral("VERDI %1").arg(I), QStringLiteral("ANNA")});
+    for (int I = 0; I < 10; ++I) {
+        TAvvocatoEle A;
+        A.Cognome = QStringLiteral("VERDI %1").arg(I);
+        A.Nome = QStringLiteral("ANNA");
+        GlobAvvocati.append(A);
+    }
     {
         TDiscoPieno Pieno(2000);   // ten lawyers take some 4,500 bytes
         try {

@@ -36,9 +36,12 @@ TVersioni Versioni(const QString &Cartella)
 {
     TVersioni R;
     for (int V = 0; V < 2; ++V) {
-        for (int I = 0; I < 400; ++I)
-            R.Rubrica[V].append({QString(), QStringLiteral("AVVOCATO %1 VERSIONE %2").arg(I).arg(V),
-                                 QStringLiteral("NOME")});
+        for (int I = 0; I < 400; ++I) {
+            TAvvocatoEle A;
+            A.Cognome = QStringLiteral("AVVOCATO %1 VERSIONE %2").arg(I).arg(V);
+            A.Nome = QStringLiteral("NOME");
+            R.Rubrica[V].append(A);
+        }
         R.Nota[V] = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<IscrizioneNotaRuolo v=\""
                     + QByteArray::number(V) + "\">" + QByteArray(60000, char('a' + V)) + "</IscrizioneNotaRuolo>";
         R.Info[V] = {V ? QStringLiteral("SIEC") : QStringLiteral("SICC"), QStringLiteral("0580910098")};

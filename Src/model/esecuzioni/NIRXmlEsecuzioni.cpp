@@ -28,7 +28,7 @@ bool Vuoto(const QString &S)
 
 void Attributo(TKoXmlNode E, const char *Nome, const QString &Valore)
 {
-    E.append_attribute(Nome).set_value(Valore.toUtf8().constData());
+    Attribute_SetValue(E.append_attribute(Nome), Valore);
 }
 
 TKoXmlNode Documento(TKoXmlNode Padre, const QString &Classe, const QString &Docid)
@@ -54,7 +54,7 @@ TKoXmlNode Elemento(TKoXmlNode Padre, const char *Elem, const char *Nome, const 
     P.append_attribute("name").set_value(Nome);
     P.append_attribute("type").set_value(Tipo);
     if (!Vuoto(Valore))
-        P.append_child(CData ? pugi::node_cdata : pugi::node_pcdata).set_value(Valore.toUtf8().constData());
+        Node_SetValue(P.append_child(CData ? pugi::node_cdata : pugi::node_pcdata), Valore);
     return P;
 }
 

@@ -1,6 +1,7 @@
 #include "KoXmlLib.h"
 
 #include <QObject>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -291,5 +292,48 @@ TEST(CodificheXml, CaratteriFuoriDalPianoBaseRifiutatiPerNome)
         } catch (const EKoError &E) {
             EXPECT_TRUE(E.Messaggio().contains(QStringLiteral("U+1F600"))) << E.what();
         }
+    }
+}
+
+// Whatever a value holds (every character that needs an entity, accented letters,
+// texts far longer than a line, a document far larger than the first buffer), the
+// parser reads back exactly the values that were written, in every encoding.
+TEST(CodificheXml, OgniValoreRilettoComeScritto)
+{
+    const QString Speciali = QStringLiteral("<&>\"'\r\n\t]]> perché ÀÿÉ");
+    const QString Lungo = QString(QStringLiteral("Via Garibaldi & c. <%1> ")).repeated(40);
+    for (const char *Codifica : {"ISO-8859-1", "Windows-1252", "UTF-8"}) {
+        auto D = CreateDocument(QStringLiteral("Nota"), QString::fromLatin1(Codifica));
+        TKoXmlNode Radice = D->DocumentElement();
+        for (int i = 0; i < 400; ++i) {
+            const QString V = (i % 3 == 0 ? Lungo : Speciali) + QString::number(i);
+            TKoXmlNode E = UtilityXML_CreateChild(*D, QStringLiteral("Testo"), V, {QStringLiteral("a")}, {V});
+            Node_AppendChild(Radice, E);
+            Node_AppendChild(Radice, UtilityXML_CreateChildCDATASection(*D, QStringLiteral("Dati"), V));
+        }
+        const QByteArray Testo = WriteXmlToString(D.get());
+        ASSERT_GT(Testo.size(), 64 * 1024) << Codifica;
+
+        // pugixml knows no Windows-1252: these letters are the same in ISO-8859-1.
+        const bool Utf8 = std::strcmp(Codifica, "UTF-8") == 0;
+        pugi::xml_document Letto;
+        ASSERT_TRUE(Letto.load_buffer(Testo.constData(), std::size_t(Testo.size()), pugi::parse_default,
+                                      Utf8 ? pugi::encoding_utf8 : pugi::encoding_latin1))
+            << Codifica;
+        int i = 0;
+        for (pugi::xml_node E = Letto.document_element().first_child(); E; E = E.next_sibling(), ++i) {
+            const QString V = ((i / 2) % 3 == 0 ? Lungo : Speciali) + QString::number(i / 2);
+            std::string Contenuto;
+            for (pugi::xml_node C : E.children()) Contenuto += C.value();
+            if (i % 2 == 0) {
+                EXPECT_EQ(QString::fromUtf8(Contenuto), V) << Codifica << " " << i;
+                EXPECT_EQ(QString::fromUtf8(E.attribute("a").value()), V) << Codifica << " " << i;
+            } else {
+                // A section's text is literal: the parser reads its CR LF as a line feed.
+                EXPECT_EQ(QString::fromUtf8(Contenuto), QString(V).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+                    << Codifica << " " << i;
+            }
+        }
+        EXPECT_EQ(i, 800) << Codifica;
     }
 }

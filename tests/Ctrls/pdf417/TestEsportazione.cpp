@@ -140,8 +140,9 @@ TEST(PDF417Esportazione, FileBmpDaOttoBitPerPezzo)
                 return n;
             };
             EXPECT_GT(scuriRiga(3 * righe - 1), 0);
-            if (3 * righe < 130)
+            if (3 * righe < 130) {
                 EXPECT_EQ(scuriRiga(3 * righe), 0);
+            }
             for (int y = 0; y < 3 * righe; ++y) {
                 ASSERT_LT(g.pixelColor(0, y).value(), 128) << "start bar, y " << y;
                 ASSERT_LT(g.pixelColor(238, y).value(), 128) << "stop bar, y " << y;

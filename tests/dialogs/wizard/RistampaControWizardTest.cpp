@@ -94,8 +94,9 @@ TEST(RistampaControWizard, TheSameSavedNotePrintsTheSameXml)
         EXPECT_EQ(Leggi(Riaperta + QStringLiteral(".xml")).toStdString(), Ristampa.toStdString()) << C.Nome;
         // An exemption comes back as it was chosen (what the information file is for).
         const int Scelta = LeggiInfoExtra(Originale + QStringLiteral(".ini")).TipoContributo;
-        if (Scelta == 3 || Scelta == 4)
+        if (Scelta == 3 || Scelta == 4) {
             EXPECT_EQ(LeggiInfoExtra(Riaperta + QStringLiteral(".ini")).TipoContributo, Scelta) << C.Nome;
+        }
     }
     TPaginaSostituta::DopoConferma = nullptr;
     PrivatePath = VecchioPrivate;

@@ -193,7 +193,9 @@ TEST_F(RisultatoContribUnif, IlPulsanteDipendeDallaScheda)
             if (S.Tasto) Alt(&K, S.Tasto);
             EXPECT_EQ(K.tbpContribUni->currentIndex(), S.Scheda);
             EXPECT_EQ(K.btConferma->isVisible(), S.Testo != nullptr) << S.Scheda;
-            if (S.Testo) EXPECT_EQ(K.btConferma->text(), QString::fromLatin1(S.Testo));
+            if (S.Testo) {
+                EXPECT_EQ(K.btConferma->text(), QString::fromLatin1(S.Testo));
+            }
         }
         K.QDialog::done(-1);
     });

@@ -138,8 +138,9 @@ TEST_F(PaginaDate, CioCheMostraPerRegistroAttoEOggetto)
         EXPECT_EQ(P.lbEstremiVers->isVisibleTo(&P), P.edEstremiVers->isVisibleTo(&P)) << N;
         // With no date panel the fee panel is the first thing on the page.
         EXPECT_EQ(P.ContribUniInAlto(), K.InAlto) << N;
-        if (P.pnContribUni->isVisibleTo(&P))
+        if (P.pnContribUni->isVisibleTo(&P)) {
             EXPECT_EQ(P.pnContribUni->y() == 0, K.InAlto) << N;
+        }
         P.hide();
     }
 }
@@ -450,8 +451,9 @@ TEST_F(PaginaDate, ConfermataSenzaModificheDaCioCheStampaLaRistampa)
         ASSERT_TRUE(N.DateVersamento.has_value());
         EXPECT_EQ(Descrivi(*N.DateVersamento), Descrivi(Ristampa)) << C.Nome;
         // A saved exemption is never turned into a paid fee.
-        if (C.Riaperta && IsContribUniEsente(C.Tipo) && C.Oggetto != QLatin1String("510001"))
+        if (C.Riaperta && IsContribUniEsente(C.Tipo) && C.Oggetto != QLatin1String("510001")) {
             EXPECT_EQ(N.DateVersamento->ContribUni.Tipo, C.Tipo) << C.Nome;
+        }
     }
 }
 
@@ -522,10 +524,12 @@ TEST_F(PaginaDate, NotaRiapertaMostraCioCheFuSalvatoEPassaSenzaMessaggi)
             EXPECT_EQ(P.rgContribUni->Bottone(Voce)->text(), QString::fromUtf8(C.Voce)) << C.Nome;
             EXPECT_EQ(P.edImportoContribUni->text(), QString::fromLatin1(C.ImportoMostrato)) << C.Nome;
             EXPECT_EQ(P.edADebito->isChecked(), C.ADebito) << C.Nome;
-            if (QString::fromLatin1(C.Sistema) != QLatin1String("GDP"))
+            if (QString::fromLatin1(C.Sistema) != QLatin1String("GDP")) {
                 EXPECT_EQ(P.edEstremiVers->TVal(), QString::fromLatin1(C.Estremi)) << C.Nome;
-            if (gNIRCodTipoAtto == QLatin1String("C"))
+            }
+            if (gNIRCodTipoAtto == QLatin1String("C")) {
                 EXPECT_EQ(P.edData1Udi->Editor()->displayText(), QStringLiteral("11-03-2025")) << C.Nome;
+            }
             else
                 EXPECT_EQ(P.edDataRicorso->Editor()->displayText(), QStringLiteral("15-03-2024")) << C.Nome;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

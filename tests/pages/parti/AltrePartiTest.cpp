@@ -158,8 +158,9 @@ TEST_F(AltreParti, DeletionsTakeAwayWhatRefersToTheParty)
         L = {Altra(C.Tipo, "SECONDO"), Altra(C.Tipo, "TERZO"), Altra(C.Tipo, "QUARTO")};
         const QString Id = L[1].IdParte, Altro = L[0].IdParte;
         gNIRArTitoli = {TArTitoliEle{Id, 0, "a"}, TArTitoliEle{Altro, 0, "b"}};
-        gNIRArBeniMobil = {TArBeniMobilEle{Id, 0, "", "a"}, TArBeniMobilEle{Altro, 0, "", "b"}};
-        gNIRArDiritti = {TArDirittiEle{Id, "BI1", 0}, TArDirittiEle{Altro, "BI1", 0}};
+        gNIRArBeniMobil = {TArBeniMobilEle{Id, 0, "", "a", "", Currency()},
+                           TArBeniMobilEle{Altro, 0, "", "b", "", Currency()}};
+        gNIRArDiritti = {TArDirittiEle{Id, "BI1", 0, "", ""}, TArDirittiEle{Altro, "BI1", 0, "", ""}};
 
         std::unique_ptr<TFrmDlNIRDatiAltreParti> P = PaginaAltri(C.Tipo);
         ASSERT_TRUE(Apri(*P));
@@ -173,8 +174,9 @@ TEST_F(AltreParti, DeletionsTakeAwayWhatRefersToTheParty)
         EXPECT_EQ(gNIRArTitoli.size(), C.Titoli);
         EXPECT_EQ(gNIRArBeniMobil.size(), C.Beni);
         EXPECT_EQ(gNIRArDiritti.size(), C.Diritti);
-        for (const TArTitoliEle &T : gNIRArTitoli)
-            if (C.Tipo == tpAttore) EXPECT_NE(T.IdCreditore, Id);
+        if (C.Tipo == tpAttore) {
+            for (const TArTitoliEle &T : gNIRArTitoli) EXPECT_NE(T.IdCreditore, Id);
+        }
         // "No" keeps everything
         Utente.Risposte = {2};
         Premi(P.get(), Qt::Key_E);

@@ -205,7 +205,9 @@ TEST_F(DatiParte, AnInvalidCodeAsksAndNoKeepsTheFormOnTheField)
             EXPECT_TRUE(Utente.Messaggi.isEmpty());
         }
         EXPECT_EQ(P.result() == QDialog::Accepted, C.Confermata);
-        if (!C.Confermata) EXPECT_EQ(QApplication::focusWidget(), P.edCodFisc);
+        if (!C.Confermata) {
+            EXPECT_EQ(QApplication::focusWidget(), P.edCodFisc);
+        }
     }
 }
 

@@ -143,7 +143,9 @@ TEST_F(Riepilogo, TheNameIsCheckedBeforePrinting)
         const int R = Mostra(P, [&](TFrmDlNIRRiepilogo &P) {
             StampaCon(P, QString::fromUtf8(C.Nome));
             Aperta = P.isVisible();
-            if (Aperta) EXPECT_TRUE(P.edDesSave->hasFocus()) << C.Nome;
+            if (Aperta) {
+                EXPECT_TRUE(P.edDesSave->hasFocus()) << C.Nome;
+            }
             ChiudiSeAperta(P);
         });
         if (C.Messaggio) {

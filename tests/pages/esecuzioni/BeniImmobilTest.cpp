@@ -202,7 +202,13 @@ TEST_F(BeniImmobil, ASurfaceWithThousandsAndDecimalsReachesTheNoteAndComesBack)
 TEST_F(BeniImmobil, DeletingAGoodTakesItsCadastralEntriesAndRights)
 {
     NotaImmobili(2);
-    gNIRArCatasto = {TArCatastoEle{"BI1", "A"}, TArCatastoEle{"BI2", "B"}, TArCatastoEle{"BI1", "C"}};
+    const auto Dato = [](const char *Bene, const char *Sezione) {
+        TArCatastoEle C;
+        C.IdBene = QString::fromLatin1(Bene);
+        C.Sezione = QString::fromLatin1(Sezione);
+        return C;
+    };
+    gNIRArCatasto = {Dato("BI1", "A"), Dato("BI2", "B"), Dato("BI1", "C")};
     gNIRArDiritti = {TArDirittiEle{"CO1", "BI1", 0, "1", "1"}, TArDirittiEle{"CO1", "BI2", 0, "1", "2"}};
     TFrmDlNIRBeniImmobil P(nullptr);
     ASSERT_TRUE(Apri(P));

@@ -86,10 +86,10 @@ TEST_F(BeniMobil, TheDialogRefusesInTheOrderOfItsFields)
         const char *Messaggio;
     };
     const Caso Casi[] = {
-        {"NoOwner", {"", 2, "", "x"}, "Selezionare uno degli elementi elencati"},
-        {"OwnerGone", {"CO7", 2, "", "x"}, "Selezionare uno degli elementi elencati"},
-        {"NoType", {"CO2", -1, "", "x"}, "Selezionare uno dei valori elencati"},
-        {"NoDescription", {"CO2", 2, "", ""}, "La descrizione è un campo obbligatorio"},
+        {"NoOwner", {"", 2, "", "x", "", Currency()}, "Selezionare uno degli elementi elencati"},
+        {"OwnerGone", {"CO7", 2, "", "x", "", Currency()}, "Selezionare uno degli elementi elencati"},
+        {"NoType", {"CO2", -1, "", "x", "", Currency()}, "Selezionare uno dei valori elencati"},
+        {"NoDescription", {"CO2", 2, "", "", "", Currency()}, "La descrizione è un campo obbligatorio"},
     };
     for (const Caso &C : Casi) {
         SCOPED_TRACE(C.Nome);

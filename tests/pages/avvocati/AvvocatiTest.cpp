@@ -6,6 +6,7 @@
 #include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
 #include "Src/pages/parti/FormDlNIREdAvvocato.h"
 #include "InterazioneTest.h"
+#include "Tastiera.h"
 #include "KoBitBtn.h"
 #include "KoComboBox.h"
 #include "KoEdit.h"
@@ -76,21 +77,7 @@ int Esegui(QDialog &D, const std::function<void()> &Azione)
 
 // Alt + K in window W, made active first: a dialog closed a moment ago may still
 // hold the activation.
-void Premi(QWidget *W, Qt::Key K)
-{
-    W->activateWindow();
-    // Active is not enough: accelerators act once the focus is back in the window.
-    EXPECT_TRUE(QTest::qWaitFor([W] {
-        return QApplication::focusWidget() && QApplication::focusWidget()->window() == W;
-    }));
-    QTest::keyClick(W, K, Qt::AltModifier);
-    // An accelerator presses its button for a moment; the click comes on release.
-    EXPECT_TRUE(QTest::qWaitFor([W] {
-        for (auto *B : W->findChildren<QAbstractButton *>())
-            if (B->isDown()) return false;
-        return true;
-    }));
-}
+void Premi(QWidget *W, Qt::Key K) { PremiAcceleratore(W, K); }
 
 class Avvocati : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // stand-in: what the grid shows, what each button and key does, which row is
 // selected after a deletion, and where the focus goes.
 #include "InterazioneTest.h"
+#include "Tastiera.h"
 #include "KoBitBtn.h"
 #include "KoStringGrid.h"
 #include "ListaWizard.h"
@@ -67,12 +68,7 @@ public:
     QStringList Eliminate;
 };
 
-// Alt + K on a button: its click comes when the button is released, a moment later.
-void Premi(QWidget *Finestra, Qt::Key K)
-{
-    QTest::keyClick(Finestra, K, Qt::AltModifier);
-    QTest::qWait(150);
-}
+void Premi(QWidget *Finestra, Qt::Key K) { PremiAcceleratore(Finestra, K); }
 
 QList<TVoce> Tre() { return {{"ANNA", 30}, {"BRUNO", 40}, {"CARLA", 50}}; }
 

@@ -12,6 +12,7 @@
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 #include "Src/pages/parti/FormDlNIRDatiTerzoPignorato.h"
 #include "InterazioneTest.h"
+#include "Tastiera.h"
 #include "KoComboBox.h"
 #include "KoDate.h"
 #include "KoLabel.h"
@@ -103,13 +104,7 @@ inline void Vai(QWidget *Finestra, const QLabel *L)
 
 // Presses the accelerator of a button (Alt + K) and waits for its click, which a
 // button fires only when it is released a moment later.
-inline void Premi(QWidget *Finestra, Qt::Key K)
-{
-    // Back from a dialog the window manager gives the window its activation again.
-    QApplication::setActiveWindow(Finestra->window());
-    QTest::keyClick(Finestra, K, Qt::AltModifier);
-    QTest::qWait(150);
-}
+inline void Premi(QWidget *Finestra, Qt::Key K) { PremiAcceleratore(Finestra, K); }
 
 // Runs Azione on the modal dialog the next step opens (the step itself runs after
 // this call), then closes whatever is still open so that a failing test never hangs.

@@ -1,0 +1,14 @@
+// Keyboard steps shared by the widget tests.
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+// Alt + K in the window of Finestra, as a user presses a button's accelerator. The
+// window is made active and the focus awaited first (a dialog closed a moment ago
+// may still hold the activation). A button pressed by its accelerator clicks when
+// it is released, a moment later: returns once no button of the window is held
+// down, so that the click, and any dialog it opened, is over however loaded the
+// machine is.
+void PremiAcceleratore(QWidget *Finestra, Qt::Key K);

@@ -5,7 +5,7 @@
 #include "Comune.h"
 
 #include "KoPDF417.h"
-#include "tests/Ctrls/pdf417/Lettore.h"
+#include "tests/support/LettoreBarcode.h"
 
 #include <QImage>
 
@@ -37,7 +37,7 @@ QByteArray Dettaglio(const TPDF417 &B, const QByteArray &Atteso, const QByteArra
 // rest is missing only when the data region is full (no padding codeword).
 QByteArray LeggiSimbolo(TPDF417 &B, const QByteArray &Atteso)
 {
-    const auto L = Leggi(ImmagineNaturale(B), 2, 10);
+    const auto L = LeggiSimbolo(ImmagineNaturale(B), 2, 10);
     NIR_VERIFICA(L.has_value(), Dettaglio(B, Atteso, {}));
     NIR_VERIFICA(Atteso.startsWith(L->Dati), Dettaglio(B, Atteso, L->Dati));
     return L->Dati;

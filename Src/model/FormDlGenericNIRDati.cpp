@@ -4,78 +4,11 @@
 
 #include "NIRTabelleCodici.h"
 
-QString gNIRSistema;
-QString gNIRCodTipoParte;
-QString gNIRDesTipoParte;
-QString gNIRCodTipoAtto;
-QString gNIRDesTipoAtto;
-QString gNIRCodGradoAtto;
-QString gNIRDesGradoAtto;
-bool gNIRRiassunzioneSentCass = false;
-bool gNIRExArt615 = false;
-QString gNIRCodUfficio;
-QString gNIRDesUfficio;
-QString gNIRDesUfficioParte1;
-QString gNIRDesUfficioParte2;
-QString gNIRCodOggetto;
-QString gNIRDesOggetto;
-QString gNIRCodRuolo;
-QString gNIRDesRuolo;
-Currency gNIRValoreControversia;
-bool gNIRIndeterminato = false;
-Currency gNIRValoreRiconvenzionale;
-TContribUni gNIRContribUni;
-TDatePrecetto gNIRDatePrecetto;
-QString gNIRDataNotifica = DataNulla;
-QString gNIRData1Udi = DataNulla;
-QString gNIRDataRicorso = DataNulla;
-TDatiAppello gNIRDatiAppello;
-TDatiOppDecIng gNIRDatiOppDecIng;
-TDatiRiasProcCaut gNIRDatiRiasProcCaut;
-TDatiRiaSenCas gNIRDatiRiaSenCas;
-TDatiRiassunzioneGDP gNIRDatiRiassunzioneGDP;
-TDatiSpecCausa0 gNIRDatiSpecCausa0;
-TDatiSpecCausa1 gNIRDatiSpecCausa1;
-TDatiSpecCausa2 gNIRDatiSpecCausa2;
-TDatiSpecCausa3_8 gNIRDatiSpecCausa3_8;
-TDatiSpecCausa4 gNIRDatiSpecCausa4;
-TDatiSpecCausa5 gNIRDatiSpecCausa5;
-TDatiSpecCausa6 gNIRDatiSpecCausa6;
-TDatiSpecCausa7 gNIRDatiSpecCausa7;
-TDatiSpecCausa9 gNIRDatiSpecCausa9;
-TDatiSpecCausa10 gNIRDatiSpecCausa10;
-TDatiSpecCausa11 gNIRDatiSpecCausa11;
-TDatiSpecCausa12 gNIRDatiSpecCausa12;
-TDatiSpecCausa13 gNIRDatiSpecCausa13;
-TDatiSpecExArt615 gNIRDatiSpecExArt615;
-TValoriParte gNIRAttorePrinc;
-TValoriParte gNIRConvenutoPrinc;
-TValoriParte gNIRCustodePrinc;
-TValoriParte gNIRTerzoPignoratoPrinc;
-TCreditoreAPC gNIRCreditoreAPC;
-TDebitoreAPC gNIRDebitoreAPC;
-QString gNIRTipoApertura;
-uint8_t gNIRTipoStampa = 0;
+TNotaNIR gNota;
 
 bool gNIRNoDithering = true;
 bool gNIRFirstPage = true;
 bool gNIRLettoXmlSave = false;
-
-TArDatiAvvocato gNIRArAvvocati;
-TArValoriParte gNIRArAltriAttori;
-TArValoriParte gNIRArAltriConvenuti;
-TArValoriParte gNIRArAltriCustodi;
-TArValoriParte gNIRArAltriTerziPignorati;
-TArNIRParte gNIRArAttori;
-TArNIRParte gNIRArControparti;
-TArNIRParte gNIRArCustodi;
-TArNIRParte gNIRArTerziPignorati;
-TArNIRParte gNIRArEsecutati;
-TArTitoli gNIRArTitoli;
-TArBeniMobil gNIRArBeniMobil;
-TArBeniImmobil gNIRArBeniImmobil;
-TArCatasto gNIRArCatasto;
-TArDiritti gNIRArDiritti;
 
 int32_t gNIRAttoriCounter = 2;
 int32_t gNIRConvenutiCounter = 2;
@@ -109,75 +42,7 @@ void SvuotaDatiDebitoreAPC(TDebitoreAPC &Debitore)
 
 void PulisciNIR()
 {
-    gNIRSistema.clear();
-    gNIRCodTipoParte.clear();
-    gNIRDesTipoParte.clear();
-    gNIRCodTipoAtto.clear();
-    gNIRDesTipoAtto.clear();
-    gNIRCodGradoAtto.clear();
-    gNIRDesGradoAtto.clear();
-    gNIRRiassunzioneSentCass = false;
-    gNIRExArt615 = false;
-    gNIRCodUfficio.clear();
-    gNIRDesUfficio.clear();
-    gNIRDesUfficioParte1.clear();
-    gNIRDesUfficioParte2.clear();
-    gNIRCodOggetto.clear();
-    gNIRDesOggetto.clear();
-    gNIRCodRuolo.clear();
-    gNIRDesRuolo.clear();
-    gNIRValoreControversia = Currency();
-    gNIRIndeterminato = false;
-    gNIRValoreRiconvenzionale = Currency();
-    gNIRContribUni = TContribUni();
-    gNIRDatePrecetto = TDatePrecetto();
-    gNIRDataNotifica = DataNulla;
-    gNIRData1Udi = DataNulla;
-    gNIRDataRicorso = DataNulla;
-    gNIRDatiAppello = TDatiAppello();
-    gNIRDatiOppDecIng = TDatiOppDecIng();
-    gNIRDatiRiasProcCaut = TDatiRiasProcCaut();
-    gNIRDatiRiaSenCas = TDatiRiaSenCas();
-    gNIRDatiRiassunzioneGDP = TDatiRiassunzioneGDP();
-    gNIRDatiSpecCausa0 = TDatiSpecCausa0();
-    gNIRDatiSpecCausa1 = TDatiSpecCausa1();
-    gNIRDatiSpecCausa2 = TDatiSpecCausa2();
-    gNIRDatiSpecCausa3_8 = TDatiSpecCausa3_8();
-    gNIRDatiSpecCausa4 = TDatiSpecCausa4();
-    gNIRDatiSpecCausa5 = TDatiSpecCausa5();
-    gNIRDatiSpecCausa6 = TDatiSpecCausa6();
-    gNIRDatiSpecCausa7 = TDatiSpecCausa7();
-    gNIRDatiSpecCausa9 = TDatiSpecCausa9();
-    gNIRDatiSpecCausa10 = TDatiSpecCausa10();
-    gNIRDatiSpecCausa11 = TDatiSpecCausa11();
-    gNIRDatiSpecCausa12 = TDatiSpecCausa12();
-    gNIRDatiSpecCausa13 = TDatiSpecCausa13();
-    gNIRDatiSpecExArt615 = TDatiSpecExArt615();
-    SvuotaValoriParte(gNIRAttorePrinc);
-    SvuotaValoriParte(gNIRConvenutoPrinc);
-    SvuotaValoriParte(gNIRCustodePrinc);
-    SvuotaValoriParte(gNIRTerzoPignoratoPrinc);
-    SvuotaDatiCreditoreAPC(gNIRCreditoreAPC);
-    SvuotaDatiDebitoreAPC(gNIRDebitoreAPC);
-    gNIRTipoApertura.clear();
-    gNIRTipoStampa = 0;
-
-    gNIRArAvvocati.clear();
-    gNIRArAltriAttori.clear();
-    gNIRArAltriConvenuti.clear();
-    gNIRArAltriCustodi.clear();
-    gNIRArAltriTerziPignorati.clear();
-    gNIRArAttori.clear();
-    gNIRArControparti.clear();
-    gNIRArCustodi.clear();
-    gNIRArTerziPignorati.clear();
-    gNIRArEsecutati.clear();
-    gNIRArTitoli.clear();
-    gNIRArBeniMobil.clear();
-    gNIRArBeniImmobil.clear();
-    gNIRArCatasto.clear();
-    gNIRArDiritti.clear();
-
+    gNota = TNotaNIR();
     gNIRFirstPage = true;
 }
 
@@ -227,10 +92,10 @@ int IndexOfArNIRParte(const TArNIRParte &Lista, const QString &Id)
     return -1;
 }
 
-int IndexOfArBeniImmobili(const QString &Id)
+int IndexOfArBeniImmobili(const QString &Id, const TNotaNIR &Nota)
 {
-    for (int i = 0; i < gNIRArBeniImmobil.size(); ++i)
-        if (gNIRArBeniImmobil[i].IdBene == Id)
+    for (int i = 0; i < Nota.ArBeniImmobil.size(); ++i)
+        if (Nota.ArBeniImmobil[i].IdBene == Id)
             return i;
     return -1;
 }
@@ -254,63 +119,66 @@ void CalcolaArNIRParteLow(TArNIRParte &Lista, const TValoriParte &Principale,
         Aggiungi(P);
 }
 
-void GetArAttori()
+void GetArAttori(TNotaNIR &N)
 {
-    CalcolaArNIRParteLow(gNIRArAttori, gNIRAttorePrinc, gNIRArAltriAttori);
+    CalcolaArNIRParteLow(N.ArAttori, N.AttorePrinc, N.ArAltriAttori);
 }
 
-void GetArControparti()
+void GetArControparti(TNotaNIR &N)
 {
-    CalcolaArNIRParteLow(gNIRArControparti, gNIRConvenutoPrinc, gNIRArAltriConvenuti);
+    CalcolaArNIRParteLow(N.ArControparti, N.ConvenutoPrinc, N.ArAltriConvenuti);
 }
 
-void GetArCustodi()
+void GetArCustodi(TNotaNIR &N)
 {
-    CalcolaArNIRParteLow(gNIRArCustodi, gNIRCustodePrinc, gNIRArAltriCustodi);
+    CalcolaArNIRParteLow(N.ArCustodi, N.CustodePrinc, N.ArAltriCustodi);
 }
 
-void GetArTerziPignorati()
+void GetArTerziPignorati(TNotaNIR &N)
 {
-    CalcolaArNIRParteLow(gNIRArTerziPignorati, gNIRTerzoPignoratoPrinc,
-                         gNIRArAltriTerziPignorati);
+    CalcolaArNIRParteLow(N.ArTerziPignorati, N.TerzoPignoratoPrinc, N.ArAltriTerziPignorati);
 }
 
-void GetArEsecutati()
+void GetArEsecutati(TNotaNIR &N)
 {
-    if (gNIRCodOggetto == sOggMobiliTerzo) {
-        GetArTerziPignorati();
-        gNIRArEsecutati = gNIRArTerziPignorati;
+    if (N.CodOggetto == sOggMobiliTerzo) {
+        GetArTerziPignorati(N);
+        N.ArEsecutati = N.ArTerziPignorati;
     } else {
-        GetArControparti();
-        gNIRArEsecutati = gNIRArControparti;
+        GetArControparti(N);
+        N.ArEsecutati = N.ArControparti;
     }
+}
+
+void GeneraCodiciArNIRParti(TNotaNIR &N, bool Ricostruisci)
+{
+    if (IsAPC(N.Sistema)) {
+        N.ArAttori.clear();
+        N.ArControparti.clear();
+        N.ArCustodi.clear();
+        N.ArTerziPignorati.clear();
+        return;
+    }
+    if (Ricostruisci || N.ArAttori.isEmpty())
+        GetArAttori(N);
+    if (Ricostruisci || N.ArControparti.isEmpty())
+        GetArControparti(N);
+    if (Ricostruisci || N.ArCustodi.isEmpty())
+        GetArCustodi(N);
+    if (Ricostruisci || N.ArTerziPignorati.isEmpty())
+        GetArTerziPignorati(N);
+
+    int32_t Codice = 1;
+    for (TArNIRParte *Lista : {&N.ArAttori, &N.ArControparti, &N.ArCustodi, &N.ArTerziPignorati})
+        for (TArNIRParteEle &E : *Lista)
+            E.Codice = Codice++;
+
+    N.ArEsecutati = N.CodOggetto == sOggMobiliTerzo ? N.ArTerziPignorati : N.ArControparti;
 }
 
 void GeneraCodiciArNIRParti(bool Ricostruisci)
 {
-    if (IsAPC(gNIRSistema)) {
-        gNIRArAttori.clear();
-        gNIRArControparti.clear();
-        gNIRArCustodi.clear();
-        gNIRArTerziPignorati.clear();
-        return;
-    }
-    if (Ricostruisci || gNIRArAttori.isEmpty())
-        GetArAttori();
-    if (Ricostruisci || gNIRArControparti.isEmpty())
-        GetArControparti();
-    if (Ricostruisci || gNIRArCustodi.isEmpty())
-        GetArCustodi();
-    if (Ricostruisci || gNIRArTerziPignorati.isEmpty())
-        GetArTerziPignorati();
-
-    int32_t Codice = 1;
-    for (TArNIRParte *Lista : {&gNIRArAttori, &gNIRArControparti, &gNIRArCustodi,
-                               &gNIRArTerziPignorati})
-        for (TArNIRParteEle &E : *Lista)
-            E.Codice = Codice++;
-
-    gNIRArEsecutati = gNIRCodOggetto == sOggMobiliTerzo ? gNIRArTerziPignorati : gNIRArControparti;
+    GeneraCodiciArNIRParti(gNota, Ricostruisci);
 }
 
 QString GetCodArNIRParte(const TArNIRParte &Lista, const QString &Id)
@@ -370,9 +238,9 @@ bool CheckDatiNIRArAltreParti(TTipoParteNIR Tipo, const TArValoriParte &Lista)
 
 // ---------------------------------------------------------------- conversions
 
-QString GetTipoPartePrincipaleGDP(bool Attore)
+QString GetTipoPartePrincipaleGDP(bool Attore, const TNotaNIR &Nota)
 {
-    const QChar Primo = gNIRCodOggetto.isEmpty() ? QChar() : gNIRCodOggetto.at(0);
+    const QChar Primo = Nota.CodOggetto.isEmpty() ? QChar() : Nota.CodOggetto.at(0);
     if (Primo == QLatin1Char('0'))
         return Attore ? QStringLiteral("AR") : QStringLiteral("CR");
     if (Primo == QLatin1Char('7'))
@@ -467,21 +335,21 @@ void SetParteNIRFromXML(TTipoParteNIR Tipo, TValoriParte &Principale, TArValoriP
 
 // ---------------------------------------------------------------- pages needed
 
-bool GradoProcedimento_IsNecessario()
+bool GradoProcedimento_IsNecessario(const TNotaNIR &Nota)
 {
-    return gNIRCodGradoAtto != QLatin1String("1OR");
+    return Nota.CodGradoAtto != QLatin1String("1OR");
 }
 
-bool DatiRiassunzione_IsNecessario()
+bool DatiRiassunzione_IsNecessario(const TNotaNIR &Nota)
 {
-    return gNIRRiassunzioneSentCass;
+    return Nota.RiassunzioneSentCass;
 }
 
-TTipoDatiAggiuntivi GetTipoDatiAggiuntivi()
+TTipoDatiAggiuntivi GetTipoDatiAggiuntivi(const TNotaNIR &Nota)
 {
-    const QString &C = gNIRCodOggetto;
-    const bool PrimoGrado = gNIRCodGradoAtto == QLatin1String("1OR");
-    const bool GDP = IsGDP(gNIRSistema);
+    const QString &C = Nota.CodOggetto;
+    const bool PrimoGrado = Nota.CodGradoAtto == QLatin1String("1OR");
+    const bool GDP = IsGDP(Nota.Sistema);
     auto Tra = [&C](std::initializer_list<const char *> Codici) {
         for (const char *X : Codici)
             if (C == QLatin1String(X))
@@ -517,14 +385,14 @@ TTipoDatiAggiuntivi GetTipoDatiAggiuntivi()
         return daOSA;
     if (GDP && C == QLatin1String("145009"))
         return daRisarcimentoDanno;
-    if (GDP && gNIRExArt615)
+    if (GDP && Nota.ExArt615)
         return daExArt615;
     if ((C.startsWith(QLatin1String("211")) || C == QLatin1String("210010")) && PrimoGrado)
         return daCausaRiferimento;
     return daNessuno;
 }
 
-bool DatiSpecificiCausa_IsNecessario()
+bool DatiSpecificiCausa_IsNecessario(const TNotaNIR &Nota)
 {
-    return GetTipoDatiAggiuntivi() != daNessuno;
+    return GetTipoDatiAggiuntivi(Nota) != daNessuno;
 }

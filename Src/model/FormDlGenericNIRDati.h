@@ -35,6 +35,7 @@ struct TValoriParte {
     QString CodiceFiscale;
     QString NumIscrReg;
     bool AvvDefault = false;
+    bool operator==(const TValoriParte &) const = default;
 };
 using TArValoriParte = QList<TValoriParte>;
 
@@ -43,6 +44,7 @@ struct TArNIRParteEle {
     QString IdParte;
     int32_t Codice = 0;
     QString Descrizione;        // trim(Cognome + " " + Nome)
+    bool operator==(const TArNIRParteEle &) const = default;
 };
 using TArNIRParte = QList<TArNIRParteEle>;
 
@@ -50,6 +52,7 @@ using TArNIRParte = QList<TArNIRParteEle>;
 struct TArNIRRefXMLIdEle {
     QString IdParte;
     QString RefXML;
+    bool operator==(const TArNIRRefXMLIdEle &) const = default;
 };
 using TArNIRRefXMLId = QList<TArNIRRefXMLIdEle>;
 
@@ -58,6 +61,7 @@ struct TAvvRecapito {
     QString Cap;
     QString Comune;
     QString Provincia;
+    bool operator==(const TAvvRecapito &) const = default;
 };
 using TArAvvRecapito = QList<TAvvRecapito>;
 
@@ -70,6 +74,7 @@ struct TDatiAvvocato {
     QString EMail;
     QString Pec;
     TAvvRecapito Recapito;
+    bool operator==(const TDatiAvvocato &) const = default;
 };
 using TArDatiAvvocato = QList<TDatiAvvocato>;
 
@@ -79,6 +84,7 @@ struct TContribUni {
     Currency Importo;
     bool ADebito = false;
     QString EstremiVersamento;
+    bool operator==(const TContribUni &) const = default;
 };
 
 // Enforcement dates.
@@ -90,6 +96,7 @@ struct TDatePrecetto {
     QString DataNotificaPignoramento = DataNulla;
     QString DataEsecuzionePignoramento = DataNulla;
     QString DataNotificaPignoramentoTerzo = DataNulla;
+    bool operator==(const TDatePrecetto &) const = default;
 };
 
 // ---- degree
@@ -102,6 +109,7 @@ struct TDatiAppello {
     QString Giudice;
     QString NumProcPendente;
     QString AnnoProcPendente;
+    bool operator==(const TDatiAppello &) const = default;
 };
 
 struct TDatiOppDecIng {
@@ -110,12 +118,14 @@ struct TDatiOppDecIng {
     QString NumDecreto;
     QString AnnoDecreto;
     QString DataDecreto = DataNulla;
+    bool operator==(const TDatiOppDecIng &) const = default;
 };
 
 struct TDatiRiasProcCaut {
     QString Numero;
     QString Anno;
     QString DataProvvedimento = DataNulla;
+    bool operator==(const TDatiRiasProcCaut &) const = default;
 };
 
 // ---- resumption
@@ -127,12 +137,14 @@ struct TDatiRiaSenCas {
     QString AnnoPrimoGrado;
     QString NumSentenza;
     QString AnnoSentenza;
+    bool operator==(const TDatiRiaSenCas &) const = default;
 };
 
 struct TDatiRiassunzioneGDP {
     QString CodUfficioProvenienza;
     QString NumRiassunzione;
     QString AnnoRiassunzione;
+    bool operator==(const TDatiRiassunzioneGDP &) const = default;
 };
 
 // ---- case-specific data
@@ -145,6 +157,7 @@ struct TPeriodico {
     QString DesPeriodicita;
     QString Periodo;
     QString Note;
+    bool operator==(const TPeriodico &) const = default;
 };
 using TArPeriodico = QList<TPeriodico>;
 
@@ -154,6 +167,7 @@ struct TVerbaleOSA {
     int32_t IdxMotivazione = -1;
     QString Motivazione;
     QString PerditaPunti = QStringLiteral("0");
+    bool operator==(const TVerbaleOSA &) const = default;
 };
 using TArVerbaleOSA = QList<TVerbaleOSA>;
 
@@ -161,6 +175,7 @@ using TArVerbaleOSA = QList<TVerbaleOSA>;
 struct TCartellaOSA {
     QString Numero;
     TArVerbaleOSA Verbali;
+    bool operator==(const TCartellaOSA &) const = default;
 };
 using TArCartellaOSA = QList<TCartellaOSA>;
 
@@ -169,12 +184,14 @@ struct TDatiSpecCausa0 {
     QString Anno;
     QString CodiceUfficio;
     QString CodiceOggetto;
+    bool operator==(const TDatiSpecCausa0 &) const = default;
 };
 
 struct TDatiSpecCausa1 {
     QString DataSfratto = DataNulla;
     QString Provincia;
     bool PresenteInCapoluogo = false;
+    bool operator==(const TDatiSpecCausa1 &) const = default;
 };
 
 struct TDatiSpecCausa2 {
@@ -190,12 +207,14 @@ struct TDatiSpecCausa2 {
     QString DataOmologazione = DataNulla;
     QString LuogoTrascrizione;
     QString AnnoRegistrazione;
+    bool operator==(const TDatiSpecCausa2 &) const = default;
 };
 
 struct TDatiSpecCausa3_8 {
     QString TipoDecreto;        // value type: "A" = first item of the list
     QString TipoEsecutivita;    // "D" = not executive
     Currency ValoreRichiesto;
+    bool operator==(const TDatiSpecCausa3_8 &) const = default;
 };
 
 struct TDatiSpecCausa4 {
@@ -207,6 +226,7 @@ struct TDatiSpecCausa4 {
     QString CognomeDirResponsabile;
     QString NomeDirResponsabile;
     TArPeriodico Periodicita;
+    bool operator==(const TDatiSpecCausa4 &) const = default;
 };
 
 struct TDatiSpecCausa5 {
@@ -216,6 +236,7 @@ struct TDatiSpecCausa5 {
     QString DataNascita = DataNulla;
     QString CognomeADdopo;
     QString NomeADdopo;
+    bool operator==(const TDatiSpecCausa5 &) const = default;
 };
 
 struct TDatiSpecCausa6 {
@@ -231,6 +252,7 @@ struct TDatiSpecCausa6 {
     QString TipoTestamento;
     QString ParteCheAgisce;
     QString QualitaRappresentanza;
+    bool operator==(const TDatiSpecCausa6 &) const = default;
 };
 
 struct TDatiSpecCausa7 {
@@ -242,6 +264,7 @@ struct TDatiSpecCausa7 {
     QString DataNascita = DataNulla;
     QString Indirizzo;
     QString Citta;
+    bool operator==(const TDatiSpecCausa7 &) const = default;
 };
 
 struct TDatiSpecCausa9 {
@@ -250,6 +273,7 @@ struct TDatiSpecCausa9 {
     QString DataNascita = DataNulla;
     QString LuogoNascita;
     QString UltimoDomicilio;
+    bool operator==(const TDatiSpecCausa9 &) const = default;
 };
 
 struct TDatiSpecCausa10 {
@@ -261,6 +285,7 @@ struct TDatiSpecCausa10 {
     QString Citta;
     QString Domicilio;
     QString Nazionalita;
+    bool operator==(const TDatiSpecCausa10 &) const = default;
 };
 
 struct TDatiSpecCausa11 {
@@ -269,20 +294,24 @@ struct TDatiSpecCausa11 {
     QString CodiceFiscale;
     QString IndirizzoSede;
     QString NumeroFallimento;
+    bool operator==(const TDatiSpecCausa11 &) const = default;
 };
 
 struct TDatiSpecCausa12 {
     TArCartellaOSA Cartelle;
     TArCartellaOSA OrdPrefettizie;
     TArVerbaleOSA Verbali;       // records that belong to no bill or order
+    bool operator==(const TDatiSpecCausa12 &) const = default;
 };
 
 struct TDatiSpecCausa13 {
     bool LesioniPersonali = false;
+    bool operator==(const TDatiSpecCausa13 &) const = default;
 };
 
 struct TDatiSpecExArt615 {
     QStringList Cartelle;
+    bool operator==(const TDatiSpecExArt615 &) const = default;
 };
 
 // ---- enforcement
@@ -290,6 +319,7 @@ struct TArTitoliEle {
     QString IdCreditore;
     int32_t IdxTipoTitolo = -1;
     QString Descrizione;
+    bool operator==(const TArTitoliEle &) const = default;
 };
 using TArTitoli = QList<TArTitoliEle>;
 
@@ -300,6 +330,7 @@ struct TArBeniMobilEle {
     QString Descrizione;
     QString Indirizzo;
     Currency Valore;
+    bool operator==(const TArBeniMobilEle &) const = default;
 };
 using TArBeniMobil = QList<TArBeniMobilEle>;
 
@@ -332,6 +363,7 @@ struct TArBeniImmobilEle {
     Currency NumeroVani;   // Italian "1.234,5" and the note's "1234.5" differ
     Currency MetriCubi;
     QString UnitaNegoziale;
+    bool operator==(const TArBeniImmobilEle &) const = default;
 };
 using TArBeniImmobil = QList<TArBeniImmobilEle>;
 
@@ -344,6 +376,7 @@ struct TArCatastoEle {
     QString Subalterno;
     QString Subalterno2;
     QString GraffatoCon;
+    bool operator==(const TArCatastoEle &) const = default;
 };
 using TArCatasto = QList<TArCatastoEle>;
 
@@ -353,6 +386,7 @@ struct TArDirittiEle {
     int32_t IdxTipoDiritto = -1;
     QString Frazione;
     QString TotaleFrazioni;
+    bool operator==(const TArDirittiEle &) const = default;
 };
 using TArDiritti = QList<TArDirittiEle>;
 
@@ -366,6 +400,7 @@ struct TCreditoreAPC {
     QString Comune;
     QString Provincia;
     QString CodiceFiscale;
+    bool operator==(const TCreditoreAPC &) const = default;
 };
 
 struct TDebitoreAPC {
@@ -374,84 +409,177 @@ struct TDebitoreAPC {
     QString Nome;
     QString CodiceFiscale;
     QString PartitaIVA;
+    bool operator==(const TDebitoreAPC &) const = default;
 };
 
 // ---------------------------------------------------------------- the note
 
-extern QString gNIRSistema;
-extern QString gNIRCodTipoParte;
-extern QString gNIRDesTipoParte;
-extern QString gNIRCodTipoAtto;
-extern QString gNIRDesTipoAtto;
-extern QString gNIRCodGradoAtto;
-extern QString gNIRDesGradoAtto;
-extern bool gNIRRiassunzioneSentCass;
-extern bool gNIRExArt615;
-extern QString gNIRCodUfficio;
-extern QString gNIRDesUfficio;
-extern QString gNIRDesUfficioParte1;
-extern QString gNIRDesUfficioParte2;
-extern QString gNIRCodOggetto;
-extern QString gNIRDesOggetto;
-extern QString gNIRCodRuolo;
-extern QString gNIRDesRuolo;
-extern Currency gNIRValoreControversia;
-extern bool gNIRIndeterminato;
-extern Currency gNIRValoreRiconvenzionale;
-extern TContribUni gNIRContribUni;
-extern TDatePrecetto gNIRDatePrecetto;
-extern QString gNIRDataNotifica;
-extern QString gNIRData1Udi;
-extern QString gNIRDataRicorso;
-extern TDatiAppello gNIRDatiAppello;
-extern TDatiOppDecIng gNIRDatiOppDecIng;
-extern TDatiRiasProcCaut gNIRDatiRiasProcCaut;
-extern TDatiRiaSenCas gNIRDatiRiaSenCas;
-extern TDatiRiassunzioneGDP gNIRDatiRiassunzioneGDP;
-extern TDatiSpecCausa0 gNIRDatiSpecCausa0;
-extern TDatiSpecCausa1 gNIRDatiSpecCausa1;
-extern TDatiSpecCausa2 gNIRDatiSpecCausa2;
-extern TDatiSpecCausa3_8 gNIRDatiSpecCausa3_8;
-extern TDatiSpecCausa4 gNIRDatiSpecCausa4;
-extern TDatiSpecCausa5 gNIRDatiSpecCausa5;
-extern TDatiSpecCausa6 gNIRDatiSpecCausa6;
-extern TDatiSpecCausa7 gNIRDatiSpecCausa7;
-extern TDatiSpecCausa9 gNIRDatiSpecCausa9;
-extern TDatiSpecCausa10 gNIRDatiSpecCausa10;
-extern TDatiSpecCausa11 gNIRDatiSpecCausa11;
-extern TDatiSpecCausa12 gNIRDatiSpecCausa12;
-extern TDatiSpecCausa13 gNIRDatiSpecCausa13;
-extern TDatiSpecExArt615 gNIRDatiSpecExArt615;
-extern TValoriParte gNIRAttorePrinc;
-extern TValoriParte gNIRConvenutoPrinc;
-extern TValoriParte gNIRCustodePrinc;
-extern TValoriParte gNIRTerzoPignoratoPrinc;
-extern TCreditoreAPC gNIRCreditoreAPC;
-extern TDebitoreAPC gNIRDebitoreAPC;
-extern QString gNIRTipoApertura;
-extern uint8_t gNIRTipoStampa;
+// Everything the note holds, as one value: PulisciNIR gives the model a fresh one,
+// so that no field can be left out of the reset, and a test compares whole notes.
+// The values that outlive a wizard run (gNIRNoDithering, gNIRFirstPage,
+// gNIRLettoXmlSave) and the identifier counters are not part of it.
+struct TNotaNIR {
+    // Shared choices, written by the page that collects them.
+    QString Sistema;            // register code (NIRTipi.h); empty: none chosen yet
+    QString CodTipoParte;       // filing side: "AT" or "CO"
+    QString DesTipoParte;
+    QString CodTipoAtto;        // "C", "I", "R", "A", "X"
+    QString DesTipoAtto;
+    QString CodGradoAtto;       // "1OR", "2OR", "1OP", "1PC"
+    QString DesGradoAtto;
+    bool RiassunzioneSentCass = false;
+    bool ExArt615 = false;
+    QString CodUfficio;
+    QString DesUfficio;
+    QString DesUfficioParte1;
+    QString DesUfficioParte2;
+    QString CodOggetto;         // six-digit ministerial subject code
+    QString DesOggetto;
+    QString CodRuolo;           // rite: one or two digits, no leading zero
+    QString DesRuolo;
+    Currency ValoreControversia;
+    bool Indeterminato = false;
+    Currency ValoreRiconvenzionale;
+
+    // Initial values of the pages that keep their own values (dates and fee,
+    // degree, resumption, case-specific data): emptied here, filled on reopening.
+    TContribUni ContribUni;
+    TDatePrecetto DatePrecetto;
+    QString DataNotifica = DataNulla;
+    QString Data1Udi = DataNulla;
+    QString DataRicorso = DataNulla;
+    TDatiAppello DatiAppello;
+    TDatiOppDecIng DatiOppDecIng;
+    TDatiRiasProcCaut DatiRiasProcCaut;
+    TDatiRiaSenCas DatiRiaSenCas;
+    TDatiRiassunzioneGDP DatiRiassunzioneGDP;
+    TDatiSpecCausa0 DatiSpecCausa0;
+    TDatiSpecCausa1 DatiSpecCausa1;
+    TDatiSpecCausa2 DatiSpecCausa2;
+    TDatiSpecCausa3_8 DatiSpecCausa3_8;
+    TDatiSpecCausa4 DatiSpecCausa4;
+    TDatiSpecCausa5 DatiSpecCausa5;
+    TDatiSpecCausa6 DatiSpecCausa6;
+    TDatiSpecCausa7 DatiSpecCausa7;
+    TDatiSpecCausa9 DatiSpecCausa9;
+    TDatiSpecCausa10 DatiSpecCausa10;
+    TDatiSpecCausa11 DatiSpecCausa11;
+    TDatiSpecCausa12 DatiSpecCausa12;
+    TDatiSpecCausa13 DatiSpecCausa13;
+    TDatiSpecExArt615 DatiSpecExArt615;
+
+    // Principal parties; the further parties are in the lists below.
+    TValoriParte AttorePrinc;
+    TValoriParte ConvenutoPrinc;
+    TValoriParte CustodePrinc;
+    TValoriParte TerzoPignoratoPrinc;
+
+    // Insolvency notes.
+    TCreditoreAPC CreditoreAPC;
+    TDebitoreAPC DebitoreAPC;
+    QString TipoApertura;
+
+    uint8_t TipoStampa = 0;     // kind of printout; 0 the ordinary note
+
+    // Lists.
+    TArDatiAvvocato ArAvvocati;   // element 0: the principal lawyer
+    TArValoriParte ArAltriAttori;
+    TArValoriParte ArAltriConvenuti;
+    TArValoriParte ArAltriCustodi;
+    TArValoriParte ArAltriTerziPignorati;
+    // Numbered party lists derived from the parties (GeneraCodiciArNIRParti).
+    TArNIRParte ArAttori;
+    TArNIRParte ArControparti;
+    TArNIRParte ArCustodi;
+    TArNIRParte ArTerziPignorati;
+    TArNIRParte ArEsecutati;
+    // Enforcement notes.
+    TArTitoli ArTitoli;
+    TArBeniMobil ArBeniMobil;
+    TArBeniImmobil ArBeniImmobil;
+    TArCatasto ArCatasto;
+    TArDiritti ArDiritti;
+
+    bool operator==(const TNotaNIR &) const = default;
+};
+
+// The note of the wizard run.
+extern TNotaNIR gNota;
+
+// The model's names for the fields of the note: every page, writer and reader
+// reads and writes the note through them.
+inline QString &gNIRSistema = gNota.Sistema;
+inline QString &gNIRCodTipoParte = gNota.CodTipoParte;
+inline QString &gNIRDesTipoParte = gNota.DesTipoParte;
+inline QString &gNIRCodTipoAtto = gNota.CodTipoAtto;
+inline QString &gNIRDesTipoAtto = gNota.DesTipoAtto;
+inline QString &gNIRCodGradoAtto = gNota.CodGradoAtto;
+inline QString &gNIRDesGradoAtto = gNota.DesGradoAtto;
+inline bool &gNIRRiassunzioneSentCass = gNota.RiassunzioneSentCass;
+inline bool &gNIRExArt615 = gNota.ExArt615;
+inline QString &gNIRCodUfficio = gNota.CodUfficio;
+inline QString &gNIRDesUfficio = gNota.DesUfficio;
+inline QString &gNIRDesUfficioParte1 = gNota.DesUfficioParte1;
+inline QString &gNIRDesUfficioParte2 = gNota.DesUfficioParte2;
+inline QString &gNIRCodOggetto = gNota.CodOggetto;
+inline QString &gNIRDesOggetto = gNota.DesOggetto;
+inline QString &gNIRCodRuolo = gNota.CodRuolo;
+inline QString &gNIRDesRuolo = gNota.DesRuolo;
+inline Currency &gNIRValoreControversia = gNota.ValoreControversia;
+inline bool &gNIRIndeterminato = gNota.Indeterminato;
+inline Currency &gNIRValoreRiconvenzionale = gNota.ValoreRiconvenzionale;
+inline TContribUni &gNIRContribUni = gNota.ContribUni;
+inline TDatePrecetto &gNIRDatePrecetto = gNota.DatePrecetto;
+inline QString &gNIRDataNotifica = gNota.DataNotifica;
+inline QString &gNIRData1Udi = gNota.Data1Udi;
+inline QString &gNIRDataRicorso = gNota.DataRicorso;
+inline TDatiAppello &gNIRDatiAppello = gNota.DatiAppello;
+inline TDatiOppDecIng &gNIRDatiOppDecIng = gNota.DatiOppDecIng;
+inline TDatiRiasProcCaut &gNIRDatiRiasProcCaut = gNota.DatiRiasProcCaut;
+inline TDatiRiaSenCas &gNIRDatiRiaSenCas = gNota.DatiRiaSenCas;
+inline TDatiRiassunzioneGDP &gNIRDatiRiassunzioneGDP = gNota.DatiRiassunzioneGDP;
+inline TDatiSpecCausa0 &gNIRDatiSpecCausa0 = gNota.DatiSpecCausa0;
+inline TDatiSpecCausa1 &gNIRDatiSpecCausa1 = gNota.DatiSpecCausa1;
+inline TDatiSpecCausa2 &gNIRDatiSpecCausa2 = gNota.DatiSpecCausa2;
+inline TDatiSpecCausa3_8 &gNIRDatiSpecCausa3_8 = gNota.DatiSpecCausa3_8;
+inline TDatiSpecCausa4 &gNIRDatiSpecCausa4 = gNota.DatiSpecCausa4;
+inline TDatiSpecCausa5 &gNIRDatiSpecCausa5 = gNota.DatiSpecCausa5;
+inline TDatiSpecCausa6 &gNIRDatiSpecCausa6 = gNota.DatiSpecCausa6;
+inline TDatiSpecCausa7 &gNIRDatiSpecCausa7 = gNota.DatiSpecCausa7;
+inline TDatiSpecCausa9 &gNIRDatiSpecCausa9 = gNota.DatiSpecCausa9;
+inline TDatiSpecCausa10 &gNIRDatiSpecCausa10 = gNota.DatiSpecCausa10;
+inline TDatiSpecCausa11 &gNIRDatiSpecCausa11 = gNota.DatiSpecCausa11;
+inline TDatiSpecCausa12 &gNIRDatiSpecCausa12 = gNota.DatiSpecCausa12;
+inline TDatiSpecCausa13 &gNIRDatiSpecCausa13 = gNota.DatiSpecCausa13;
+inline TDatiSpecExArt615 &gNIRDatiSpecExArt615 = gNota.DatiSpecExArt615;
+inline TValoriParte &gNIRAttorePrinc = gNota.AttorePrinc;
+inline TValoriParte &gNIRConvenutoPrinc = gNota.ConvenutoPrinc;
+inline TValoriParte &gNIRCustodePrinc = gNota.CustodePrinc;
+inline TValoriParte &gNIRTerzoPignoratoPrinc = gNota.TerzoPignoratoPrinc;
+inline TCreditoreAPC &gNIRCreditoreAPC = gNota.CreditoreAPC;
+inline TDebitoreAPC &gNIRDebitoreAPC = gNota.DebitoreAPC;
+inline QString &gNIRTipoApertura = gNota.TipoApertura;
+inline uint8_t &gNIRTipoStampa = gNota.TipoStampa;
+inline TArDatiAvvocato &gNIRArAvvocati = gNota.ArAvvocati;
+inline TArValoriParte &gNIRArAltriAttori = gNota.ArAltriAttori;
+inline TArValoriParte &gNIRArAltriConvenuti = gNota.ArAltriConvenuti;
+inline TArValoriParte &gNIRArAltriCustodi = gNota.ArAltriCustodi;
+inline TArValoriParte &gNIRArAltriTerziPignorati = gNota.ArAltriTerziPignorati;
+inline TArNIRParte &gNIRArAttori = gNota.ArAttori;
+inline TArNIRParte &gNIRArControparti = gNota.ArControparti;
+inline TArNIRParte &gNIRArCustodi = gNota.ArCustodi;
+inline TArNIRParte &gNIRArTerziPignorati = gNota.ArTerziPignorati;
+inline TArNIRParte &gNIRArEsecutati = gNota.ArEsecutati;
+inline TArTitoli &gNIRArTitoli = gNota.ArTitoli;
+inline TArBeniMobil &gNIRArBeniMobil = gNota.ArBeniMobil;
+inline TArBeniImmobil &gNIRArBeniImmobil = gNota.ArBeniImmobil;
+inline TArCatasto &gNIRArCatasto = gNota.ArCatasto;
+inline TArDiritti &gNIRArDiritti = gNota.ArDiritti;
 
 // Survive PulisciNIR.
 extern bool gNIRNoDithering;
 extern bool gNIRFirstPage;
 extern bool gNIRLettoXmlSave;
-
-// Lists.
-extern TArDatiAvvocato gNIRArAvvocati;      // element 0: the principal lawyer
-extern TArValoriParte gNIRArAltriAttori;
-extern TArValoriParte gNIRArAltriConvenuti;
-extern TArValoriParte gNIRArAltriCustodi;
-extern TArValoriParte gNIRArAltriTerziPignorati;
-extern TArNIRParte gNIRArAttori;
-extern TArNIRParte gNIRArControparti;
-extern TArNIRParte gNIRArCustodi;
-extern TArNIRParte gNIRArTerziPignorati;
-extern TArNIRParte gNIRArEsecutati;
-extern TArTitoli gNIRArTitoli;
-extern TArBeniMobil gNIRArBeniMobil;
-extern TArBeniImmobil gNIRArBeniImmobil;
-extern TArCatasto gNIRArCatasto;
-extern TArDiritti gNIRArDiritti;
 
 // Identifier counters: set by ResetIdNIR only.
 extern int32_t gNIRAttoriCounter;
@@ -461,6 +589,9 @@ extern int32_t gNIRTerziPignoratiCounter;
 extern int32_t gNIRBeniImmobiliCounter;
 
 // ---------------------------------------------------------------- operations
+
+// The operations that read or change the note take it as a parameter; left out,
+// it is the note of the wizard run.
 
 // Resetting.
 void PulisciNIR();
@@ -474,18 +605,19 @@ void ResetIdNIR();
 QString GetNewIdParte(TTipoParteNIR Tipo, bool Principale);
 QString GetNewIdBeniImm();
 int IndexOfArNIRParte(const TArNIRParte &Lista, const QString &Id);
-int IndexOfArBeniImmobili(const QString &Id);
+int IndexOfArBeniImmobili(const QString &Id, const TNotaNIR &Nota = gNota);
 
 // Numbered party lists.
 void CalcolaArNIRParteLow(TArNIRParte &Lista, const TValoriParte &Principale,
                           const TArValoriParte &Altri);
-void GetArAttori();
-void GetArControparti();
-void GetArCustodi();
-void GetArTerziPignorati();
-void GetArEsecutati();
+void GetArAttori(TNotaNIR &Nota = gNota);
+void GetArControparti(TNotaNIR &Nota = gNota);
+void GetArCustodi(TNotaNIR &Nota = gNota);
+void GetArTerziPignorati(TNotaNIR &Nota = gNota);
+void GetArEsecutati(TNotaNIR &Nota = gNota);
 // Numbers the parties for the XML. With Ricostruisci the four lists are rebuilt from
 // the parties first, so that a party added after a page built its list is numbered too.
+void GeneraCodiciArNIRParti(TNotaNIR &Nota, bool Ricostruisci);
 void GeneraCodiciArNIRParti(bool Ricostruisci = false);
 // Raise EKoError when Id is not in the list.
 QString GetCodArNIRParte(const TArNIRParte &Lista, const QString &Id);
@@ -496,7 +628,7 @@ bool CheckDatiNIRAltreParti(TTipoParteNIR Tipo, const TValoriParte &Parte);
 bool CheckDatiNIRArAltreParti(TTipoParteNIR Tipo, const TArValoriParte &Lista);
 
 // Small conversions.
-QString GetTipoPartePrincipaleGDP(bool Attore);
+QString GetTipoPartePrincipaleGDP(bool Attore, const TNotaNIR &Nota = gNota);
 QString GetCodOggMT(const QString &Ruolo, const QString &Codice);
 void ParseCodOggMT(const QString &Chiave, QString &Ruolo, QString &Materia, QString &Codice);
 // The judicial offices as (code, description), in the order of the office table.
@@ -520,8 +652,8 @@ void SetParteNIRFromXML(TTipoParteNIR Tipo, TValoriParte &Principale, TArValoriP
                         const QString &Ref, TArNIRRefXMLId &Mappa, TValoriParte Parte);
 
 // Whether a page is needed (and contributes to the XML).
-bool GradoProcedimento_IsNecessario();
-bool DatiRiassunzione_IsNecessario();
-// Kind of case-specific data for the current subject, degree and register.
-TTipoDatiAggiuntivi GetTipoDatiAggiuntivi();
-bool DatiSpecificiCausa_IsNecessario();
+bool GradoProcedimento_IsNecessario(const TNotaNIR &Nota = gNota);
+bool DatiRiassunzione_IsNecessario(const TNotaNIR &Nota = gNota);
+// Kind of case-specific data for the note's subject, degree and register.
+TTipoDatiAggiuntivi GetTipoDatiAggiuntivi(const TNotaNIR &Nota = gNota);
+bool DatiSpecificiCausa_IsNecessario(const TNotaNIR &Nota = gNota);

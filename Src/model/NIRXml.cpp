@@ -84,17 +84,17 @@ TKoXMLDocumentPtr CreateDocumentNIR(const QString &NomeRadice)
 
 // ---------------------------------------------------------------- root elements
 
-void AttoIntroduttivoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice,
+void AttoIntroduttivoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR &Nota,
                            const TRecordAttoIntroduttivo &R)
 {
     Testo(Radice, Doc, QStringLiteral("CitazioneInGiudizio"), R.CodTipoParte);
     Testo(Radice, Doc, QStringLiteral("TipoAttoIntroduttivo"), R.CodTipoAtto);
-    if (IsGDP(gNIRSistema))
+    if (IsGDP(Nota.Sistema))
         Testo(Radice, Doc, QStringLiteral("ValoreDomandaRiconvenzionale"),
               Importo(R.ValoreRiconvenzionale));
     Testo(Radice, Doc, QStringLiteral("GradoAtto"), R.CodGradoAtto);
     Testo(Radice, Doc, QStringLiteral("CodiceAvvocato"),
-          gNIRArAvvocati.isEmpty() ? QString() : gNIRArAvvocati[0].NumAvvocato);
+          Nota.ArAvvocati.isEmpty() ? QString() : Nota.ArAvvocati[0].NumAvvocato);
     Node_AppendChild(Radice, UtilityXML_CreateChild(
                                  Doc, QStringLiteral("ValoreControversia"),
                                  R.Indeterminato ? QString() : Importo(R.Valore),
@@ -102,21 +102,21 @@ void AttoIntroduttivoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice,
                                  {BoolToStNIR(R.Indeterminato), QStringLiteral("Euro")}));
 }
 
-void OggettoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice)
+void OggettoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR &Nota)
 {
-    Testo(Radice, Doc, QStringLiteral("CodiceRuoloMateriaOggetto"), gNIRCodOggetto);
-    if (!gNIRCodRuolo.isEmpty())
-        Testo(Radice, Doc, QStringLiteral("Rito"), gNIRCodRuolo);
+    Testo(Radice, Doc, QStringLiteral("CodiceRuoloMateriaOggetto"), Nota.CodOggetto);
+    if (!Nota.CodRuolo.isEmpty())
+        Testo(Radice, Doc, QStringLiteral("Rito"), Nota.CodRuolo);
 }
 
-static TKoXmlNode ContributoUnificato(TKoXMLDocument &Doc, const TContribUni &C)
+static TKoXmlNode ContributoUnificato(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TContribUni &C)
 {
     TKoXmlNode E = CreateElement(Doc, QStringLiteral("ContributoUnificato"));
     const QString Tipo = IsContribUniEsente(C.Tipo) ? QStringLiteral("E")
                                 : (C.ADebito ? QStringLiteral("D") : QStringLiteral("C"));
     TVarRecList Nomi = {QStringLiteral("TipoValuta"), QStringLiteral("TipoContributo")};
     TVarRecList Valori = {QStringLiteral("Euro"), Tipo};
-    if (IsGDP(gNIRSistema)) {
+    if (IsGDP(Nota.Sistema)) {
         Nomi.append(QStringLiteral("Esenzione"));
         Valori.append(C.Tipo == cuEsenteArt32   ? QStringLiteral("AR32")
                       : C.Tipo == cuEsenteArt19 ? QStringLiteral("AR19")
@@ -128,17 +128,18 @@ static TKoXmlNode ContributoUnificato(TKoXMLDocument &Doc, const TContribUni &C)
     return E;
 }
 
-void DateVersamentoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TRecordDateVersamento &R)
+void DateVersamentoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR &Nota,
+                         const TRecordDateVersamento &R)
 {
-    const bool Citazione = gNIRCodTipoAtto == QLatin1String("C");
-    if (Citazione && IsGDP(gNIRSistema))
+    const bool Citazione = Nota.CodTipoAtto == QLatin1String("C");
+    if (Citazione && IsGDP(Nota.Sistema))
         Testo(Radice, Doc, QStringLiteral("DataUdienzaCitazione"), Data(R.Data1Udi));
-    if (Citazione && !IsGDP(gNIRSistema)) {
+    if (Citazione && !IsGDP(Nota.Sistema)) {
         Testo(Radice, Doc, QStringLiteral("DataUdienza"), Data(R.Data1Udi));
         Testo(Radice, Doc, QStringLiteral("DataDiNotifica"), Data(R.DataNotifica));
     }
-    Node_AppendChild(Radice, ContributoUnificato(Doc, R.ContribUni));
-    if (gNIRCodTipoAtto == QLatin1String("R"))
+    Node_AppendChild(Radice, ContributoUnificato(Doc, Nota, R.ContribUni));
+    if (Nota.CodTipoAtto == QLatin1String("R"))
         Testo(Radice, Doc, QStringLiteral("DataRicorso"), Data(R.DataRicorso));
 }
 
@@ -188,7 +189,7 @@ TKoXmlNode GetDomicilioAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &A,
     return E;
 }
 
-TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &A)
+TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TDatiAvvocato &A)
 {
     TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratore"),
                                  {QStringLiteral("Domiciliato")}, {QStringLiteral("S")});
@@ -200,7 +201,7 @@ TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &A)
         CData(E, Doc, QStringLiteral("TesseraNumero"), A.TesseraNumero);
     CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), A.CodiceFiscale,
                 !A.CodiceFiscale.isEmpty());
-    if (IsGDP(gNIRSistema)) {
+    if (IsGDP(Nota.Sistema)) {
         CDataOVuoto(E, Doc, QStringLiteral("Pec"), A.Pec, !A.Pec.isEmpty());
         CDataOVuoto(E, Doc, QStringLiteral("Email"), A.EMail, !A.EMail.isEmpty());
     }
@@ -208,7 +209,7 @@ TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &A)
     return E;
 }
 
-TKoXmlNode GetAltriAvvocati(TKoXMLDocument &Doc, const TDatiAvvocato &A)
+TKoXmlNode GetAltriAvvocati(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TDatiAvvocato &A)
 {
     TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratore"),
                                  {QStringLiteral("Domiciliato")}, {QStringLiteral("N")});
@@ -216,7 +217,7 @@ TKoXmlNode GetAltriAvvocati(TKoXMLDocument &Doc, const TDatiAvvocato &A)
     CData(E, Doc, QStringLiteral("Nome"), A.Nome);
     CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), A.CodiceFiscale,
                 !A.CodiceFiscale.isEmpty());
-    if (IsGDP(gNIRSistema)) {
+    if (IsGDP(Nota.Sistema)) {
         if (!A.Pec.isEmpty())
             CData(E, Doc, QStringLiteral("Pec"), A.Pec);
         if (!A.EMail.isEmpty())
@@ -226,12 +227,12 @@ TKoXmlNode GetAltriAvvocati(TKoXMLDocument &Doc, const TDatiAvvocato &A)
     return E;
 }
 
-TKoXmlNode GetProcuratoriXML(TKoXMLDocument &Doc)
+TKoXmlNode GetProcuratoriXML(TKoXMLDocument &Doc, const TNotaNIR &Nota)
 {
     TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratori"));
-    for (int i = 0; i < gNIRArAvvocati.size(); ++i)
-        Node_AppendChild(E, i == 0 ? GetAvvocato(Doc, gNIRArAvvocati[i])
-                                   : GetAltriAvvocati(Doc, gNIRArAvvocati[i]));
+    for (int i = 0; i < Nota.ArAvvocati.size(); ++i)
+        Node_AppendChild(E, i == 0 ? GetAvvocato(Doc, Nota, Nota.ArAvvocati[i])
+                                   : GetAltriAvvocati(Doc, Nota, Nota.ArAvvocati[i]));
     return E;
 }
 
@@ -243,44 +244,44 @@ static TValoriParte ValoriDellaPagina(const TRecordParte &R)
     return P;
 }
 
-TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TRecordNota &Nota)
+TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
     TKoXmlNode Parti = CreateElement(Doc, QStringLiteral("Parti"));
-    const bool FilerAttore = gNIRCodTipoParte == QLatin1String("AT");
-    const bool FilerConvenuto = gNIRCodTipoParte == QLatin1String("CO");
+    const bool FilerAttore = Nota.CodTipoParte == QLatin1String("AT");
+    const bool FilerConvenuto = Nota.CodTipoParte == QLatin1String("CO");
 
-    if (Nota.Attore) {
+    if (Pagine.Attore) {
         TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(
-            Doc, ValoriDellaPagina(*Nota.Attore),
-            IsGDP(gNIRSistema) ? GetTipoPartePrincipaleGDP(true) : QStringLiteral("AP"));
+            Doc, ValoriDellaPagina(*Pagine.Attore),
+            IsGDP(Nota.Sistema) ? GetTipoPartePrincipaleGDP(true, Nota) : QStringLiteral("AP"));
         if (P) {
             if (FilerAttore)
-                Node_AppendChild(P, GetProcuratoriXML(Doc));
+                Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
             Node_AppendChild(Parti, P);
         }
     }
-    for (const TValoriParte &A : gNIRArAltriAttori) {
+    for (const TValoriParte &A : Nota.ArAltriAttori) {
         TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(Doc, A, QStringLiteral("AS"));
         if (!P)
             continue;
         if (FilerAttore && A.AvvDefault)
-            Node_AppendChild(P, GetProcuratoriXML(Doc));
+            Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
         Node_AppendChild(Parti, P);
     }
-    if (!gNIRConvenutoPrinc.IdParte.isEmpty() && Nota.Convenuto) {
+    if (!Nota.ConvenutoPrinc.IdParte.isEmpty() && Pagine.Convenuto) {
         TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(
-            Doc, ValoriDellaPagina(*Nota.Convenuto),
-            IsGDP(gNIRSistema) ? GetTipoPartePrincipaleGDP(false) : QStringLiteral("CP"));
+            Doc, ValoriDellaPagina(*Pagine.Convenuto),
+            IsGDP(Nota.Sistema) ? GetTipoPartePrincipaleGDP(false, Nota) : QStringLiteral("CP"));
         if (P) {
             if (FilerConvenuto)
-                Node_AppendChild(P, GetProcuratoriXML(Doc));
+                Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
             // Joint applications: both sides act with the same lawyers.
-            if (IsRicorsoCongiunto(gNIRCodOggetto))
-                Node_AppendChild(P, GetProcuratoriXML(Doc));
+            if (IsRicorsoCongiunto(Nota.CodOggetto))
+                Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
             Node_AppendChild(Parti, P);
         }
     }
-    for (const TValoriParte &C : gNIRArAltriConvenuti) {
+    for (const TValoriParte &C : Nota.ArAltriConvenuti) {
         TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(Doc, C, QStringLiteral("CS"));
         if (P)
             Node_AppendChild(Parti, P);
@@ -290,10 +291,11 @@ TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TRecordNota &Nota)
 
 // ---------------------------------------------------------------- degree, resumption
 
-TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TRecordGradoProcedimento &R)
+TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
+                                  const TRecordGradoProcedimento &R)
 {
     TKoXmlNode E;
-    if (gNIRCodGradoAtto == QLatin1String("2OR")) {
+    if (Nota.CodGradoAtto == QLatin1String("2OR")) {
         E = CreateElement(Doc, QStringLiteral("DatiAppello"));
         const TDatiAppello &A = R.Appello;
         Testo(E, Doc, QStringLiteral("NumProcPrimoGrado"), NumAnno(A.NumPrimoGrado, A.AnnoPrimoGrado));
@@ -302,13 +304,13 @@ TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TRecordGradoProcedi
         Testo(E, Doc, QStringLiteral("DenominazGiudice"), A.Giudice);
         Testo(E, Doc, QStringLiteral("EvProcPendente"),
               NumAnno(A.NumProcPendente, A.AnnoProcPendente));
-    } else if (gNIRCodGradoAtto == QLatin1String("1OP")) {
+    } else if (Nota.CodGradoAtto == QLatin1String("1OP")) {
         E = CreateElement(Doc, QStringLiteral("DatiOppDecIng"));
         const TDatiOppDecIng &O = R.OppDecIng;
         Testo(E, Doc, QStringLiteral("NumRicorso"), NumAnno(O.NumRicorso, O.AnnoRicorso));
         Testo(E, Doc, QStringLiteral("NumDecreto"), NumAnno(O.NumDecreto, O.AnnoDecreto));
         Testo(E, Doc, QStringLiteral("DataDecreto"), Data(O.DataDecreto));
-    } else if (gNIRCodGradoAtto == QLatin1String("1PC")) {
+    } else if (Nota.CodGradoAtto == QLatin1String("1PC")) {
         E = CreateElement(Doc, QStringLiteral("DatiRiasProcCaut"));
         const TDatiRiasProcCaut &C = R.RiasProcCaut;
         Testo(E, Doc, QStringLiteral("Numero"), NumAnno(C.Numero, C.Anno));
@@ -317,10 +319,11 @@ TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TRecordGradoProcedi
     return E;
 }
 
-TKoXmlNode DatiRiassunzioneToXML(TKoXMLDocument &Doc, const TRecordDatiRiassunzione &R)
+TKoXmlNode DatiRiassunzioneToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
+                                 const TRecordDatiRiassunzione &R)
 {
     TKoXmlNode E;
-    if (IsGDP(gNIRSistema)) {
+    if (IsGDP(Nota.Sistema)) {
         E = CreateElement(Doc, QStringLiteral("DatiRiassunzioneCassazione"));
         const TDatiRiassunzioneGDP &G = R.RiassunzioneGDP;
         Testo(E, Doc, QStringLiteral("UfficioProvenienza"), G.CodUfficioProvenienza);
@@ -339,7 +342,8 @@ TKoXmlNode DatiRiassunzioneToXML(TKoXMLDocument &Doc, const TRecordDatiRiassunzi
 
 // ---------------------------------------------------------------- case-specific data
 
-TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecificiCausa &R)
+TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
+                                   const TRecordDatiSpecificiCausa &R)
 {
     auto Nuovo = [&Doc](const char *Nome) {
         return CreateElement(Doc, QString::fromLatin1(Nome));
@@ -348,7 +352,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
         Testo(E, Doc, QString::fromLatin1(Nome), Valore);
     };
     TKoXmlNode E;
-    const TTipoDatiAggiuntivi Tipo = GetTipoDatiAggiuntivi();
+    const TTipoDatiAggiuntivi Tipo = GetTipoDatiAggiuntivi(Nota);
     switch (Tipo) {
     case daCausaRiferimento: {
         const TDatiSpecCausa0 &C = R.Causa0;
@@ -522,20 +526,22 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
 
 // ---------------------------------------------------------------- the document
 
-TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Nota)
-{
-    if (Blank(gNIRSistema)) {
-        ShowMessageNoWait(
-            QStringLiteral("Errore: Sistema della Nota di Iscrizione a Ruolo non definito."));
-        return nullptr;
-    }
-    // Rebuilt every time: a party added after a page built its list (going back in
-    // the wizard) must be numbered too.
-    GeneraCodiciArNIRParti(true);
+namespace {
 
-    if (IsSistemaDocumenti(gNIRSistema)) {
+bool SistemaDefinito(const TNotaNIR &Nota)
+{
+    if (!Blank(Nota.Sistema))
+        return true;
+    ShowMessageNoWait(QStringLiteral("Errore: Sistema della Nota di Iscrizione a Ruolo non definito."));
+    return false;
+}
+
+// The document of a note whose parties are numbered.
+TKoXMLDocumentPtr DocumentoNumerato(const TNotaNIR &Nota, const TRecordNota &Pagine)
+{
+    if (IsSistemaDocumenti(Nota.Sistema)) {
 #ifdef NIR_XML_ESECUZIONI
-        return GetDocumentXMLEsecuzioni(Nota);
+        return GetDocumentXMLEsecuzioni(Nota, Pagine);
 #else
         return nullptr;
 #endif
@@ -545,26 +551,50 @@ TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Nota)
     TKoXmlNode Radice = Doc->DocumentElement();
     Element_SetAttribute(Radice, QStringLiteral("v"), VersioneNIR);
 
-    if (Nota.AttoIntroduttivo)
-        AttoIntroduttivoToXML(*Doc, Radice, *Nota.AttoIntroduttivo);
-    if (Nota.Oggetto)
-        OggettoToXML(*Doc, Radice);
-    if (Nota.DateVersamento)
-        DateVersamentoToXML(*Doc, Radice, *Nota.DateVersamento);
-    Node_AppendChild(Radice, GetPartiXML(*Doc, Nota));
-    if (GradoProcedimento_IsNecessario() && Nota.GradoProcedimento) {
-        if (TKoXmlNode E = GradoProcedimentoToXML(*Doc, *Nota.GradoProcedimento))
+    if (Pagine.AttoIntroduttivo)
+        AttoIntroduttivoToXML(*Doc, Radice, Nota, *Pagine.AttoIntroduttivo);
+    if (Pagine.Oggetto)
+        OggettoToXML(*Doc, Radice, Nota);
+    if (Pagine.DateVersamento)
+        DateVersamentoToXML(*Doc, Radice, Nota, *Pagine.DateVersamento);
+    Node_AppendChild(Radice, GetPartiXML(*Doc, Nota, Pagine));
+    if (GradoProcedimento_IsNecessario(Nota) && Pagine.GradoProcedimento) {
+        if (TKoXmlNode E = GradoProcedimentoToXML(*Doc, Nota, *Pagine.GradoProcedimento))
             Node_AppendChild(Radice, E);
     }
-    if (DatiRiassunzione_IsNecessario() && Nota.DatiRiassunzione) {
-        if (TKoXmlNode E = DatiRiassunzioneToXML(*Doc, *Nota.DatiRiassunzione))
+    if (DatiRiassunzione_IsNecessario(Nota) && Pagine.DatiRiassunzione) {
+        if (TKoXmlNode E = DatiRiassunzioneToXML(*Doc, Nota, *Pagine.DatiRiassunzione))
             Node_AppendChild(Radice, E);
     }
-    if (DatiSpecificiCausa_IsNecessario() && Nota.DatiSpecificiCausa) {
-        if (TKoXmlNode E = DatiSpecificiCausaToXML(*Doc, *Nota.DatiSpecificiCausa))
+    if (DatiSpecificiCausa_IsNecessario(Nota) && Pagine.DatiSpecificiCausa) {
+        if (TKoXmlNode E = DatiSpecificiCausaToXML(*Doc, Nota, *Pagine.DatiSpecificiCausa))
             Node_AppendChild(Radice, E);
     }
     return Doc;
+}
+
+} // namespace
+
+// The parties are numbered anew every time: a party added after a page built its
+// list (going back in the wizard) must be numbered too. The note of the wizard run
+// is numbered in place, as the pages that show parties by number expect after a
+// print; any other note on a copy.
+TKoXMLDocumentPtr GetDocumentXML(const TNotaNIR &Nota, const TRecordNota &Pagine)
+{
+    if (!SistemaDefinito(Nota))
+        return nullptr;
+    if (&Nota == &gNota) {
+        GeneraCodiciArNIRParti(gNota, true);
+        return DocumentoNumerato(gNota, Pagine);
+    }
+    TNotaNIR Numerata = Nota;
+    GeneraCodiciArNIRParti(Numerata, true);
+    return DocumentoNumerato(Numerata, Pagine);
+}
+
+TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Pagine)
+{
+    return GetDocumentXML(gNota, Pagine);
 }
 
 // ---------------------------------------------------------------- final text
@@ -736,10 +766,13 @@ QByteArray TestoFinaleXML(const QByteArray &Serializzato)
     return std::move(Risultato.R);
 }
 
-QByteArray GetTestoFinaleNota(const TRecordNota &Nota)
+QByteArray GetTestoFinaleNota(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
-    TKoXMLDocumentPtr Doc = GetDocumentXML(Nota);
-    if (!Doc)
-        return QByteArray();
-    return TestoFinaleXML(WriteXmlToString(Doc.get()));
+    const TKoXMLDocumentPtr Doc = GetDocumentXML(Nota, Pagine);
+    return Doc ? TestoFinaleXML(WriteXmlToString(Doc.get())) : QByteArray();
+}
+
+QByteArray GetTestoFinaleNota(const TRecordNota &Pagine)
+{
+    return GetTestoFinaleNota(gNota, Pagine);
 }

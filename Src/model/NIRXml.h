@@ -12,27 +12,38 @@ inline const QString VersioneNIR = QStringLiteral("3.4.0");
 
 TKoXMLDocumentPtr CreateDocumentNIR(const QString &NomeRadice);
 
-// The note's document, or nothing (after the message) when no register is chosen.
-// Numbers the parties first, rebuilding the numbered lists from the parties.
-TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Nota);
+// The note's document, or nothing (after the message) when no register is chosen:
+// everything it writes comes from Nota and from the records of the pages of the
+// run (RecordPagine.h tells which from which). The parties are numbered afresh, so
+// that a party added after a page built its list is numbered too: in place for the
+// note of the wizard run (gNota), whose pages show the parties by those numbers,
+// on a copy for any other note.
+TKoXMLDocumentPtr GetDocumentXML(const TNotaNIR &Nota, const TRecordNota &Pagine);
+// The document of the note of the wizard run.
+TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Pagine);
 
-// Pieces of the standard registers, each from the pages' records.
-void AttoIntroduttivoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TRecordAttoIntroduttivo &R);
-void OggettoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice);
-void DateVersamentoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TRecordDateVersamento &R);
-TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TRecordNota &Nota);
+// Pieces of the standard registers, each from the note and its page's record.
+void AttoIntroduttivoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR &Nota,
+                           const TRecordAttoIntroduttivo &R);
+void OggettoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR &Nota);
+void DateVersamentoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR &Nota,
+                         const TRecordDateVersamento &R);
+TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TRecordNota &Pagine);
 // One Parte; nothing when the surname is the empty string.
 TKoXmlNode ValoriParteToXMLCodiceBarreLow(TKoXMLDocument &Doc, const TValoriParte &Parte,
                                           const QString &Tipo);
-TKoXmlNode GetProcuratoriXML(TKoXMLDocument &Doc);
-TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &Avvocato);
-TKoXmlNode GetAltriAvvocati(TKoXMLDocument &Doc, const TDatiAvvocato &Avvocato);
+TKoXmlNode GetProcuratoriXML(TKoXMLDocument &Doc, const TNotaNIR &Nota);
+TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TDatiAvvocato &Avvocato);
+TKoXmlNode GetAltriAvvocati(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TDatiAvvocato &Avvocato);
 TKoXmlNode GetDomicilioAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &Avvocato,
                                 const QString &Suffisso);
-// Each nothing when the page has no element for the current note.
-TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TRecordGradoProcedimento &R);
-TKoXmlNode DatiRiassunzioneToXML(TKoXMLDocument &Doc, const TRecordDatiRiassunzione &R);
-TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecificiCausa &R);
+// Each nothing when the page has no element for the note.
+TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
+                                  const TRecordGradoProcedimento &R);
+TKoXmlNode DatiRiassunzioneToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
+                                 const TRecordDatiRiassunzione &R);
+TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
+                                   const TRecordDatiSpecificiCausa &R);
 
 // The serialized text made final: the declaration's line ends with one line feed,
 // no standalone declaration, empty names, memos and payment references as empty
@@ -40,4 +51,5 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TRecordDatiSpecifi
 QByteArray TestoFinaleXML(const QByteArray &Serializzato);
 
 // GetDocumentXML, serialized and made final; empty when no document was built.
-QByteArray GetTestoFinaleNota(const TRecordNota &Nota);
+QByteArray GetTestoFinaleNota(const TNotaNIR &Nota, const TRecordNota &Pagine);
+QByteArray GetTestoFinaleNota(const TRecordNota &Pagine);

@@ -4,38 +4,38 @@
 #include "RegoleCausa.h"
 #include "RegoleParti.h"
 
-TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello()
+TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello(const TNotaNIR &N)
 {
-    return RecordAttoDaScelta(gNIRSistema, SceltaAttoDaModello());
+    return RecordAttoDaScelta(N.Sistema, SceltaAttoDaModello(N));
 }
 
-TRecordOggetto RecordOggettoDaModello()
+TRecordOggetto RecordOggettoDaModello(const TNotaNIR &N)
 {
     // The page shows the subject as the register's list describes it; a subject the
     // list does not hold keeps what the note says.
-    const int I = IndiceOggettoDelModello();
+    const int I = IndiceOggettoDelModello(N);
     if (I < 0)
-        return TRecordOggetto{gNIRCodOggetto, gNIRDesOggetto, gNIRCodRuolo, gNIRDesRuolo};
-    TRecordOggetto R = RecordOggettoDaVoce(I);
-    R.CodOggetto = gNIRCodOggetto;
-    R.CodRuolo = gNIRCodRuolo;
+        return TRecordOggetto{N.CodOggetto, N.DesOggetto, N.CodRuolo, N.DesRuolo};
+    TRecordOggetto R = RecordOggettoDaVoce(I, N.Sistema);
+    R.CodOggetto = N.CodOggetto;
+    R.CodRuolo = N.CodRuolo;
     return R;
 }
 
-TRecordDateVersamento RecordDateVersamentoDaModello()
+TRecordDateVersamento RecordDateVersamentoDaModello(const TNotaNIR &N)
 {
     TRecordDateVersamento R;
-    R.DataNotifica = gNIRDataNotifica;
-    R.Data1Udi = gNIRData1Udi;
-    R.DataRicorso = gNIRDataRicorso;
-    R.ContribUni = gNIRContribUni;
-    R.DatePrecetto = gNIRDatePrecetto;
+    R.DataNotifica = N.DataNotifica;
+    R.Data1Udi = N.Data1Udi;
+    R.DataRicorso = N.DataRicorso;
+    R.ContribUni = N.ContribUni;
+    R.DatePrecetto = N.DatePrecetto;
     return R;
 }
 
-TRecordParte RecordParteDaModello(TTipoParteNIR Tipo)
+TRecordParte RecordParteDaModello(TTipoParteNIR Tipo, const TNotaNIR &N)
 {
-    const TValoriParte &M = PartePrincipale(Tipo);
+    const TValoriParte &M = PartePrincipale(Tipo, N);
     TRecordParte R;
     // A page that has no party yet shows empty boxes and the first nature.
     if (!M.IdParte.isEmpty())
@@ -57,23 +57,23 @@ static QString DescrizioneUfficio(const QString &Codice)
     return GetDesUfficioByCode(Codice, Des, Des2);
 }
 
-TRecordGradoProcedimento RecordGradoProcedimentoDaModello()
+TRecordGradoProcedimento RecordGradoProcedimentoDaModello(const TNotaNIR &N)
 {
     TRecordGradoProcedimento R;
-    R.Appello = gNIRDatiAppello;
-    R.DesUfficioEmissione = DescrizioneUfficio(gNIRDatiAppello.CodUfficioEmissione);
-    R.OppDecIng = gNIRDatiOppDecIng;
-    R.RiasProcCaut = gNIRDatiRiasProcCaut;
+    R.Appello = N.DatiAppello;
+    R.DesUfficioEmissione = DescrizioneUfficio(N.DatiAppello.CodUfficioEmissione);
+    R.OppDecIng = N.DatiOppDecIng;
+    R.RiasProcCaut = N.DatiRiasProcCaut;
     return R;
 }
 
-TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello()
+TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello(const TNotaNIR &N)
 {
     TRecordDatiRiassunzione R;
-    R.RiaSenCas = gNIRDatiRiaSenCas;
-    R.DesUfficioCausaCassata = DescrizioneUfficio(gNIRDatiRiaSenCas.CodUfficioCausaCassata);
-    R.RiassunzioneGDP = gNIRDatiRiassunzioneGDP;
-    R.DesUfficioProvenienza = DescrizioneUfficio(gNIRDatiRiassunzioneGDP.CodUfficioProvenienza);
+    R.RiaSenCas = N.DatiRiaSenCas;
+    R.DesUfficioCausaCassata = DescrizioneUfficio(N.DatiRiaSenCas.CodUfficioCausaCassata);
+    R.RiassunzioneGDP = N.DatiRiassunzioneGDP;
+    R.DesUfficioProvenienza = DescrizioneUfficio(N.DatiRiassunzioneGDP.CodUfficioProvenienza);
     return R;
 }
 
@@ -106,56 +106,56 @@ static TDatiSpecCausa3_8 Decreto(const TDatiSpecCausa3_8 &M, int NumeroVoci)
     return R;
 }
 
-TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello()
+TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello(const TNotaNIR &N)
 {
     TRecordDatiSpecificiCausa R;
-    R.Causa0 = gNIRDatiSpecCausa0;
-    R.DesUfficioCausa0 = DescrizioneUfficio(gNIRDatiSpecCausa0.CodiceUfficio);
-    R.Causa1 = gNIRDatiSpecCausa1;
-    R.Causa2 = gNIRDatiSpecCausa2;
+    R.Causa0 = N.DatiSpecCausa0;
+    R.DesUfficioCausa0 = DescrizioneUfficio(N.DatiSpecCausa0.CodiceUfficio);
+    R.Causa1 = N.DatiSpecCausa1;
+    R.Causa2 = N.DatiSpecCausa2;
     // The subject page stores the description alone (CommitOggetto).
-    R.TipoDivorzioVisibile = gNIRDesOggetto.left(8).toUpper() == QLatin1String("DIVORZIO");
-    R.Causa3 = Decreto(gNIRDatiSpecCausa3_8, DesTipoValoreRichiesto_PN3.size());
-    R.Causa8 = Decreto(gNIRDatiSpecCausa3_8, DesTipoValoreRichiesto_PN8.size());
-    R.Causa4 = gNIRDatiSpecCausa4;
-    R.Causa5 = gNIRDatiSpecCausa5;
-    R.Causa6 = gNIRDatiSpecCausa6;
+    R.TipoDivorzioVisibile = N.DesOggetto.left(8).toUpper() == QLatin1String("DIVORZIO");
+    R.Causa3 = Decreto(N.DatiSpecCausa3_8, DesTipoValoreRichiesto_PN3.size());
+    R.Causa8 = Decreto(N.DatiSpecCausa3_8, DesTipoValoreRichiesto_PN8.size());
+    R.Causa4 = N.DatiSpecCausa4;
+    R.Causa5 = N.DatiSpecCausa5;
+    R.Causa6 = N.DatiSpecCausa6;
     R.Causa6.TipoAttoIntroduttivo =
-        CodiceSelezionato(CodTipoAttoIntro_PN6, gNIRDatiSpecCausa6.TipoAttoIntroduttivo, false);
+        CodiceSelezionato(CodTipoAttoIntro_PN6, N.DatiSpecCausa6.TipoAttoIntroduttivo, false);
     R.Causa6.TipoTestamento =
-        CodiceSelezionato(CodTipoTestamento, gNIRDatiSpecCausa6.TipoTestamento, true);
+        CodiceSelezionato(CodTipoTestamento, N.DatiSpecCausa6.TipoTestamento, true);
     R.Causa6.ParteCheAgisce =
-        CodiceSelezionato(CodParteCheAgisce, gNIRDatiSpecCausa6.ParteCheAgisce, false);
+        CodiceSelezionato(CodParteCheAgisce, N.DatiSpecCausa6.ParteCheAgisce, false);
     R.Causa6.QualitaRappresentanza =
-        CodiceSelezionato(CodQualitaRappr, gNIRDatiSpecCausa6.QualitaRappresentanza, true);
-    R.Causa7 = gNIRDatiSpecCausa7;
+        CodiceSelezionato(CodQualitaRappr, N.DatiSpecCausa6.QualitaRappresentanza, true);
+    R.Causa7 = N.DatiSpecCausa7;
     R.Causa7.TipoAttoIntroduttivo =
-        CodiceSelezionato(CodTipoAttoIntro_PN7, gNIRDatiSpecCausa7.TipoAttoIntroduttivo, false);
+        CodiceSelezionato(CodTipoAttoIntro_PN7, N.DatiSpecCausa7.TipoAttoIntroduttivo, false);
     R.Causa7.TipologiaRappresentato =
-        CodiceSelezionato(CodTipoRappr, gNIRDatiSpecCausa7.TipologiaRappresentato, false);
-    R.Causa9 = gNIRDatiSpecCausa9;
-    R.Causa10 = gNIRDatiSpecCausa10;
-    R.Causa11 = gNIRDatiSpecCausa11;
-    R.Causa12 = gNIRDatiSpecCausa12;
-    R.Causa13 = gNIRDatiSpecCausa13;
-    R.ExArt615 = gNIRDatiSpecExArt615;
+        CodiceSelezionato(CodTipoRappr, N.DatiSpecCausa7.TipologiaRappresentato, false);
+    R.Causa9 = N.DatiSpecCausa9;
+    R.Causa10 = N.DatiSpecCausa10;
+    R.Causa11 = N.DatiSpecCausa11;
+    R.Causa12 = N.DatiSpecCausa12;
+    R.Causa13 = N.DatiSpecCausa13;
+    R.ExArt615 = N.DatiSpecExArt615;
     return R;
 }
 
-TRecordNota RecordNotaDaModello()
+TRecordNota RecordNotaDaModello(const TNotaNIR &Nota)
 {
     TRecordNota N;
-    N.AttoIntroduttivo = RecordAttoIntroduttivoDaModello();
-    N.Oggetto = RecordOggettoDaModello();
-    N.DateVersamento = RecordDateVersamentoDaModello();
-    N.Attore = RecordParteDaModello(tpAttore);
-    N.Convenuto = RecordParteDaModello(tpConvenuto);
-    if (IsSIEC(gNIRSistema)) {
-        N.Custode = RecordParteDaModello(tpCustode);
-        N.TerzoPignorato = RecordParteDaModello(tpTerzoPignorato);
+    N.AttoIntroduttivo = RecordAttoIntroduttivoDaModello(Nota);
+    N.Oggetto = RecordOggettoDaModello(Nota);
+    N.DateVersamento = RecordDateVersamentoDaModello(Nota);
+    N.Attore = RecordParteDaModello(tpAttore, Nota);
+    N.Convenuto = RecordParteDaModello(tpConvenuto, Nota);
+    if (IsSIEC(Nota.Sistema)) {
+        N.Custode = RecordParteDaModello(tpCustode, Nota);
+        N.TerzoPignorato = RecordParteDaModello(tpTerzoPignorato, Nota);
     }
-    N.GradoProcedimento = RecordGradoProcedimentoDaModello();
-    N.DatiRiassunzione = RecordDatiRiassunzioneDaModello();
-    N.DatiSpecificiCausa = RecordDatiSpecificiCausaDaModello();
+    N.GradoProcedimento = RecordGradoProcedimentoDaModello(Nota);
+    N.DatiRiassunzione = RecordDatiRiassunzioneDaModello(Nota);
+    N.DatiSpecificiCausa = RecordDatiSpecificiCausaDaModello(Nota);
     return N;
 }

@@ -2,6 +2,31 @@
 // plain records, so that a note can be written and printed without windows.
 // Every page offers: the record from the model (what it seeds its controls with),
 // controls from a record, and a record from its controls.
+//
+// The writers (GetDocumentXML, GetStandardHTML, GetPDF417HTML and their pieces)
+// read two things, the note (TNotaNIR) and these records (TRecordNota):
+//
+//   from the records, the values a page keeps in its own controls:
+//   - act page: side, act and degree codes and the amounts (XML; the printout
+//     takes the side, act and degree from the note, where the page commits them);
+//   - dates page: the three dates, the court fee, the enforcement dates;
+//   - principal party pages: the principal party of each side as shown;
+//   - degree, resumption and case-specific pages: their values;
+//   - insolvency pages: registration type, petitioner, fee option and amount,
+//     creditor's category, debtor's kind of business;
+//   and whether a page is part of the run at all: an absent record writes nothing
+//   of its page (the subject page: its element; the titles, goods, cadastre and
+//   rights pages: their lists).
+//
+//   from the note, everything the pages commit: register, office, subject and
+//   rite, side, act and degree codes, resumption and art. 615 flags, the further
+//   parties of every side, the lawyers, the lists of titles, goods, cadastre and
+//   rights, the insolvency creditor and debtor, the kind of opening; and the
+//   choices made on them: which degree, resumption and case-specific element is
+//   written (GradoProcedimento_IsNecessario, GetTipoDatiAggiuntivi...). A principal
+//   defendant is written only when the note has one (ConvenutoPrinc.IdParte). The
+//   enforcement note falls back on the note for the value of the case, the dates
+//   and the principal parties when the run has no such page.
 #pragma once
 
 #include "FormDlGenericNIRDati.h"
@@ -91,7 +116,7 @@ struct TRecordDatiSpecificiCausa {
 };
 
 // The records of the pages that exist in a wizard run: an absent page is an
-// absent record. Lawyers, further parties and the shared choices are in the model.
+// absent record.
 struct TRecordNota {
     std::optional<TRecordAttoIntroduttivo> AttoIntroduttivo;
     std::optional<TRecordOggetto> Oggetto;
@@ -106,15 +131,15 @@ struct TRecordNota {
     TRecordEsecuzioni Esecuzioni;
 };
 
-// ---- records from the model: what each page seeds its controls with
-TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello();
-TRecordOggetto RecordOggettoDaModello();
-TRecordDateVersamento RecordDateVersamentoDaModello();
+// ---- records from the note: what each page seeds its controls with
+TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello(const TNotaNIR &Nota = gNota);
+TRecordOggetto RecordOggettoDaModello(const TNotaNIR &Nota = gNota);
+TRecordDateVersamento RecordDateVersamentoDaModello(const TNotaNIR &Nota = gNota);
 // The principal party of a side as its page shows it when created.
-TRecordParte RecordParteDaModello(TTipoParteNIR Tipo);
-TRecordGradoProcedimento RecordGradoProcedimentoDaModello();
-TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello();
-TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello();
-// Every page of the standard registers, seeded from the model (enforcement
-// records left as they are: their pages fill them).
-TRecordNota RecordNotaDaModello();
+TRecordParte RecordParteDaModello(TTipoParteNIR Tipo, const TNotaNIR &Nota = gNota);
+TRecordGradoProcedimento RecordGradoProcedimentoDaModello(const TNotaNIR &Nota = gNota);
+TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello(const TNotaNIR &Nota = gNota);
+TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello(const TNotaNIR &Nota = gNota);
+// Every page of the standard registers, seeded from the note (enforcement
+// records left as they are: their pages fill them; RecordEsecuzioniDaModello).
+TRecordNota RecordNotaDaModello(const TNotaNIR &Nota = gNota);

@@ -100,24 +100,27 @@ TSceltaAtto SceltaAttoDaRecord(const QString &Sistema, const TRecordAttoIntrodut
     return S;
 }
 
-TRecordAttoIntroduttivo AttoDelModello()
+TRecordAttoIntroduttivo AttoDelModello(const TNotaNIR &Nota)
 {
     TRecordAttoIntroduttivo M;
-    M.CodTipoParte = gNIRCodTipoParte;
-    M.DesTipoParte = gNIRDesTipoParte;
-    M.CodTipoAtto = gNIRCodTipoAtto;
-    M.DesTipoAtto = gNIRDesTipoAtto;
-    M.CodGradoAtto = gNIRCodGradoAtto;
-    M.DesGradoAtto = gNIRDesGradoAtto;
-    M.RiassunzioneSentCass = gNIRRiassunzioneSentCass;
-    M.ExArt615 = gNIRExArt615;
-    M.Valore = gNIRValoreControversia;
-    M.Indeterminato = gNIRIndeterminato;
-    M.ValoreRiconvenzionale = gNIRValoreRiconvenzionale;
+    M.CodTipoParte = Nota.CodTipoParte;
+    M.DesTipoParte = Nota.DesTipoParte;
+    M.CodTipoAtto = Nota.CodTipoAtto;
+    M.DesTipoAtto = Nota.DesTipoAtto;
+    M.CodGradoAtto = Nota.CodGradoAtto;
+    M.DesGradoAtto = Nota.DesGradoAtto;
+    M.RiassunzioneSentCass = Nota.RiassunzioneSentCass;
+    M.ExArt615 = Nota.ExArt615;
+    M.Valore = Nota.ValoreControversia;
+    M.Indeterminato = Nota.Indeterminato;
+    M.ValoreRiconvenzionale = Nota.ValoreRiconvenzionale;
     return M;
 }
 
-TSceltaAtto SceltaAttoDaModello() { return SceltaAttoDaRecord(gNIRSistema, AttoDelModello()); }
+TSceltaAtto SceltaAttoDaModello(const TNotaNIR &Nota)
+{
+    return SceltaAttoDaRecord(Nota.Sistema, AttoDelModello(Nota));
+}
 
 TRecordAttoIntroduttivo RecordAttoDaScelta(const QString &Sistema, const TSceltaAtto &S)
 {
@@ -176,19 +179,19 @@ QString DesOggettoDelSistema(const TOggMinEle &O, const QString &Sistema)
     return IsGDP(Sistema) ? O.DesOggettoGDP : O.DesOggetto;
 }
 
-int IndiceOggettoDelModello()
+int IndiceOggettoDelModello(const TNotaNIR &Nota)
 {
-    if (gNIRCodOggetto.isEmpty()) return -1;
-    return TrovaOggMin(GetCodOggMT(gNIRCodRuolo, gNIRCodOggetto));
+    if (Nota.CodOggetto.isEmpty()) return -1;
+    return TrovaOggMin(GetCodOggMT(Nota.CodRuolo, Nota.CodOggetto));
 }
 
-TRecordOggetto RecordOggettoDaVoce(int Indice)
+TRecordOggetto RecordOggettoDaVoce(int Indice, const QString &Sistema)
 {
     const TOggMinEle &O = GlobOggMin.at(Indice);
     TRecordOggetto R;
     QString Materia;
     ParseCodOggMT(O.CodOggMT, R.CodRuolo, Materia, R.CodOggetto);
-    R.DesOggetto = DesOggettoDelSistema(O, gNIRSistema);
+    R.DesOggetto = DesOggettoDelSistema(O, Sistema);
     R.DesRuolo = O.DesRuolo;
     return R;
 }

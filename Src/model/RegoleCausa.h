@@ -75,9 +75,9 @@ struct TSceltaAtto {
 // the codes and values of R.
 TSceltaAtto SceltaAttoDaRecord(const QString &Sistema, const TRecordAttoIntroduttivo &R);
 // The act as the note holds it, codes and texts as they are.
-TRecordAttoIntroduttivo AttoDelModello();
+TRecordAttoIntroduttivo AttoDelModello(const TNotaNIR &Nota = gNota);
 // What the page shows when it is created: the choices of the note's values.
-TSceltaAtto SceltaAttoDaModello();
+TSceltaAtto SceltaAttoDaModello(const TNotaNIR &Nota = gNota);
 // What the page commits for those choices in that register (codes and item texts;
 // fixed values in an enforcement note).
 TRecordAttoIntroduttivo RecordAttoDaScelta(const QString &Sistema, const TSceltaAtto &S);
@@ -91,9 +91,10 @@ void ConfermaAttoIntroduttivoInvariato();
 QString DesOggettoDelSistema(const TOggMinEle &O, const QString &Sistema);
 // The subject list entry of the note's subject, -1 when the note has none or the
 // list of its register does not hold it.
-int IndiceOggettoDelModello();
-// The subject of entry Indice of GlobOggMin as the subject page shows it.
-TRecordOggetto RecordOggettoDaVoce(int Indice);
+int IndiceOggettoDelModello(const TNotaNIR &Nota = gNota);
+// The subject of entry Indice of GlobOggMin as the subject page shows it in a
+// register.
+TRecordOggetto RecordOggettoDaVoce(int Indice, const QString &Sistema = gNIRSistema);
 // A subject chosen in the picker goes into the note at once. Leaving a movable
 // enforcement subject (the one at the page's activation) empties the movable goods.
 void ScegliOggetto(int Indice, const QString &CodiceAllAttivazione);

@@ -73,26 +73,31 @@ TValoriParte ValoriPartePagina(const TValoriParte &P, const QString &Sistema)
     return R;
 }
 
-TValoriParte &PartePrincipale(TTipoParteNIR Tipo)
+TValoriParte &PartePrincipale(TTipoParteNIR Tipo, TNotaNIR &N)
 {
     switch (Tipo) {
-    case tpConvenuto: return gNIRConvenutoPrinc;
-    case tpCustode: return gNIRCustodePrinc;
-    case tpTerzoPignorato: return gNIRTerzoPignoratoPrinc;
+    case tpConvenuto: return N.ConvenutoPrinc;
+    case tpCustode: return N.CustodePrinc;
+    case tpTerzoPignorato: return N.TerzoPignoratoPrinc;
     case tpAttore: break;
     }
-    return gNIRAttorePrinc;
+    return N.AttorePrinc;
 }
 
-TArValoriParte &AltrePartiDelLato(TTipoParteNIR Tipo)
+const TValoriParte &PartePrincipale(TTipoParteNIR Tipo, const TNotaNIR &N)
+{
+    return PartePrincipale(Tipo, const_cast<TNotaNIR &>(N));
+}
+
+TArValoriParte &AltrePartiDelLato(TTipoParteNIR Tipo, TNotaNIR &N)
 {
     switch (Tipo) {
-    case tpConvenuto: return gNIRArAltriConvenuti;
-    case tpCustode: return gNIRArAltriCustodi;
-    case tpTerzoPignorato: return gNIRArAltriTerziPignorati;
+    case tpConvenuto: return N.ArAltriConvenuti;
+    case tpCustode: return N.ArAltriCustodi;
+    case tpTerzoPignorato: return N.ArAltriTerziPignorati;
     case tpAttore: break;
     }
-    return gNIRArAltriAttori;
+    return N.ArAltriAttori;
 }
 
 TValoriParte IdentificaPartePrincipale(TTipoParteNIR Tipo, TValoriParte P)

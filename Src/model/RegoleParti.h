@@ -36,8 +36,9 @@ void RegolaPecParte(TValoriParte &P, const QString &Sistema);
 TValoriParte ValoriPartePagina(const TValoriParte &P, const QString &Sistema);
 
 // The principal record and the further parties of a side.
-TValoriParte &PartePrincipale(TTipoParteNIR Tipo);
-TArValoriParte &AltrePartiDelLato(TTipoParteNIR Tipo);
+TValoriParte &PartePrincipale(TTipoParteNIR Tipo, TNotaNIR &N = gNota);
+const TValoriParte &PartePrincipale(TTipoParteNIR Tipo, const TNotaNIR &N);
+TArValoriParte &AltrePartiDelLato(TTipoParteNIR Tipo, TNotaNIR &N = gNota);
 
 // The principal party a page holds, identified as the principal of its side
 // ("AT1", "CO1"...); a defendant or a custodian without surname is absent and has

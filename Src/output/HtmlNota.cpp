@@ -4,10 +4,10 @@ namespace {
 
 QString E(const QString &S) { return EscHTML(S); }
 
-const TDatiAvvocato &AvvocatoPrincipale()
+const TDatiAvvocato &AvvocatoPrincipale(const TNotaNIR &Nota)
 {
     static const TDatiAvvocato Vuoto;
-    return gNIRArAvvocati.isEmpty() ? Vuoto : gNIRArAvvocati.first();
+    return Nota.ArAvvocati.isEmpty() ? Vuoto : Nota.ArAvvocati.first();
 }
 
 QString TitoloRegistro(const QString &Registro)
@@ -17,30 +17,30 @@ QString TitoloRegistro(const QString &Registro)
                             "accompagnamento</center></FONT><BR>");
 }
 
-QString TitoloSistemaHTML()
+QString TitoloSistemaHTML(const TNotaNIR &Nota)
 {
-    const QString &Cod = gNIRCodOggetto;
-    if (IsSIL(gNIRSistema))
+    const QString &Cod = Nota.CodOggetto;
+    if (IsSIL(Nota.Sistema))
         return QStringLiteral("<FONT size=4><center>LAVORO ") + QStringLiteral("&#150;")
                + QStringLiteral(" PREVIDENZA ") + QStringLiteral("&#150;")
                + QStringLiteral(" ASSISTENZA OBBLIGATORIE</center><BR><center>Nota di iscrizione "
                                 "a ruolo o Nota di accompagnamento</center></FONT><BR>");
-    if (IsSIVG(gNIRSistema))
+    if (IsSIVG(Nota.Sistema))
         return TitoloRegistro(
             QStringLiteral("Affari Civili non contenziosi da trattarsi in Camera di Consiglio"));
-    if (IsGDP(gNIRSistema))
+    if (IsGDP(Nota.Sistema))
         return QStringLiteral("<BR><center>Nota di iscrizione a ruolo o Nota di "
                               "accompagnamento</center></FONT><BR>");
-    if (IsSIEC(gNIRSistema)) {
+    if (IsSIEC(Nota.Sistema)) {
         if (IsOggImmobiliare(Cod))
             return TitoloRegistro(QStringLiteral("ESECUZIONI CIVILI - ESPROPRIAZIONI IMMOBILIARI"));
         if (IsOggMobiliare(Cod))
             return TitoloRegistro(QStringLiteral("ESECUZIONI CIVILI - ESPROPRIAZIONI MOBILIARI"));
         return TitoloRegistro(QStringLiteral("ESECUZIONI CIVILI"));
     }
-    if (IsAPC(gNIRSistema))
+    if (IsAPC(Nota.Sistema))
         return TitoloRegistro(QStringLiteral("PROCEDURE CONCORSUALI"));
-    if (IsSICC(gNIRSistema)) {
+    if (IsSICC(Nota.Sistema)) {
         if (Cod.startsWith(QLatin1Char('0')))
             return TitoloRegistro(QStringLiteral("PROCEDIMENTI SPECIALI SOMMARI"));
         if (Cod.startsWith(QLatin1Char('3')))
@@ -62,10 +62,10 @@ QString AltroAvvocatoIndirizzo(const TDatiAvvocato &A)
            + E(A.Recapito.Comune) + QStringLiteral(" ") + E(A.Recapito.Provincia);
 }
 
-QString RigaDataOggetto()
+QString RigaDataOggetto(const TNotaNIR &Nota)
 {
     return QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>Oggetto e Codice domanda </b>")
-           + E(gNIRDesOggetto) + QStringLiteral(" - ") + E(gNIRCodOggetto)
+           + E(Nota.DesOggetto) + QStringLiteral(" - ") + E(Nota.CodOggetto)
            + QStringLiteral("</FONT></td></TR>") + RigaVuotaHTML + QStringLiteral("</table>");
 }
 
@@ -87,7 +87,7 @@ QString ValutaHTML(Currency Importo)
 
 // ------------------------------------------------------------------ head
 
-QString GetParteComuneHTML(const QString &Titolo, const TRecordNota &P)
+QString GetParteComuneHTML(const QString &Titolo, const TNotaNIR &Nota, const TRecordNota &P)
 {
     QString R;
     R += QStringLiteral("<HTML><HEAD><TITLE>") + E(Titolo) + QStringLiteral("</TITLE>");
@@ -96,55 +96,55 @@ QString GetParteComuneHTML(const QString &Titolo, const TRecordNota &P)
     R += QStringLiteral("</HEAD><BODY OnLoad='printPage()'>")
          + QStringLiteral("<table width=90% border=0 ALIGN=CENTER>")
          + QStringLiteral("<tr><td colspan=4 align=left>");
-    R += QStringLiteral("<FONT face=Arial size=4><center>") + E(gNIRDesUfficio)
+    R += QStringLiteral("<FONT face=Arial size=4><center>") + E(Nota.DesUfficio)
          + QStringLiteral("</center></FONT><BR>");
-    R += TitoloSistemaHTML();
+    R += TitoloSistemaHTML(Nota);
     R += QStringLiteral("</td></tr><tr><td colspan=4>&nbsp;</td></tr>");
-    if (IsSIEC(gNIRSistema))
-        R += GetEstremiAttoEsecHTML(P);
-    else if (IsAPC(gNIRSistema))
-        return R + GetEstremiAttoAPCHTML(P);
+    if (IsSIEC(Nota.Sistema))
+        R += GetEstremiAttoEsecHTML(Nota, P);
+    else if (IsAPC(Nota.Sistema))
+        return R + GetEstremiAttoAPCHTML(Nota, P);
     else
-        R += GetEstremiAttoHTML(P);
-    R += RigaVuotaHTML + GetAttoreHTML(P);
-    R += RigaVuotaHTML + GetConvenutoHTML(P);
-    R += RigaVuotaHTML + GetEstremiVersamentoHTML(P);
-    if (IsGDP(gNIRSistema))
-        R += RigaVuotaHTML + GetValoreRiconvenzionaleHTML(P);
-    R += RigaVuotaHTML + GetValoreControversiaHTML(P);
+        R += GetEstremiAttoHTML(Nota, P);
+    R += RigaVuotaHTML + GetAttoreHTML(Nota, P);
+    R += RigaVuotaHTML + GetConvenutoHTML(Nota, P);
+    R += RigaVuotaHTML + GetEstremiVersamentoHTML(Nota, P);
+    if (IsGDP(Nota.Sistema))
+        R += RigaVuotaHTML + GetValoreRiconvenzionaleHTML(Nota, P);
+    R += RigaVuotaHTML + GetValoreControversiaHTML(Nota, P);
     return R;
 }
 
-QString GetEstremiAttoHTML(const TRecordNota &)
+QString GetEstremiAttoHTML(const TNotaNIR &Nota, const TRecordNota &)
 {
     QString R;
     R += QStringLiteral("<tr><td><FONT face=Arial size=2>&nbsp;")
-         + AddCheckBoxImgHTML(gNIRCodTipoParte == QLatin1String("AT"))
+         + AddCheckBoxImgHTML(Nota.CodTipoParte == QLatin1String("AT"))
          + QStringLiteral("<I>Attore / Ricorrente / Appellante / Istante</I>") + QStringLiteral("</font></TD>")
          + QStringLiteral("<td><FONT face=Arial size=2>&nbsp;")
-         + AddCheckBoxImgHTML(gNIRCodTipoParte == QLatin1String("CO"))
+         + AddCheckBoxImgHTML(Nota.CodTipoParte == QLatin1String("CO"))
          + QStringLiteral("<I>Convenuto / Resistente / Appellato / Controparte</I>")
          + QStringLiteral("</font></TD>") + QStringLiteral("</tr>") + RigaVuotaHTML;
 
     R += QStringLiteral("<tr><td colspan=4 align=left><FONT face=Arial size=2>")
          + QStringLiteral("<b>Si chiede l'iscrizione al Ruolo Generale degli affari civili - </b>")
-         + E(gNIRDesRuolo) + QStringLiteral(" della seguente causa introdotta con:")
+         + E(Nota.DesRuolo) + QStringLiteral(" della seguente causa introdotta con:")
          + QStringLiteral(" </FONT></td></tr>")
          + QStringLiteral("<tr><td colspan=5><FONT face=Arial size=2><br><nobr>");
 
-    const QString &A = gNIRCodTipoAtto;
+    const QString &A = Nota.CodTipoAtto;
     R += AddCheckBoxImgHTML(A == QLatin1String("C")) + QStringLiteral("<I>Citazione</I>") + ParaInt;
     R += AddCheckBoxImgHTML(A == QLatin1String("R")) + QStringLiteral("<I>Ricorso</I>") + ParaInt;
     R += AddCheckBoxImgHTML(A == QLatin1String("I")) + QStringLiteral("<I>Istanza</I>") + ParaInt;
     R += AddCheckBoxImgHTML(A == QLatin1String("X") || A == QLatin1String("A"))
          + QStringLiteral("<I>Altro</I></INPUT>") + ParaInt + QStringLiteral("<br><br>");
 
-    const QString &G = gNIRCodGradoAtto;
+    const QString &G = Nota.CodGradoAtto;
     R += AddCheckBoxImgHTML(G == QLatin1String("1OP"))
          + QStringLiteral("<I>Opposizione a decreto ingiuntivo</I>") + ParaInt;
     R += AddCheckBoxImgHTML(G == QLatin1String("1PC"))
          + QStringLiteral("<I>Riassunzione a seguito procedimento cautelare</I>") + ParaInt;
-    R += AddCheckBoxImgHTML(gNIRRiassunzioneSentCass)
+    R += AddCheckBoxImgHTML(Nota.RiassunzioneSentCass)
          + QStringLiteral("<I>Riassunzione a seguito Sentenza della Cassazione</I>")
          + QStringLiteral("<nobr>") + ParaInt;
     R += AddCheckBoxImgHTML(G == QLatin1String("2OR")) + QStringLiteral("<I>Appello</I></INPUT>")
@@ -152,9 +152,9 @@ QString GetEstremiAttoHTML(const TRecordNota &)
     return R;
 }
 
-QString GetEstremiAttoEsecHTML(const TRecordNota &)
+QString GetEstremiAttoEsecHTML(const TNotaNIR &Nota, const TRecordNota &)
 {
-    const QString &Cod = gNIRCodOggetto;
+    const QString &Cod = Nota.CodOggetto;
     const int Spuntata = IsOggImmobiliare(Cod) ? 3 : IsOggMobiliare(Cod) ? 2 : 1;
     QString R = QStringLiteral(
         "<tr><td><FONT face=Arial size=2>&nbsp;<tr><td colspan=4 align=left><FONT face=Arial "
@@ -204,48 +204,48 @@ QString GetParteHTML(const std::optional<TRecordParte> &Pagina)
     return R;
 }
 
-QString GetAttoreHTML(const TRecordNota &P)
+QString GetAttoreHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
     QString R = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>PROMOSSA DA:</b></font></td></tr>")
                 + GetParteHTML(P.Attore);
-    if (gNIRCodTipoParte == QLatin1String("AT"))
-        R += GetAvvocatoHTML();
+    if (Nota.CodTipoParte == QLatin1String("AT"))
+        R += GetAvvocatoHTML(Nota);
     return R;
 }
 
-QString GetConvenutoHTML(const TRecordNota &P)
+QString GetConvenutoHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
     const QString Blocco = GetParteHTML(P.Convenuto);
     if (Blocco.trimmed().isEmpty())
         return {};
-    QString R = IsRicorsoCongiunto(gNIRCodOggetto)
+    QString R = IsRicorsoCongiunto(Nota.CodOggetto)
                     ? QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>E</b></font></td></tr><br>")
                     : QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CONTRO</b></font></td></tr>");
     R += Blocco;
-    if (gNIRCodTipoParte == QLatin1String("CO") || IsRicorsoCongiunto(gNIRCodOggetto))
-        R += GetAvvocatoHTML();
+    if (Nota.CodTipoParte == QLatin1String("CO") || IsRicorsoCongiunto(Nota.CodOggetto))
+        R += GetAvvocatoHTML(Nota);
     return R;
 }
 
-QString GetDomicilioElettoAvvocatoHTML()
+QString GetDomicilioElettoAvvocatoHTML(const TNotaNIR &Nota)
 {
-    const TDatiAvvocato &A = AvvocatoPrincipale();
+    const TDatiAvvocato &A = AvvocatoPrincipale(Nota);
     return E(A.Recapito.Indirizzo) + QStringLiteral(", ") + E(A.Recapito.Comune) + QStringLiteral(" (")
            + E(A.Recapito.Provincia.trimmed()) + QStringLiteral(") ");
 }
 
-QString GetAvvocatoHTML()
+QString GetAvvocatoHTML(const TNotaNIR &Nota)
 {
-    const TDatiAvvocato &A = AvvocatoPrincipale();
+    const TDatiAvvocato &A = AvvocatoPrincipale(Nota);
     QString R;
     R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CON: </b>") + E(A.Cognome)
          + QStringLiteral(" ") + E(A.Nome) + FineRigaHTML;
-    R += InizioRigaHTML + QStringLiteral("Domiciliato in: ") + GetDomicilioElettoAvvocatoHTML()
+    R += InizioRigaHTML + QStringLiteral("Domiciliato in: ") + GetDomicilioElettoAvvocatoHTML(Nota)
          + FineRigaHTML;
     R += InizioRigaHTML + QStringLiteral("Codice Fiscale: ") + E(A.CodiceFiscale) + FineRigaHTML
          + QStringLiteral("<BR>");
-    for (int I = 1; I < gNIRArAvvocati.size(); ++I) {
-        const TDatiAvvocato &X = gNIRArAvvocati.at(I);
+    for (int I = 1; I < Nota.ArAvvocati.size(); ++I) {
+        const TDatiAvvocato &X = Nota.ArAvvocati.at(I);
         R += InizioRigaHTML + QStringLiteral("<B>Altro avvocato : </B>") + E(X.Cognome)
              + QStringLiteral(" ") + E(X.Nome) + FineRigaHTML;
         R += InizioRigaHTML + QStringLiteral("Codice fiscale : ") + E(X.CodiceFiscale) + FineRigaHTML;
@@ -256,11 +256,11 @@ QString GetAvvocatoHTML()
 
 // ------------------------------------------------------------------ court fee and value
 
-QString GetEstremiVersamentoHTML(const TRecordNota &P)
+QString GetEstremiVersamentoHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
     if (!P.DateVersamento)
         return {};
-    if (IsSIEC(gNIRSistema) && gNIRCodOggetto == sOggMobiliDebitore)
+    if (IsSIEC(Nota.Sistema) && Nota.CodOggetto == sOggMobiliDebitore)
         return {};
     const TRecordDateVersamento &D = *P.DateVersamento;
     const QString ADebito = D.ContribUni.ADebito ? QStringLiteral(" a debito ") : QString();
@@ -292,7 +292,7 @@ QString GetEstremiVersamentoHTML(const TRecordNota &P)
     }
 }
 
-QString GetValoreRiconvenzionaleHTML(const TRecordNota &P)
+QString GetValoreRiconvenzionaleHTML(const TNotaNIR &, const TRecordNota &P)
 {
     if (!P.AttoIntroduttivo)
         return {};
@@ -301,7 +301,7 @@ QString GetValoreRiconvenzionaleHTML(const TRecordNota &P)
            + ValutaHTML(P.AttoIntroduttivo->ValoreRiconvenzionale) + FineRigaHTML;
 }
 
-QString GetValoreControversiaHTML(const TRecordNota &P)
+QString GetValoreControversiaHTML(const TNotaNIR &, const TRecordNota &P)
 {
     if (!P.AttoIntroduttivo)
         return {};
@@ -313,28 +313,28 @@ QString GetValoreControversiaHTML(const TRecordNota &P)
 
 // ------------------------------------------------------------------ dates
 
-QString GetDateHTML(const TRecordNota &P)
+QString GetDateHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
     if (!P.DateVersamento)
         return {};
     const TRecordDateVersamento &D = *P.DateVersamento;
     QString R = QStringLiteral("<table width=90% ALIGN=CENTER>");
-    if (gNIRCodTipoAtto == QLatin1String("C")) {
+    if (Nota.CodTipoAtto == QLatin1String("C")) {
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Data di comparizione </b>")
              + DataHTML(D.Data1Udi) + QStringLiteral("</font></td>");
-        if (!IsGDP(gNIRSistema))
+        if (!IsGDP(Nota.Sistema))
             R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>Data di notifica </b>")
                  + DataHTML(D.DataNotifica) + FineRigaHTML;
     }
-    return R + RigaDataOggetto();
+    return R + RigaDataOggetto(Nota);
 }
 
-QString GetDateEsecuzioniHTML(const TRecordNota &P)
+QString GetDateEsecuzioniHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
     if (!P.DateVersamento)
         return {};
     const TDatePrecetto &D = P.DateVersamento->DatePrecetto;
-    const QString &Cod = gNIRCodOggetto;
+    const QString &Cod = Nota.CodOggetto;
     const QString Pr = QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Data di notifica del precetto </b>")
                        + DataHTML(D.DataNotificaPrecetto);
     const QString Im = QStringLiteral("</font></td>")
@@ -368,26 +368,26 @@ QString GetDateEsecuzioniHTML(const TRecordNota &P)
     } else {   // 511012, 511999, 512020 and any other subject
         R += Pr + FineRigaHTML;
     }
-    return R + RigaDataOggetto();
+    return R + RigaDataOggetto(Nota);
 }
 
 // ------------------------------------------------------------------ party tables
 
-QString GetDatiParteHTML(const TRecordNota &P, bool Attore)
+QString GetDatiParteHTML(const TNotaNIR &Nota, const TRecordNota &P, bool Attore)
 {
     const std::optional<TRecordParte> &Pagina = Attore ? P.Attore : P.Convenuto;
     if (!Pagina)
         return {};
-    if (!Attore && gNIRConvenutoPrinc.IdParte.isEmpty())
+    if (!Attore && Nota.ConvenutoPrinc.IdParte.isEmpty())
         return {};
     const TValoriParte &V = Pagina->Parte;
-    const TArValoriParte &Altri = Attore ? gNIRArAltriAttori : gNIRArAltriConvenuti;
+    const TArValoriParte &Altri = Attore ? Nota.ArAltriAttori : Nota.ArAltriConvenuti;
 
     QString Intestazione;
-    if (IsSIEC(gNIRSistema))
+    if (IsSIEC(Nota.Sistema))
         Intestazione = Attore ? QStringLiteral("RICORRENTE O ESECUTANTE O CREDITORE PROCEDENTE")
                               : QStringLiteral("RESISTENTE O ESECUTATO O DEBITORE");
-    else if (IsRicorsoCongiunto(gNIRCodOggetto))
+    else if (IsRicorsoCongiunto(Nota.CodOggetto))
         Intestazione = Attore ? QStringLiteral("PARTE 1") : QStringLiteral("PARTE 2");
     else
         Intestazione = Attore ? QStringLiteral("ATTORE O APPELLANTE O ISTANTE")
@@ -422,18 +422,18 @@ QString GetDatiParteHTML(const TRecordNota &P, bool Attore)
     R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>CODICE FISCALE </b>") + E(V.CodiceFiscale)
          + QStringLiteral("</FONT></td></tr>");
 
-    const bool LatoDepositante = Attore ? gNIRCodTipoParte == QLatin1String("AT")
-                                        : gNIRCodTipoParte == QLatin1String("CO");
+    const bool LatoDepositante = Attore ? Nota.CodTipoParte == QLatin1String("AT")
+                                        : Nota.CodTipoParte == QLatin1String("CO");
     if (LatoDepositante) {
-        const TDatiAvvocato &A = AvvocatoPrincipale();
+        const TDatiAvvocato &A = AvvocatoPrincipale(Nota);
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>COGNOME E NOME DELL'AVVOCATO </b>")
              + E(A.Cognome) + QStringLiteral(" ") + E(A.Nome) + QStringLiteral("</FONT></td></tr>");
         R += QStringLiteral("<td><FONT face=Arial size=2><b>CODICE FISCALE </b>") + E(A.CodiceFiscale)
              + QStringLiteral("</FONT></td></tr>");
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>DOMICILIO ELETTO </b>")
-             + GetDomicilioElettoAvvocatoHTML() + QStringLiteral("</FONT></td></tr>");
-        for (int I = 1; I < gNIRArAvvocati.size(); ++I) {
-            const TDatiAvvocato &X = gNIRArAvvocati.at(I);
+             + GetDomicilioElettoAvvocatoHTML(Nota) + QStringLiteral("</FONT></td></tr>");
+        for (int I = 1; I < Nota.ArAvvocati.size(); ++I) {
+            const TDatiAvvocato &X = Nota.ArAvvocati.at(I);
             R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>COGNOME E NOME ALTRO AVVOCATO </b>")
                  + E(X.Cognome) + QStringLiteral("&nbsp;") + E(X.Nome) + QStringLiteral("</FONT></td></tr>");
             R += QStringLiteral("<tr><td><FONT face=Arial size=2><b>INDIRIZZO </b>") + AltroAvvocatoIndirizzo(X)
@@ -447,30 +447,30 @@ QString GetDatiParteHTML(const TRecordNota &P, bool Attore)
 
 // ------------------------------------------------------------------ the whole page
 
-QString GetStandardHTML(const TRecordNota &P)
+QString GetStandardHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
-    QString R = GetParteComuneHTML(TitoloNotaHTML, P);
+    QString R = GetParteComuneHTML(TitoloNotaHTML, Nota, P);
     R.reserve(24 * 1024);
 
-    if (IsSIEC(gNIRSistema))
-        R += GetDateEsecuzioniHTML(P);
-    else if (!IsAPC(gNIRSistema))
-        R += GetDateHTML(P);
+    if (IsSIEC(Nota.Sistema))
+        R += GetDateEsecuzioniHTML(Nota, P);
+    else if (!IsAPC(Nota.Sistema))
+        R += GetDateHTML(Nota, P);
 
-    if (!IsSIEC(gNIRSistema) && !IsAPC(gNIRSistema)) {
-        if (!IsGDP(gNIRSistema) && P.DateVersamento && P.DateVersamento->ContribUni.Tipo == cuVersato)
+    if (!IsSIEC(Nota.Sistema) && !IsAPC(Nota.Sistema)) {
+        if (!IsGDP(Nota.Sistema) && P.DateVersamento && P.DateVersamento->ContribUni.Tipo == cuVersato)
             R += QStringLiteral("<table width=90% ALIGN=CENTER border=1><tr align ='center'>")
                  + QStringLiteral("<td align='center'><br><br><br><br><br><font face=Arial size=2>")
                  + QStringLiteral("<i>spazio riservato alle marche da bollo</i>")
                  + QStringLiteral("</font><br><br><br><br><br><br></td></tr></table>");
         R += QStringLiteral("<table width=90% ALIGN=CENTER border=1>") + QStringLiteral("<tr><td>")
-             + GetDatiParteHTML(P, true) + QStringLiteral("</td></tr>") + QStringLiteral("<tr><td>")
-             + GetDatiParteHTML(P, false) + QStringLiteral("</td></tr>") + QStringLiteral("</table>");
-        R += GetAppelloHTML(P) + GetRiassunzioneHTML(P) + GetDatiAggiuntiviCausaHTML(P)
-             + QStringLiteral("<br>") + GetAltriAttoriHTML(P) + GetAltriConvenutiHTML(P);
+             + GetDatiParteHTML(Nota, P, true) + QStringLiteral("</td></tr>") + QStringLiteral("<tr><td>")
+             + GetDatiParteHTML(Nota, P, false) + QStringLiteral("</td></tr>") + QStringLiteral("</table>");
+        R += GetAppelloHTML(Nota, P) + GetRiassunzioneHTML(Nota, P) + GetDatiAggiuntiviCausaHTML(Nota, P)
+             + QStringLiteral("<br>") + GetAltriAttoriHTML(Nota, P) + GetAltriConvenutiHTML(Nota, P);
     }
-    if (IsSIEC(gNIRSistema))
-        R += GetDatiEsecuzioniHTML(P);
+    if (IsSIEC(Nota.Sistema))
+        R += GetDatiEsecuzioniHTML(Nota, P);
 
     // signature
     R += QStringLiteral("<TABLE width=90% ALIGN=CENTER>") + RigaVuotaHTML
@@ -487,14 +487,14 @@ QString GetStandardHTML(const TRecordNota &P)
          + QStringLiteral("<tr><td><FONT face=Arial size=2><b>NUMERO R.G. </b></FONT></td>")
          + QStringLiteral("<td><FONT face=Arial size=2><b>DATA ISCRIZIONE </b></FONT></td></tr>")
          + QStringLiteral("<tr><td colspan=2>&nbsp;</td></tr>");
-    if (!IsAPC(gNIRSistema))
+    if (!IsAPC(Nota.Sistema))
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>CODICE OGGETTO DELLA DOMANDA </b>")
-             + QStringLiteral(" - ") + E(gNIRCodOggetto)
+             + QStringLiteral(" - ") + E(Nota.CodOggetto)
              + QStringLiteral("</FONT></td></TR><tr><td colspan=2>&nbsp;</td></tr>");
 
-    if (!IsGDP(gNIRSistema)) {
-        const bool Appello = (!IsAPC(gNIRSistema) && gNIRCodGradoAtto == QLatin1String("2OR"))
-                             || gNIRDesUfficio.toUpper().contains(QLatin1String("APPELLO"));
+    if (!IsGDP(Nota.Sistema)) {
+        const bool Appello = (!IsAPC(Nota.Sistema) && Nota.CodGradoAtto == QLatin1String("2OR"))
+                             || Nota.DesUfficio.toUpper().contains(QLatin1String("APPELLO"));
         const QString Firmatario = QStringLiteral("IL PRESIDENTE ")
                                    + (Appello ? QStringLiteral("DELLA CORTE DI APPELLO")
                                               : QStringLiteral("DEL TRIBUNALE"));
@@ -527,9 +527,9 @@ QString GetStandardHTML(const TRecordNota &P)
     return R;
 }
 
-QString GetPDF417HTML(int ImageCount, const QString &ImagePrefix, const TRecordNota &P)
+QString GetPDF417HTML(int ImageCount, const QString &ImagePrefix, const TNotaNIR &Nota, const TRecordNota &P)
 {
-    QString R = GetStandardHTML(P);
+    QString R = GetStandardHTML(Nota, P);
     R += QStringLiteral("</td></tr></TABLE>") + QStringLiteral("<HR>")
          + QStringLiteral("<table width=90% ALIGN=CENTER border=0>");
     for (int N = 1; N <= ImageCount; ++N) {

@@ -64,12 +64,12 @@ QString RigheDecreto(const TDatiSpecCausa3_8 &D, const QStringList &TipiValore)
 }
 
 // The amount each counterparty is asked for, in the order of the note.
-QString DettaglioControparti()
+QString DettaglioControparti(const TNotaNIR &Nota)
 {
-    if (gNIRConvenutoPrinc.IdParte.isEmpty())
+    if (Nota.ConvenutoPrinc.IdParte.isEmpty())
         return {};
     TArNIRParte Controparti;
-    CalcolaArNIRParteLow(Controparti, gNIRConvenutoPrinc, gNIRArAltriConvenuti);
+    CalcolaArNIRParteLow(Controparti, Nota.ConvenutoPrinc, Nota.ArAltriConvenuti);
     if (Controparti.isEmpty())
         return {};
     QString R = QStringLiteral("<tr><td><font face=Arial size=2><i><b>DETTAGLIO DEI VALORI RICHIESTI ALLE "
@@ -78,10 +78,10 @@ QString DettaglioControparti()
                 + QStringLiteral("<td><font face=Arial size=2><i><b>Valore richiesto</i></b></font></td>");
     for (const TArNIRParteEle &C : Controparti) {
         Currency Valore;
-        if (C.IdParte == gNIRConvenutoPrinc.IdParte) {
-            Valore = gNIRConvenutoPrinc.ImportoRichiesto;
+        if (C.IdParte == Nota.ConvenutoPrinc.IdParte) {
+            Valore = Nota.ConvenutoPrinc.ImportoRichiesto;
         } else {
-            for (const TValoriParte &A : gNIRArAltriConvenuti)
+            for (const TValoriParte &A : Nota.ArAltriConvenuti)
                 if (A.IdParte == C.IdParte) {
                     Valore = A.ImportoRichiesto;
                     break;
@@ -149,7 +149,7 @@ QString RighePeriodicita(const TArPeriodico &Lista)
     return R;
 }
 
-QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, TTipoDatiAggiuntivi Tipo)
+QString RigheDatiAggiuntivi(const TNotaNIR &Nota, const TRecordDatiSpecificiCausa &S, TTipoDatiAggiuntivi Tipo)
 {
     QString R;
     switch (Tipo) {
@@ -183,8 +183,8 @@ QString RigheDatiAggiuntivi(const TRecordDatiSpecificiCausa &S, TTipoDatiAggiunt
     }
     case daDecretoIngiuntivo:
         R += RigheDecreto(S.Causa3, DesTipoValoreRichiesto_PN3);
-        if (!IsGDP(gNIRSistema))
-            R += QStringLiteral("<br>") + DettaglioControparti();
+        if (!IsGDP(Nota.Sistema))
+            R += QStringLiteral("<br>") + DettaglioControparti(Nota);
         break;
     case daDecretoIngiuntivoLavoro:
         R += RigheDecreto(S.Causa8, DesTipoValoreRichiesto_PN8);
@@ -331,12 +331,12 @@ QString DesParte(const TArNIRParte &Lista, const QString &Id)
     return I >= 0 ? Lista.at(I).Descrizione : QString();
 }
 
-QString RiferimentoBene(const QString &IdBene)
+QString RiferimentoBene(const TNotaNIR &Nota, const QString &IdBene)
 {
-    for (int I = 0; I < gNIRArBeniImmobil.size(); ++I)
-        if (gNIRArBeniImmobil.at(I).IdBene == IdBene)
+    for (int I = 0; I < Nota.ArBeniImmobil.size(); ++I)
+        if (Nota.ArBeniImmobil.at(I).IdBene == IdBene)
             return QStringLiteral("[") + QString::number(I + 1) + QStringLiteral("] ")
-                   + E(gNIRArBeniImmobil.at(I).Descrizione);
+                   + E(Nota.ArBeniImmobil.at(I).Descrizione);
     return {};
 }
 
@@ -378,13 +378,13 @@ QString BoxBeneImmobile(const TArBeniImmobilEle &B, int Pos)
 
 // ------------------------------------------------------------------ degree
 
-QString GetAppelloHTML(const TRecordNota &P)
+QString GetAppelloHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
-    if (!P.GradoProcedimento || !GradoProcedimento_IsNecessario())
+    if (!P.GradoProcedimento || !GradoProcedimento_IsNecessario(Nota))
         return {};
     const TRecordGradoProcedimento &G = *P.GradoProcedimento;
     QString R = QStringLiteral("<tr><td><table width=90% ALIGN=CENTER><tr><td colspan=4>&nbsp;</td></tr>");
-    if (gNIRCodGradoAtto == QLatin1String("1OP")) {
+    if (Nota.CodGradoAtto == QLatin1String("1OP")) {
         const TDatiOppDecIng &D = G.OppDecIng;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N.R. RICORSO </b>")
              + NumAnno(D.NumRicorso, D.AnnoRicorso) + ChiusaTD;
@@ -392,14 +392,14 @@ QString GetAppelloHTML(const TRecordNota &P)
              + NumAnno(D.NumDecreto, D.AnnoDecreto) + QStringLiteral("</font></TD>");
         R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>DATA DECRETO </b>") + DataHTML(D.DataDecreto)
              + QStringLiteral("</font></TD></tr>");
-    } else if (gNIRCodGradoAtto == QLatin1String("1PC")) {
+    } else if (Nota.CodGradoAtto == QLatin1String("1PC")) {
         const TDatiRiasProcCaut &D = G.RiasProcCaut;
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>N.R.G </b>") + NumAnno(D.Numero, D.Anno)
              + QStringLiteral("</font></TD>");
         R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>DATA PROVVEDIMENTO </b>")
              + DataHTML(D.DataProvvedimento) + QStringLiteral("</font></TD></tr>");
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>NOTE </b></font></TD></TR>");
-    } else if (gNIRCodGradoAtto == QLatin1String("2OR")) {
+    } else if (Nota.CodGradoAtto == QLatin1String("2OR")) {
         const TDatiAppello &D = G.Appello;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N.R.G. PROC. 1") + QStringLiteral("&#176;")
              + QStringLiteral(" GRADO </b>") + NumAnno(D.NumPrimoGrado, D.AnnoPrimoGrado) + ChiusaTD;
@@ -413,13 +413,13 @@ QString GetAppelloHTML(const TRecordNota &P)
 
 // ------------------------------------------------------------------ resumption
 
-QString GetRiassunzioneHTML(const TRecordNota &P)
+QString GetRiassunzioneHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
-    if (!P.DatiRiassunzione || !DatiRiassunzione_IsNecessario() || !gNIRRiassunzioneSentCass)
+    if (!P.DatiRiassunzione || !DatiRiassunzione_IsNecessario(Nota) || !Nota.RiassunzioneSentCass)
         return {};
     const TRecordDatiRiassunzione &D = *P.DatiRiassunzione;
     QString R = QStringLiteral("<tr><td><table width=90% ALIGN=CENTER><tr><td colspan=4>&nbsp;</td></tr>");
-    if (IsGDP(gNIRSistema)) {
+    if (IsGDP(Nota.Sistema)) {
         const TDatiRiassunzioneGDP &G = D.RiassunzioneGDP;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>UFFICIO DI PROVENIENZA</b> ")
              + UfficioHTML(G.CodUfficioProvenienza, D.DesUfficioProvenienza) + ChiusaTD;
@@ -441,20 +441,20 @@ QString GetRiassunzioneHTML(const TRecordNota &P)
 
 // ------------------------------------------------------------------ case-specific data
 
-QString GetDatiAggiuntiviCausaHTML(const TRecordNota &P)
+QString GetDatiAggiuntiviCausaHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
-    if (!P.DatiSpecificiCausa || !DatiSpecificiCausa_IsNecessario())
+    if (!P.DatiSpecificiCausa || !DatiSpecificiCausa_IsNecessario(Nota))
         return {};
     return QStringLiteral("</BR><table BORDER=1 width=90% ALIGN=CENTER><tr><td><table width=90% ALIGN=CENTER>")
-           + RigheDatiAggiuntivi(*P.DatiSpecificiCausa, GetTipoDatiAggiuntivi()) + QStringLiteral("</table>")
+           + RigheDatiAggiuntivi(Nota, *P.DatiSpecificiCausa, GetTipoDatiAggiuntivi(Nota)) + QStringLiteral("</table>")
            + QStringLiteral("</td></tr>") + QStringLiteral("</table>");
 }
 
 // ------------------------------------------------------------------ further parties
 
-QString GetStampaParteHTML(TTipoParteNIR Tipo)
+QString GetStampaParteHTML(const TNotaNIR &Nota, TTipoParteNIR Tipo)
 {
-    const bool Esec = IsSIEC(gNIRSistema);
+    const bool Esec = IsSIEC(Nota.Sistema);
     switch (Tipo) {
     case tpAttore:
         return Esec ? QStringLiteral("RICORRENTE/ESECUTANTE/CREDITORE PROCEDENTE")
@@ -470,9 +470,9 @@ QString GetStampaParteHTML(TTipoParteNIR Tipo)
     return {};
 }
 
-QString GetAltrePartiHTML(TTipoParteNIR Tipo, const TArValoriParte &Lista)
+QString GetAltrePartiHTML(const TNotaNIR &Nota, TTipoParteNIR Tipo, const TArValoriParte &Lista)
 {
-    const QString Ruolo = GetStampaParteHTML(Tipo);
+    const QString Ruolo = GetStampaParteHTML(Nota, Tipo);
     QString R;
     for (const TValoriParte &V : Lista) {
         R += QStringLiteral("<table width=90% ALIGN=CENTER border=1>") + QStringLiteral("<tr><td>")
@@ -494,18 +494,21 @@ QString GetAltrePartiHTML(TTipoParteNIR Tipo, const TArValoriParte &Lista)
     return R;
 }
 
-QString GetAltriAttoriHTML(const TRecordNota &) { return GetAltrePartiHTML(tpAttore, gNIRArAltriAttori); }
-
-QString GetAltriConvenutiHTML(const TRecordNota &)
+QString GetAltriAttoriHTML(const TNotaNIR &Nota, const TRecordNota &)
 {
-    return GetAltrePartiHTML(tpConvenuto, gNIRArAltriConvenuti);
+    return GetAltrePartiHTML(Nota, tpAttore, Nota.ArAltriAttori);
+}
+
+QString GetAltriConvenutiHTML(const TNotaNIR &Nota, const TRecordNota &)
+{
+    return GetAltrePartiHTML(Nota, tpConvenuto, Nota.ArAltriConvenuti);
 }
 
 // ------------------------------------------------------------------ enforcement goods
 
-QString GetDatiEsecuzioniHTML(const TRecordNota &P)
+QString GetDatiEsecuzioniHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
-    const QString &Cod = gNIRCodOggetto;
+    const QString &Cod = Nota.CodOggetto;
     const bool Immobiliare = IsOggImmobiliare(Cod);
     const bool Mobiliare = IsOggMobiliare(Cod);
     if (!Immobiliare && !Mobiliare)
@@ -513,17 +516,17 @@ QString GetDatiEsecuzioniHTML(const TRecordNota &P)
 
     // Parties by description, as the pages listed them.
     TArNIRParte Attori, Controparti, Esecutati;
-    CalcolaArNIRParteLow(Attori, gNIRAttorePrinc, gNIRArAltriAttori);
-    CalcolaArNIRParteLow(Controparti, gNIRConvenutoPrinc, gNIRArAltriConvenuti);
+    CalcolaArNIRParteLow(Attori, Nota.AttorePrinc, Nota.ArAltriAttori);
+    CalcolaArNIRParteLow(Controparti, Nota.ConvenutoPrinc, Nota.ArAltriConvenuti);
     if (Cod == sOggMobiliTerzo)
-        CalcolaArNIRParteLow(Esecutati, gNIRTerzoPignoratoPrinc, gNIRArAltriTerziPignorati);
+        CalcolaArNIRParteLow(Esecutati, Nota.TerzoPignoratoPrinc, Nota.ArAltriTerziPignorati);
     else
         Esecutati = Controparti;
 
     const TRecordEsecuzioni &X = P.Esecuzioni;
     QString R;
     if (X.Titoli)
-        for (const TArTitoliEle &T : gNIRArTitoli) {
+        for (const TArTitoliEle &T : Nota.ArTitoli) {
             R += ApriBox(QStringLiteral("<tr><td><FONT face=Arial size=2><i><b>TITOLO</b></i></FONT></td>"));
             R += RigaTitolo(QStringLiteral("CREDITORE"), E(DesParte(Attori, T.IdCreditore)));
             R += RigaTitolo(QStringLiteral("TIPO TITOLO"), E(DesDaTabella(gNIRArTipiTitolo, T.IdxTipoTitolo)));
@@ -532,12 +535,12 @@ QString GetDatiEsecuzioniHTML(const TRecordNota &P)
         }
     if (Immobiliare) {
         if (X.BeniImmobil)
-            for (int I = 0; I < gNIRArBeniImmobil.size(); ++I)
-                R += BoxBeneImmobile(gNIRArBeniImmobil.at(I), I + 1);
+            for (int I = 0; I < Nota.ArBeniImmobil.size(); ++I)
+                R += BoxBeneImmobile(Nota.ArBeniImmobil.at(I), I + 1);
         if (X.Catasto)
-            for (const TArCatastoEle &C : gNIRArCatasto) {
+            for (const TArCatastoEle &C : Nota.ArCatasto) {
                 R += ApriBox(TitoloBox(QStringLiteral("DATI CATASTALI ")));
-                R += RigaBene(QStringLiteral("BENE"), RiferimentoBene(C.IdBene));
+                R += RigaBene(QStringLiteral("BENE"), RiferimentoBene(Nota, C.IdBene));
                 R += RigaBene(QStringLiteral("SEZIONE"), E(C.Sezione));
                 R += RigaBene(QStringLiteral("FOGLIO"), E(C.Foglio));
                 R += RigaBene(QStringLiteral("PARTICELLA"), E(C.Particella));
@@ -548,17 +551,17 @@ QString GetDatiEsecuzioniHTML(const TRecordNota &P)
                 R += ChiudiBox();
             }
         if (X.Diritti)
-            for (const TArDirittiEle &D : gNIRArDiritti) {
+            for (const TArDirittiEle &D : Nota.ArDiritti) {
                 R += ApriBox(TitoloBox(QStringLiteral("DIRITTO")));
                 R += RigaTitolo(QStringLiteral("PARTE"), E(DesParte(Controparti, D.IdParte)));
-                R += RigaTitolo(QStringLiteral("BENE"), RiferimentoBene(D.IdBene));
+                R += RigaTitolo(QStringLiteral("BENE"), RiferimentoBene(Nota, D.IdBene));
                 R += RigaTitolo(QStringLiteral("DIRITTO"), E(DesDaTabella(gNIRArTipiDiritto, D.IdxTipoDiritto)));
                 R += RigaTitolo(QStringLiteral("FRAZIONE"), E(D.Frazione));
                 R += RigaTitolo(QStringLiteral("TOTALE FRAZIONI"), E(D.TotaleFrazioni));
                 R += ChiudiBox();
             }
     } else if (X.BeniMobil) {
-        for (const TArBeniMobilEle &B : gNIRArBeniMobil) {
+        for (const TArBeniMobilEle &B : Nota.ArBeniMobil) {
             R += ApriBox(TitoloBox(QStringLiteral("BENE MOBILE ")));
             R += RigaBene(QStringLiteral("ESECUTATO"), E(DesParte(Esecutati, B.IdParte)));
             R += RigaBene(QStringLiteral("TIPOLOGIA DEL BENE"), E(B.TipoBene));
@@ -573,38 +576,38 @@ QString GetDatiEsecuzioniHTML(const TRecordNota &P)
 
 // ------------------------------------------------------------------ insolvency
 
-QString GetDebitoreAPCHTML(const TRecordNota &P)
+QString GetDebitoreAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
     if (!P.Esecuzioni.DebitoreAPC)
         return {};
     const TRecordDebitoreAPC &D = *P.Esecuzioni.DebitoreAPC;
-    QString R = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>") + E(gNIRDebitoreAPC.Denominazione);
+    QString R = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>") + E(Nota.DebitoreAPC.Denominazione);
     if (DebitoreAPCSocietario(D))
         R += QStringLiteral(" - ") + E(ElementoA(DesRagioneSociale, D.IdxRagioneSociale));
     else
         R += QStringLiteral(" - Tipo Impresa: ") + E(ElementoA(DesTipoImpresa, D.IdxTipoImpresa));
     R += FineRigaHTML;
     R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>") + QStringLiteral("Codice fiscale :  ")
-         + E(gNIRDebitoreAPC.CodiceFiscale) + FineRigaHTML;
+         + E(Nota.DebitoreAPC.CodiceFiscale) + FineRigaHTML;
     return R;
 }
 
-QString GetCreditoreAPCHTML(const TRecordNota &P)
+QString GetCreditoreAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
     if (!P.Esecuzioni.CreditoreAPC)
         return {};
     const TRecordCreditoreAPC &C = *P.Esecuzioni.CreditoreAPC;
     QString R = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>");
     if (CreditoreAPCPersonaFisica(C))
-        R += E(gNIRCreditoreAPC.Nome) + QStringLiteral(" ");
-    R += E(gNIRCreditoreAPC.Cognome) + QStringLiteral(" - ") + E(GetDesCategoriaCreditoreAPC(C).trimmed())
+        R += E(Nota.CreditoreAPC.Nome) + QStringLiteral(" ");
+    R += E(Nota.CreditoreAPC.Cognome) + QStringLiteral(" - ") + E(GetDesCategoriaCreditoreAPC(C).trimmed())
          + QStringLiteral(" - ") + E(GetDesSottoCategoriaCreditoreAPC(C).trimmed()) + FineRigaHTML;
     R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>")
-         + QStringLiteral("Codice fiscale/Partita IVA : ") + E(gNIRCreditoreAPC.CodiceFiscale) + FineRigaHTML;
+         + QStringLiteral("Codice fiscale/Partita IVA : ") + E(Nota.CreditoreAPC.CodiceFiscale) + FineRigaHTML;
     return R;
 }
 
-QString GetEstremiAttoAPCHTML(const TRecordNota &P)
+QString GetEstremiAttoAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
     const std::optional<TRecordDatiConcorsuali> &C = P.Esecuzioni.DatiConcorsuali;
     const int IdxIscrizione = C ? C->IdxTipoIscrizione : -1;
@@ -612,12 +615,12 @@ QString GetEstremiAttoAPCHTML(const TRecordNota &P)
     bool Creditore = true;
     QString Extra;
     if (IdxIscrizione == 0) {
-        if (gNIRTipoApertura == QLatin1String("0000")) {
-            Extra = GetCreditoreAPCHTML(P);
-        } else if (gNIRTipoApertura == QLatin1String("0002")) {
+        if (Nota.TipoApertura == QLatin1String("0000")) {
+            Extra = GetCreditoreAPCHTML(Nota, P);
+        } else if (Nota.TipoApertura == QLatin1String("0002")) {
             Creditore = false;
-            Extra = GetDebitoreAPCHTML(P);
-        } else if (gNIRTipoApertura == QLatin1String("0003")) {
+            Extra = GetDebitoreAPCHTML(Nota, P);
+        } else if (Nota.TipoApertura == QLatin1String("0003")) {
             Extra = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>Ufficio</font></td></tr>");
         } else {
             Creditore = false;
@@ -637,10 +640,10 @@ QString GetEstremiAttoAPCHTML(const TRecordNota &P)
          + E(ElementoA(DesTipoIscrizione, IdxIscrizione)) + QStringLiteral("<nobr>") + QStringLiteral("</nobr>")
          + QStringLiteral("</font></td></tr>")
          + QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>PROMOSSA DA:</b></font></td></tr>")
-         + Extra + GetAvvocatoHTML();
+         + Extra + GetAvvocatoHTML(Nota);
     if (Creditore)
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CONTRO</b></font></td></tr>")
-             + GetDebitoreAPCHTML(P);
+             + GetDebitoreAPCHTML(Nota, P);
 
     const int IdxContrib = C ? C->IdxContribUni : -1;
     if (IdxContrib != 0)
@@ -655,7 +658,7 @@ QString GetEstremiAttoAPCHTML(const TRecordNota &P)
 
     R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Valore della controversia:</b></font></td>"
                         "<td><FONT face=Arial size=2>Euro ")
-         + ValutaHTML(gNIRValoreControversia) + FineRigaHTML + NotaValoreHTML()
+         + ValutaHTML(Nota.ValoreControversia) + FineRigaHTML + NotaValoreHTML()
          + QStringLiteral("<tr><td colspan=4>&nbsp;</td></tr></table>");
     return R;
 }

@@ -62,14 +62,14 @@ namespace {
 
 // Fills Esito step by step, so that a caller catching an error still knows how far
 // the print went.
-void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzioniStampa &Opzioni,
-               TEsitoStampa &Esito)
+void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &NoteBase,
+               const TOpzioniStampa &Opzioni, TEsitoStampa &Esito)
 {
     // the document, serialized and made final
-    TKoXMLDocumentPtr Doc = GetDocumentXML(Pagine);
+    TKoXMLDocumentPtr Doc = GetDocumentXML(Nota, Pagine);
     if (!Doc) {
         // A note without a register has just been told so: one message is enough.
-        if (!gNIRSistema.trimmed().isEmpty())
+        if (!Nota.Sistema.trimmed().isEmpty())
             Avviso(QStringLiteral("Nessun documento generato."));
         return;
     }
@@ -86,7 +86,7 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
     // name was handed over
     if (!NoteBase.isEmpty() && !gNoOpenSave) {
         SaveXmlNirToFile(Esito.TestoXML, NoteBase + QStringLiteral(".xml"));
-        SalvaInfoNotaNIR(NoteBase + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio,
+        SalvaInfoNotaNIR(NoteBase + QStringLiteral(".ini"), Nota.Sistema, Nota.CodUfficio,
                          Pagine.DateVersamento ? Pagine.DateVersamento->ContribUni.Tipo : -1);
     }
 
@@ -135,9 +135,9 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
     Esito.NumImmagini = N;
 
     // the two pages
-    SaveByteArrayToFile(PaginaHTMLToBytes(GetPDF417HTML(N, Prefisso, Pagine)),
+    SaveByteArrayToFile(PaginaHTMLToBytes(GetPDF417HTML(N, Prefisso, Nota, Pagine)),
                         Cartella + NomePaginaPDF417HTML);
-    SaveByteArrayToFile(PaginaHTMLToBytes(GetStandardHTML(Pagine)
+    SaveByteArrayToFile(PaginaHTMLToBytes(GetStandardHTML(Nota, Pagine)
                                           + QStringLiteral("<FONT face=Arial size=1>versione software ")
                                           + VersioneSoftwareNIR + QStringLiteral("</font>")),
                         Cartella + NomePaginaHTML);
@@ -145,24 +145,31 @@ void StampaLow(const TRecordNota &Pagine, const QString &NoteBase, const TOpzion
 
     // the browser prints it
     if (Opzioni.ApriBrowser)
-        LanciaDefaultBrowser(Cartella + (gNIRTipoStampa == 1 ? NomePaginaHTML : NomePaginaPDF417HTML));
+        LanciaDefaultBrowser(Cartella + (Nota.TipoStampa == 1 ? NomePaginaHTML : NomePaginaPDF417HTML));
 }
 
 } // namespace
 
-TEsitoStampa StampaNIR(const TRecordNota &Pagine, const QString &NoteBase, const TOpzioniStampa &Opzioni)
+TEsitoStampa StampaNIR(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &NoteBase,
+                       const TOpzioniStampa &Opzioni)
 {
     TEsitoStampa Esito;
-    StampaLow(Pagine, NoteBase, Opzioni, Esito);
+    StampaLow(Nota, Pagine, NoteBase, Opzioni, Esito);
     return Esito;
 }
 
-TEsitoStampa EseguiStampaNIR(const TRecordNota &Pagine, const QString &NoteBase, const TOpzioniStampa &Opzioni)
+TEsitoStampa StampaNIR(const TRecordNota &Pagine, const QString &NoteBase, const TOpzioniStampa &Opzioni)
+{
+    return StampaNIR(gNota, Pagine, NoteBase, Opzioni);
+}
+
+TEsitoStampa EseguiStampaNIR(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &NoteBase,
+                             const TOpzioniStampa &Opzioni)
 {
     TEsitoStampa Esito;
     Clessidra(true);
     try {
-        StampaLow(Pagine, NoteBase, Opzioni, Esito);
+        StampaLow(Nota, Pagine, NoteBase, Opzioni, Esito);
     } catch (const std::exception &E) {
         Clessidra(false);
         Msg1(TestoErrore(E), QString(), Attenzione);
@@ -170,4 +177,9 @@ TEsitoStampa EseguiStampaNIR(const TRecordNota &Pagine, const QString &NoteBase,
     }
     Clessidra(false);
     return Esito;
+}
+
+TEsitoStampa EseguiStampaNIR(const TRecordNota &Pagine, const QString &NoteBase, const TOpzioniStampa &Opzioni)
+{
+    return EseguiStampaNIR(gNota, Pagine, NoteBase, Opzioni);
 }

@@ -30,15 +30,20 @@ struct TEsitoStampa {
     int NumImmagini = 0;
 };
 
-// The body of the print; NoteBase empty (or saving disabled, gNoOpenSave): the
-// note is not saved. Stops after its message on the stated failures; any
-// other error (a file that cannot be written, an encoding the XML cannot hold)
-// is raised to the caller.
+// The body of the print of Nota with the records of the pages of its run;
+// NoteBase empty (or saving disabled, gNoOpenSave): the note is not saved. Stops
+// after its message on the stated failures; any other error (a file that cannot
+// be written, an encoding the XML cannot hold) is raised to the caller.
+TEsitoStampa StampaNIR(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &NoteBase,
+                       const TOpzioniStampa &Opzioni = {});
+// The print of the note of the wizard run.
 TEsitoStampa StampaNIR(const TRecordNota &Pagine, const QString &NoteBase,
                        const TOpzioniStampa &Opzioni = {});
 
 // The print as the wizard runs it: busy pointer on, StampaNIR, an error raised
 // inside shown in a message window, busy pointer off.
+TEsitoStampa EseguiStampaNIR(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &NoteBase,
+                             const TOpzioniStampa &Opzioni = {});
 TEsitoStampa EseguiStampaNIR(const TRecordNota &Pagine, const QString &NoteBase,
                              const TOpzioniStampa &Opzioni = {});
 

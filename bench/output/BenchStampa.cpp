@@ -1,4 +1,5 @@
 #include "NotaDiProva.h"
+#include "StampaDiProva.h"
 
 #include "Src/model/NIRXml.h"
 #include "Src/output/HtmlNota.h"
@@ -83,8 +84,8 @@ void BM_PagineHTML(benchmark::State &State)
 {
     const TRecordNota P = NotaSICCTipica();
     for (auto _ : State) {
-        benchmark::DoNotOptimize(PaginaHTMLToBytes(GetPDF417HTML(3, QStringLiteral("DAZAVUZI123"), P)).data());
-        benchmark::DoNotOptimize(PaginaHTMLToBytes(GetStandardHTML(P)).data());
+        benchmark::DoNotOptimize(PaginaHTMLToBytes(GetPDF417HTML(3, QStringLiteral("DAZAVUZI123"), gNota, P)).data());
+        benchmark::DoNotOptimize(PaginaHTMLToBytes(GetStandardHTML(gNota, P)).data());
     }
 }
 BENCHMARK(BM_PagineHTML)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 namespace {
 
 class Modello : public ::testing::Test {
@@ -88,6 +91,132 @@ TEST_F(Modello, PulisciNIRSvuotaTuttoTranneIValoriDellaSessione)
     EXPECT_TRUE(gNIRFirstPage);
     EXPECT_FALSE(gNIRNoDithering);
     EXPECT_TRUE(gNIRLettoXmlSave);
+    gNIRNoDithering = true;
+    gNIRLettoXmlSave = false;
+}
+
+// Every field of a note, in declaration order. A field added to TNotaNIR stops this
+// from compiling until the note below fills it too.
+template <class N>
+auto CampiDellaNota(N &Nota)
+{
+    auto &[c01, c02, c03, c04, c05, c06, c07, c08, c09, c10, c11, c12, c13, c14, c15, c16, c17, c18, c19, c20, c21, c22, c23, c24, c25, c26, c27, c28, c29, c30, c31, c32, c33, c34, c35, c36, c37, c38, c39, c40, c41, c42, c43, c44, c45, c46, c47, c48, c49, c50, c51, c52, c53, c54, c55, c56, c57, c58, c59, c60, c61, c62, c63, c64, c65, c66, c67] = Nota;
+    return std::tie(c01, c02, c03, c04, c05, c06, c07, c08, c09, c10, c11, c12, c13, c14, c15, c16, c17, c18, c19, c20, c21, c22, c23, c24, c25, c26, c27, c28, c29, c30, c31, c32, c33, c34, c35, c36, c37, c38, c39, c40, c41, c42, c43, c44, c45, c46, c47, c48, c49, c50, c51, c52, c53, c54, c55, c56, c57, c58, c59, c60, c61, c62, c63, c64, c65, c66, c67);
+}
+
+// A note in which every field differs from a fresh note's.
+TNotaNIR NotaPiena()
+{
+    const auto P = [](const char *Cognome) {
+        TValoriParte V = Persona(Cognome, "X");
+        V.IdParte = Cognome;
+        return V;
+    };
+    const TVerbaleOSA Verbale{"V1", "20240101", 1, "M", "2"};
+    TNotaNIR N;
+    N.Sistema = "GDP";
+    N.CodTipoParte = "AT";
+    N.DesTipoParte = "Attore";
+    N.CodTipoAtto = "C";
+    N.DesTipoAtto = "Citazione";
+    N.CodGradoAtto = "2OR";
+    N.DesGradoAtto = "Appello";
+    N.RiassunzioneSentCass = true;
+    N.ExArt615 = true;
+    N.CodUfficio = "0580910098";
+    N.DesUfficio = "TRIBUNALE";
+    N.DesUfficioParte1 = "TRIB";
+    N.DesUfficioParte2 = "UNALE";
+    N.CodOggetto = "140999";
+    N.DesOggetto = "Altri contratti";
+    N.CodRuolo = "1";
+    N.DesRuolo = "CONTENZIOSO";
+    N.ValoreControversia = Currency::FromInt(5);
+    N.Indeterminato = true;
+    N.ValoreRiconvenzionale = Currency::FromInt(6);
+    N.ContribUni = {cuVersato, Currency::FromInt(43), true, "F23"};
+    N.DatePrecetto.NumeroPignoramento = "7";
+    N.DataNotifica = "20240102";
+    N.Data1Udi = "20240103";
+    N.DataRicorso = "20240104";
+    N.DatiAppello.Giudice = "G";
+    N.DatiOppDecIng.DataDecreto = "20240105";
+    N.DatiRiasProcCaut.Numero = "1";
+    N.DatiRiaSenCas.NumRicorso = "2";
+    N.DatiRiassunzioneGDP.NumRiassunzione = "3";
+    N.DatiSpecCausa0.Numero = "4";
+    N.DatiSpecCausa1.PresenteInCapoluogo = true;
+    N.DatiSpecCausa2.TipoDivorzio = 1;
+    N.DatiSpecCausa3_8.TipoDecreto = "B";
+    N.DatiSpecCausa4.Periodicita.append(TPeriodico());
+    N.DatiSpecCausa5.CognomeADprima = "A";
+    N.DatiSpecCausa6.CognomeDeCuis = "B";
+    N.DatiSpecCausa7.CognomeRappresentato = "C";
+    N.DatiSpecCausa9.Cognome = "D";
+    N.DatiSpecCausa10.Cognome = "E";
+    N.DatiSpecCausa11.NumeroFallimento = "F";
+    N.DatiSpecCausa12.Cartelle.append({"K1", {Verbale}});
+    N.DatiSpecCausa13.LesioniPersonali = true;
+    N.DatiSpecExArt615.Cartelle << "1";
+    N.AttorePrinc = P("AT1");
+    N.ConvenutoPrinc = P("CO1");
+    N.CustodePrinc = P("CU1");
+    N.TerzoPignoratoPrinc = P("TP1");
+    N.CreditoreAPC.DataNascita = "20000101";
+    N.DebitoreAPC.PartitaIVA = "01234567890";
+    N.TipoApertura = "0000";
+    N.TipoStampa = 1;
+    N.ArAvvocati.append(Avvocato("B"));
+    N.ArAltriAttori.append(P("AT2"));
+    N.ArAltriConvenuti.append(P("CO2"));
+    N.ArAltriCustodi.append(P("CU2"));
+    N.ArAltriTerziPignorati.append(P("TP2"));
+    N.ArAttori.append({"AT1", 1, "X"});
+    N.ArControparti.append({"CO1", 2, "X"});
+    N.ArCustodi.append({"CU1", 3, "X"});
+    N.ArTerziPignorati.append({"TP1", 4, "X"});
+    N.ArEsecutati.append({"CO1", 2, "X"});
+    N.ArTitoli.append({"AT1", 0, "Sentenza"});
+    N.ArBeniMobil.append({"CO1", 0, "T", "Auto", "Via", Currency::FromInt(9)});
+    N.ArBeniImmobil.append(TArBeniImmobilEle());
+    N.ArCatasto.append({"BI1", "", "1", "2", "", "", "", ""});
+    N.ArDiritti.append({"CO1", "BI1", 0, "1", "2"});
+    return N;
+}
+
+template <std::size_t... I>
+void OgniCampoDiverso(const TNotaNIR &A, const TNotaNIR &B, std::index_sequence<I...>)
+{
+    const auto CA = CampiDellaNota(A);
+    const auto CB = CampiDellaNota(B);
+    const auto Diverso = [&](auto Indice) {
+        EXPECT_FALSE(std::get<Indice>(CA) == std::get<Indice>(CB)) << "campo n. " << Indice + 1 << " non riempito";
+    };
+    (Diverso(std::integral_constant<std::size_t, I>()), ...);
+}
+
+TEST_F(Modello, PulisciNIRRiportaOgniCampoAlValoreIniziale)
+{
+    const TNotaNIR Piena = NotaPiena();
+    OgniCampoDiverso(Piena, TNotaNIR(),
+                     std::make_index_sequence<std::tuple_size_v<decltype(CampiDellaNota(Piena))>>());
+    gNota = Piena;
+    ASSERT_EQ(gNIRSistema, "GDP");   // the model's names are the note's fields
+    ASSERT_EQ(gNIRArDiritti.size(), 1);
+    gNIRNoDithering = false;
+    gNIRLettoXmlSave = true;
+    gNIRFirstPage = false;
+    GetNewIdParte(tpAttore, false);
+    const int32_t Contatore = gNIRAttoriCounter;
+
+    PulisciNIR();
+
+    EXPECT_TRUE(gNota == TNotaNIR());
+    // The values of the session and the identifier counters stay.
+    EXPECT_TRUE(gNIRFirstPage);
+    EXPECT_FALSE(gNIRNoDithering);
+    EXPECT_TRUE(gNIRLettoXmlSave);
+    EXPECT_EQ(gNIRAttoriCounter, Contatore);
     gNIRNoDithering = true;
     gNIRLettoXmlSave = false;
 }

@@ -1,6 +1,7 @@
 #include "NIRLettura.h"
 #include "NIRTabelleCodici.h"
 #include "NotaDiProva.h"
+#include "XmlLetto.h"
 
 #include <gtest/gtest.h>
 
@@ -274,9 +275,11 @@ void VerificaDichiarazioneECodifica(const QByteArray &Testo, const char *Caso)
     ASSERT_TRUE(X.Ok) << Caso << "\n" << Testo.toStdString();
     EXPECT_EQ(X.Conta("/IscrizioneNotaRuolo"), 1) << Caso;
     // One node a line, no indentation.
-    for (const QByteArray &Linea : Testo.split('\n'))
-        if (!Linea.isEmpty())
+    for (const QByteArray &Linea : Testo.split('\n')) {
+        if (!Linea.isEmpty()) {
             EXPECT_FALSE(Linea.startsWith(' ')) << Caso << ": " << Linea.toStdString();
+        }
+    }
 }
 
 TEST(RoundTrip, NoteGenerateRilette)
@@ -318,6 +321,30 @@ TEST(RoundTrip, NoteGenerateRilette)
         }
     }
     EXPECT_GT(Note, 0);
+}
+
+// The writer reads the note it is given and nothing else: with another note in the
+// model the text is the same, and the model's note is left as it was.
+TEST(RoundTrip, LaScritturaLeggeSoloLaNotaData)
+{
+    const TTipoDatiAggiuntivi Tipi[] = {daNessuno, daCausaRiferimento, daCauseFamiglia, daDecretoIngiuntivo,
+                                        daRegistroStampa, daSuccessione, daOSA, daExArt615};
+    unsigned Seme = 1;
+    for (const char *Sistema : {"SICC", "GDP", "SIVG"})
+        for (TTipoDatiAggiuntivi Tipo : Tipi) {
+            if (!IsGDP(Sistema) && Tipo >= daSigilli)
+                continue;
+            Generatore G(++Seme);
+            G.Nota(Sistema, Tipo);
+            const QByteArray Atteso = TestoNota();
+            const TNotaNIR Nota = gNota;
+            const TRecordNota Pagine = RecordNotaDaModello();
+            G.Nota(IsGDP(Sistema) ? "SICC" : "GDP", daNessuno);
+            const TNotaNIR Altra = gNota;
+            EXPECT_EQ(GetTestoFinaleNota(Nota, Pagine).toStdString(), Atteso.toStdString())
+                << Sistema << " tipo " << Tipo;
+            EXPECT_TRUE(gNota == Altra);
+        }
 }
 
 TEST(RoundTrip, LaNotaRilettaConservaIlCodiceDellAvvocato)

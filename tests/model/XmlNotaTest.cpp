@@ -1,4 +1,5 @@
 #include "NotaDiProva.h"
+#include "XmlLetto.h"
 #include "InterazioneTest.h"
 
 #include <gtest/gtest.h>

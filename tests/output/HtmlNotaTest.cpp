@@ -1,6 +1,7 @@
 // The printable note: what each register, subject, filing side, fee option and
 // degree puts on the page, in the program's own fragments, with values escaped.
 #include "NotaDiProva.h"
+#include "StampaDiProva.h"
 
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/output/HtmlNota.h"
@@ -19,7 +20,7 @@ const QString NotaValore = QStringLiteral(
 
 TRecordNota NotaBase(const QString &Sistema, const QString &Cod)
 {
-    PreparaNota(Sistema, Cod);
+    NotaDaStampare(Sistema, Cod);
     TRecordNota P;
     P.AttoIntroduttivo = RecordAttoIntroduttivoDaModello();
     P.DateVersamento = RecordDateVersamentoDaModello();
@@ -64,7 +65,7 @@ TEST_F(HtmlNota, RegisterTitleFollowsRegisterAndSubject)
     };
     for (const CasoTitolo &C : Casi) {
         const TRecordNota P = NotaBase(QString::fromLatin1(C.Sistema), QString::fromLatin1(C.Cod));
-        const QString Pagina = GetStandardHTML(P);
+        const QString Pagina = GetStandardHTML(gNota, P);
         QString Atteso = QString::fromLatin1(C.Titolo);
         if (QLatin1String(C.Sistema) != QLatin1String("GDP"))
             Atteso += Nota;
@@ -106,7 +107,7 @@ TEST_F(HtmlNota, LawyerFollowsTheFilingSide)
         gNIRCodTipoParte = QString::fromLatin1(C.TipoParte);
         if (C.ConvenutoVuoto)
             P.Convenuto->Parte.Cognome.clear();
-        const QString Testa = GetParteComuneHTML(TitoloNotaHTML, P);
+        const QString Testa = GetParteComuneHTML(TitoloNotaHTML, gNota, P);
         const QString Promossa = QStringLiteral("<b>PROMOSSA DA:</b>");
         ASSERT_TRUE(Testa.contains(Promossa));
         const QString Dopo = Testa.mid(Testa.indexOf(Promossa));
@@ -119,8 +120,9 @@ TEST_F(HtmlNota, LawyerFollowsTheFilingSide)
         EXPECT_EQ(Dopo.left(Taglio).count(Lawyer), C.AvvocatiDopoAttore) << C.TipoParte << " " << C.Cod;
         EXPECT_EQ(Dopo.mid(Taglio).count(Lawyer), C.AvvocatiDopoConvenuto) << C.TipoParte << " " << C.Cod;
         EXPECT_EQ(Testa.contains(QStringLiteral("VERDI ANNA - Persona Fisica")), !C.ConvenutoVuoto);
-        if (C.ConvenutoVuoto)
+        if (C.ConvenutoVuoto) {
             EXPECT_FALSE(Testa.contains(QStringLiteral("<b>CONTRO</b>")) || Testa.contains(E));
+        }
     }
 }
 
@@ -160,7 +162,7 @@ TEST_F(HtmlNota, MainAndFurtherLawyers)
                   QStringLiteral("MI")};
     gNIRArAvvocati.append(B);
     const QString R = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>");
-    EXPECT_EQ(S(GetAvvocatoHTML()),
+    EXPECT_EQ(S(GetAvvocatoHTML(gNota)),
               S("<tr><td colspan=4><FONT face=Arial size=2><b>CON: </b>BIANCHI LUCA" + FineRiga + R
                 + "Domiciliato in: VIA PO 2, ROMA (RM) " + FineRiga + R + "Codice Fiscale: BNCLCU75C12H501Y"
                 + FineRiga + "<BR>" + R + "<B>Altro avvocato : </B>NERI ADA" + FineRiga + R
@@ -168,7 +170,7 @@ TEST_F(HtmlNota, MainAndFurtherLawyers)
                 + FineRiga));
     // without any lawyer the block is empty, not a crash
     gNIRArAvvocati.clear();
-    EXPECT_TRUE(GetAvvocatoHTML().startsWith(QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CON: </b> ")));
+    EXPECT_TRUE(GetAvvocatoHTML(gNota).startsWith(QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CON: </b> ")));
 }
 
 // ------------------------------------------------------------------ court fee
@@ -213,13 +215,13 @@ TEST_F(HtmlNota, CourtFeeByOption)
         P.DateVersamento->ContribUni.Tipo = C.Tipo;
         P.DateVersamento->ContribUni.Importo = Currency::FromInt(C.Euro);
         P.DateVersamento->ContribUni.ADebito = C.ADebito;
-        EXPECT_EQ(S(GetEstremiVersamentoHTML(P)), S(C.Atteso)) << C.Sistema << " option " << C.Tipo;
-        const bool Marche = GetStandardHTML(P).contains(QStringLiteral("spazio riservato alle marche da bollo"));
+        EXPECT_EQ(S(GetEstremiVersamentoHTML(gNota, P)), S(C.Atteso)) << C.Sistema << " option " << C.Tipo;
+        const bool Marche = GetStandardHTML(gNota, P).contains(QStringLiteral("spazio riservato alle marche da bollo"));
         EXPECT_EQ(Marche, C.MarcheDaBollo) << C.Sistema << " option " << C.Tipo;
     }
     TRecordNota P = NotaBase(QStringLiteral("SICC"), QStringLiteral("140999"));
     P.DateVersamento.reset();
-    EXPECT_EQ(GetEstremiVersamentoHTML(P), QString());
+    EXPECT_EQ(GetEstremiVersamentoHTML(gNota, P), QString());
 }
 
 TEST_F(HtmlNota, ValueOfTheCaseAndCounterclaim)
@@ -227,7 +229,7 @@ TEST_F(HtmlNota, ValueOfTheCaseAndCounterclaim)
     TRecordNota P = NotaBase(QStringLiteral("GDP"), QStringLiteral("140999"));
     P.AttoIntroduttivo->Valore = Currency::FromRaw(12345678);   // 1.234,5678
     P.AttoIntroduttivo->ValoreRiconvenzionale = Currency::FromInt(700);
-    const QString Testa = GetParteComuneHTML(TitoloNotaHTML, P);
+    const QString Testa = GetParteComuneHTML(TitoloNotaHTML, gNota, P);
     EXPECT_TRUE(Testa.endsWith(
         QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Valore domanda riconvenzionale:</b></font></td><td>"
                        "<FONT face=Arial size=2>Euro 700,00")
@@ -239,7 +241,7 @@ TEST_F(HtmlNota, ValueOfTheCaseAndCounterclaim)
 
     // outside GDP no counterclaim; a zero value prints nothing after "Euro "
     P = NotaBase(QStringLiteral("SICC"), QStringLiteral("140999"));
-    const QString T2 = GetParteComuneHTML(TitoloNotaHTML, P);
+    const QString T2 = GetParteComuneHTML(TitoloNotaHTML, gNota, P);
     EXPECT_FALSE(T2.contains(QStringLiteral("riconvenzionale")));
     EXPECT_TRUE(T2.contains(QStringLiteral("<b>Valore della controversia:</b></font></td><td><FONT face=Arial size=2>Euro </font>")));
 }
@@ -260,7 +262,7 @@ TEST_F(HtmlNota, DatesByActAndRegister)
         gNIRCodTipoAtto = QString::fromLatin1(C.Atto);
         P.DateVersamento->Data1Udi = QStringLiteral("20270315");
         P.DateVersamento->DataNotifica = QStringLiteral("20261201");
-        const QString D = GetDateHTML(P);
+        const QString D = GetDateHTML(gNota, P);
         EXPECT_EQ(D.contains(QStringLiteral("<b>Data di comparizione </b>15/03/2027</font></td>")), C.Comparizione)
             << C.Sistema << C.Atto;
         EXPECT_EQ(D.contains(QStringLiteral("<b>Data di notifica </b>01/12/2026</font></td></tr>")), C.Notifica)
@@ -296,7 +298,7 @@ TEST_F(HtmlNota, EnforcementDatesBySubject)
         D.DataNotificaPignoramento = QStringLiteral("20260105");
         D.DataNotificaPignoramentoTerzo = QStringLiteral("20260106");
         D.NumeroPignoramento = QStringLiteral("77");
-        EXPECT_EQ(S(TraFrammenti(GetDateEsecuzioniHTML(P), QStringLiteral("<table width=90% ALIGN=CENTER>"),
+        EXPECT_EQ(S(TraFrammenti(GetDateEsecuzioniHTML(gNota, P), QStringLiteral("<table width=90% ALIGN=CENTER>"),
                                  QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>Oggetto e Codice"))),
                   S(C.Righe))
             << C.Cod;
@@ -322,7 +324,7 @@ TEST_F(HtmlNota, SignerOfTheAssignment)
         TRecordNota P = NotaBase(QString::fromLatin1(C.Sistema), QStringLiteral("140999"));
         gNIRCodGradoAtto = QString::fromLatin1(C.Grado);
         gNIRDesUfficio = QString::fromLatin1(C.Ufficio);
-        const QString Pagina = GetStandardHTML(P);
+        const QString Pagina = GetStandardHTML(gNota, P);
         if (C.Firmatario) {
             EXPECT_TRUE(Pagina.contains(QStringLiteral("<TR><td colspan=2 ALIGN=right><FONT face=Arial size=2><b>%1</b></FONT></td></tr>")
                                             .arg(QLatin1String(C.Firmatario))))
@@ -352,14 +354,14 @@ TEST_F(HtmlNota, PartyTablesOfTheOrdinaryRegisters)
     Altro.Cognome = QStringLiteral("GIALLI");
     gNIRArAltriAttori = {Altro, Altro};
 
-    const QString Attore = GetDatiParteHTML(P, true);
+    const QString Attore = GetDatiParteHTML(gNota, P, true);
     EXPECT_TRUE(Attore.contains(QStringLiteral("<i><b>ATTORE O APPELLANTE O ISTANTE</b></i>")));
     EXPECT_TRUE(Attore.contains(QStringLiteral("<b> ALTRE PARTI N. </b>2</FONT></td></TR>")));
     EXPECT_TRUE(Attore.contains(QStringLiteral("<b>COGNOME NOME </b>ROSSI&nbsp;MARIO</FONT>")));
     EXPECT_TRUE(Attore.contains(QStringLiteral("<b>DATA E LUOGO DI NASCITA </b>21/05/1970&nbsp;&nbsp;ROMA</FONT>")));
     EXPECT_FALSE(Attore.contains(QStringLiteral("AVVOCATO")));   // the defendant files
 
-    const QString Convenuto = GetDatiParteHTML(P, false);
+    const QString Convenuto = GetDatiParteHTML(gNota, P, false);
     EXPECT_TRUE(Convenuto.contains(QStringLiteral("<b>NATURA GIURIDICA </b>Societa&#39; di capitali</FONT></td></TR>")));
     EXPECT_TRUE(Convenuto.contains(QStringLiteral("<b>DENOMINAZIONE </b>VERDI&nbsp;ANNA</FONT>")));
     EXPECT_TRUE(Convenuto.contains(QStringLiteral("<b>SEDE </b>")));
@@ -367,7 +369,7 @@ TEST_F(HtmlNota, PartyTablesOfTheOrdinaryRegisters)
 
     // the defendant side is left out when the principal defendant has no identifier
     gNIRConvenutoPrinc.IdParte.clear();
-    EXPECT_EQ(GetDatiParteHTML(P, false), QString());
+    EXPECT_EQ(GetDatiParteHTML(gNota, P, false), QString());
 
     struct Caso {
         const char *Sistema;
@@ -379,8 +381,8 @@ TEST_F(HtmlNota, PartyTablesOfTheOrdinaryRegisters)
                 {"GDP", "140999", "ATTORE O APPELLANTE O ISTANTE", "CONVENUTO O RESISTENTE"}};
     for (const Caso &C : Casi) {
         TRecordNota Q = NotaBase(QString::fromLatin1(C.Sistema), QString::fromLatin1(C.Cod));
-        EXPECT_TRUE(GetDatiParteHTML(Q, true).contains(QStringLiteral("<i><b>%1</b></i>").arg(QLatin1String(C.Attore))));
-        EXPECT_TRUE(GetDatiParteHTML(Q, false).contains(QStringLiteral("<i><b>%1</b></i>").arg(QLatin1String(C.Convenuto))));
+        EXPECT_TRUE(GetDatiParteHTML(gNota, Q, true).contains(QStringLiteral("<i><b>%1</b></i>").arg(QLatin1String(C.Attore))));
+        EXPECT_TRUE(GetDatiParteHTML(gNota, Q, false).contains(QStringLiteral("<i><b>%1</b></i>").arg(QLatin1String(C.Convenuto))));
     }
 }
 
@@ -390,7 +392,7 @@ TEST_F(HtmlNota, ActSectionTicksKindAndDegree)
     gNIRCodTipoAtto = QStringLiteral("A");
     gNIRCodGradoAtto = QStringLiteral("2OR");
     gNIRRiassunzioneSentCass = true;
-    const QString A = GetEstremiAttoHTML(P);
+    const QString A = GetEstremiAttoHTML(gNota, P);
     const QString U = QStringLiteral("<IMG src='unckd.gif'>"), K = QStringLiteral("<IMG src='ckd.gif'>");
     const QString Sp = QStringLiteral("</nobr>&nbsp;&nbsp;&nbsp;&nbsp;");
     EXPECT_EQ(S(A), S("<tr><td><FONT face=Arial size=2>&nbsp;" + K + "<I>Attore / Ricorrente / Appellante / Istante</I></font></TD>"
@@ -404,7 +406,7 @@ TEST_F(HtmlNota, ActSectionTicksKindAndDegree)
                       + "<I>Appello</I></INPUT><nobr></nobr></font></td></tr>"));
 
     P = NotaBase(QStringLiteral("SIEC"), QStringLiteral("510002"));
-    const QString E = GetEstremiAttoEsecHTML(P);
+    const QString E = GetEstremiAttoEsecHTML(gNota, P);
     EXPECT_EQ(E.count(K), 1);
     EXPECT_TRUE(E.contains(K + "&nbsp;&nbsp;&nbsp;&nbsp;<B>RUOLO GENERALE DELLE ESPROPRIAZIONI MOBILIARI</B>"));
 }
@@ -499,7 +501,7 @@ TEST_F(HtmlNota, EveryValueIsEscaped)
         gNIRDebitoreAPC = {M, M, M, M, M};
         gNIRCreditoreAPC.Cognome = gNIRCreditoreAPC.Nome = gNIRCreditoreAPC.CodiceFiscale = M;
 
-        const QString Pagina = GetPDF417HTML(2, M, P);
+        const QString Pagina = GetPDF417HTML(2, M, gNota, P);
         EXPECT_FALSE(Pagina.contains(M)) << C.Sistema << " " << C.Cod << ": "
                                          << S(Pagina.mid(Pagina.indexOf(M) - 200, 260));
         EXPECT_GT(Pagina.count(Escaped), 10) << C.Sistema << " " << C.Cod;
@@ -546,7 +548,7 @@ TEST_F(HtmlNota, SectionsInTheOrderOfTheForm)
         P.Esecuzioni.Titoli.emplace();
         P.Esecuzioni.BeniMobil.emplace();
         P.Esecuzioni.DatiConcorsuali.emplace();
-        const QString Pagina = GetStandardHTML(P);
+        const QString Pagina = GetStandardHTML(gNota, P);
         qsizetype Dove = 0;
         for (const QString &Segno : C.Segni) {
             const qsizetype I = Pagina.indexOf(Segno, Dove);
@@ -562,12 +564,12 @@ TEST_F(HtmlNota, SectionsInTheOrderOfTheForm)
 TEST_F(HtmlNota, BarcodeBlock)
 {
     const TRecordNota P = NotaBase(QStringLiteral("SICC"), QStringLiteral("140999"));
-    const QString Semplice = GetStandardHTML(P);
-    const QString Uno = GetPDF417HTML(1, QStringLiteral("DAZAVUZI123"), P);
+    const QString Semplice = GetStandardHTML(gNota, P);
+    const QString Uno = GetPDF417HTML(1, QStringLiteral("DAZAVUZI123"), gNota, P);
     EXPECT_EQ(S(Uno), S(Semplice + "</td></tr></TABLE><HR><table width=90% ALIGN=CENTER border=0><tr ALIGN=CENTER><td>"
                                    "<IMG alt=\"\" src=\"DAZAVUZI1231.bmp\"></td></tr></TABLE><br><tr><td colspan=4><FONT "
                                    "face=Arial size=1>versione software 3.4.0</font></TD></TR>"));
-    const QString Tre = GetPDF417HTML(3, QStringLiteral("P"), P);
+    const QString Tre = GetPDF417HTML(3, QStringLiteral("P"), gNota, P);
     EXPECT_TRUE(Tre.contains(QStringLiteral("<tr ALIGN=CENTER><td><IMG alt=\"\" src=\"P1.bmp\"><BR/><B> n.1</B></td></tr>"
                                             "<tr ALIGN=CENTER><td><IMG alt=\"\" src=\"P2.bmp\"><BR/><B> n.2</B></td></tr>"
                                             "<tr ALIGN=CENTER><td><IMG alt=\"\" src=\"P3.bmp\"><BR/><B> n.3</B></td></tr></TABLE>")));
@@ -579,7 +581,7 @@ TEST_F(HtmlNota, PageBytesArePlainAsciiWhateverTheNames)
     EXPECT_EQ(PaginaHTMLToBytes(QString::fromUtf8("\xF0\x9F\x98\x80")), QByteArray("&#128512;"));   // outside the BMP
     EXPECT_EQ(PaginaHTMLToBytes(QString(QChar(0xD800))), QByteArray("&#65533;"));                   // a lone half
     EXPECT_EQ(PaginaHTMLToBytes(QStringLiteral("€")), QByteArray("&#8364;"));
-    const QByteArray Pagina = PaginaHTMLToBytes(GetStandardHTML(NotaSICCTipica()));
+    const QByteArray Pagina = PaginaHTMLToBytes(GetStandardHTML(gNota, NotaSICCTipica()));
     for (char C : Pagina)
         ASSERT_LT(static_cast<unsigned char>(C), 0x80);
     EXPECT_TRUE(Pagina.contains("NICCOL&#210; &amp; FIGLI &lt;B&gt;X&lt;/B&gt; CATERINA"));

@@ -23,7 +23,7 @@ QString Riga(const QString &Etichetta, const QString &Valore)
 
 TRecordNota Nota(const QString &Sistema, const QString &Cod, const QString &Grado = QStringLiteral("1OR"))
 {
-    PreparaNota(Sistema, Cod);
+    NotaDaStampare(Sistema, Cod);
     gNIRCodGradoAtto = Grado;
     TRecordNota P;
     P.Attore = ParteDiProva(tpAttore, QStringLiteral("ROSSI"), QStringLiteral("MARIO"));
@@ -72,11 +72,11 @@ TEST_F(HtmlSezioni, DegreeOfTheProceedings)
         G.Appello.AnnoSentenza = QStringLiteral("2021");
         G.Appello.CodUfficioEmissione = QString::fromLatin1(C.CodUfficio);
         G.DesUfficioEmissione = QStringLiteral("TRIBUNALE DI ROMA");
-        EXPECT_EQ(S(GetAppelloHTML(P)), S(C.Atteso)) << C.Grado << " " << C.CodUfficio;
+        EXPECT_EQ(S(GetAppelloHTML(gNota, P)), S(C.Atteso)) << C.Grado << " " << C.CodUfficio;
     }
     TRecordNota P = Nota(QStringLiteral("SICC"), QStringLiteral("140999"), QStringLiteral("2OR"));
     P.GradoProcedimento.reset();
-    EXPECT_EQ(GetAppelloHTML(P), QString());
+    EXPECT_EQ(GetAppelloHTML(gNota, P), QString());
 }
 
 TEST_F(HtmlSezioni, ResumptionAfterCassation)
@@ -88,15 +88,15 @@ TEST_F(HtmlSezioni, ResumptionAfterCassation)
     P.DatiRiassunzione->RiassunzioneGDP = {QString(), QStringLiteral("44"), QStringLiteral("2022")};
     P.DatiRiassunzione->DesUfficioProvenienza = QStringLiteral("GIUDICE DI PACE DI BARI");
 
-    EXPECT_EQ(GetRiassunzioneHTML(P), QString());   // the flag is not set
+    EXPECT_EQ(GetRiassunzioneHTML(gNota, P), QString());   // the flag is not set
     gNIRRiassunzioneSentCass = true;
-    EXPECT_EQ(S(GetRiassunzioneHTML(P)),
+    EXPECT_EQ(S(GetRiassunzioneHTML(gNota, P)),
               S(Apertura + "<tr><td colspan=4><FONT face=Arial size=2><b>UFFICIO CAUSA CASSATA </b> X1 - CORTE DI APPELLO DI NAPOLI</font></TD></TR>"
                            "<tr><td colspan=4><FONT face=Arial size=2><b>N. RG. RICORSO </b>1/2019</font></TD></TR>"
                            "<tr><td colspan=2><FONT face=Arial size=2><b>RG. 1^ GRADO </b>2/2015</font></TD></TR>"
                            "<tr><td colspan=2><FONT face=Arial size=2><b>N. SENTENZA CASSATA </b>3/2018</font></TD></TR></TABLE>"));
     gNIRSistema = QStringLiteral("GDP");
-    EXPECT_EQ(S(GetRiassunzioneHTML(P)),
+    EXPECT_EQ(S(GetRiassunzioneHTML(gNota, P)),
               S(Apertura + "<tr><td colspan=4><FONT face=Arial size=2><b>UFFICIO DI PROVENIENZA</b> GIUDICE DI PACE DI BARI</font></TD></TR>"
                            "<tr><td colspan=4><FONT face=Arial size=2><b>N. RG. FASCICOLO DA RIASSUMERE </b>44/2022</font></TD></TR></TABLE>"));
 }
@@ -106,11 +106,11 @@ TEST_F(HtmlSezioni, ResumptionAfterCassation)
 TEST_F(HtmlSezioni, NoCaseSpecificDataNoBox)
 {
     TRecordNota P = Nota(QStringLiteral("SICC"), QStringLiteral("012001"));
-    EXPECT_EQ(GetDatiAggiuntiviCausaHTML(P), QString());
+    EXPECT_EQ(GetDatiAggiuntiviCausaHTML(gNota, P), QString());
     P = Nota(QStringLiteral("SICC"), QStringLiteral("211001"), QStringLiteral("2OR"));
-    EXPECT_EQ(GetDatiAggiuntiviCausaHTML(P), QString());
+    EXPECT_EQ(GetDatiAggiuntiviCausaHTML(gNota, P), QString());
     P = Nota(QStringLiteral("SICC"), QStringLiteral("211001"));   // first degree: related case
-    EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(P)),
+    EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(gNota, P)),
               S(BoxDatiSpecifici + Riga("N. R. G.", "/") + Riga("UFFICIO", "") + Riga("OGGETTO", "") + FineBoxDatiSpecifici));
 }
 
@@ -149,7 +149,7 @@ TEST_F(HtmlSezioni, InjunctionDetailByRegisterAndCounterparts)
         gNIRArAltriConvenuti = {A, B};
         if (!C.Convenuto)
             gNIRConvenutoPrinc.IdParte.clear();
-        EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(P)), S(BoxDatiSpecifici + C.Atteso + FineBoxDatiSpecifici)) << C.Sistema;
+        EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(gNota, P)), S(BoxDatiSpecifici + C.Atteso + FineBoxDatiSpecifici)) << C.Sistema;
     }
 }
 
@@ -159,9 +159,9 @@ TEST_F(HtmlSezioni, CaseSpecificKinds)
         TRecordNota P = Nota(QStringLiteral("SICC"), QStringLiteral("111001"));
         P.DatiSpecificiCausa->Causa2.TipoDivorzio = 1;
         P.DatiSpecificiCausa->Causa2.DataCelebrazione = QStringLiteral("19990612");
-        EXPECT_FALSE(GetDatiAggiuntiviCausaHTML(P).contains(QStringLiteral("TIPO DIVORZIO")));
+        EXPECT_FALSE(GetDatiAggiuntiviCausaHTML(gNota, P).contains(QStringLiteral("TIPO DIVORZIO")));
         P.DatiSpecificiCausa->TipoDivorzioVisibile = true;
-        const QString H = GetDatiAggiuntiviCausaHTML(P);
+        const QString H = GetDatiAggiuntiviCausaHTML(gNota, P);
         EXPECT_TRUE(H.startsWith(BoxDatiSpecifici + Riga("TIPO DIVORZIO", "Cessazione effetti civili") + Riga("PARTE 1^", "")));
         EXPECT_TRUE(H.contains(Riga("DATA DI CELEBRAZIONE", "12/06/1999") + Riga("DATA DI OMOLOGAZIONE", "")));
     }
@@ -173,7 +173,7 @@ TEST_F(HtmlSezioni, CaseSpecificKinds)
                        QStringLiteral("2026"), QStringLiteral("n.1")},
             TPeriodico{4, QStringLiteral("IN"), QStringLiteral("Rete Internet"), 9, QStringLiteral("02"),
                        QStringLiteral("Settimanale"), QString(), QString()}};
-        const QString H = GetDatiAggiuntiviCausaHTML(P);
+        const QString H = GetDatiAggiuntiviCausaHTML(gNota, P);
         EXPECT_TRUE(H.startsWith(BoxDatiSpecifici + Riga("TITOLO", "Il Foglio")));
         EXPECT_TRUE(H.endsWith(
             Riga("PERIODICITA", "  <BR> Diffusione: Stampa <BR> Periodicita': Quotidiano <BR> Periodo: 2026 <BR> Note: n.1 <BR> "
@@ -187,7 +187,7 @@ TEST_F(HtmlSezioni, CaseSpecificKinds)
         D.TipoTestamento = QStringLiteral("Q");
         D.ParteCheAgisce = QStringLiteral("B");
         D.QualitaRappresentanza = QStringLiteral("TUT");
-        const QString H = GetDatiAggiuntiviCausaHTML(P);
+        const QString H = GetDatiAggiuntiviCausaHTML(gNota, P);
         EXPECT_TRUE(H.contains(Riga("TIPO ATTO INTRODUTTIVO", "Atto Notarile")));
         EXPECT_TRUE(H.contains(Riga("TIPO TESTAMENTO", "non specificato") + Riga("PARTE CHE AGISCE", "In proprio e nella qualit&#224;")
                                .replace(QStringLiteral("&#224;"), QStringLiteral("à"))
@@ -196,18 +196,18 @@ TEST_F(HtmlSezioni, CaseSpecificKinds)
     {   // kind 11 and 13: rows of four cells
         TRecordNota P = Nota(QStringLiteral("GDP"), QStringLiteral("472001"));
         P.DatiSpecificiCausa->Causa11.CognomeDenominazione = QStringLiteral("ALFA SPA");
-        EXPECT_TRUE(GetDatiAggiuntiviCausaHTML(P).startsWith(
+        EXPECT_TRUE(GetDatiAggiuntiviCausaHTML(gNota, P).startsWith(
             BoxDatiSpecifici + QStringLiteral("<tr><td><font face=Arial size=2><b>Cognome/Denominazione Società</b></td><td><font face=Arial size=2>ALFA SPA</td><td></td><td></td></tr>")));
         P = Nota(QStringLiteral("GDP"), QStringLiteral("145009"));
         P.DatiSpecificiCausa->Causa13.LesioniPersonali = true;
-        EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(P)),
+        EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(gNota, P)),
                   S(BoxDatiSpecifici + "<tr><td><font face=Arial size=2><b>Lesioni fisiche</b></td><td><font face=Arial size=2>SI</td><td></td><td></td></tr>" + FineBoxDatiSpecifici));
     }
     {   // kind 14: one row per tax bill
         TRecordNota P = Nota(QStringLiteral("GDP"), QStringLiteral("140999"));
         gNIRExArt615 = true;
         P.DatiSpecificiCausa->ExArt615.Cartelle = {QStringLiteral("097 2026 1"), QStringLiteral("097 2026 2")};
-        EXPECT_EQ(GetDatiAggiuntiviCausaHTML(P).count(QStringLiteral("<b>Cartella exArt615 numero:</b>")), 2);
+        EXPECT_EQ(GetDatiAggiuntiviCausaHTML(gNota, P).count(QStringLiteral("<b>Cartella exArt615 numero:</b>")), 2);
     }
 }
 
@@ -241,7 +241,7 @@ TEST_F(HtmlSezioni, SanctionRecordsAlonePerBillAndPerOrder)
     const QString Atteso = "<tr>" + Intestazioni + "</tr><tr>" + Celle("V1") + Gruppo("Cartella") + "<tr>" + Cella("C9")
                            + Celle("V2") + "<tr>" + Cella("C9") + Celle("V3") + Gruppo("Ord.Prefettizia") + "<tr>"
                            + Cella("O5") + Celle("V4");
-    EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(P)), S(BoxDatiSpecifici + Atteso + FineBoxDatiSpecifici));
+    EXPECT_EQ(S(GetDatiAggiuntiviCausaHTML(gNota, P)), S(BoxDatiSpecifici + Atteso + FineBoxDatiSpecifici));
 }
 
 // ------------------------------------------------------------------ further parties
@@ -259,7 +259,7 @@ TEST_F(HtmlSezioni, OneBoxPerFurtherPartyEvenWithoutName)
     A.Indirizzo = QStringLiteral("VIA PO 1");
     A.Comune = QStringLiteral("BARI");
     gNIRArAltriAttori = {A, TValoriParte()};
-    const QString H = GetAltriAttoriHTML(P);
+    const QString H = GetAltriAttoriHTML(gNota, P);
     EXPECT_EQ(H.count(QStringLiteral("<table width=90% ALIGN=CENTER border=1>")), 2);
     EXPECT_TRUE(H.startsWith(QStringLiteral(
         "<table width=90% ALIGN=CENTER border=1><tr><td><table width=90% ALIGN=CENTER><tr><td colspan=2>&nbsp;</td></tr>"
@@ -270,7 +270,7 @@ TEST_F(HtmlSezioni, OneBoxPerFurtherPartyEvenWithoutName)
         "<td><FONT face=Arial size=2><b>C.F. </b>NREDAA80A41A662K</FONT></td></tr>"
         "<td><FONT face=Arial size=2><b>RESIDENZA O SEDE </b>VIA PO 1&nbsp;BARI&nbsp;</FONT></td></tr>"
         "<TR><td>&nbsp;</tr></td></TABLE></tr></td></TABLE><BR>")));
-    EXPECT_EQ(GetAltriConvenutiHTML(P), QString());
+    EXPECT_EQ(GetAltriConvenutiHTML(gNota, P), QString());
 
     struct Caso {
         TTipoParteNIR Tipo;
@@ -282,9 +282,9 @@ TEST_F(HtmlSezioni, OneBoxPerFurtherPartyEvenWithoutName)
                 {tpTerzoPignorato, "TERZO PIGNORATO", "TERZO PIGNORATO"}};
     for (const Caso &C : Casi) {
         gNIRSistema = QStringLiteral("SIEC");
-        EXPECT_EQ(S(GetStampaParteHTML(C.Tipo)), C.Siec);
+        EXPECT_EQ(S(GetStampaParteHTML(gNota, C.Tipo)), C.Siec);
         gNIRSistema = QStringLiteral("GDP");
-        EXPECT_EQ(S(GetStampaParteHTML(C.Tipo)), C.Altri);
+        EXPECT_EQ(S(GetStampaParteHTML(gNota, C.Tipo)), C.Altri);
     }
 }
 
@@ -309,11 +309,15 @@ TEST_F(HtmlSezioni, ImmovableGoodsCadastreAndRights)
     B2.IdBene = QStringLiteral("BI2");
     B2.Descrizione = QStringLiteral("Box");
     gNIRArBeniImmobil = {B, B2};
-    gNIRArCatasto = {TArCatastoEle{QStringLiteral("BI2"), QStringLiteral("A"), QStringLiteral("12")}};
+    TArCatastoEle C;
+    C.IdBene = QStringLiteral("BI2");
+    C.Sezione = QStringLiteral("A");
+    C.Foglio = QStringLiteral("12");
+    gNIRArCatasto = {C};
     gNIRArDiritti = {TArDirittiEle{QStringLiteral("CO1"), QString(), 0, QStringLiteral("1"), QStringLiteral("2")},
                      TArDirittiEle{QStringLiteral("CO1"), QStringLiteral("BI1"), 0, QStringLiteral("1"), QStringLiteral("1")}};
 
-    const QString H = GetDatiEsecuzioniHTML(P);
+    const QString H = GetDatiEsecuzioniHTML(gNota, P);
     auto RigaT = [](const QString &E, const QString &V) {
         return "<tr><td><FONT face=Arial size=2><b>" + E + " </b>" + V + "</FONT></td></tr>";
     };
@@ -337,7 +341,32 @@ TEST_F(HtmlSezioni, ImmovableGoodsCadastreAndRights)
 
     // subjects without goods print nothing
     gNIRCodOggetto = QStringLiteral("511010");
-    EXPECT_EQ(GetDatiEsecuzioniHTML(P), QString());
+    EXPECT_EQ(GetDatiEsecuzioniHTML(gNota, P), QString());
+}
+
+// The page reads the note it is given: with another note in the model it is the same.
+TEST_F(HtmlSezioni, LaPaginaLeggeSoloLaNotaData)
+{
+    const TRecordNota PaginePrima = NotaSICCTipica();
+    const TNotaNIR Prima = gNota;
+    const QString AttesoPrima = GetPDF417HTML(3, QStringLiteral("DAZAVUZI"), gNota, PaginePrima);
+
+    TRecordNota PagineSeconda = Nota(QStringLiteral("SIEC"), QStringLiteral("610001"));
+    PagineSeconda.Esecuzioni = RecordEsecuzioniDaModello();
+    gNIRArTitoli = {TArTitoliEle{QStringLiteral("AT1"), 0, QStringLiteral("Sentenza n. 1")}};
+    TArBeniImmobilEle B;
+    B.IdBene = QStringLiteral("BI1");
+    B.Descrizione = QStringLiteral("Appartamento");
+    gNIRArBeniImmobil = {B};
+    gNIRArDiritti = {TArDirittiEle{QStringLiteral("CO1"), QStringLiteral("BI1"), 0, QStringLiteral("1"),
+                                   QStringLiteral("1")}};
+    const TNotaNIR Seconda = gNota;
+    const QString AttesoSeconda = GetStandardHTML(gNota, PagineSeconda);
+    ASSERT_TRUE(AttesoSeconda.contains(QStringLiteral("[1] Appartamento")));
+
+    EXPECT_EQ(S(GetPDF417HTML(3, QStringLiteral("DAZAVUZI"), Prima, PaginePrima)), S(AttesoPrima));
+    gNota = Prima;
+    EXPECT_EQ(S(GetStandardHTML(Seconda, PagineSeconda)), S(AttesoSeconda));
 }
 
 TEST_F(HtmlSezioni, MovableGoodsOfTheGarnishee)
@@ -347,14 +376,14 @@ TEST_F(HtmlSezioni, MovableGoodsOfTheGarnishee)
     P.Esecuzioni.BeniMobil.emplace();
     gNIRArBeniMobil = {TArBeniMobilEle{QStringLiteral("TP1"), 0, QStringLiteral("01 - Denaro"), QStringLiteral("Conto"),
                                        QStringLiteral("Via Po"), Currency::FromInt(1000)}};
-    const QString H = GetDatiEsecuzioniHTML(P);
+    const QString H = GetDatiEsecuzioniHTML(gNota, P);
     EXPECT_EQ(S(H), S(QStringLiteral("<table width=90% ALIGN=CENTER border=1><tr><td><table width=90% ALIGN=CENTER><tr><td colspan=2>&nbsp;</td></tr>"
                                      "<tr><td><FONT face=Arial size=2><i><b>BENE MOBILE </b></i></FONT></td>")
                       + Riga("ESECUTATO", "BANCA UNO") + Riga("TIPOLOGIA DEL BENE", "01 - Denaro") + Riga("DESCRIZIONE", "Conto")
                       + Riga("INDIRIZZO PIGNORAMENTO", "Via Po") + Riga("VALORE DEL COMPENDIO PIGNORATO", "1.000,00")
                       + "<TR><td>&nbsp;</tr></td></TABLE></tr></td></TABLE><BR>"));
     P.Esecuzioni.BeniMobil.reset();   // the page never reached
-    EXPECT_EQ(GetDatiEsecuzioniHTML(P), QString());
+    EXPECT_EQ(GetDatiEsecuzioniHTML(gNota, P), QString());
 }
 
 // ------------------------------------------------------------------ insolvency
@@ -393,15 +422,16 @@ TEST_F(HtmlSezioni, InsolvencySidesByOpening)
         gNIRCreditoreAPC.Cognome = QStringLiteral("BIANCHI");
         gNIRCreditoreAPC.Nome = QStringLiteral("ANNA");
 
-        const QString H = GetEstremiAttoAPCHTML(P);
+        const QString H = GetEstremiAttoAPCHTML(gNota, P);
         EXPECT_TRUE(H.startsWith("<tr><td><FONT face=Arial size=2>&nbsp;" + (C.Creditore ? K : U) + "<I>Creditore</I></font></TD>"
                                  "<td><FONT face=Arial size=2>&nbsp;" + (C.Creditore ? U : K) + "<I>Debitore</I>"))
             << C.IdxIscrizione << " " << C.Apertura;
         EXPECT_TRUE(H.contains(QStringLiteral("<b>PROMOSSA DA:</b></font></td></tr>") + QLatin1String(C.Extra)))
             << C.IdxIscrizione << " " << C.Apertura << "\n" << S(H);
         EXPECT_EQ(H.contains(Contro), C.Creditore) << C.IdxIscrizione << " " << C.Apertura;
-        if (C.Creditore)
+        if (C.Creditore) {
             EXPECT_TRUE(H.contains(Contro + "<tr><td colspan=4><FONT face=Arial size=2>ALFA SRL - Societa&#39; per azioni"));
+        }
         EXPECT_TRUE(H.contains(QStringLiteral("<br><nobr>%1<nobr></nobr>").arg(C.IdxIscrizione == 0 ? "Prefallimentare" : "")));
     }
 }
@@ -414,16 +444,16 @@ TEST_F(HtmlSezioni, InsolvencyFeeAndDebt)
     Dc.IdxContribUni = 1;
     Dc.ImportoContribUni = Currency::FromInt(98);
     P.Esecuzioni.DatiConcorsuali = Dc;
-    QString H = GetEstremiAttoAPCHTML(P);
+    QString H = GetEstremiAttoAPCHTML(gNota, P);
     EXPECT_TRUE(H.contains(QStringLiteral("<b>Contributo unificato:</b></font></td><td><FONT face=Arial size=2> Euro 98,00</font></td></tr>")));
     EXPECT_TRUE(H.endsWith(QStringLiteral("<b>Valore della controversia:</b></font></td><td><FONT face=Arial size=2>Euro 80.000,00</font></td></tr>"
                                           "<tr><td colspan=4><FONT face=Arial size=1>Il valore &#232; determinato ai sensi dell'art. 9 Legge 23.12.1999 n.488;</font></td></tr>"
                                           "<tr><td colspan=4>&nbsp;</td></tr></table>")));
     P.Esecuzioni.DatiConcorsuali->IdxContribUni = 0;
-    H = GetEstremiAttoAPCHTML(P);
+    H = GetEstremiAttoAPCHTML(gNota, P);
     EXPECT_TRUE(H.contains(QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: </b></font></td><td colspan=2><IMG src='ckd.gif'><I>Esente</I></TD></tr>")));
     // the head of an insolvency note ends with its act section
-    EXPECT_TRUE(GetParteComuneHTML(TitoloNotaHTML, P).endsWith(H));
+    EXPECT_TRUE(GetParteComuneHTML(TitoloNotaHTML, gNota, P).endsWith(H));
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(Ristampa, AReprintedNoteCarriesTheSameXml)
 // back from the saved file and are printed again unchanged.
 TEST_F(Ristampa, AReprintedEnforcementNoteCarriesTheSameXml)
 {
-    PreparaNota(QStringLiteral("SIEC"), QStringLiteral("610001"));
+    NotaDaStampare(QStringLiteral("SIEC"), QStringLiteral("610001"));
     gNIRCodRuolo = QStringLiteral("6");
     gNIRCodTipoParte = QStringLiteral("AT");
     gNIRValoreControversia = Currency::FromInt(120000);
@@ -172,7 +172,11 @@ TEST_F(Ristampa, AReprintedEnforcementNoteCarriesTheSameXml)
     B.IdxTipoDenuncia = 0;
     B.IdxTipoArea = 0;
     gNIRArBeniImmobil = {B};
-    gNIRArCatasto = {TArCatastoEle{B.IdBene, QString(), QStringLiteral("9"), QStringLiteral("120")}};
+    TArCatastoEle Catasto;
+    Catasto.IdBene = B.IdBene;
+    Catasto.Foglio = QStringLiteral("9");
+    Catasto.Particella = QStringLiteral("120");
+    gNIRArCatasto = {Catasto};
     gNIRArDiritti = {TArDirittiEle{QStringLiteral("CO1"), B.IdBene, 0, QStringLiteral("1"), QStringLiteral("1")}};
     P.AttoIntroduttivo = RecordAttoIntroduttivoDaModello();
     P.Oggetto = RecordOggettoDaModello();
@@ -249,8 +253,9 @@ TEST_F(Ristampa, NotesThatCannotBeReprintedAreRefusedWithOneLine)
         EXPECT_TRUE(Errore.startsWith(QLatin1String(C.Inizio))) << C.Nome << ": " << Errore.toStdString();
         EXPECT_EQ(Errore.count(u'\n'), 1) << C.Nome << ": " << Errore.toStdString();
         EXPECT_FALSE(QFileInfo::exists(Uscita + QStringLiteral("/DAZAVUZI.html"))) << C.Nome;
-        if (N != QLatin1String("malformed XML") && N != QLatin1String("no note in the XML"))
+        if (N != QLatin1String("malformed XML") && N != QLatin1String("no note in the XML")) {
             EXPECT_EQ(Leggi(Nota), Salvato) << C.Nome;
+        }
     }
     QString Errore;
     EXPECT_EQ(Lancia({Nota}, Errore), 2);

@@ -3,6 +3,7 @@
 // every barcode back as the saved note, byte for byte.
 #include "LettoreBarcode.h"
 #include "NotaDiProva.h"
+#include "StampaDiProva.h"
 #include "InterazioneTest.h"
 
 #include "Src/output/StampaNota.h"

@@ -1,6 +1,7 @@
 // The print pipeline on a private home and temporary folder.
 #include "LettoreBarcode.h"
 #include "NotaDiProva.h"
+#include "StampaDiProva.h"
 #include "InterazioneTest.h"
 
 #include "Src/output/StampaNota.h"

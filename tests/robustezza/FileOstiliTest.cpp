@@ -137,7 +137,7 @@ TEST(FileOstili, CartellaDeiDatiMancante)
 
 // ---------------------------------------------------------------- the address book
 
-QByteArray Avvocato(const QByteArray &Marcatore, const QString &Cognome)
+QByteArray RigaAvvocato(const QByteArray &Marcatore, const QString &Cognome)
 {
     return Marcatore + Utf8(Rec({{Cognome, 40}, {QStringLiteral("ANNA"), 30}, {QStringLiteral("RSSNNA70A41H501X"), 16},
                                  {QStringLiteral("VIA PO 1"), 50}, {QStringLiteral("ROMA"), 40},
@@ -153,12 +153,12 @@ TEST(FileOstili, RubricaConUnaRigaDiAltroTracciato)
         const char *Messaggio;
     } Casi[] = {
         {"unknown marker", "ZZ;ROSSI;ANNA;RSSNNA70A41H501X;VIA PO 1;ROMA", "ha una riga che non segue il tracciato della rubrica (la riga 2)"},
-        {"text beyond the layout", Avvocato("00002", QStringLiteral("BIANCHI")) + "ALTRO TESTO", "(la riga 2)"},
+        {"text beyond the layout", RigaAvvocato("00002", QStringLiteral("BIANCHI")) + "ALTRO TESTO", "(la riga 2)"},
     };
     for (const auto &C : Casi) {
         SCOPED_TRACE(C.Nome);
         TCartellaDati D;
-        const QByteArray Buono = Avvocato("00002", QStringLiteral("NICCOLÒ"));
+        const QByteArray Buono = RigaAvvocato("00002", QStringLiteral("NICCOLÒ"));
         const QString File = D.Scrivi(QStringLiteral("Avvocati.txt"), Buono + "\r\n" + C.Estranea + "\r\n" + Buono);
         TInterazioneTest Utente;
         RiempiAvvocati(File);
@@ -172,7 +172,7 @@ TEST(FileOstili, RubricaConUnaRigaDiAltroTracciato)
 TEST(FileOstili, RubricaScrittaInWindows1252)
 {
     TCartellaDati D;
-    const QByteArray Riga = Avvocato("00002", QStringLiteral("NICCOLÒ"));
+    const QByteArray Riga = RigaAvvocato("00002", QStringLiteral("NICCOLÒ"));
     const QString File = D.Scrivi(QStringLiteral("Avvocati.txt"), QString::fromUtf8(Riga).toLatin1());
     TInterazioneTest Utente;
     RiempiAvvocati(File);
@@ -352,7 +352,7 @@ TEST_F(SalvataggiFalliti, DiscoPienoMentreSiSalvaLaNota)
 TEST_F(SalvataggiFalliti, DiscoPienoMentreSiSalvaLaRubrica)
 {
     const QString File = Lavoro.filePath(QStringLiteral("Avvocati.txt"));
-    const QByteArray Vecchia = Avvocato("00002", QStringLiteral("ROSSI"));
+    const QByteArray Vecchia = RigaAvvocato("00002", QStringLiteral("ROSSI"));
     ScriviTutto(File, Vecchia);
     GlobAvvocati.clear();
     for (int I = 0; I < 10; ++I) {

@@ -1,6 +1,5 @@
 #include "NoteDiOgniRegistro.h"
 
-#include "FixtureEsecuzioni.h"
 #include "NotaDiProva.h"
 
 namespace {
@@ -9,7 +8,7 @@ namespace {
 // reopens as the wizard would reopen it.
 TRecordNota Standard(const QString &Sistema, const QString &Oggetto)
 {
-    PreparaNota(Sistema, Oggetto);
+    NotaDaStampare(Sistema, Oggetto);
     gNIRValoreControversia = Currency::FromInt(1200);
     gNIRData1Udi = QStringLiteral("20270412");
     gNIRContribUni.Tipo = 1;
@@ -23,15 +22,15 @@ TRecordNota Standard(const QString &Sistema, const QString &Oggetto)
 
 TRecordNota Esecuzione(const QString &Oggetto)
 {
-    NuovaNota(QStringLiteral("SIEC"), Oggetto);
+    NotaDelCreditore(QStringLiteral("SIEC"), Oggetto);
     gNIRCodRuolo = Oggetto.left(1);
     gNIRValoreControversia = Currency::FromInt(40000);
     gNIRDatePrecetto.DataNotificaPrecetto = QStringLiteral("20260105");
     gNIRDatePrecetto.DataNotificaPignoramento = QStringLiteral("20260210");
     gNIRDatePrecetto.DataEsecuzionePignoramento = QStringLiteral("20260210");
-    const QString Creditore = AggiungiParte(tpAttore, Parte(QStringLiteral("BANCA DEL LAGO SPA"), QString(),
+    const QString Creditore = AggiungiParte(tpAttore, Persona(QStringLiteral("BANCA DEL LAGO SPA"), QString(),
                                                             QStringLiteral("SOC")));
-    const QString Debitore = AggiungiParte(tpConvenuto, Parte(QStringLiteral("FERRARI"), QStringLiteral("LUCIA")));
+    const QString Debitore = AggiungiParte(tpConvenuto, Persona(QStringLiteral("FERRARI"), QStringLiteral("LUCIA")));
     AggiungiAvvocato(QStringLiteral("BIANCHI"));
     AggiungiTitolo(Creditore, 0, QStringLiteral("Decreto ingiuntivo n. 12/2025"));
     if (Oggetto == QLatin1String("610001")) {
@@ -39,20 +38,20 @@ TRecordNota Esecuzione(const QString &Oggetto)
         AggiungiCatasto(Bene, QStringLiteral("9"));
         AggiungiDiritto(Debitore, Bene, 0, QStringLiteral("1"), QStringLiteral("1"));
     } else {
-        AggiungiParte(tpCustode, Parte(QStringLiteral("CUSTODI RIUNITI SRL"), QString(), QStringLiteral("SOC")));
+        AggiungiParte(tpCustode, Persona(QStringLiteral("CUSTODI RIUNITI SRL"), QString(), QStringLiteral("SOC")));
         // goods seized at the debtor's, or at a third party's (who then holds them)
         const QString Detentore = Oggetto == QLatin1String("510002")
-                                      ? AggiungiParte(tpTerzoPignorato, Parte(QStringLiteral("DATORE SPA"), QString(),
+                                      ? AggiungiParte(tpTerzoPignorato, Persona(QStringLiteral("DATORE SPA"), QString(),
                                                                               QStringLiteral("SOC")))
                                       : Debitore;
         AggiungiBeneMobile(Detentore, 0, QStringLiteral("Automobile"), Currency::FromInt(3000));
     }
-    return NotaDaModello();
+    return PagineDellaNota();
 }
 
 TRecordNota Insolvenza()
 {
-    NuovaNota(QStringLiteral("APC"));
+    NotaDelCreditore(QStringLiteral("APC"));
     gNIRTipoApertura = QStringLiteral("0000");
     gNIRCreditoreAPC.Cognome = QStringLiteral("ROSSI");
     gNIRCreditoreAPC.Nome = QStringLiteral("MARIO");
@@ -60,7 +59,7 @@ TRecordNota Insolvenza()
     gNIRDebitoreAPC.Denominazione = QStringLiteral("ACME SRL");
     gNIRDebitoreAPC.CodiceFiscale = QStringLiteral("01234567890");
     AggiungiAvvocato(QStringLiteral("PRIMO"));
-    return NotaDaModello();
+    return PagineDellaNota();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // it broke.
 #include "KoLib.h"
 #include "KoPDF417.h"
-#include "tests/Ctrls/pdf417/Lettore.h"
+#include "tests/support/LettoreBarcode.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ TEST(RegressioniFuzz, SerieMacroConUltimoSegmentoIntero)
         for (int S = 0; S < B.PDFMacroSegmentCount; ++S) {
             B.PDFMacroSegment = S;
             ASSERT_TRUE(B.BuildCodewords()) << "segment " << S << ": " << B.LayoutError().toStdString();
-            const auto L = Leggi(ImmagineNaturale(B), 2, 10);
+            const auto L = LeggiSimbolo(ImmagineNaturale(B), 2, 10);
             ASSERT_TRUE(L.has_value()) << "segment " << S;
             Uniti += L->Dati;
         }

@@ -105,34 +105,35 @@ QString CodiceSeEsiste(const TArNIRParte &Lista, const QString &Id)
     return i >= 0 ? QString::number(Lista[i].Codice) : QString();
 }
 
-QString PosizioneBeneImmobile(const QString &IdBene)
+QString PosizioneBeneImmobile(const TNotaNIR &Nota, const QString &IdBene)
 {
-    const int i = IdBene.isEmpty() ? -1 : IndexOfArBeniImmobili(IdBene);
+    const int i = IdBene.isEmpty() ? -1 : IndexOfArBeniImmobili(IdBene, Nota);
     return i >= 0 ? QString::number(i + 1) : QString();
 }
 
-QString CodiceProprietarioMobile(int Pos)
+QString CodiceProprietarioMobile(const TNotaNIR &Nota, int Pos)
 {
-    return CodiceSeEsiste(gNIRArEsecutati, gNIRArBeniMobil[Pos].IdParte);
+    return CodiceSeEsiste(Nota.ArEsecutati, Nota.ArBeniMobil[Pos].IdParte);
 }
 
 // ---------------------------------------------------------------- one item of each list
 
-TKoXmlNode TitoloLow(TKoXmlNode Padre, int Pos)
+TKoXmlNode TitoloLow(TKoXmlNode Padre, const TNotaNIR &Nota, int Pos)
 {
-    const TArTitoliEle &T = gNIRArTitoli[Pos];
+    const TArTitoliEle &T = Nota.ArTitoli[Pos];
     TKoXmlNode D = Documento(Padre, QStringLiteral("titoli"), QString::number(Pos + 1));
     PropStr(D, "tipotitolo", CodiceA(gNIRArTipiTitolo, T.IdxTipoTitolo));
-    PropStr(D, "refcreditore", GetCodArNIRParte(gNIRArAttori, T.IdCreditore));
+    PropStr(D, "refcreditore", GetCodArNIRParte(Nota.ArAttori, T.IdCreditore));
     PropStr(D, "descrizione", T.Descrizione);
     return D;
 }
 
 // With ConRiferimento the owner's code travels in "refparte"; in the note it is
 // written only when empty, since the owner is told by the rights of its party.
-TKoXmlNode BeneMobileLow(TKoXmlNode Padre, int Pos, const QString &Proprietario, bool ConRiferimento)
+TKoXmlNode BeneMobileLow(TKoXmlNode Padre, const TNotaNIR &Nota, int Pos, const QString &Proprietario,
+                         bool ConRiferimento)
 {
-    const TArBeniMobilEle &B = gNIRArBeniMobil[Pos];
+    const TArBeniMobilEle &B = Nota.ArBeniMobil[Pos];
     TKoXmlNode D = Documento(Padre, QStringLiteral("beni"), QString::number(Pos + 1));
     if (ConRiferimento || Proprietario.isEmpty())
         Riferimento(D, "refparte", Proprietario);
@@ -143,9 +144,9 @@ TKoXmlNode BeneMobileLow(TKoXmlNode Padre, int Pos, const QString &Proprietario,
     return D;
 }
 
-TKoXmlNode BeneImmobileLow(TKoXmlNode Padre, int Pos)
+TKoXmlNode BeneImmobileLow(TKoXmlNode Padre, const TNotaNIR &Nota, int Pos)
 {
-    const TArBeniImmobilEle &B = gNIRArBeniImmobil[Pos];
+    const TArBeniImmobilEle &B = Nota.ArBeniImmobil[Pos];
     TKoXmlNode D = Documento(Padre, QStringLiteral("beni"), QString::number(Pos + 1));
     Prop(D, "numero", "integer", QString::number(Pos + 1));
     PropStr(D, "indirizzo", B.Indirizzo);
@@ -174,9 +175,9 @@ TKoXmlNode BeneImmobileLow(TKoXmlNode Padre, int Pos)
     return D;
 }
 
-TKoXmlNode DatoCatastaleLow(TKoXmlNode Padre, int Pos, const QString &Docid)
+TKoXmlNode DatoCatastaleLow(TKoXmlNode Padre, const TNotaNIR &Nota, int Pos, const QString &Docid)
 {
-    const TArCatastoEle &C = gNIRArCatasto[Pos];
+    const TArCatastoEle &C = Nota.ArCatasto[Pos];
     TKoXmlNode D = Documento(Padre, QStringLiteral("datibene"), Docid);
     PropStr(D, "sezione", C.Sezione);
     PropStr(D, "foglio", C.Foglio);
@@ -197,9 +198,10 @@ void ProprietaDiritto(TKoXmlNode D, const QString &RefBene, const QString &TipoD
     Prop(D, "totalefrazioni", "integer", Totale);
 }
 
-TKoXmlNode DirittoLow(TKoXmlNode Padre, int Pos, const QString &Docid, const QString &RefBene)
+TKoXmlNode DirittoLow(TKoXmlNode Padre, const TNotaNIR &Nota, int Pos, const QString &Docid,
+                      const QString &RefBene)
 {
-    const TArDirittiEle &R = gNIRArDiritti[Pos];
+    const TArDirittiEle &R = Nota.ArDiritti[Pos];
     TKoXmlNode D = Documento(Padre, QStringLiteral("diritti"), Docid);
     ProprietaDiritto(D, RefBene, CodiceA(gNIRArTipiDiritto, R.IdxTipoDiritto), R.Frazione, R.TotaleFrazioni);
     return D;
@@ -207,11 +209,12 @@ TKoXmlNode DirittoLow(TKoXmlNode Padre, int Pos, const QString &Docid, const QSt
 
 // ---------------------------------------------------------------- what the note holds
 
-// The values of one note, taken once from the pages' records (or from the model for
+// The values of one note, taken once from the pages' records (or from the note for
 // a page that the run did not create), and the links between its lists worked out
 // once rather than for every party and every good.
 struct TContesto {
-    const TRecordNota &Nota;
+    const TNotaNIR &Nota;
+    const TRecordNota &Pagine;
     TRecordDateVersamento Date;
     QString Oggetto;
     bool Titoli = false;
@@ -224,34 +227,35 @@ struct TContesto {
     QStringList ParteDelDiritto;      // the code of the right's debtor, or empty
     QStringList ParteDelMobile;       // the code of the good's owner, or empty
 
-    explicit TContesto(const TRecordNota &N)
-        : Nota(N),
-          Date(N.DateVersamento ? *N.DateVersamento : RecordDateVersamentoDaModello()),
-          Oggetto(gNIRCodOggetto)
+    TContesto(const TNotaNIR &No, const TRecordNota &P)
+        : Nota(No),
+          Pagine(P),
+          Date(P.DateVersamento ? *P.DateVersamento : RecordDateVersamentoDaModello(No)),
+          Oggetto(No.CodOggetto)
     {
-        const TRecordEsecuzioni &E = N.Esecuzioni;
+        const TRecordEsecuzioni &E = P.Esecuzioni;
         const bool Mobili = IsOggMobiliare(Oggetto);
-        Titoli = IsOggEspropriazione(Oggetto) && E.Titoli && !gNIRArTitoli.isEmpty();
-        BeniMobili = Mobili && E.BeniMobil && !gNIRArBeniMobil.isEmpty();
-        BeniImmobili = IsOggImmobiliare(Oggetto) && E.BeniImmobil && !gNIRArBeniImmobil.isEmpty();
+        Titoli = IsOggEspropriazione(Oggetto) && E.Titoli && !No.ArTitoli.isEmpty();
+        BeniMobili = Mobili && E.BeniMobil && !No.ArBeniMobil.isEmpty();
+        BeniImmobili = IsOggImmobiliare(Oggetto) && E.BeniImmobil && !No.ArBeniImmobil.isEmpty();
         Catasto = E.Catasto.has_value();
-        Diritti = IsOggImmobiliare(Oggetto) && E.Diritti && !gNIRArDiritti.isEmpty();
+        Diritti = IsOggImmobiliare(Oggetto) && E.Diritti && !No.ArDiritti.isEmpty();
 
         QHash<QString, int> PosBene;
-        for (int i = int(gNIRArBeniImmobil.size()) - 1; i >= 0; --i)
-            PosBene.insert(gNIRArBeniImmobil[i].IdBene, i);
+        for (int i = int(No.ArBeniImmobil.size()) - 1; i >= 0; --i)
+            PosBene.insert(No.ArBeniImmobil[i].IdBene, i);
         const auto Posizione = [&PosBene](const QString &Id) {
             return Id.isEmpty() ? -1 : PosBene.value(Id, -1);
         };
-        for (const TArCatastoEle &C : gNIRArCatasto)
+        for (const TArCatastoEle &C : No.ArCatasto)
             BeneDelCatasto.append(Posizione(C.IdBene));
-        for (const TArDirittiEle &R : gNIRArDiritti) {
-            const int P = Posizione(R.IdBene);
-            BeneDelDiritto.append(P >= 0 ? QString::number(P + 1) : QString());
-            ParteDelDiritto.append(CodiceSeEsiste(gNIRArControparti, R.IdParte));
+        for (const TArDirittiEle &R : No.ArDiritti) {
+            const int Pos = Posizione(R.IdBene);
+            BeneDelDiritto.append(Pos >= 0 ? QString::number(Pos + 1) : QString());
+            ParteDelDiritto.append(CodiceSeEsiste(No.ArControparti, R.IdParte));
         }
-        for (int i = 0; i < gNIRArBeniMobil.size(); ++i)
-            ParteDelMobile.append(CodiceProprietarioMobile(i));
+        for (int i = 0; i < No.ArBeniMobil.size(); ++i)
+            ParteDelMobile.append(CodiceProprietarioMobile(No, i));
     }
 };
 
@@ -279,13 +283,13 @@ void DomicilioAvvocatoEsec(TKoXmlNode Padre, const TDatiAvvocato &A)
 
 // The lawyer of the note with the address of domicile, then the others. A note
 // without lawyers gets an empty group rather than a lawyer made up of nothing.
-void AvvocatiEsec(TKoXmlNode Padre)
+void AvvocatiEsec(TKoXmlNode Padre, const TArDatiAvvocato &Avvocati)
 {
     TKoXmlNode G = Gruppo(Padre, QStringLiteral("avvocati"));
-    for (int i = 0; i < gNIRArAvvocati.size(); ++i) {
-        TKoXmlNode D = AvvocatoEsec(G, gNIRArAvvocati[i], QString::number(i + 1));
+    for (int i = 0; i < Avvocati.size(); ++i) {
+        TKoXmlNode D = AvvocatoEsec(G, Avvocati[i], QString::number(i + 1));
         if (i == 0)
-            DomicilioAvvocatoEsec(D, gNIRArAvvocati[0]);
+            DomicilioAvvocatoEsec(D, Avvocati[0]);
     }
 }
 
@@ -300,13 +304,13 @@ void LinkAvvocato(TKoXmlNode Padre, const QString &Classe, int Pos)
 
 // The links of a party to the lawyers: the first of the group's own class, the
 // others always of class "linkavvocati". Nothing when the note has no lawyer.
-void LinkAvvocati(TKoXmlNode Padre, const QString &Classe)
+void LinkAvvocati(TKoXmlNode Padre, const TArDatiAvvocato &Avvocati, const QString &Classe)
 {
-    if (gNIRArAvvocati.isEmpty())
+    if (Avvocati.isEmpty())
         return;
     TKoXmlNode G = Gruppo(Padre, Classe);
     LinkAvvocato(G, Classe, 0);
-    for (int i = 1; i < gNIRArAvvocati.size(); ++i)
+    for (int i = 1; i < Avvocati.size(); ++i)
         LinkAvvocato(G, QStringLiteral("linkavvocati"), i);
 }
 
@@ -352,12 +356,12 @@ void DirittiBeniImmobili(const TContesto &C, TKoXmlNode Parte, const QString &Co
         return;
     TKoXmlNode G;
     int N = 0;
-    for (int i = 0; i < gNIRArDiritti.size(); ++i) {
+    for (int i = 0; i < C.Nota.ArDiritti.size(); ++i) {
         if (C.ParteDelDiritto[i].isEmpty() || C.ParteDelDiritto[i] != Codice)
             continue;
         if (!G)
             G = Gruppo(Parte, QStringLiteral("diritti"));
-        DirittoLow(G, i, QString::number(++N), C.BeneDelDiritto[i]);
+        DirittoLow(G, C.Nota, i, QString::number(++N), C.BeneDelDiritto[i]);
     }
 }
 
@@ -367,7 +371,7 @@ void DirittiBeniMobili(const TContesto &C, TKoXmlNode Parte, const QString &Codi
     if (!C.BeniMobili)
         return;
     TKoXmlNode G;
-    for (int i = 0; i < gNIRArBeniMobil.size(); ++i) {
+    for (int i = 0; i < C.Nota.ArBeniMobil.size(); ++i) {
         if (C.ParteDelMobile[i].isEmpty() || C.ParteDelMobile[i] != Codice)
             continue;
         if (!G)
@@ -378,7 +382,7 @@ void DirittiBeniMobili(const TContesto &C, TKoXmlNode Parte, const QString &Codi
     }
 }
 
-// A party of the page's record when the run has that page, else the model's.
+// A party of the page's record when the run has that page, else the note's.
 const TValoriParte &ParteDaPagina(const std::optional<TRecordParte> &Pagina, const TValoriParte &Modello)
 {
     return Pagina ? Pagina->Parte : Modello;
@@ -389,12 +393,12 @@ void DebitoreEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, cons
 {
     if (IdParte.isEmpty())
         return;
-    const QString Codice = GetCodArNIRParte(gNIRArControparti, IdParte);
+    const QString Codice = GetCodArNIRParte(C.Nota.ArControparti, IdParte);
     TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Debitore, P, Codice, false);
     if (!D)
         return;
-    if (Principale && gNIRCodTipoParte == QStringLiteral("CO"))
-        LinkAvvocati(D, QStringLiteral("linkavvocati"));
+    if (Principale && C.Nota.CodTipoParte == QStringLiteral("CO"))
+        LinkAvvocati(D, C.Nota.ArAvvocati, QStringLiteral("linkavvocati"));
     if (C.Oggetto == sOggImmobili)
         DirittiBeniImmobili(C, D, Codice);
     else if (C.Oggetto == sOggMobiliDebitore)
@@ -403,7 +407,7 @@ void DebitoreEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, cons
 
 void TerzoEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, const QString &IdParte)
 {
-    const QString Codice = GetCodArNIRParte(gNIRArTerziPignorati, IdParte);
+    const QString Codice = GetCodArNIRParte(C.Nota.ArTerziPignorati, IdParte);
     const bool Mobili = C.Oggetto == sOggMobiliTerzo;
     TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Terzo, P, Codice, !Mobili);
     if (D && Mobili)
@@ -412,81 +416,82 @@ void TerzoEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, const Q
 
 void PartiEsec(TKoXmlNode Radice, const TContesto &C)
 {
-    const TRecordNota &N = C.Nota;
+    const TNotaNIR &N = C.Nota;
+    const TRecordNota &Pag = C.Pagine;
     TKoXmlNode Gr = Gruppo(Radice, QStringLiteral("parti"));
 
     // Creditors: the main one is always "1".
-    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Creditore, ParteDaPagina(N.Attore, gNIRAttorePrinc),
+    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Creditore, ParteDaPagina(Pag.Attore, N.AttorePrinc),
                              QStringLiteral("1"), false);
-    if (D && gNIRCodTipoParte == QStringLiteral("AT"))
-        LinkAvvocati(D, QStringLiteral("linkavvocati"));
-    for (const TValoriParte &P : gNIRArAltriAttori)
-        ParteEsec(Gr, TTipoDocParte::Creditore, P, GetCodArNIRParte(gNIRArAttori, P.IdParte), false);
+    if (D && N.CodTipoParte == QStringLiteral("AT"))
+        LinkAvvocati(D, N.ArAvvocati, QStringLiteral("linkavvocati"));
+    for (const TValoriParte &P : N.ArAltriAttori)
+        ParteEsec(Gr, TTipoDocParte::Creditore, P, GetCodArNIRParte(N.ArAttori, P.IdParte), false);
 
     // Debtors.
-    DebitoreEsec(C, Gr, ParteDaPagina(N.Convenuto, gNIRConvenutoPrinc), gNIRConvenutoPrinc.IdParte, true);
-    for (const TValoriParte &P : gNIRArAltriConvenuti)
+    DebitoreEsec(C, Gr, ParteDaPagina(Pag.Convenuto, N.ConvenutoPrinc), N.ConvenutoPrinc.IdParte, true);
+    for (const TValoriParte &P : N.ArAltriConvenuti)
         DebitoreEsec(C, Gr, P, P.IdParte, false);
 
     // Custodians.
-    if (!gNIRCustodePrinc.IdParte.isEmpty())
-        ParteEsec(Gr, TTipoDocParte::Custode, ParteDaPagina(N.Custode, gNIRCustodePrinc),
-                  GetCodArNIRParte(gNIRArCustodi, gNIRCustodePrinc.IdParte), false);
-    for (const TValoriParte &P : gNIRArAltriCustodi)
-        ParteEsec(Gr, TTipoDocParte::Custode, P, GetCodArNIRParte(gNIRArCustodi, P.IdParte), false);
+    if (!N.CustodePrinc.IdParte.isEmpty())
+        ParteEsec(Gr, TTipoDocParte::Custode, ParteDaPagina(Pag.Custode, N.CustodePrinc),
+                  GetCodArNIRParte(N.ArCustodi, N.CustodePrinc.IdParte), false);
+    for (const TValoriParte &P : N.ArAltriCustodi)
+        ParteEsec(Gr, TTipoDocParte::Custode, P, GetCodArNIRParte(N.ArCustodi, P.IdParte), false);
 
     // Garnished third parties.
-    if (!gNIRTerzoPignoratoPrinc.IdParte.isEmpty())
-        TerzoEsec(C, Gr, ParteDaPagina(N.TerzoPignorato, gNIRTerzoPignoratoPrinc),
-                  gNIRTerzoPignoratoPrinc.IdParte);
-    for (const TValoriParte &P : gNIRArAltriTerziPignorati)
+    if (!N.TerzoPignoratoPrinc.IdParte.isEmpty())
+        TerzoEsec(C, Gr, ParteDaPagina(Pag.TerzoPignorato, N.TerzoPignoratoPrinc),
+                  N.TerzoPignoratoPrinc.IdParte);
+    for (const TValoriParte &P : N.ArAltriTerziPignorati)
         TerzoEsec(C, Gr, P, P.IdParte);
 }
 
 // ---------------------------------------------------------------- goods and titles
 
-void TitoliEsec(TKoXmlNode Radice)
+void TitoliEsec(TKoXmlNode Radice, const TNotaNIR &Nota)
 {
     TKoXmlNode G = Gruppo(Radice, QStringLiteral("titoli"));
-    for (int i = 0; i < gNIRArTitoli.size(); ++i)
-        TitoloLow(G, i);
+    for (int i = 0; i < Nota.ArTitoli.size(); ++i)
+        TitoloLow(G, Nota, i);
 }
 
 void BeniMobiliEsec(TKoXmlNode Radice, const TContesto &C)
 {
     TKoXmlNode G = Gruppo(Radice, QStringLiteral("beni"));
-    for (int i = 0; i < gNIRArBeniMobil.size(); ++i)
-        BeneMobileLow(G, i, C.ParteDelMobile[i], false);
+    for (int i = 0; i < C.Nota.ArBeniMobil.size(); ++i)
+        BeneMobileLow(G, C.Nota, i, C.ParteDelMobile[i], false);
 }
 
 void BeniImmobiliEsec(TKoXmlNode Radice, const TContesto &C)
 {
     TKoXmlNode G = Gruppo(Radice, QStringLiteral("beni"));
-    for (int i = 0; i < gNIRArBeniImmobil.size(); ++i) {
-        TKoXmlNode D = BeneImmobileLow(G, i);
+    for (int i = 0; i < C.Nota.ArBeniImmobil.size(); ++i) {
+        TKoXmlNode D = BeneImmobileLow(G, C.Nota, i);
         if (!C.Catasto)
             continue;
         // Every good has its group, also when no entry belongs to it.
         TKoXmlNode Dati = Gruppo(D, QStringLiteral("datibene"));
         int N = 0;
-        for (int k = 0; k < gNIRArCatasto.size(); ++k)
+        for (int k = 0; k < C.Nota.ArCatasto.size(); ++k)
             if (C.BeneDelCatasto[k] == i)
-                DatoCatastaleLow(Dati, k, QString::number(++N));
+                DatoCatastaleLow(Dati, C.Nota, k, QString::number(++N));
     }
 }
 
 // ---------------------------------------------------------------- the two trees
 
-TKoXMLDocumentPtr DocumentoSIEC(const TRecordNota &Nota)
+TKoXMLDocumentPtr DocumentoSIEC(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
-    const TContesto C(Nota);
+    const TContesto C(Nota, Pagine);
     TKoXMLDocumentPtr Doc = CreateDocumentNIR(QStringLiteral("document"));
     TKoXmlNode R = Doc->DocumentElement();
     Attributo(R, "class", QStringLiteral("params"));
     Attributo(R, "docid", QStringLiteral("1"));
 
-    PropImporto(R, "valorecausa", Nota.AttoIntroduttivo ? Nota.AttoIntroduttivo->Valore : gNIRValoreControversia);
-    PropStr(R, "ufficio", gNIRCodUfficio);
+    PropImporto(R, "valorecausa", Pagine.AttoIntroduttivo ? Pagine.AttoIntroduttivo->Valore : Nota.ValoreControversia);
+    PropStr(R, "ufficio", Nota.CodUfficio);
     PropStr(R, "codiceoggetto", C.Oggetto);
 
     const TDatePrecetto &P = C.Date.DatePrecetto;
@@ -514,9 +519,9 @@ TKoXMLDocumentPtr DocumentoSIEC(const TRecordNota &Nota)
     }
 
     PartiEsec(R, C);
-    AvvocatiEsec(R);
+    AvvocatiEsec(R, Nota.ArAvvocati);
     if (C.Titoli)
-        TitoliEsec(R);
+        TitoliEsec(R, Nota);
     if (C.BeniMobili)
         BeniMobiliEsec(R, C);
     if (C.BeniImmobili)
@@ -527,9 +532,8 @@ TKoXMLDocumentPtr DocumentoSIEC(const TRecordNota &Nota)
 // The counter of the insolvency documents: read, then incremented.
 QString GetNewId_APC(int &Contatore) { return QString::number(Contatore++); }
 
-void CreditoreAPC(TKoXmlNode D, const std::optional<TRecordCreditoreAPC> &Pagina)
+void CreditoreAPC(TKoXmlNode D, const TCreditoreAPC &Cr, const std::optional<TRecordCreditoreAPC> &Pagina)
 {
-    const TCreditoreAPC &Cr = gNIRCreditoreAPC;
     PropStr(D, "cognome", Cr.Cognome);
     PropStr(D, "nome", Cr.Nome);
     PropStr(D, "luogonascita", Cr.LuogoNascita);
@@ -541,9 +545,8 @@ void CreditoreAPC(TKoXmlNode D, const std::optional<TRecordCreditoreAPC> &Pagina
     PropStr(D, "idtipocred", Pagina ? GetCodTipoCreditoreAPC(*Pagina) : QString());
 }
 
-void DebitoreAPC(TKoXmlNode D, const TRecordDebitoreAPC &Pagina)
+void DebitoreAPC(TKoXmlNode D, const TDebitoreAPC &De, const TRecordDebitoreAPC &Pagina)
 {
-    const TDebitoreAPC &De = gNIRDebitoreAPC;
     if (DebitoreAPCSocietario(Pagina)) {
         PropStr(D, "formasocietaria", ElementoA(CodRagioneSociale, Pagina.IdxRagioneSociale));
         PropStr(D, "formasocietariadesc", ElementoA(DesRagioneSociale, Pagina.IdxRagioneSociale));
@@ -558,91 +561,91 @@ void DebitoreAPC(TKoXmlNode D, const TRecordDebitoreAPC &Pagina)
     PropStr(D, "partitaiva", De.PartitaIVA);
 }
 
-TKoXMLDocumentPtr DocumentoAPC(const TRecordNota &Nota)
+TKoXMLDocumentPtr DocumentoAPC(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
     TKoXMLDocumentPtr Doc = CreateDocumentNIR(QStringLiteral("document"));
     TKoXmlNode R = Doc->DocumentElement();
     Attributo(R, "class", QStringLiteral("params"));
-    const TRecordEsecuzioni &E = Nota.Esecuzioni;
+    const TRecordEsecuzioni &E = Pagine.Esecuzioni;
     if (!E.DatiConcorsuali)
         return Doc;
     const TRecordDatiConcorsuali &Conc = *E.DatiConcorsuali;
     int Contatore = 0;
 
     PropBool(R, "manuale", false);
-    PropImporto(R, "valore", gNIRValoreControversia);
-    PropStr(R, "tipoapertura", gNIRTipoApertura);
+    PropImporto(R, "valore", Nota.ValoreControversia);
+    PropStr(R, "tipoapertura", Nota.TipoApertura);
     PropStr(R, "tipoiscrizione", ElementoA(CodTipoIscrizione, Conc.IdxTipoIscrizione));
     PropBool(R, "esente", Conc.IdxContribUni == 0);
     PropImporto(R, "importocf", Conc.ImportoContribUni);
 
     bool ConParti = false;
-    if (Conc.IdxTipoIscrizione == 0 && gNIRTipoApertura != QStringLiteral("0002")) {
+    if (Conc.IdxTipoIscrizione == 0 && Nota.TipoApertura != QStringLiteral("0002")) {
         ConParti = true;
         TKoXmlNode D = Documento(Gruppo(R, QStringLiteral("parti")), QStringLiteral("parti"),
                                  GetNewId_APC(Contatore));
-        if (gNIRTipoApertura == QStringLiteral("0000"))
-            CreditoreAPC(D, E.CreditoreAPC);
-        LinkAvvocati(D, QStringLiteral("linkavvocati"));
+        if (Nota.TipoApertura == QStringLiteral("0000"))
+            CreditoreAPC(D, Nota.CreditoreAPC, E.CreditoreAPC);
+        LinkAvvocati(D, Nota.ArAvvocati, QStringLiteral("linkavvocati"));
     }
     if (E.DebitoreAPC) {
         TKoXmlNode D = Documento(Gruppo(R, QStringLiteral("debitore")), QStringLiteral("debitore"),
                                  GetNewId_APC(Contatore));
-        DebitoreAPC(D, *E.DebitoreAPC);
+        DebitoreAPC(D, Nota.DebitoreAPC, *E.DebitoreAPC);
         if (!ConParti)
-            LinkAvvocati(D, QStringLiteral("linkavvocatideb"));
+            LinkAvvocati(D, Nota.ArAvvocati, QStringLiteral("linkavvocatideb"));
     }
-    AvvocatiEsec(R);
+    AvvocatiEsec(R, Nota.ArAvvocati);
     return Doc;
 }
 
 }  // namespace
 
-TKoXMLDocumentPtr GetDocumentXMLEsecuzioni(const TRecordNota &Nota)
+TKoXMLDocumentPtr GetDocumentXMLEsecuzioni(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
-    if (IsAPC(gNIRSistema))
-        return DocumentoAPC(Nota);
-    return DocumentoSIEC(Nota);
+    if (IsAPC(Nota.Sistema))
+        return DocumentoAPC(Nota, Pagine);
+    return DocumentoSIEC(Nota, Pagine);
 }
 
 // The pages' own documents wait in the layer's holding place until they are appended.
 
-TKoXmlNode GetTitoloXML(TKoXMLDocument &Doc, int Posizione)
+TKoXmlNode GetTitoloXML(TKoXMLDocument &Doc, int Posizione, const TNotaNIR &Nota)
 {
-    if (Posizione < 0 || Posizione >= gNIRArTitoli.size())
+    if (Posizione < 0 || Posizione >= Nota.ArTitoli.size())
         return {};
-    return TitoloLow(Doc.Parcheggio(), Posizione);
+    return TitoloLow(Doc.Parcheggio(), Nota, Posizione);
 }
 
-TKoXmlNode GetBeneMobileXML(TKoXMLDocument &Doc, int Posizione)
+TKoXmlNode GetBeneMobileXML(TKoXMLDocument &Doc, int Posizione, const TNotaNIR &Nota)
 {
-    if (Posizione < 0 || Posizione >= gNIRArBeniMobil.size())
+    if (Posizione < 0 || Posizione >= Nota.ArBeniMobil.size())
         return {};
-    return BeneMobileLow(Doc.Parcheggio(), Posizione, CodiceProprietarioMobile(Posizione), true);
+    return BeneMobileLow(Doc.Parcheggio(), Nota, Posizione, CodiceProprietarioMobile(Nota, Posizione), true);
 }
 
-TKoXmlNode GetBeneImmobileXML(TKoXMLDocument &Doc, int Posizione)
+TKoXmlNode GetBeneImmobileXML(TKoXMLDocument &Doc, int Posizione, const TNotaNIR &Nota)
 {
-    if (Posizione < 0 || Posizione >= gNIRArBeniImmobil.size())
+    if (Posizione < 0 || Posizione >= Nota.ArBeniImmobil.size())
         return {};
-    return BeneImmobileLow(Doc.Parcheggio(), Posizione);
+    return BeneImmobileLow(Doc.Parcheggio(), Nota, Posizione);
 }
 
-TKoXmlNode GetDatoCatastaleXML(TKoXMLDocument &Doc, int Posizione)
+TKoXmlNode GetDatoCatastaleXML(TKoXMLDocument &Doc, int Posizione, const TNotaNIR &Nota)
 {
-    if (Posizione < 0 || Posizione >= gNIRArCatasto.size())
+    if (Posizione < 0 || Posizione >= Nota.ArCatasto.size())
         return {};
-    TKoXmlNode D = DatoCatastaleLow(Doc.Parcheggio(), Posizione, QString());
-    Riferimento(D, "refbene", PosizioneBeneImmobile(gNIRArCatasto[Posizione].IdBene));
+    TKoXmlNode D = DatoCatastaleLow(Doc.Parcheggio(), Nota, Posizione, QString());
+    Riferimento(D, "refbene", PosizioneBeneImmobile(Nota, Nota.ArCatasto[Posizione].IdBene));
     return D;
 }
 
-TKoXmlNode GetDirittoXML(TKoXMLDocument &Doc, int Posizione)
+TKoXmlNode GetDirittoXML(TKoXMLDocument &Doc, int Posizione, const TNotaNIR &Nota)
 {
-    if (Posizione < 0 || Posizione >= gNIRArDiritti.size())
+    if (Posizione < 0 || Posizione >= Nota.ArDiritti.size())
         return {};
-    TKoXmlNode D = DirittoLow(Doc.Parcheggio(), Posizione, QString(),
-                              PosizioneBeneImmobile(gNIRArDiritti[Posizione].IdBene));
-    Riferimento(D, "refparte", CodiceSeEsiste(gNIRArControparti, gNIRArDiritti[Posizione].IdParte));
+    TKoXmlNode D = DirittoLow(Doc.Parcheggio(), Nota, Posizione, QString(),
+                              PosizioneBeneImmobile(Nota, Nota.ArDiritti[Posizione].IdBene));
+    Riferimento(D, "refparte", CodiceSeEsiste(Nota.ArControparti, Nota.ArDiritti[Posizione].IdParte));
     return D;
 }

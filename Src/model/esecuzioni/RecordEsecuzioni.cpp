@@ -5,12 +5,12 @@
 
 #include <iterator>
 
-TRecordEsecuzioni RecordEsecuzioniDaModello()
+TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota)
 {
     TRecordEsecuzioni E;
-    if (IsSIEC(gNIRSistema)) {
-        const bool Mobili = IsOggMobiliare(gNIRCodOggetto);
-        const bool Immobili = IsOggImmobiliare(gNIRCodOggetto);
+    if (IsSIEC(Nota.Sistema)) {
+        const bool Mobili = IsOggMobiliare(Nota.CodOggetto);
+        const bool Immobili = IsOggImmobiliare(Nota.CodOggetto);
         if (Mobili || Immobili)
             E.Titoli = TRecordTitoli{};
         if (Mobili)
@@ -20,10 +20,10 @@ TRecordEsecuzioni RecordEsecuzioniDaModello()
             E.Catasto = TRecordCatasto{};
             E.Diritti = TRecordDiritti{};
         }
-    } else if (IsAPC(gNIRSistema)) {
+    } else if (IsAPC(Nota.Sistema)) {
         E.DatiConcorsuali = TRecordDatiConcorsuali{};
         E.DebitoreAPC = TRecordDebitoreAPC{};
-        if (gNIRTipoApertura == QLatin1String("0000"))
+        if (Nota.TipoApertura == QLatin1String("0000"))
             E.CreditoreAPC = TRecordCreditoreAPC{};
     }
     return E;

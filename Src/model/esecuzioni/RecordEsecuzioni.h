@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Ctrls/KoLib.h"
+#include "Src/model/FormDlGenericNIRDati.h"
 
 #include <QList>
 #include <QString>
@@ -57,7 +58,7 @@ struct TRecordEsecuzioni {
 // model: the titles, goods, cadastre and rights pages by register and subject, the
 // insolvency pages by the opening in gNIRTipoApertura (the creditor's page only for
 // a creditor's petition). Lets a note be written and printed without windows.
-TRecordEsecuzioni RecordEsecuzioniDaModello();
+TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota = gNota);
 
 // The opening of an insolvency proceeding that the proceedings page commits to
 // gNIRTipoApertura: "0003" when the registration type is not the first one (or none

@@ -1,6 +1,7 @@
 #include "SupportoDate.h"
 
 #include "KoRadioGroup.h"
+#include "NotaDiProva.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QApplication>
@@ -15,13 +16,9 @@ void NotaDate(const QString &Sistema, const QString &Atto, const QString &Oggett
 {
     // The program forces "." for decimals and "," for thousands at start-up.
     QLocale::setDefault(QLocale::c());
-    PulisciNIR();
-    ResetIdNIR();
-    gNIRLettoXmlSave = false;
+    NuovaNota(Sistema, Oggetto);
     gNIRFirstPage = false;
-    gNIRSistema = Sistema;
     gNIRCodTipoAtto = Atto;
-    gNIRCodOggetto = Oggetto;
 }
 
 void CaricaTabelleContribUni()

@@ -25,7 +25,7 @@ inline TValoriParte ParteEsec(TTipoParteNIR Tipo, int Numero, const QString &Cog
 // debtors (the first of each side its principal), numbered from 1.
 inline void NotaEsecuzione(const QString &Oggetto, int Creditori, int Debitori)
 {
-    NuovaNota(QStringLiteral("SIEC"));
+    NuovaNotaDiPagina(QStringLiteral("SIEC"));
     gNIRCodOggetto = Oggetto;
     const QStringList Cognomi = {"ROSSI", "VERDI", "BIANCHI"};
     for (int i = 0; i < Creditori; ++i)

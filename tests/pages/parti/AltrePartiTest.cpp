@@ -60,7 +60,7 @@ protected:
 
 TEST_F(AltreParti, TwoFurtherPlaintiffsTypedThenOneChanged)
 {
-    NuovaNota(QStringLiteral("SICC"));
+    NuovaNotaDiPagina(QStringLiteral("SICC"));
     Principale(tpAttore, QStringLiteral("ROSSI"));
     TFrmDlNIRDatiAltriAttori P(nullptr);
     ASSERT_TRUE(Apri(P));
@@ -152,7 +152,7 @@ TEST_F(AltreParti, DeletionsTakeAwayWhatRefersToTheParty)
     };
     for (const Caso &C : Casi) {
         SCOPED_TRACE(int(C.Tipo));
-        NuovaNota(QStringLiteral("SIEC"));
+        NuovaNotaDiPagina(QStringLiteral("SIEC"));
         Principale(C.Tipo, QStringLiteral("PRIMO"));
         TArValoriParte &L = AltrePartiDelLato(C.Tipo);
         L = {Altra(C.Tipo, "SECONDO"), Altra(C.Tipo, "TERZO"), Altra(C.Tipo, "QUARTO")};
@@ -238,7 +238,7 @@ TEST_F(AltreParti, AvantiRefusesPartiesWithoutTheirMandatoryData)
 
 TEST_F(AltreParti, TheGridNamesItsColumnsAndTheScreenReaderItsPurpose)
 {
-    NuovaNota(QStringLiteral("SICC"));
+    NuovaNotaDiPagina(QStringLiteral("SICC"));
     TFrmDlNIRDatiAltriTerziPignorati P(nullptr);
     const QStringList Titoli = {"Natura Giuridica", "Cognome o Denominazione", "Nome", "Data di nascita",
                                 "Luogo di nascita", "Indirizzo", "Comune", "Provincia", "Stato provenienza",

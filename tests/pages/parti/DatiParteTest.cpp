@@ -183,7 +183,7 @@ TEST_F(DatiParte, AnInvalidCodeAsksAndNoKeepsTheFormOnTheField)
     };
     for (const Caso &C : Casi) {
         SCOPED_TRACE(C.Codice.toStdString());
-        NuovaNota(QStringLiteral("SICC"));
+        NuovaNotaDiPagina(QStringLiteral("SICC"));
         Utente.Pulisci();
         if (C.Risposta) Utente.Risposte = {C.Risposta};
         TFrmDlNIRDatiAttore P(nullptr);
@@ -213,7 +213,7 @@ TEST_F(DatiParte, AnInvalidCodeAsksAndNoKeepsTheFormOnTheField)
 
 TEST_F(DatiParte, WhatTheNoteCannotCarryIsRefusedWhereTyped)
 {
-    NuovaNota(QStringLiteral("SICC"));
+    NuovaNotaDiPagina(QStringLiteral("SICC"));
     TFrmDlNIRDatiAttore P(nullptr);
     ASSERT_TRUE(Apri(P));
     // "€" and "Ł" are not in the note's encoding; "à" is, and stays as typed
@@ -230,7 +230,7 @@ TEST_F(DatiParte, WhatTheNoteCannotCarryIsRefusedWhereTyped)
 
 TEST_F(DatiParte, ChangingTheNatureEmptiesWhatTheNatureHasNot)
 {
-    NuovaNota(QStringLiteral("SICC"));
+    NuovaNotaDiPagina(QStringLiteral("SICC"));
     TFrmDlNIRDatiAttore P(nullptr);
     ASSERT_TRUE(Apri(P));
     Compila(P, {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}, {cLuogo, "Roma"},
@@ -338,7 +338,7 @@ TEST_F(DatiParte, CaptionsBySideRegisterAndKind)
 
 TEST_F(DatiParte, MandatoryLabelsFollowTheRegisterTheNatureAndTheSurname)
 {
-    NuovaNota(QStringLiteral("SICC"));
+    NuovaNotaDiPagina(QStringLiteral("SICC"));
     {
         TFrmDlNIRDatiConvenuto P(nullptr);
         ASSERT_TRUE(Apri(P));
@@ -349,14 +349,14 @@ TEST_F(DatiParte, MandatoryLabelsFollowTheRegisterTheNatureAndTheSurname)
         for (const TKoLabel *L : {P.lbIndirizzo, P.lbComune, P.lbProvincia})
             EXPECT_TRUE(TFrmDlNIRDatiParte::Obbligatoria(L));
     }
-    NuovaNota(QStringLiteral("SIVG"));
+    NuovaNotaDiPagina(QStringLiteral("SIVG"));
     {
         TFrmDlNIRDatiConvenuto P(nullptr);
         ASSERT_TRUE(Apri(P));
         for (const TKoLabel *L : {P.lbNatGiur, P.lbCognome, P.lbNome, P.lbIndirizzo})
             EXPECT_FALSE(TFrmDlNIRDatiParte::Obbligatoria(L));
     }
-    NuovaNota(QStringLiteral("GDP"));
+    NuovaNotaDiPagina(QStringLiteral("GDP"));
     {
         // the principal defendant becomes mandatory as soon as it has a surname
         TFrmDlNIRDatiConvenuto P(nullptr);
@@ -372,7 +372,7 @@ TEST_F(DatiParte, MandatoryLabelsFollowTheRegisterTheNatureAndTheSurname)
         Vai(&P, P.lbNome);
         EXPECT_FALSE(TFrmDlNIRDatiParte::Obbligatoria(P.lbCodFisc));
     }
-    NuovaNota(QStringLiteral("SIEC"));
+    NuovaNotaDiPagina(QStringLiteral("SIEC"));
     {
         TValoriParte Copia;
         SvuotaValoriParte(Copia);
@@ -383,7 +383,7 @@ TEST_F(DatiParte, MandatoryLabelsFollowTheRegisterTheNatureAndTheSurname)
 
 TEST_F(DatiParte, TheFurtherPartyDialogClosesLikeAPlainDialog)
 {
-    NuovaNota(QStringLiteral("SICC"));
+    NuovaNotaDiPagina(QStringLiteral("SICC"));
     struct Caso {
         TTipoParteNIR Tipo;
         bool AvvDefault;
@@ -410,7 +410,7 @@ TEST_F(DatiParte, TheFurtherPartyDialogClosesLikeAPlainDialog)
 
 TEST_F(DatiParte, CommitOfPrincipalPagesAndFurtherDialogs)
 {
-    NuovaNota(QStringLiteral("SIVG"));
+    NuovaNotaDiPagina(QStringLiteral("SIVG"));
     gNIRConvenutoPrinc.IdParte = QStringLiteral("CO1");
     gNIRConvenutoPrinc.Cognome = QStringLiteral("VECCHIO");
     {
@@ -471,7 +471,7 @@ TEST_F(DatiParte, CommitOfPrincipalPagesAndFurtherDialogs)
 
 TEST_F(DatiParte, AccessibleNamesAndAcceleratorsWithoutClashes)
 {
-    NuovaNota(QStringLiteral("GDP"));
+    NuovaNotaDiPagina(QStringLiteral("GDP"));
     TValoriParte Copia;
     SvuotaValoriParte(Copia);
     TFrmDlNIRDatiAttore Principale(nullptr);
@@ -502,7 +502,7 @@ TEST_F(DatiParte, AccessibleNamesAndAcceleratorsWithoutClashes)
 
 TEST_F(DatiParte, CalcolaCopiesBackWhatTheCalculatorGives)
 {
-    NuovaNota(QStringLiteral("SICC"));
+    NuovaNotaDiPagina(QStringLiteral("SICC"));
     const TApriCalcoloCodFisc Calcolatore = TFrmDlNIRDatiParte::ApriCalcoloCodFisc;
     {
         TFrmDlNIRDatiAttore P(nullptr);
@@ -541,7 +541,7 @@ namespace {
 // hidden is skipped.
 TEST_F(DatiParte, TabWalksTheFieldsInTheirOrder)
 {
-    NuovaNota(QStringLiteral("GDP"));
+    NuovaNotaDiPagina(QStringLiteral("GDP"));
     TFrmDlNIRDatiConvenuto P(nullptr);
     ASSERT_TRUE(Apri(P));
     const QList<QWidget *> Attesi = {P.edNatGiur, P.edCognome, P.edNome, P.edDataNascita->Editor(),
@@ -565,7 +565,7 @@ namespace {
 TEST_F(DatiParte, TheCalculatorFillsTheCodeIn)
 {
     RiempiComuni(CartellaProgramma() + QStringLiteral("Comuni.txt"));
-    NuovaNota(QStringLiteral("SICC"));
+    NuovaNotaDiPagina(QStringLiteral("SICC"));
     TFrmDlNIRDatiAttore P(nullptr);
     ASSERT_TRUE(Apri(P));
     Compila(P, {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}, {cLuogo, "Roma"}});

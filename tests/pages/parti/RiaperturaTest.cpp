@@ -119,7 +119,7 @@ TEST_F(Riapertura, APageShowsTheReadPartyAsTheRulesMakeIt)
         for (TTipoParteNIR Tipo : {tpAttore, tpConvenuto, tpCustode, tpTerzoPignorato}) {
             for (const auto &[Nome, Letta] : Parti) {
                 SCOPED_TRACE(std::string(Sistema) + " " + std::to_string(int(Tipo)) + " " + Nome);
-                NuovaNota(QString::fromLatin1(Sistema));
+                NotaDelCreditore(QString::fromLatin1(Sistema));
                 TValoriParte M = Letta;
                 M.IdParte = GetNewIdParte(Tipo, true);
                 PartePrincipale(Tipo) = M;
@@ -146,7 +146,7 @@ TEST_F(Riapertura, APageShowsTheReadPartyAsTheRulesMakeIt)
         }
     }
     // the rules themselves, once
-    NuovaNota(QStringLiteral("SICC"));
+    NuovaNotaDiPagina(QStringLiteral("SICC"));
     const TValoriParte Persona = ValoriPartePagina(Parti[0].second, QStringLiteral("SICC"));
     EXPECT_EQ(Persona.Cognome, QStringLiteral("ROSSI D'AMICO"));
     EXPECT_EQ(Persona.Comune, QStringLiteral("CITTà"));   // letters beyond ASCII keep their case
@@ -167,7 +167,7 @@ TEST_F(Riapertura, APageShowsTheReadPartyAsTheRulesMakeIt)
 
 TEST_F(Riapertura, TheRecordOfAPageComesBackThroughItsControls)
 {
-    NuovaNota(QStringLiteral("GDP"));
+    NuovaNotaDiPagina(QStringLiteral("GDP"));
     TFrmDlNIRDatiConvenuto P(nullptr);
     TRecordParte R;
     R.Parte = Grezza(0);
@@ -196,7 +196,7 @@ TEST_F(Riapertura, TheRecordOfAPageComesBackThroughItsControls)
 // A GDP note with further plaintiffs, read back: each page shows its parties.
 TEST_F(Riapertura, AReopenedNoteShowsItsParties)
 {
-    PreparaNota(QStringLiteral("GDP"), QStringLiteral("140999"));
+    NotaDaStampare(QStringLiteral("GDP"), QStringLiteral("140999"));
     TRecordNota N = RecordNotaDaModello();
     N.Attore = ParteDiProva(tpAttore, QStringLiteral("ROSSI"), QStringLiteral("MARIO"));
     N.Attore->Parte.CodiceFiscale = CodFiscDiProva();
@@ -219,7 +219,7 @@ TEST_F(Riapertura, AReopenedNoteShowsItsParties)
     const QByteArray Xml = GetTestoFinaleNota(N);
     ASSERT_FALSE(Xml.isEmpty());
 
-    NuovaNota(QStringLiteral("GDP"));
+    NuovaNotaDiPagina(QStringLiteral("GDP"));
     ASSERT_TRUE(ParseXMLNIR(Xml));
     {
         TFrmDlNIRDatiAttore P(nullptr);

@@ -12,6 +12,7 @@
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 #include "Src/pages/parti/FormDlNIRDatiTerzoPignorato.h"
 #include "InterazioneTest.h"
+#include "NotaDiProva.h"
 #include "Tastiera.h"
 #include "KoComboBox.h"
 #include "KoDate.h"
@@ -62,12 +63,10 @@ inline std::unique_ptr<TFrmDlNIRDatiAltreParti> PaginaAltri(TTipoParteNIR Tipo)
 }
 
 // An empty note of register Sistema, past its first page.
-inline void NuovaNota(const QString &Sistema)
+inline void NuovaNotaDiPagina(const QString &Sistema)
 {
     QLocale::setDefault(QLocale::c());
-    PulisciNIR();
-    ResetIdNIR();
-    gNIRSistema = Sistema;
+    NuovaNota(Sistema);
     gNIRFirstPage = false;
 }
 

@@ -1,11 +1,11 @@
 // The document form of an insolvency note.
-#include "FixtureEsecuzioni.h"
+#include "XmlEsecuzioni.h"
 
 namespace {
 
 void NotaAPC(const char *Apertura)
 {
-    NuovaNota("APC");
+    NotaDelCreditore("APC");
     gNIRTipoApertura = Apertura;
     gNIRValoreControversia = Currency::FromRaw(500001000);
     gNIRCreditoreAPC.Cognome = "ROSSI";
@@ -25,10 +25,10 @@ void NotaAPC(const char *Apertura)
 TEST(ScritturaAPC, RadiceSenzaDocidConLeProprieta)
 {
     NotaAPC("0000");
-    TRecordNota N = NotaDaModello();
+    TRecordNota N = PagineDellaNota();
     N.Esecuzioni.DatiConcorsuali->IdxContribUni = 1;
     N.Esecuzioni.DatiConcorsuali->ImportoContribUni = Currency::FromInt(98);
-    auto D = Analizza(TestoFinale(N));
+    auto D = Analizza(TestoNota(N));
     const pugi::xml_node R = D->document_element();
     EXPECT_STREQ(R.attribute("class").value(), "params");
     EXPECT_FALSE(R.attribute("docid"));
@@ -61,10 +61,10 @@ TEST_P(AperturaAPC, GruppiSecondoChiApre)
 {
     const TCasoApertura &C = GetParam();
     NotaAPC(C.Apertura);
-    TRecordNota N = NotaDaModello();
+    TRecordNota N = PagineDellaNota();
     N.Esecuzioni.DatiConcorsuali->IdxTipoIscrizione = C.IdxTipoIscrizione;
     N.Esecuzioni.CreditoreAPC = TRecordCreditoreAPC{};
-    auto D = Analizza(TestoFinale(N));
+    auto D = Analizza(TestoNota(N));
     const pugi::xml_node R = D->document_element();
 
     const pugi::xml_node P = Gruppo(R, "parti");
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, AperturaAPC,
 TEST(ScritturaAPC, ProprietaDelCreditore)
 {
     NotaAPC("0000");
-    auto D = Analizza(TestoFinale());
+    auto D = Analizza(TestoNota());
     const pugi::xml_node C = Nodo(D->document_element(), "subDocuments[@class='parti']/document");
     EXPECT_EQ(NomiProp(C), QStringList({"cognome", "nome", "luogonascita", "datanascita", "indirizzo", "city",
                                         "provincia", "codicefiscale", "idtipocred"}));
@@ -127,9 +127,9 @@ TEST(ScritturaAPC, TipoDelCreditore)
         EXPECT_EQ(CreditoreAPCPersonaFisica(R), C.Persona) << C.Cat << "/" << C.Sotto;
     }
     NotaAPC("0000");
-    TRecordNota N = NotaDaModello();
+    TRecordNota N = PagineDellaNota();
     N.Esecuzioni.CreditoreAPC = TRecordCreditoreAPC{5, 1};   // Ente previdenziale / Inail
-    auto D = Analizza(TestoFinale(N));
+    auto D = Analizza(TestoNota(N));
     EXPECT_EQ(Prop(Nodo(D->document_element(), "subDocuments[@class='parti']/document"), "idtipocred"), "62");
 }
 
@@ -151,9 +151,9 @@ TEST(ScritturaAPC, ProprietaDelDebitoreSecondoLImpresa)
     };
     for (const auto &C : Casi) {
         NotaAPC("0002");
-        TRecordNota N = NotaDaModello();
+        TRecordNota N = PagineDellaNota();
         N.Esecuzioni.DebitoreAPC = TRecordDebitoreAPC{C.Tipo, C.Forma};
-        auto D = Analizza(TestoFinale(N));
+        auto D = Analizza(TestoNota(N));
         const pugi::xml_node Deb = Nodo(D->document_element(), "subDocuments[@class='debitore']/document");
         EXPECT_EQ(NomiProp(Deb), C.Nomi) << C.Tipo;
         EXPECT_EQ(Prop(Deb, "formasocietaria"), C.Codice);
@@ -166,16 +166,16 @@ TEST(ScritturaAPC, ProprietaDelDebitoreSecondoLImpresa)
 TEST(ScritturaAPC, SenzaPaginaConcorsualeSoloLaRadice)
 {
     NotaAPC("0000");
-    TRecordNota N = NotaDaModello();
+    TRecordNota N = PagineDellaNota();
     N.Esecuzioni.DatiConcorsuali.reset();
-    const QByteArray T = TestoFinale(N);
+    const QByteArray T = TestoNota(N);
     EXPECT_EQ(T, QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document class=\"params\"/>\n"));
 }
 
 TEST(ScritturaAPC, EsenteSenzaImporto)
 {
     NotaAPC("0000");
-    auto D = Analizza(TestoFinale());   // the page starts on "Esente"
+    auto D = Analizza(TestoNota());   // the page starts on "Esente"
     EXPECT_EQ(Prop(D->document_element(), "esente"), "true");
     EXPECT_EQ(Prop(D->document_element(), "importocf"), "");
 }
@@ -220,7 +220,7 @@ TEST(PagineEsecuzioni, PagineDelPercorsoDellaNota)
                 {"APC", "", "0000", false, false, false, true, true},
                 {"APC", "", "0002", false, false, false, true, false}};
     for (const auto &C : Casi) {
-        NuovaNota(C.Sistema, C.Oggetto);
+        NotaDelCreditore(C.Sistema, C.Oggetto);
         gNIRTipoApertura = C.Apertura;
         const TRecordEsecuzioni E = RecordEsecuzioniDaModello();
         EXPECT_EQ(E.Titoli.has_value(), C.Titoli) << C.Sistema << C.Oggetto;

@@ -1,6 +1,7 @@
 // The window control: what it shows on screen reads back as its text.
 #include "KoPDF417View.h"
-#include "Lettore.h"
+#include "DatiProva.h"
+#include "LettoreBarcode.h"
 
 #include <QPixmap>
 
@@ -16,7 +17,7 @@ TEST(PDF417Vista, MostraIlSimboloAdattatoAllaFinestra)
         const QImage img = vista.grab().toImage();
         ASSERT_EQ(img.size(), dim);
         EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 255));
-        const auto l = Leggi(img);
+        const auto l = LeggiSimbolo(img);
         ASSERT_TRUE(l);
         EXPECT_EQ(l->Dati, vista.Barcode().Code);
     }
@@ -26,7 +27,7 @@ TEST(PDF417Vista, MostraIlSimboloAdattatoAllaFinestra)
     const QImage img = vista.grab().toImage();
     EXPECT_EQ(qGray(img.pixel(10, 10)), 0);
     EXPECT_EQ(qGray(img.pixel(9, 10)), 255);
-    const auto l = Leggi(img);
+    const auto l = LeggiSimbolo(img);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->Dati, vista.Barcode().Code);
 }

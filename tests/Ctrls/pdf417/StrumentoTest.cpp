@@ -1,5 +1,6 @@
 // The command-line writer, run as a user runs it.
-#include "Lettore.h"
+#include "DatiProva.h"
+#include "LettoreBarcode.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ TEST(PDF417Strumento, ScriveLeImmaginiDellaNota)
         QImage img(QDir(uscita).filePath(QStringLiteral("DAZAVUZI%1.bmp").arg(i)), "BMP");
         ASSERT_EQ(img.format(), QImage::Format_Indexed8);
         ASSERT_EQ(img.size(), QSize(240, 130));
-        const auto l = Leggi(img, 1, 0, true);
+        const auto l = LeggiSimbolo(img, 1, 0, true);
         ASSERT_TRUE(l);
         riletto += l->Dati;
     }

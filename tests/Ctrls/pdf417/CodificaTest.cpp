@@ -2,7 +2,8 @@
 // for every symbol, against zxing-cpp reading it back.
 #include "KoBarCodePDF417.h"
 #include "KoPDF417.h"
-#include "Lettore.h"
+#include "DatiProva.h"
+#include "LettoreBarcode.h"
 
 #include <QImage>
 
@@ -14,7 +15,7 @@ namespace {
 
 QByteArray LettoOVuoto(TPDF417 &B)
 {
-    const auto l = Leggi(ImmagineNaturale(B));
+    const auto l = LeggiSimbolo(ImmagineNaturale(B));
     return l ? l->Dati : QByteArray("<non letto>");
 }
 
@@ -151,7 +152,7 @@ TEST(PDF417Codifica, OgniLunghezzaOgniByteSiRilegge)
                 dati[v] = char(v);
         const QImage img = DisegnaBarcode(dati, 240, 130);
         for (auto [scala, puro] : {std::pair{1, true}, {2, false}}) {
-            const auto l = Leggi(img, scala, 0, puro);
+            const auto l = LeggiSimbolo(img, scala, 0, puro);
             ASSERT_TRUE(l) << "length " << len << " scale " << scala;
             ASSERT_EQ(l->Dati, dati) << "length " << len << " scale " << scala;
         }
@@ -374,7 +375,7 @@ TEST(PDF417Codifica, SimboliTroncati)
             QImage img = ImmagineNaturale(b), pieno = ImmagineNaturale(intero);
             // One module of stop bar instead of the right indicator and the stop.
             EXPECT_EQ(b.CurrentX(), intero.CurrentX() - 17 - 18 + 1);
-            const auto l = Leggi(img, 2);
+            const auto l = LeggiSimbolo(img, 2);
             ASSERT_TRUE(l);
             EXPECT_EQ(l->Dati, b.Code);
         }
@@ -408,7 +409,7 @@ TEST(PDF417Codifica, SerieMacroPDF417)
         EXPECT_EQ(b.Rows(), 15);
         const TVector &cw = b.Codewords();
         EXPECT_EQ(cw[size_t(cw[0] - 1)] == 922, s == n - 1) << "terminator only on the last";
-        const auto l = Leggi(ImmagineNaturale(b));
+        const auto l = LeggiSimbolo(ImmagineNaturale(b));
         ASSERT_TRUE(l);
         EXPECT_EQ(l->SequenceIndex, s);
         EXPECT_EQ(l->SequenceSize, n);
@@ -428,7 +429,7 @@ TEST(PDF417Codifica, MacroPDF417UltimoSegmentoSenzaConteggio)
     ASSERT_TRUE(b.BuildCodewords());
     const TVector &cw = b.Codewords();
     EXPECT_EQ(cw[size_t(cw[0] - 1)], 922);
-    const auto l = Leggi(ImmagineNaturale(b));
+    const auto l = LeggiSimbolo(ImmagineNaturale(b));
     ASSERT_TRUE(l);
     EXPECT_EQ(l->Dati, b.Code);
     EXPECT_EQ(l->SequenceIndex, 3);

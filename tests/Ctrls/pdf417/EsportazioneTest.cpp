@@ -1,7 +1,8 @@
 // The note's barcode images as the print pipeline writes them: pieces, files,
 // 8-bit BMP format, and errors.
 #include "KoBarCodePDF417.h"
-#include "Lettore.h"
+#include "DatiProva.h"
+#include "LettoreBarcode.h"
 
 #include <QDate>
 #include <QDir>
@@ -153,13 +154,13 @@ TEST(PDF417Esportazione, FileBmpDaOttoBitPerPezzo)
             // 2 or 3 it reads it as a scanned picture too.
             const QByteArray pezzo = sorgente.mid((i - 1) * 500, 500);
             for (auto [scala, puro] : {std::pair{1, true}, {2, false}, {3, false}, {2, true}}) {
-                const auto l = Leggi(f.Img, scala, 0, puro);
+                const auto l = LeggiSimbolo(f.Img, scala, 0, puro);
                 ASSERT_TRUE(l) << "scale " << scala << " pure " << puro;
                 EXPECT_EQ(l->Dati, pezzo) << "scale " << scala << " pure " << puro;
             }
             // Full-height symbols also read at their own size as a picture.
             if (righe == 43) {
-                const auto l = Leggi(f.Img);
+                const auto l = LeggiSimbolo(f.Img);
                 ASSERT_TRUE(l);
                 EXPECT_EQ(l->Dati, pezzo);
             }
@@ -191,7 +192,7 @@ TEST(PDF417Esportazione, UnaNotaSiRileggeByteperByte)
         ASSERT_EQ(n, (c.Testo.size() + 499) / 500) << errore.toStdString();
         QByteArray riletto;
         for (int i = 1; i <= n; ++i) {
-            const auto l = Leggi(LeggiFile(dir.filePath(QStringLiteral("DAZAVUZI%1.bmp").arg(i))).Img,
+            const auto l = LeggiSimbolo(LeggiFile(dir.filePath(QStringLiteral("DAZAVUZI%1.bmp").arg(i))).Img,
                                  1, 0, true);
             ASSERT_TRUE(l) << "image " << i;
             riletto += l->Dati;
@@ -256,7 +257,7 @@ TEST(PDF417Esportazione, Errori)
     QStringList rimasti = QDir(dir.path()).entryList(QDir::Files);
     rimasti.sort();
     EXPECT_EQ(rimasti, QStringList({"X1.bmp", "file"}));
-    const auto l = Leggi(LeggiFile(dir.filePath(QStringLiteral("X1.bmp"))).Img);
+    const auto l = LeggiSimbolo(LeggiFile(dir.filePath(QStringLiteral("X1.bmp"))).Img);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->Dati, sorgente.left(500));
 }

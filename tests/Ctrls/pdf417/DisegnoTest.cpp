@@ -1,7 +1,8 @@
 // Pixels of a painted symbol: geometry, margins, shaving, colours, and the two
 // painting paths (QPainter and 8-bit image) agreeing with each other.
 #include "KoPDF417.h"
-#include "Lettore.h"
+#include "DatiProva.h"
+#include "LettoreBarcode.h"
 
 #include <QImage>
 #include <QPainter>
@@ -86,7 +87,7 @@ TEST(PDF417Disegno, GeometriaDellaRigaEDelSimbolo)
         EXPECT_EQ(Scuri(img, QRect(b.CurrentX(), 0, 50, 900)), 0);
         EXPECT_EQ(Scuri(img, QRect(0, b.CurrentY() + h - c.AltezzaRiga + 1, 1200, 100)), 0);
         EXPECT_GT(Scuri(img, QRect(0, b.CurrentY() + h - c.AltezzaRiga, 1200, 1)), 0);
-        const auto l = Leggi(img.copy(3, 2, 1000, 800), 1, 10);
+        const auto l = LeggiSimbolo(img.copy(3, 2, 1000, 800), 1, 10);
         ASSERT_TRUE(l);
         EXPECT_EQ(l->Dati, b.Code);
     }
@@ -119,7 +120,7 @@ TEST(PDF417Disegno, RasaturaOrizzontale)
         EXPECT_EQ(Scuri(img, QRect(27, 0, 3, 1)), c.LarghezzaSeconda);
         EXPECT_TRUE(Scuro(img, 27, 0));
         if (c.Rasatura <= 1) {
-            const auto l = Leggi(img, 1, 10);
+            const auto l = LeggiSimbolo(img, 1, 10);
             ASSERT_TRUE(l);
             EXPECT_EQ(l->Dati, b.Code);
         }
@@ -161,7 +162,7 @@ TEST(PDF417Disegno, ColoriDelControllo)
     b.paintBarcode(img);
     EXPECT_EQ(img.pixel(0, 0), qRgb(255, 255, 0));
     EXPECT_EQ(img.pixel(b.LeftMargin, b.TopMargin), qRgb(0, 0, 160));
-    const auto l = Leggi(img);
+    const auto l = LeggiSimbolo(img);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->Dati, b.Code);
 }
@@ -180,7 +181,7 @@ TEST(PDF417Disegno, IlMessaggioSostituisceIlSimbolo)
         EXPECT_EQ(qGray(img.pixel(5, 5)), 255);
         EXPECT_GT(Scuri(img, QRect(20, 20, 300, 30)), 20);
         EXPECT_EQ(Scuri(img, QRect(0, 0, 20, 300)), 0);
-        EXPECT_FALSE(Leggi(img));
+        EXPECT_FALSE(LeggiSimbolo(img));
     }
 }
 
@@ -208,7 +209,7 @@ TEST(PDF417Disegno, PaintDelControllo)
     const double scala = 600.0 / (b.CurrentX() + b.LeftMargin);
     EXPECT_NEAR(sinistra, 10 * scala, scala + 1);
     EXPECT_NEAR(599 - destra, 10 * scala, scala + 1);
-    auto l = Leggi(adattata);
+    auto l = LeggiSimbolo(adattata);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->Dati, b.Code);
 
@@ -222,7 +223,7 @@ TEST(PDF417Disegno, PaintDelControllo)
     QImage diretta(600, 300, QImage::Format_RGB32);
     b.paintBarcode(diretta);
     EXPECT_EQ(naturale, diretta);
-    l = Leggi(naturale);
+    l = LeggiSimbolo(naturale);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->Dati, b.Code);
 

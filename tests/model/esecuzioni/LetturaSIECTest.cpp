@@ -1,5 +1,5 @@
 // Reopening saved enforcement notes written by hand: what is read, what is dropped.
-#include "FixtureEsecuzioni.h"
+#include "XmlEsecuzioni.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The document form of an enforcement note, read back with pugixml.
-#include "FixtureEsecuzioni.h"
+#include "XmlEsecuzioni.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ class ProprietaRadice : public ::testing::TestWithParam<TCasoRadice> {};
 
 TEST_P(ProprietaRadice, NomiEOrdineSecondoLOggetto)
 {
-    NuovaNota("SIEC", GetParam().Oggetto);
-    AggiungiParte(tpAttore, Parte("ROSSI", "MARIO"));
-    auto D = Analizza(TestoFinale());
+    NotaDelCreditore("SIEC", GetParam().Oggetto);
+    AggiungiParte(tpAttore, Persona("ROSSI", "MARIO"));
+    auto D = Analizza(TestoNota());
     const pugi::xml_node R = D->document_element();
     EXPECT_STREQ(R.name(), "document");
     EXPECT_STREQ(R.attribute("class").value(), "params");
@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScritturaSIEC, TipiEValoriDellaRadice)
 {
-    NuovaNota("SIEC", "510002");
+    NotaDelCreditore("SIEC", "510002");
     gNIRValoreControversia = Currency::FromInt(1);
-    TRecordNota N = NotaDaModello();
+    TRecordNota N = PagineDellaNota();
     N.AttoIntroduttivo->Valore = Currency::FromRaw(12345600);   // the page's value wins
     TDatePrecetto &P = N.DateVersamento->DatePrecetto;
     P.DataNotificaPrecetto = "20240105";
@@ -60,7 +60,7 @@ TEST(ScritturaSIEC, TipiEValoriDellaRadice)
     P.DataNotificaPignoramento = "20240210";
     P.DataEsecuzionePignoramento = "20240209";
     P.DataNotificaPignoramentoTerzo = "20240211";
-    auto D = Analizza(TestoFinale(N));
+    auto D = Analizza(TestoNota(N));
     const pugi::xml_node R = D->document_element();
     EXPECT_EQ(Prop(R, "valorecausa"), "1234.56");
     EXPECT_EQ(TipoProp(R, "valorecausa"), "float");
@@ -81,10 +81,10 @@ TEST(ScritturaSIEC, TipiEValoriDellaRadice)
 TEST(ScritturaSIEC, PignoramentoMobiliareScriveLaDataDiEsecuzione)
 {
     for (const char *Oggetto : {"510001", "610001"}) {
-        NuovaNota("SIEC", Oggetto);
+        NotaDelCreditore("SIEC", Oggetto);
         gNIRDatePrecetto.DataNotificaPignoramento = "20240210";
         gNIRDatePrecetto.DataEsecuzionePignoramento = "20240209";
-        auto D = Analizza(TestoFinale());
+        auto D = Analizza(TestoNota());
         EXPECT_EQ(Prop(D->document_element(), "datanotificapignoramento"),
                   QString(Oggetto) == "510001" ? "09/02/2024" : "10/02/2024")
             << Oggetto;
@@ -93,8 +93,8 @@ TEST(ScritturaSIEC, PignoramentoMobiliareScriveLaDataDiEsecuzione)
 
 TEST(ScritturaSIEC, NotaVuotaComeCDATAEProprietaSenzaValoreVuote)
 {
-    NuovaNota("SIEC", "140999");
-    const QByteArray T = TestoFinale();
+    NotaDelCreditore("SIEC", "140999");
+    const QByteArray T = TestoNota();
     EXPECT_TRUE(T.contains("\n<property name=\"note\" type=\"memo\"><![CDATA[]]></property>\n"));
     EXPECT_TRUE(T.contains("\n<property name=\"dataiscrizione\" type=\"date\"/>\n"));
     EXPECT_FALSE(T.contains("  <")) << "the final text carries no indentation";
@@ -114,11 +114,11 @@ class ContributoSIEC : public ::testing::TestWithParam<TCasoContributo> {};
 TEST_P(ContributoSIEC, EsenteOImporto)
 {
     const TCasoContributo &C = GetParam();
-    NuovaNota("SIEC", C.Oggetto);
-    TRecordNota N = NotaDaModello();
+    NotaDelCreditore("SIEC", C.Oggetto);
+    TRecordNota N = PagineDellaNota();
     N.DateVersamento->ContribUni.Tipo = C.Tipo;
     N.DateVersamento->ContribUni.Importo = Currency::FromRaw(C.Importo);
-    auto D = Analizza(TestoFinale(N));
+    auto D = Analizza(TestoNota(N));
     const pugi::xml_node R = D->document_element();
     EXPECT_EQ(NomiProp(R).contains("esentecontributounificato"), C.Presente);
     EXPECT_EQ(NomiProp(R).contains("importocontributounificato"), C.Presente);
@@ -142,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Two creditors, two debtors, a custodian and a third party.
 void NotaConSeiParti(const char *Oggetto, const char *Depositante)
 {
-    NuovaNota("SIEC", Oggetto);
+    NotaDelCreditore("SIEC", Oggetto);
     gNIRCodTipoParte = Depositante;
-    TValoriParte P = Parte("ROSSI", "MARIO");
+    TValoriParte P = Persona("ROSSI", "MARIO");
     P.DataNascita = "19800201";
     P.LuogoNascita = "ROMA";
     P.Indirizzo = "VIA APPIA 4";
@@ -153,18 +153,18 @@ void NotaConSeiParti(const char *Oggetto, const char *Depositante)
     P.CodiceFiscale = "RSSMRA80B01H501U";
     P.EMail = "non@scritta.it";
     AggiungiParte(tpAttore, P);
-    AggiungiParte(tpAttore, Parte("BANCA SPA", "", "SOC"));
-    AggiungiParte(tpConvenuto, Parte("VERDI", "ANNA"));
-    AggiungiParte(tpConvenuto, Parte("NERI SRL", "", "SOC"));
-    AggiungiParte(tpCustode, Parte("GIALLI", "PIO"));
-    AggiungiParte(tpTerzoPignorato, Parte("BLU", "ADA"));
+    AggiungiParte(tpAttore, Persona("BANCA SPA", "", "SOC"));
+    AggiungiParte(tpConvenuto, Persona("VERDI", "ANNA"));
+    AggiungiParte(tpConvenuto, Persona("NERI SRL", "", "SOC"));
+    AggiungiParte(tpCustode, Persona("GIALLI", "PIO"));
+    AggiungiParte(tpTerzoPignorato, Persona("BLU", "ADA"));
     AggiungiAvvocato("BIANCHI");
 }
 
 TEST(ScritturaSIEC, PartiNumerateConIlLoroTipo)
 {
     NotaConSeiParti("610001", "AT");
-    auto D = Analizza(TestoFinale());
+    auto D = Analizza(TestoNota());
     const pugi::xml_node G = Gruppo(D->document_element(), "parti");
     EXPECT_EQ(Docid(G), QStringList({"1", "2", "3", "4", "5", "6"}));
     QStringList Tipi, Cognomi;
@@ -201,7 +201,7 @@ TEST_P(RiferimentiParti, LinkAvvocatiERefParte)
 {
     const TCasoRiferimenti &C = GetParam();
     NotaConSeiParti(C.Oggetto, C.Depositante);
-    auto D = Analizza(TestoFinale());
+    auto D = Analizza(TestoNota());
     const pugi::xml_node G = Gruppo(D->document_element(), "parti");
     for (const pugi::xml_node &P : G.children("document")) {
         const QString Id = P.attribute("docid").value();
@@ -226,22 +226,22 @@ INSTANTIATE_TEST_SUITE_P(Casi, RiferimentiParti,
 
 TEST(ScritturaSIEC, ParteSenzaCognomeNonScritta)
 {
-    NuovaNota("SIEC", "140999");
-    AggiungiParte(tpAttore, Parte("ROSSI"));
-    AggiungiParte(tpConvenuto, Parte("VERDI"));
-    AggiungiParte(tpConvenuto, Parte("", "SENZA COGNOME"));
-    AggiungiParte(tpConvenuto, Parte("NERI"));
-    auto D = Analizza(TestoFinale());
+    NotaDelCreditore("SIEC", "140999");
+    AggiungiParte(tpAttore, Persona("ROSSI"));
+    AggiungiParte(tpConvenuto, Persona("VERDI"));
+    AggiungiParte(tpConvenuto, Persona("", "SENZA COGNOME"));
+    AggiungiParte(tpConvenuto, Persona("NERI"));
+    auto D = Analizza(TestoNota());
     // The nameless debtor keeps its number: the others are not renumbered.
     EXPECT_EQ(Docid(Gruppo(D->document_element(), "parti")), QStringList({"1", "2", "4"}));
 }
 
 TEST(ScritturaSIEC, CustodeETerzoSoloQuandoCiSono)
 {
-    NuovaNota("SIEC", "140999");
-    AggiungiParte(tpAttore, Parte("ROSSI"));
-    AggiungiParte(tpConvenuto, Parte("VERDI"));
-    auto D = Analizza(TestoFinale());
+    NotaDelCreditore("SIEC", "140999");
+    AggiungiParte(tpAttore, Persona("ROSSI"));
+    AggiungiParte(tpConvenuto, Persona("VERDI"));
+    auto D = Analizza(TestoNota());
     EXPECT_EQ(Docid(Gruppo(D->document_element(), "parti")), QStringList({"1", "2"}));
 }
 
@@ -249,12 +249,12 @@ TEST(ScritturaSIEC, CustodeETerzoSoloQuandoCiSono)
 
 TEST(ScritturaSIEC, AvvocatiEILoroLink)
 {
-    NuovaNota("SIEC", "140999");
-    AggiungiParte(tpAttore, Parte("ROSSI"));
+    NotaDelCreditore("SIEC", "140999");
+    AggiungiParte(tpAttore, Persona("ROSSI"));
     AggiungiAvvocato("PRIMO");
     AggiungiAvvocato("SECONDO");
     AggiungiAvvocato("TERZO");
-    auto D = Analizza(TestoFinale());
+    auto D = Analizza(TestoNota());
     const pugi::xml_node R = D->document_element();
     const pugi::xml_node A = Gruppo(R, "avvocati");
     EXPECT_EQ(Docid(A), QStringList({"1", "2", "3"}));
@@ -285,9 +285,9 @@ TEST(ScritturaSIEC, AvvocatiEILoroLink)
 
 TEST(ScritturaSIEC, NotaSenzaAvvocati)
 {
-    NuovaNota("SIEC", "140999");
-    AggiungiParte(tpAttore, Parte("ROSSI"));
-    const QByteArray T = TestoFinale();
+    NotaDelCreditore("SIEC", "140999");
+    AggiungiParte(tpAttore, Persona("ROSSI"));
+    const QByteArray T = TestoNota();
     EXPECT_TRUE(T.contains("\n<subDocuments class=\"avvocati\"/>\n")) << T.toStdString();
     EXPECT_FALSE(T.contains("linkavvocati"));
 }
@@ -296,13 +296,13 @@ TEST(ScritturaSIEC, NotaSenzaAvvocati)
 
 TEST(ScritturaSIEC, TitoliConCodiceECreditore)
 {
-    NuovaNota("SIEC", "510001");
-    const QString A1 = AggiungiParte(tpAttore, Parte("ROSSI"));
-    const QString A2 = AggiungiParte(tpAttore, Parte("BANCA SPA", "", "SOC"));
-    AggiungiParte(tpConvenuto, Parte("VERDI"));
+    NotaDelCreditore("SIEC", "510001");
+    const QString A1 = AggiungiParte(tpAttore, Persona("ROSSI"));
+    const QString A2 = AggiungiParte(tpAttore, Persona("BANCA SPA", "", "SOC"));
+    AggiungiParte(tpConvenuto, Persona("VERDI"));
     AggiungiTitolo(A2, 7, "Decreto n. 12/2023");   // "3" Decreto ingiuntivo
     AggiungiTitolo(A1, 0, "Assegno");               // "11"
-    auto D = Analizza(TestoFinale());
+    auto D = Analizza(TestoNota());
     const pugi::xml_node T = Gruppo(D->document_element(), "titoli");
     EXPECT_EQ(Docid(T), QStringList({"1", "2"}));
     const pugi::xml_node T1 = T.child("document");
@@ -323,22 +323,22 @@ TEST(ScritturaSIEC, TitoliSoloPerIPignoramentiEConLaPagina)
     } Casi[] = {{"510001", true, true}, {"510002", true, true}, {"610001", true, true},
                 {"140999", true, false}, {"510001", false, false}};
     for (const auto &C : Casi) {
-        NuovaNota("SIEC", C.Oggetto);
-        AggiungiTitolo(AggiungiParte(tpAttore, Parte("ROSSI")), 0, "Assegno");
-        TRecordNota N = NotaDaModello();
+        NotaDelCreditore("SIEC", C.Oggetto);
+        AggiungiTitolo(AggiungiParte(tpAttore, Persona("ROSSI")), 0, "Assegno");
+        TRecordNota N = PagineDellaNota();
         N.Esecuzioni.Titoli = C.Pagina ? std::optional<TRecordTitoli>(TRecordTitoli{}) : std::nullopt;
-        auto D = Analizza(TestoFinale(N));
+        auto D = Analizza(TestoNota(N));
         EXPECT_EQ(bool(Gruppo(D->document_element(), "titoli")), C.Atteso) << C.Oggetto << C.Pagina;
     }
 }
 
 TEST(ScritturaSIEC, TitoloDiUnCreditoreScomparsoFermaLaScrittura)
 {
-    NuovaNota("SIEC", "510001");
-    AggiungiParte(tpAttore, Parte("ROSSI"));
+    NotaDelCreditore("SIEC", "510001");
+    AggiungiParte(tpAttore, Persona("ROSSI"));
     AggiungiTitolo("AT9", 0, "Assegno");
     try {
-        TestoFinale();
+        TestoNota();
         FAIL() << "no error";
     } catch (const EKoError &E) {
         EXPECT_EQ(E.Messaggio(), "Valore AT9 non ritrovato in GetCodArNIRParte");
@@ -349,17 +349,17 @@ TEST(ScritturaSIEC, TitoloDiUnCreditoreScomparsoFermaLaScrittura)
 
 TEST(ScritturaSIEC, DirittiSuImmobiliSottoIlLoroDebitore)
 {
-    NuovaNota("SIEC", "610001");
-    const QString Cred = AggiungiParte(tpAttore, Parte("ROSSI"));
-    const QString Deb1 = AggiungiParte(tpConvenuto, Parte("VERDI"));
-    const QString Deb2 = AggiungiParte(tpConvenuto, Parte("NERI"));
+    NotaDelCreditore("SIEC", "610001");
+    const QString Cred = AggiungiParte(tpAttore, Persona("ROSSI"));
+    const QString Deb1 = AggiungiParte(tpConvenuto, Persona("VERDI"));
+    const QString Deb2 = AggiungiParte(tpConvenuto, Persona("NERI"));
     const QString B1 = AggiungiBeneImmobile("Appartamento");
     const QString B2 = AggiungiBeneImmobile("Box");
     AggiungiDiritto(Deb2, B2, 11, "1", "2");     // "8" Usufrutto
     AggiungiDiritto(Cred, B1, 0);                // a creditor holds no right in the note
     AggiungiDiritto(Deb2, QString(), 3, "3", "2");  // "2a", names no good
     (void)Deb1;
-    auto D = Analizza(TestoFinale());
+    auto D = Analizza(TestoNota());
     const pugi::xml_node G = Gruppo(D->document_element(), "parti");
     EXPECT_FALSE(Gruppo(Nodo(G, "document[@docid='2']"), "diritti"));
     const pugi::xml_node Dir = Gruppo(Nodo(G, "document[@docid='3']"), "diritti");
@@ -376,13 +376,13 @@ TEST(ScritturaSIEC, DirittiSuImmobiliSottoIlLoroDebitore)
     EXPECT_EQ(Prop(R2, "refbene"), "");
     EXPECT_EQ(Prop(R2, "tipodiritto"), "2a");
     EXPECT_FALSE(R1.child("refparte"));
-    EXPECT_EQ(QByteArray(TestoFinale()).count("<subDocuments class=\"diritti\">"), 1);
+    EXPECT_EQ(QByteArray(TestoNota()).count("<subDocuments class=\"diritti\">"), 1);
 }
 
 TEST(ScritturaSIEC, DatiCatastaliDentroIlLoroBene)
 {
-    NuovaNota("SIEC", "610001");
-    AggiungiParte(tpConvenuto, Parte("VERDI"));
+    NotaDelCreditore("SIEC", "610001");
+    AggiungiParte(tpConvenuto, Persona("VERDI"));
     const QString B1 = AggiungiBeneImmobile("Appartamento");
     AggiungiBeneImmobile("Box");
     AggiungiCatasto(B1, "10");
@@ -393,7 +393,7 @@ TEST(ScritturaSIEC, DatiCatastaliDentroIlLoroBene)
     gNIRArCatasto[2].Subalterno = "4";
     gNIRArCatasto[2].Subalterno2 = "5";
     gNIRArCatasto[2].GraffatoCon = "6";
-    const QByteArray T = TestoFinale();
+    const QByteArray T = TestoNota();
     auto D = Analizza(T);
     const pugi::xml_node Beni = Gruppo(D->document_element(), "beni");
     EXPECT_EQ(Docid(Beni), QStringList({"1", "2"}));
@@ -409,9 +409,9 @@ TEST(ScritturaSIEC, DatiCatastaliDentroIlLoroBene)
     EXPECT_TRUE(T.contains("\n<subDocuments class=\"datibene\"/>\n</document>\n</subDocuments>\n"));
     EXPECT_FALSE(T.contains("<![CDATA[99]]>") || T.contains(">99<"));
 
-    TRecordNota N = NotaDaModello();
+    TRecordNota N = PagineDellaNota();
     N.Esecuzioni.Catasto.reset();
-    EXPECT_FALSE(TestoFinale(N).contains("datibene"));
+    EXPECT_FALSE(TestoNota(N).contains("datibene"));
 }
 
 struct TCasoImmobile {
@@ -425,12 +425,12 @@ class ProprietaImmobile : public ::testing::TestWithParam<TCasoImmobile> {};
 
 TEST_P(ProprietaImmobile, Valore)
 {
-    NuovaNota("SIEC", "610001");
-    AggiungiParte(tpConvenuto, Parte("VERDI"));
+    NotaDelCreditore("SIEC", "610001");
+    AggiungiParte(tpConvenuto, Persona("VERDI"));
     AggiungiBeneImmobile("Primo");
     AggiungiBeneImmobile("Secondo");
     GetParam().Prepara(gNIRArBeniImmobil[1]);
-    auto D = Analizza(TestoFinale());
+    auto D = Analizza(TestoNota());
     const pugi::xml_node B = Nodo(D->document_element(), "subDocuments[@class='beni']/document[@docid='2']");
     EXPECT_EQ(Prop(B, GetParam().Proprieta), GetParam().Atteso);
 }
@@ -466,30 +466,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScritturaSIEC, ImmobiliSoloPerIlPignoramentoImmobiliare)
 {
-    NuovaNota("SIEC", "610001");
+    NotaDelCreditore("SIEC", "610001");
     AggiungiBeneImmobile("Appartamento");
-    TRecordNota N = NotaDaModello();
-    EXPECT_TRUE(TestoFinale(N).contains("<subDocuments class=\"beni\">"));
+    TRecordNota N = PagineDellaNota();
+    EXPECT_TRUE(TestoNota(N).contains("<subDocuments class=\"beni\">"));
     N.Esecuzioni.BeniImmobil.reset();
-    EXPECT_FALSE(TestoFinale(N).contains("<subDocuments class=\"beni\">"));
+    EXPECT_FALSE(TestoNota(N).contains("<subDocuments class=\"beni\">"));
     gNIRCodOggetto = "510001";
-    EXPECT_FALSE(TestoFinale().contains("<subDocuments class=\"beni\">"));
+    EXPECT_FALSE(TestoNota().contains("<subDocuments class=\"beni\">"));
 }
 
 // ---------------------------------------------------------------- movable goods
 
 TEST(ScritturaSIEC, MobiliPressoTerziDirittiAlTerzo)
 {
-    NuovaNota("SIEC", "510002");
-    AggiungiParte(tpAttore, Parte("ROSSI"));
-    const QString Deb = AggiungiParte(tpConvenuto, Parte("VERDI"));
-    const QString T1 = AggiungiParte(tpTerzoPignorato, Parte("BANCA UNO", "", "SOC"));
-    const QString T2 = AggiungiParte(tpTerzoPignorato, Parte("BANCA DUE", "", "SOC"));
+    NotaDelCreditore("SIEC", "510002");
+    AggiungiParte(tpAttore, Persona("ROSSI"));
+    const QString Deb = AggiungiParte(tpConvenuto, Persona("VERDI"));
+    const QString T1 = AggiungiParte(tpTerzoPignorato, Persona("BANCA UNO", "", "SOC"));
+    const QString T2 = AggiungiParte(tpTerzoPignorato, Persona("BANCA DUE", "", "SOC"));
     AggiungiBeneMobile(T2, 11, "Stipendio", Currency::FromInt(1500));   // "24"
     AggiungiBeneMobile(T1, 13, "Conto corrente");                       // "6", value zero
     AggiungiBeneMobile(T2, 6, "Auto");                                  // "8"
     AggiungiBeneMobile(Deb, 6, "Di un debitore");                       // not a third party here
-    auto D = Analizza(TestoFinale());
+    auto D = Analizza(TestoNota());
     const pugi::xml_node R = D->document_element();
 
     const pugi::xml_node Beni = Gruppo(R, "beni");
@@ -522,12 +522,12 @@ TEST(ScritturaSIEC, MobiliPressoTerziDirittiAlTerzo)
 
 TEST(ScritturaSIEC, MobiliPressoIlDebitoreDirittiAlDebitore)
 {
-    NuovaNota("SIEC", "510001");
-    AggiungiParte(tpAttore, Parte("ROSSI"));
-    const QString Deb = AggiungiParte(tpConvenuto, Parte("VERDI"));
-    AggiungiParte(tpTerzoPignorato, Parte("BANCA UNO", "", "SOC"));
+    NotaDelCreditore("SIEC", "510001");
+    AggiungiParte(tpAttore, Persona("ROSSI"));
+    const QString Deb = AggiungiParte(tpConvenuto, Persona("VERDI"));
+    AggiungiParte(tpTerzoPignorato, Persona("BANCA UNO", "", "SOC"));
     AggiungiBeneMobile(Deb, 6, "Auto");
-    auto D = Analizza(TestoFinale());
+    auto D = Analizza(TestoNota());
     const pugi::xml_node G = Gruppo(D->document_element(), "parti");
     EXPECT_EQ(Docid(Gruppo(Nodo(G, "document[@docid='2']"), "diritti")), QStringList({"1"}));
     EXPECT_FALSE(Gruppo(Nodo(G, "document[@docid='3']"), "diritti"));
@@ -538,15 +538,15 @@ TEST(ScritturaSIEC, MobiliPressoIlDebitoreDirittiAlDebitore)
 // A small note whole, as the court's reader receives it.
 TEST(ScritturaSIEC, TestoFinaleDiUnaNotaPiccola)
 {
-    NuovaNota("SIEC", "510002");
+    NotaDelCreditore("SIEC", "510002");
     gNIRValoreControversia = Currency::FromInt(1000);
     gNIRDatePrecetto.DataNotificaPrecetto = "20240105";
     gNIRDatePrecetto.ImportoPrecetto = Currency::FromInt(1000);
     gNIRContribUni.Tipo = 1;
     gNIRContribUni.Importo = Currency::FromInt(43);
-    AggiungiParte(tpAttore, Parte("ROSSÌ", "MARIA"));
-    const QString T = AggiungiParte(tpTerzoPignorato, Parte("BANCA", "", "SOC"));
-    AggiungiParte(tpConvenuto, Parte("VERDI", "ANNA"));
+    AggiungiParte(tpAttore, Persona("ROSSÌ", "MARIA"));
+    const QString T = AggiungiParte(tpTerzoPignorato, Persona("BANCA", "", "SOC"));
+    AggiungiParte(tpConvenuto, Persona("VERDI", "ANNA"));
     AggiungiAvvocato("BIANCHI");
     AggiungiBeneMobile(T, 13, "Conto");
     AggiungiTitolo(gNIRAttorePrinc.IdParte, 16, "Sentenza & C.");
@@ -654,7 +654,7 @@ TEST(ScritturaSIEC, TestoFinaleDiUnaNotaPiccola)
         "</document>\n"
         "</subDocuments>\n"
         "</document>\n";
-    const QByteArray Scritto = TestoFinale();
+    const QByteArray Scritto = TestoNota();
     EXPECT_EQ(Scritto.toStdString(), Atteso.toStdString());
     Analizza(Scritto);
 }
@@ -667,10 +667,10 @@ namespace {
 // where they go, and stay out of the note until appended.
 TEST(ScritturaSIEC, DocumentiDellePagineConIlLoroRiferimento)
 {
-    NuovaNota("SIEC", "610001");
-    AggiungiParte(tpAttore, Parte("ROSSI"));
-    AggiungiParte(tpConvenuto, Parte("VERDI"));
-    const QString Deb = AggiungiParte(tpConvenuto, Parte("NERI"));
+    NotaDelCreditore("SIEC", "610001");
+    AggiungiParte(tpAttore, Persona("ROSSI"));
+    AggiungiParte(tpConvenuto, Persona("VERDI"));
+    const QString Deb = AggiungiParte(tpConvenuto, Persona("NERI"));
     AggiungiBeneImmobile("Casa");
     const QString B2 = AggiungiBeneImmobile("Box");
     AggiungiCatasto(B2, "10");
@@ -692,7 +692,7 @@ TEST(ScritturaSIEC, DocumentiDellePagineConIlLoroRiferimento)
     EXPECT_TRUE(WriteXmlToString(Doc.get()).contains("<refparte name=\"refparte\" type=\"string\">3</refparte>"));
 
     gNIRCodOggetto = "510002";
-    const QString T = AggiungiParte(tpTerzoPignorato, Parte("BANCA"));
+    const QString T = AggiungiParte(tpTerzoPignorato, Persona("BANCA"));
     AggiungiBeneMobile(T, 6, "Auto");
     GeneraCodiciArNIRParti(true);
     EXPECT_STREQ(GetBeneMobileXML(*Doc, 0).child("refparte").text().get(), "4");

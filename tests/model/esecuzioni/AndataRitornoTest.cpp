@@ -2,7 +2,7 @@
 //
 // Insolvency ("APC") notes are not read back at all: reopening one restores only its
 // register and office from the information file, so they have no round trip here.
-#include "FixtureEsecuzioni.h"
+#include "XmlEsecuzioni.h"
 
 #include <QDate>
 #include <QRandomGenerator>
@@ -53,7 +53,7 @@ const QStringList Oggetti = {"510001", "510002", "610001", "511010", "511011", "
 
 TValoriParte ParteCasuale(TGeneratore &G)
 {
-    TValoriParte P = Parte(G.Maiuscolo(), G.Moneta() ? G.Maiuscolo() : QString(),
+    TValoriParte P = Persona(G.Maiuscolo(), G.Moneta() ? G.Maiuscolo() : QString(),
                            CodNatGiur[G.Tra(0, int(CodNatGiur.size()) - 1)]);
     P.DataNascita = G.DataForse();
     P.LuogoNascita = G.Moneta() ? G.Maiuscolo() : QString();
@@ -82,7 +82,7 @@ QStringList Lato(TGeneratore &G, TTipoParteNIR Tipo, int Min, int Max)
 void NotaCasuale(TGeneratore &G)
 {
     const QString Oggetto = G.Uno(Oggetti);
-    NuovaNota("SIEC", Oggetto);
+    NotaDelCreditore("SIEC", Oggetto);
     gNIRCodTipoParte = G.Moneta() ? "AT" : "CO";
     gNIRValoreControversia = G.Importo(2000000);
     TDatePrecetto &D = gNIRDatePrecetto;
@@ -185,15 +185,32 @@ TEST(AndataRitorno, NoteGenerateRiscritteUguali)
         NotaCasuale(G);
         const QString Oggetto = gNIRCodOggetto;
         const TDaAltrove A = Ricorda();
-        const QByteArray Primo = TestoFinale();
+        const QByteArray Primo = TestoNota();
         Analizza(Primo);
         RiapriDa(Primo, A);
-        const QByteArray Secondo = TestoFinale();
+        const QByteArray Secondo = TestoNota();
         ASSERT_EQ(Primo.toStdString(), Secondo.toStdString()) << "seed " << Seme << ", subject "
                                                               << Oggetto.toStdString();
         // A third round changes nothing either: the reader is stable on its own output.
         RiapriDa(Secondo, A);
-        ASSERT_EQ(TestoFinale(), Secondo) << "seed " << Seme;
+        ASSERT_EQ(TestoNota(), Secondo) << "seed " << Seme;
+    }
+}
+
+// The writer reads the note it is given and nothing else: with another note in the
+// model the text is the same, and the model's note is left as it was.
+TEST(AndataRitorno, LaScritturaLeggeSoloLaNotaData)
+{
+    for (quint32 Seme = 1; Seme <= 40; ++Seme) {
+        TGeneratore G(Seme);
+        NotaCasuale(G);
+        const QByteArray Atteso = TestoNota();
+        const TNotaNIR Nota = gNota;
+        const TRecordNota Pagine = PagineDellaNota();
+        NotaCasuale(G);
+        const TNotaNIR Altra = gNota;
+        ASSERT_EQ(GetTestoFinaleNota(Nota, Pagine).toStdString(), Atteso.toStdString()) << "seed " << Seme;
+        EXPECT_TRUE(gNota == Altra) << "seed " << Seme;
     }
 }
 
@@ -211,7 +228,7 @@ TEST(AndataRitorno, ModelloRiletto)
     const int Avvocati = gNIRArAvvocati.size();
     const TDatePrecetto Date = gNIRDatePrecetto;
     const Currency Valore = gNIRValoreControversia;
-    RiapriDa(TestoFinale(), Ricorda());
+    RiapriDa(TestoNota(), Ricorda());
 
     EXPECT_EQ(gNIRValoreControversia, Valore);
     EXPECT_EQ(gNIRDatePrecetto.DataNotificaPrecetto, Date.DataNotificaPrecetto);
@@ -250,7 +267,7 @@ TEST(AndataRitorno, CioCheLaRiaperturaNonRipristina)
     do {
         NotaCasuale(G);
     } while (gNIRCodOggetto != "510002" || gNIRArAvvocati.size() < 2 || gNIRContribUni.Tipo != 2);
-    const QByteArray Testo = TestoFinale();
+    const QByteArray Testo = TestoNota();
     PulisciNIR();
     ResetIdNIR();
     gNIRSistema = "SIEC";
@@ -281,11 +298,11 @@ TEST(AndataRitorno, CioCheLaRiaperturaNonRipristina)
 
 TEST(AndataRitorno, TestoDelClasseDiUnImmobileNonRipristinato)
 {
-    NuovaNota("SIEC", "610001");
-    AggiungiParte(tpConvenuto, Parte("VERDI"));
+    NotaDelCreditore("SIEC", "610001");
+    AggiungiParte(tpConvenuto, Persona("VERDI"));
     AggiungiBeneImmobile("Casa");
     gNIRArBeniImmobil[0].TipoClasse = "A - Appartamento";
-    RiapriDa(TestoFinale(), Ricorda());
+    RiapriDa(TestoNota(), Ricorda());
     ASSERT_EQ(gNIRArBeniImmobil.size(), 1);
     // The pages and the printout work from the index.
     EXPECT_TRUE(gNIRArBeniImmobil[0].TipoClasse.isEmpty());
@@ -301,16 +318,16 @@ namespace {
 TEST(AndataRitorno, UnitaNegozialeDecimaleSopravviveAlleRiaperture)
 {
     for (const char *Unita : {"1.234,5", "0,5", "2"}) {
-        NuovaNota("SIEC", "610001");
-        AggiungiParte(tpConvenuto, Parte("VERDI"));
+        NotaDelCreditore("SIEC", "610001");
+        AggiungiParte(tpConvenuto, Persona("VERDI"));
         AggiungiBeneImmobile("Casa");
         gNIRArBeniImmobil[0].UnitaNegoziale = Unita;
-        const QString Scritta = Prop(Nodo(Analizza(TestoFinale())->document_element(),
+        const QString Scritta = Prop(Nodo(Analizza(TestoNota())->document_element(),
                                           "subDocuments[@class='beni']/document"),
                                      "unitanegoziale");
         for (int Volta = 0; Volta < 2; ++Volta) {
-            RiapriDa(TestoFinale(), Ricorda());
-            const QString Riscritta = Prop(Nodo(Analizza(TestoFinale())->document_element(),
+            RiapriDa(TestoNota(), Ricorda());
+            const QString Riscritta = Prop(Nodo(Analizza(TestoNota())->document_element(),
                                                 "subDocuments[@class='beni']/document"),
                                            "unitanegoziale");
             EXPECT_EQ(Riscritta, Scritta) << Unita << " reopened " << Volta + 1 << " times";

@@ -1,0 +1,11 @@
+// The files and texts of a print, for the tests and the benchmarks.
+#pragma once
+
+#include <QString>
+
+// Two small GIF pictures named ckd.gif and unckd.gif written into Cartella.
+void ScriviImmaginiCheckBox(const QString &Cartella);
+
+// The text between the first occurrence of Da and the next occurrence of A
+// (both excluded); empty when either is missing.
+QString TraFrammenti(const QString &Testo, const QString &Da, const QString &A);

@@ -6,7 +6,7 @@
 #include "KoInterazione.h"
 #include "KoLib.h"
 #include "Src/model/RiaperturaNota.h"
-#include "Src/output/NomeNota.h"
+#include "Src/model/FileNota.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QDialog>

@@ -20,27 +20,42 @@ QString CartellaNoteNIR()
     return PrivatePath + QStringLiteral("Note");
 }
 
+bool NomeNotaValido(const QString &Nome)
+{
+    if (Nome.isEmpty() || Nome == u"." || Nome == u"..")
+        return false;
+    if (Nome.contains(u'/') || Nome.contains(u'\\') || QDir::isAbsolutePath(Nome))
+        return false;
+    if (!IsFileNameValid(Nome))
+        return false;
+    // Whatever the platform makes of the name, the file stays in the folder.
+    const QString Cartella = QStringLiteral("/Note");
+    return QFileInfo(QDir::cleanPath(Cartella + u'/' + Nome)).path() == Cartella;
+}
+
+QString NoteBaseDaNome(const QString &Cartella, const QString &Nome)
+{
+    if (!NomeNotaValido(Nome))
+        throw EKoError(QStringLiteral("Il nome %1 non può essere il nome di una nota").arg(FileCitato(Nome)));
+    return QDir::cleanPath(Cartella) + u'/' + Nome;
+}
+
+bool NotaGiaSalvata(const QString &Cartella, const QString &Nome)
+{
+    return QFileInfo::exists(ConSeparatore(Cartella) + CleanFileName(Nome, false) + QStringLiteral(".xml"));
+}
+
 TNomeNotaNIR ControllaNomeNotaNIR(const QString &Nome)
 {
     TNomeNotaNIR R;
-    if (Nome.isEmpty()) {
+    if (Nome.isEmpty())
         R.Messaggio = QStringLiteral("Il nome è un campo obbligatorio");
-        return R;
-    }
-    const QString Cartella = QDir::cleanPath(QDir(CartellaNoteNIR()).absolutePath());
-    const QString File = CleanFileName(Nome, false) + QStringLiteral(".xml");
-    const QFileInfo Percorso(Cartella + QLatin1Char('/') + File);
-    // The file must land in the notes folder itself, under the name typed.
-    if (!IsFileNameValid(Nome) || Percorso.fileName() != File
-        || QDir::cleanPath(Percorso.absolutePath()) != Cartella) {
+    else if (!NomeNotaValido(Nome))
         R.Messaggio = QStringLiteral("Il nome specificato contiene caratteri non validi");
-        return R;
-    }
-    if (Percorso.exists()) {
+    else if (NotaGiaSalvata(CartellaNoteNIR(), Nome))
         R.Messaggio = QStringLiteral("Nota \"%1\" già esistente").arg(Nome);
-        return R;
-    }
-    R.Base = EstraiNomeSenzaExt(Percorso.filePath());
+    else
+        R.Base = NoteBaseDaNome(CartellaNoteNIR(), Nome);
     return R;
 }
 

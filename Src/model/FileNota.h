@@ -12,10 +12,22 @@ struct TNomeNotaNIR {
     QString Messaggio;   // why the name cannot be used; empty when it can
     QString Base;        // the note's path without ".xml", inside CartellaNoteNIR()
 };
-// The name typed for a new note, checked as the summary page checks it on
-// confirmation: not empty, a valid file name (no separator, no "..", no reserved
-// device name), no note of that name already saved. The path it gives never leaves
+// True when Nome can name a saved note: a valid file name (IsFileNameValid) that
+// holds no folder separator, is not "." or "..", and names a file directly inside
 // the notes folder.
+bool NomeNotaValido(const QString &Nome);
+
+// Cartella + separator + Nome: the saved note's path without extension (NoteBase).
+// Raises EKoError when Nome is not a valid note name.
+QString NoteBaseDaNome(const QString &Cartella, const QString &Nome);
+
+// A note of that name is already saved in Cartella (its ".xml", the name cleaned
+// as file names are).
+bool NotaGiaSalvata(const QString &Cartella, const QString &Nome);
+
+// The name typed for a new note, checked as the summary page checks it on
+// confirmation: not empty, a valid note name, no note of that name already saved.
+// The path it gives never leaves the notes folder.
 TNomeNotaNIR ControllaNomeNotaNIR(const QString &Nome);
 
 // Saved notes are a few kilobytes: a file far larger is not opened.

@@ -8,7 +8,7 @@
 #include "KoLib.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRTipi.h"
-#include "Src/output/NomeNota.h"
+#include "Src/model/FileNota.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QFrame>
@@ -172,10 +172,9 @@ void TFrmDlNIRRiepilogo::ValidateInput(bool AllFields, QWidget *Control)
         return;
     if (NomeVisibile && edDesSave->isEnabled()) {
         // A reopened note keeps its own name (disabled box): none of this applies.
-        if (!NomeNotaValido(Nome))
-            Rifiuta(QStringLiteral("Il nome specificato contiene caratteri non validi"), edDesSave);
-        else if (NotaGiaSalvata(CartellaNoteNIR(), Nome))
-            Rifiuta(QStringLiteral("Nota \"%1\" già esistente").arg(Nome), edDesSave);
+        const TNomeNotaNIR Controllo = ControllaNomeNotaNIR(Nome);
+        if (!Controllo.Messaggio.isEmpty())
+            Rifiuta(Controllo.Messaggio, edDesSave);
     } else if (gNoOpenSave) {
         if (Msg2(QStringLiteral("Il processo di compilazione è stato completato:\r\nproseguendo la nota verrà "
                                 "stampata senza possibilità di rimodificarla. Proseguire?"),

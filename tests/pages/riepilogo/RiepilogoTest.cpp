@@ -6,7 +6,7 @@
 #include "KoEdit.h"
 #include "KoLabel.h"
 #include "Src/model/FormDlGenericNIRDati.h"
-#include "Src/output/NomeNota.h"
+#include "Src/model/FileNota.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 #include "Src/refdata/AppLibAvvio.h"
 

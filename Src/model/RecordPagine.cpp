@@ -3,6 +3,7 @@
 #include "NIRTabelleCodici.h"
 #include "RegoleCausa.h"
 #include "RegoleParti.h"
+#include "RegoleProcedimento.h"
 
 TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello()
 {
@@ -64,7 +65,7 @@ TRecordGradoProcedimento RecordGradoProcedimentoDaModello()
     R.DesUfficioEmissione = DescrizioneUfficio(gNIRDatiAppello.CodUfficioEmissione);
     R.OppDecIng = gNIRDatiOppDecIng;
     R.RiasProcCaut = gNIRDatiRiasProcCaut;
-    return R;
+    return GradoProcedimentoMostrato(R);
 }
 
 TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello()
@@ -74,7 +75,7 @@ TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello()
     R.DesUfficioCausaCassata = DescrizioneUfficio(gNIRDatiRiaSenCas.CodUfficioCausaCassata);
     R.RiassunzioneGDP = gNIRDatiRiassunzioneGDP;
     R.DesUfficioProvenienza = DescrizioneUfficio(gNIRDatiRiassunzioneGDP.CodUfficioProvenienza);
-    return R;
+    return DatiRiassunzioneMostrati(R);
 }
 
 // A coded list starts on its first item; a stored code selects its own line, and

@@ -52,7 +52,7 @@ public:
 
     QString Codice() const { return FUfficio.Codice; }
     QString Descrizione() const { return FUfficio.DesMaiuscolo; }
-    // Shows the office Codice with its description (the box shows the code and " - "
+    // Shows the office Codice with its description (the box shows the code and a dash
     // alone when the code is not in the office table).
     void Imposta(const QString &Codice, const QString &Descrizione);
     // The picker, seeded with this office; a cancelled picker changes nothing.

@@ -3,7 +3,6 @@
 #include "NIRTabelleCodici.h"
 #include "RegoleCausa.h"
 #include "RegoleParti.h"
-#include "RegoleProcedimento.h"
 
 TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello()
 {
@@ -65,7 +64,7 @@ TRecordGradoProcedimento RecordGradoProcedimentoDaModello()
     R.DesUfficioEmissione = DescrizioneUfficio(gNIRDatiAppello.CodUfficioEmissione);
     R.OppDecIng = gNIRDatiOppDecIng;
     R.RiasProcCaut = gNIRDatiRiasProcCaut;
-    return GradoProcedimentoMostrato(R);
+    return R;
 }
 
 TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello()
@@ -75,7 +74,7 @@ TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello()
     R.DesUfficioCausaCassata = DescrizioneUfficio(gNIRDatiRiaSenCas.CodUfficioCausaCassata);
     R.RiassunzioneGDP = gNIRDatiRiassunzioneGDP;
     R.DesUfficioProvenienza = DescrizioneUfficio(gNIRDatiRiassunzioneGDP.CodUfficioProvenienza);
-    return DatiRiassunzioneMostrati(R);
+    return R;
 }
 
 // A coded list starts on its first item; a stored code selects its own line, and

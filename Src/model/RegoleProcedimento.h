@@ -8,3 +8,5 @@
 
 TRecordGradoProcedimento GradoProcedimentoMostrato(TRecordGradoProcedimento R);
 TRecordDatiRiassunzione DatiRiassunzioneMostrati(TRecordDatiRiassunzione R);
+// The degree and resumption pages of a note confirmed as they opened.
+void ConfermaProcedimentoInvariato(TRecordNota &Nota);

@@ -6,6 +6,7 @@
 #include "KoPanel.h"
 #include "KoSpeedButton.h"
 #include "Src/model/NIRTipi.h"
+#include "Src/model/RegoleProcedimento.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -82,7 +83,8 @@ void TFrmDlNIRDatiRiassunzione::CreaControlli()
 
 void TFrmDlNIRDatiRiassunzione::FormCreate()
 {
-    ImpostaRecord(RecordDatiRiassunzioneDaModello());
+    // What the boxes can show of the note, as the reprint prints it.
+    ImpostaRecord(DatiRiassunzioneMostrati(RecordDatiRiassunzioneDaModello()));
 }
 
 void TFrmDlNIRDatiRiassunzione::FormActivate()

@@ -44,7 +44,7 @@ public:
     void ValidateInput(bool AllFields, QWidget *Control) override;
     void CommitChanges() override;
 
-    // The record from the model is RecordDatiRiassunzioneDaModello().
+    // The page starts from DatiRiassunzioneMostrati(RecordDatiRiassunzioneDaModello()).
     void ImpostaRecord(const TRecordDatiRiassunzione &R);
     TRecordDatiRiassunzione Record() const;
     void CompilaRecord(TRecordNota &Nota) const override;

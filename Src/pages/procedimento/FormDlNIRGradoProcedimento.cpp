@@ -7,6 +7,7 @@
 #include "KoPanel.h"
 #include "KoSpeedButton.h"
 #include "Src/model/NIRTipi.h"
+#include "Src/model/RegoleProcedimento.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -116,7 +117,8 @@ void TFrmDlNIRGradoProcedimento::CreaControlli()
 
 void TFrmDlNIRGradoProcedimento::FormCreate()
 {
-    ImpostaRecord(RecordGradoProcedimentoDaModello());
+    // What the boxes can show of the note, as the reprint prints it.
+    ImpostaRecord(GradoProcedimentoMostrato(RecordGradoProcedimentoDaModello()));
 }
 
 void TFrmDlNIRGradoProcedimento::FormActivate()

@@ -57,7 +57,7 @@ public:
     void ValidateInput(bool AllFields, QWidget *Control) override;
     void CommitChanges() override;
 
-    // The record from the model is RecordGradoProcedimentoDaModello().
+    // The page starts from GradoProcedimentoMostrato(RecordGradoProcedimentoDaModello()).
     void ImpostaRecord(const TRecordGradoProcedimento &R);
     TRecordGradoProcedimento Record() const;
     void CompilaRecord(TRecordNota &Nota) const override;

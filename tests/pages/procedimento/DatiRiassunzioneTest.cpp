@@ -5,6 +5,7 @@
 
 #include "KoPanel.h"
 #include "Src/model/NIRXml.h"
+#include "Src/model/RegoleProcedimento.h"
 #include "Src/pages/procedimento/FormDlNIRDatiRiassunzione.h"
 
 namespace {
@@ -182,7 +183,7 @@ TEST_F(DatiRiassunzione, ANoteReadBackShowsWhatTheReprintPrints)
         NotaRiassunta(Sistema);
         gNIRDatiRiaSenCas = {CodTribunaleRoma, " 10", "2020 ", "11", "18", "12345", "2023"};
         gNIRDatiRiassunzioneGDP = {"9999999999", "321 ", "20231"};
-        const TRecordDatiRiassunzione Ristampa = RecordDatiRiassunzioneDaModello();
+        const TRecordDatiRiassunzione Ristampa = DatiRiassunzioneMostrati(RecordDatiRiassunzioneDaModello());
         TPagina P(nullptr);
         ASSERT_TRUE(Apri(P));
         EXPECT_EQ(Descrivi(P.Record()), Descrivi(Ristampa));

@@ -257,7 +257,7 @@ TEST_F(GradoProcedimento, ANoteReadBackShowsWhatTheReprintPrints)
             SCOPED_TRACE(std::string(C.Nome) + " " + Grado);
             NotaGrado("SICC", Grado);
             C.Modello();
-            const TRecordGradoProcedimento Ristampa = RecordGradoProcedimentoDaModello();
+            const TRecordGradoProcedimento Ristampa = GradoProcedimentoMostrato(RecordGradoProcedimentoDaModello());
             TPagina P(nullptr);
             ASSERT_TRUE(Apri(P));
             EXPECT_EQ(Descrivi(P.Record()), Descrivi(Ristampa));

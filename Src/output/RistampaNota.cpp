@@ -5,6 +5,7 @@
 #include "Src/model/RegoleCausa.h"
 #include "Src/model/RegoleDate.h"
 #include "Src/model/RegoleParti.h"
+#include "Src/model/RegoleProcedimento.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/StatiWizNIR.h"
 #include "Src/refdata/AppLib.h"
@@ -62,6 +63,7 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     TRecordNota P = RecordNotaDelPercorso(PercorsoWizNIR());
     if (P.DateVersamento) P.DateVersamento = RecordDateVersamentoConfermato();
     ConfermaPartiInvariate(P);
+    ConfermaProcedimentoInvariato(P);
     return P;
 }
 

@@ -14,6 +14,8 @@
 #include "parti/FormDlNIRDatiConvenuto.h"
 #include "parti/FormDlNIRDatiCustode.h"
 #include "parti/FormDlNIRDatiTerzoPignorato.h"
+#include "procedimento/FormDlNIRDatiRiassunzione.h"
+#include "procedimento/FormDlNIRGradoProcedimento.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ TPagineWiz PagineNIR()
     P[swDatiAvvocato] = Semplice<TFrmDlNIRDatiAvvocato>();
     P[swDatiConvenuto] = PaginaParte<TFrmDlNIRDatiConvenuto>();
     P[swDatiAltriConvenuti] = Semplice<TFrmDlNIRDatiAltriConvenuti>();
+    P[swGradoProcedimento] = Semplice<TFrmDlNIRGradoProcedimento>();
+    P[swDatiRiassunzione] = Semplice<TFrmDlNIRDatiRiassunzione>();
     P[swDatiCustode] = PaginaParte<TFrmDlNIRDatiCustode>();
     P[swDatiAltriCustodi] = Semplice<TFrmDlNIRDatiAltriCustodi>();
     P[swDatiTerzoPignorato] = PaginaParte<TFrmDlNIRDatiTerzoPignorato>();

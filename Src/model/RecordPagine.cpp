@@ -3,6 +3,7 @@
 #include "NIRTabelleCodici.h"
 #include "RegoleCausa.h"
 #include "RegoleParti.h"
+#include "RegoleSpecifici.h"
 
 TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello()
 {
@@ -110,11 +111,12 @@ TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello()
 {
     TRecordDatiSpecificiCausa R;
     R.Causa0 = gNIRDatiSpecCausa0;
-    R.DesUfficioCausa0 = DescrizioneUfficio(gNIRDatiSpecCausa0.CodiceUfficio);
+    R.DesUfficioCausa0 = DesUfficioCausaRiferimento(gNIRDatiSpecCausa0.CodiceUfficio);
+    R.DesOggettoCausa0 = DesOggettoCausaRiferimento(gNIRDatiSpecCausa0.CodiceOggetto);
     R.Causa1 = gNIRDatiSpecCausa1;
     R.Causa2 = gNIRDatiSpecCausa2;
     // The subject page stores the description alone (CommitOggetto).
-    R.TipoDivorzioVisibile = gNIRDesOggetto.left(8).toUpper() == QLatin1String("DIVORZIO");
+    R.TipoDivorzioVisibile = TipoDivorzioVisibile(gNIRDesOggetto);
     R.Causa3 = Decreto(gNIRDatiSpecCausa3_8, DesTipoValoreRichiesto_PN3.size());
     R.Causa8 = Decreto(gNIRDatiSpecCausa3_8, DesTipoValoreRichiesto_PN8.size());
     R.Causa4 = gNIRDatiSpecCausa4;

@@ -14,6 +14,7 @@
 #include "parti/FormDlNIRDatiConvenuto.h"
 #include "parti/FormDlNIRDatiCustode.h"
 #include "parti/FormDlNIRDatiTerzoPignorato.h"
+#include "specifici/FormDlNIRDatiSpecificiCausa.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ TPagineWiz PagineNIR()
     P[swDatiAvvocato] = Semplice<TFrmDlNIRDatiAvvocato>();
     P[swDatiConvenuto] = PaginaParte<TFrmDlNIRDatiConvenuto>();
     P[swDatiAltriConvenuti] = Semplice<TFrmDlNIRDatiAltriConvenuti>();
+    P[swDatiSpecificiCausa] = Semplice<TFrmDlNIRDatiSpecificiCausa>();
     P[swDatiCustode] = PaginaParte<TFrmDlNIRDatiCustode>();
     P[swDatiAltriCustodi] = Semplice<TFrmDlNIRDatiAltriCustodi>();
     P[swDatiTerzoPignorato] = PaginaParte<TFrmDlNIRDatiTerzoPignorato>();

@@ -78,7 +78,9 @@ public:
         if (Obbligatorio)
             L->SetColoreFont(ColoreObbligatorio);
         G->addWidget(L, FN / FColonne, 2 * (FN % FColonne));
-        G->addWidget(W, FN / FColonne, 2 * (FN % FColonne) + 1);
+        // A narrow box keeps to the left and leaves its column free to grow.
+        G->addWidget(W, FN / FColonne, 2 * (FN % FColonne) + 1,
+                     W->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft : Qt::Alignment());
         ++FN;
         return L;
     }
@@ -113,11 +115,19 @@ TKoEdit *Testo(QWidget *P, TCaseType Case = ctCapitalized)
     return E;
 }
 
+// A box of a few characters (a province, a year) is as wide as what it holds.
+void Stretto(TKoEdit *E, int Lunghezza)
+{
+    E->setMaxLength(Lunghezza);
+    if (Lunghezza <= 8)
+        E->setFixedWidth(E->fontMetrics().horizontalAdvance(QString(Lunghezza + 3, u'W')));
+}
+
 TKoEdit *Maiuscolo(QWidget *P, int Lunghezza)
 {
     auto *E = new TKoEdit(P);
     E->SetCharCase(ccMaiuscolo);
-    E->setMaxLength(Lunghezza);
+    Stretto(E, Lunghezza);
     return E;
 }
 
@@ -125,7 +135,7 @@ TKoEdit *Numero(QWidget *P, int Lunghezza)
 {
     auto *E = new TKoEdit(P);
     E->SetCaseType(ctNumeric);
-    E->setMaxLength(Lunghezza);
+    Stretto(E, Lunghezza);
     return E;
 }
 
@@ -144,6 +154,7 @@ TKoEditNum *Importo(QWidget *P)
     E->SetMoney(true);
     E->SetLimitMin(QStringLiteral("0"));
     E->SetMaxLength(15);
+    E->setFixedWidth(E->fontMetrics().horizontalAdvance(QString(19, u'0')));
     return E;
 }
 

@@ -10,6 +10,7 @@
 #include "KoEditNum.h"
 #include "KoLabel.h"
 #include "KoRadioGroup.h"
+#include "KoSpeedButton.h"
 #include "KoStringGrid.h"
 #include "KoTreeView.h"
 #include "Src/model/RegoleSpecifici.h"
@@ -114,6 +115,37 @@ TEST_F(DatiSpecifici, ThePanelFollowsTheSubjectAtEveryShowingAndKeepsWhatWasType
     ASSERT_TRUE(Apri(P));
     EXPECT_EQ(Pannello(P), "pnDatiSpecificiCausa5");
     EXPECT_EQ(P.edAdozioneCognomePrima->TVal(), "ROSSI");
+}
+
+TEST_F(DatiSpecifici, TabGoesThroughThePanelInTheOrderOfItsFields)
+{
+    using P_ = TPagina;
+    const struct {
+        const char *Sistema, *Codice;
+        QList<TCampoPagina> Ordine;
+    } Casi[] = {
+        {"SICC", "010003",
+         {C<&P_::edNRGNumero>, C<&P_::edNRGAnno>, C<&P_::edUfficio>, C<&P_::btUffici>, C<&P_::edOggMN>,
+          C<&P_::btOggMN>}},
+        {"SIVG", "420300",
+         {C<&P_::edTipoAttoIntro_PN6>, C<&P_::edCognomeDefunto>, C<&P_::edNomeDefunto>, C<&P_::edLocNascDefunto>,
+          C<&P_::edDataNascDefunto>, C<&P_::edUltimoIndirizzoDefunto>, C<&P_::edLocDecesso>,
+          C<&P_::edDataDecesso>, C<&P_::edCodFiscDefunto>, C<&P_::edTipoTestamento>, C<&P_::edParteCheAgisce>,
+          C<&P_::edQualitaRappr>}},
+        {"GDP", "010001",
+         {C<&P_::edValoreRichiesto_PN3>, C<&P_::edTipoValoreRichiesto_PN3>}},
+    };
+    for (const auto &K : Casi) {
+        SCOPED_TRACE(K.Codice);
+        NotaConOggetto(K.Sistema, K.Codice);
+        TPagina P(nullptr);
+        ASSERT_TRUE(Apri(P));
+        for (int I = 0; I < K.Ordine.size(); ++I) {
+            if (I > 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), K.Ordine[I](P)) << "field " << I;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- rules

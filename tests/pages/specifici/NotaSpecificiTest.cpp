@@ -5,6 +5,7 @@
 // unchanged, or reprinted, gives the same XML.
 #include "SupportoSpecifici.h"
 
+#include "LettoreBarcode.h"
 #include "PagineSostitute.h"
 #include "KoEdit.h"
 #include "Src/model/NIRLettura.h"
@@ -57,6 +58,7 @@ void DopoConfermaRiaperta(TStatoWiz S)
 struct CasoNota {
     const char *Nome;
     const char *Sistema, *Codice;
+    const char *Stampato;                         // a line of the printed section
     QList<QPair<TCampoPagina, QString>> Valori;   // typed on the case-specific page
     std::function<void()> Verifica;               // the model read back from the saved XML
 };
@@ -82,17 +84,20 @@ protected:
         EXPECT_EQ(TPaginaSostituta::Vive, 0);
     }
 
-    // One run of the wizard; answers the saved note's path without extension.
-    void Esegui(const QString &NoteBase, const QByteArray &Xml, const QString &Stampa)
+    // One run of the wizard; answers what its print step gave.
+    TEsitoStampa Esegui(const QString &NoteBase, const QByteArray &Xml, const QString &Stampa)
     {
+        TEsitoStampa Esito;
         TWizardNIR W(PagineDiProva({swDatiSpecificiCausa, swRiepilogo}));
         W.Stampa = [&](const TRecordNota &N, const QString &Base) {
             TOpzioniStampa S;
             S.ApriBrowser = false;
             S.CartellaStampa = Casa.filePath(Stampa);
-            EXPECT_TRUE(EseguiStampaNIR(N, Base, S).Completata) << Utente.Testi().join(u'|').toStdString();
+            Esito = EseguiStampaNIR(N, Base, S);
+            EXPECT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
         };
         W.Esegui(NoteBase, Xml, nullptr);
+        return Esito;
     }
 
     TInterazioneTest Utente;
@@ -113,13 +118,13 @@ void Avanti(QDialog *D, const QString &V = {})
 TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
 {
     const CasoNota Casi[] = {
-        {"related case", "SICC", "010003",
+        {"related case", "SICC", "010003", "N. R. G.</b>&nbsp;123/2024",
          {{C<&TPagina::edNRGNumero>, "123"}, {C<&TPagina::edNRGAnno>, "2024"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa0.Numero, "123");
              EXPECT_EQ(gNIRDatiSpecCausa0.Anno, "2024");
          }},
-        {"eviction", "SICC", "030011",
+        {"eviction", "SICC", "030011", "PROVINCIA</b>&nbsp;RM",
          {{C<&TPagina::edDataSfratto>, "03022025"}, {C<&TPagina::edProvincia>, "rm"},
           {C<&TPagina::edPresenteInCapoluogo>, " "}},
          [] {
@@ -127,7 +132,7 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
              EXPECT_EQ(gNIRDatiSpecCausa1.Provincia, "RM");
              EXPECT_TRUE(gNIRDatiSpecCausa1.PresenteInCapoluogo);
          }},
-        {"divorce", "SICC", "111022",
+        {"divorce", "SICC", "111022", "TIPO DIVORZIO</b>&nbsp;Cessazione effetti civili",
          {{C<&TPagina::edMatrimDataCelebra>, "10062000"}, {C<&TPagina::edTipoDivorzio>, "C"},
           {C<&TPagina::edMatrimParte1>, "rossi mario"}, {C<&TPagina::edMatrimAnnoReg>, "2000"}},
          [] {
@@ -136,7 +141,7 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
              EXPECT_EQ(gNIRDatiSpecCausa2.Parte1, "ROSSI MARIO");
              EXPECT_EQ(gNIRDatiSpecCausa2.AnnoRegistrazione, "2000");
          }},
-        {"injunction", "SICC", "010001",
+        {"injunction", "SICC", "010001", "TIPO DECRETO</b>&nbsp;Oneri Condominali",
          {{C<&TPagina::edValoreRichiesto_PN3>, "2500"}, {C<&TPagina::edTipoValoreRichiesto_PN3>, "O"},
           {C<&TPagina::rgTipoDecreto_PN3>, "1"}},
          [] {
@@ -144,14 +149,14 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, "D");
              EXPECT_EQ(gNIRDatiSpecCausa3_8.ValoreRichiesto, Currency::FromInt(2500));
          }},
-        {"adoption of an adult", "SIVG", "411620",
+        {"adoption of an adult", "SIVG", "411620", "COGNOME PRIMA ADOZIONE</b>&nbsp;ROSSI",
          {{C<&TPagina::edAdozioneCognomePrima>, "rossi"}, {C<&TPagina::edAdozioneNomePrima>, "ugo"},
           {C<&TPagina::edAdozioneLocNascita>, "roma"}, {C<&TPagina::edAdozioneDataNascita>, "01011970"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa5.CognomeADprima, "ROSSI");
              EXPECT_EQ(gNIRDatiSpecCausa5.DataNascita, "19700101");
          }},
-        {"succession", "SIVG", "420300",
+        {"succession", "SIVG", "420300", "TIPO TESTAMENTO</b>&nbsp;Pubblico",
          {{C<&TPagina::edTipoAttoIntro_PN6>, "Dich"}, {C<&TPagina::edCognomeDefunto>, "rossi"},
           {C<&TPagina::edNomeDefunto>, "ugo"}, {C<&TPagina::edCodFiscDefunto>, CodFiscDiProva()},
           {C<&TPagina::edTipoTestamento>, "P"}, {C<&TPagina::edQualitaRappr>, "T"}},
@@ -163,7 +168,7 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
              EXPECT_EQ(gNIRDatiSpecCausa6.ParteCheAgisce, "A");
              EXPECT_EQ(gNIRDatiSpecCausa6.QualitaRappresentanza, "TUT");
          }},
-        {"guardianship", "SIVG", "413010",
+        {"guardianship", "SIVG", "413010", "TIPOLOGIA DEL RAPPRESENTATO</b>&nbsp;Inabilitato",
          {{C<&TPagina::edTipoRappr_PN7>, "Inabilitat"}, {C<&TPagina::edCognomeRappr_PN7>, "neri"},
           {C<&TPagina::edNomeRappr_PN7>, "eva"}},
          [] {
@@ -171,33 +176,33 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
              EXPECT_EQ(gNIRDatiSpecCausa7.TipologiaRappresentato, "IT");
              EXPECT_EQ(gNIRDatiSpecCausa7.NomeRappresentato, "EVA");
          }},
-        {"labour injunction", "SIL", "210001", {{C<&TPagina::edValoreRichiesto_PN8>, "1500"}},
+        {"labour injunction", "SIL", "210001", "VALORE RICHIESTO</b>&nbsp;1.500,00", {{C<&TPagina::edValoreRichiesto_PN8>, "1500"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoDecreto, "A");
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, "A");
              EXPECT_EQ(gNIRDatiSpecCausa3_8.ValoreRichiesto, Currency::FromInt(1500));
          }},
-        {"presumed death", "SIVG", "400220",
+        {"presumed death", "SIVG", "400220", "COGNOME DEL DEFUNTO</b>&nbsp;GIALLI",
          {{C<&TPagina::edCognomePresDefunto>, "gialli"}, {C<&TPagina::edNomePresDefunto>, "lea"},
           {C<&TPagina::edUltimoIndirizzoPresDefunto>, "via roma 3"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa9.Cognome, "GIALLI");
              EXPECT_EQ(gNIRDatiSpecCausa9.UltimoDomicilio, "VIA ROMA 3");
          }},
-        {"support administration", "SIVG", "413061",
+        {"support administration", "SIVG", "413061", "COGNOME DEL RAPPRESENTATO</b>&nbsp;BRUNI",
          {{C<&TPagina::edCognomeRappr_PN10>, "bruni"}, {C<&TPagina::edNomeRappr_PN10>, "pio"},
           {C<&TPagina::edNazionalita_PN10>, "italiana"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa10.Cognome, "BRUNI");
              EXPECT_EQ(gNIRDatiSpecCausa10.Nazionalita, "Italiana");
          }},
-        {"seals", "GDP", "472001",
+        {"seals", "GDP", "472001", "ALFA SRL",
          {{C<&TPagina::edCognome_PN11>, "alfa srl"}, {C<&TPagina::edCodFisc_PN11>, "01234567897"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa11.CognomeDenominazione, "ALFA SRL");
              EXPECT_EQ(gNIRDatiSpecCausa11.CodiceFiscale, "01234567897");
          }},
-        {"damages", "GDP", "145009", {{C<&TPagina::edLesioniPersonali>, " "}},
+        {"damages", "GDP", "145009", "Lesioni fisiche", {{C<&TPagina::edLesioniPersonali>, " "}},
          [] { EXPECT_TRUE(gNIRDatiSpecCausa13.LesioniPersonali); }},
     };
     for (const CasoNota &K : Casi) {
@@ -227,10 +232,20 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
         };
         Utente.CopioneGenerico = [](QDialog *D) { Avanti(D); };
         TPaginaSostituta::DopoConferma = DopoConfermaNuova;
-        Esegui(QString(), QByteArray(), QStringLiteral("nuova-") + Nome);
+        const TEsitoStampa Esito = Esegui(QString(), QByteArray(), QStringLiteral("nuova-") + Nome);
         EXPECT_TRUE(Mostrata);
         const QByteArray Salvata = Leggi(Base + QStringLiteral(".xml"));
         ASSERT_FALSE(Salvata.isEmpty()) << Utente.Testi().join(u'|').toStdString();
+        // the barcodes carry the saved note, read by a decoder we did not write
+        QByteArray Letti;
+        for (int N = 1; N <= Esito.NumImmagini; ++N)
+            for (const QByteArray &B : LeggiPDF417DaFile(Esito.Cartella + Esito.Prefisso + QString::number(N)
+                                                         + QStringLiteral(".bmp")))
+                Letti += B;
+        EXPECT_EQ(Letti, Salvata);
+        // the printed note shows the section
+        const QString Html = QString::fromUtf8(Leggi(Esito.Cartella + QStringLiteral("DAZAVUZI.html")));
+        EXPECT_TRUE(Html.contains(QString::fromUtf8(K.Stampato))) << K.Stampato;
 
         // read back
         PulisciNIR();

@@ -3,6 +3,7 @@
 #include "NIRTabelleCodici.h"
 #include "RegoleCausa.h"
 #include "RegoleParti.h"
+#include "RegoleSpecifici.h"
 
 TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello(const TNotaNIR &N)
 {
@@ -110,11 +111,12 @@ TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello(const TNotaNIR &N)
 {
     TRecordDatiSpecificiCausa R;
     R.Causa0 = N.DatiSpecCausa0;
-    R.DesUfficioCausa0 = DescrizioneUfficio(N.DatiSpecCausa0.CodiceUfficio);
+    R.DesUfficioCausa0 = DesUfficioCausaRiferimento(N.DatiSpecCausa0.CodiceUfficio);
+    R.DesOggettoCausa0 = DesOggettoCausaRiferimento(N.DatiSpecCausa0.CodiceOggetto);
     R.Causa1 = N.DatiSpecCausa1;
     R.Causa2 = N.DatiSpecCausa2;
     // The subject page stores the description alone (CommitOggetto).
-    R.TipoDivorzioVisibile = N.DesOggetto.left(8).toUpper() == QLatin1String("DIVORZIO");
+    R.TipoDivorzioVisibile = TipoDivorzioVisibile(N.DesOggetto);
     R.Causa3 = Decreto(N.DatiSpecCausa3_8, DesTipoValoreRichiesto_PN3.size());
     R.Causa8 = Decreto(N.DatiSpecCausa3_8, DesTipoValoreRichiesto_PN8.size());
     R.Causa4 = N.DatiSpecCausa4;

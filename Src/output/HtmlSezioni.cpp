@@ -3,6 +3,7 @@
 #include "HtmlNota.h"
 
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RegoleSpecifici.h"
 
 namespace {
 
@@ -66,31 +67,17 @@ QString RigheDecreto(const TDatiSpecCausa3_8 &D, const QStringList &TipiValore)
 // The amount each counterparty is asked for, in the order of the note.
 QString DettaglioControparti(const TNotaNIR &Nota)
 {
-    if (Nota.ConvenutoPrinc.IdParte.isEmpty())
-        return {};
-    TArNIRParte Controparti;
-    CalcolaArNIRParteLow(Controparti, Nota.ConvenutoPrinc, Nota.ArAltriConvenuti);
+    const QList<TValoreControparte> Controparti = ValoriRichiestiControparti(Nota);
     if (Controparti.isEmpty())
         return {};
     QString R = QStringLiteral("<tr><td><font face=Arial size=2><i><b>DETTAGLIO DEI VALORI RICHIESTI ALLE "
                                "CONTROPARTI</i></b></td><br>")
                 + QStringLiteral("<tr><td><font face=Arial size=2><i><b>Nome Cognome/Denominazione</i></b></td>")
                 + QStringLiteral("<td><font face=Arial size=2><i><b>Valore richiesto</i></b></font></td>");
-    for (const TArNIRParteEle &C : Controparti) {
-        Currency Valore;
-        if (C.IdParte == Nota.ConvenutoPrinc.IdParte) {
-            Valore = Nota.ConvenutoPrinc.ImportoRichiesto;
-        } else {
-            for (const TValoriParte &A : Nota.ArAltriConvenuti)
-                if (A.IdParte == C.IdParte) {
-                    Valore = A.ImportoRichiesto;
-                    break;
-                }
-        }
+    for (const TValoreControparte &C : Controparti)
         R += QStringLiteral("<tr><td><font face=Arial size=2>") + E(C.Descrizione)
              + QStringLiteral("<font face=Arial size=2></td>") + QStringLiteral("<td><font face=Arial size=2>")
-             + ValutaHTML(Valore) + QStringLiteral("<font face=Arial size=2></td>");
-    }
+             + ValutaHTML(C.Valore) + QStringLiteral("<font face=Arial size=2></td>");
     return R;
 }
 

@@ -16,6 +16,7 @@
 #include "parti/FormDlNIRDatiTerzoPignorato.h"
 #include "procedimento/FormDlNIRDatiRiassunzione.h"
 #include "procedimento/FormDlNIRGradoProcedimento.h"
+#include "specifici/FormDlNIRDatiSpecificiCausa.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TPagineWiz PagineNIR()
     P[swDatiAltriConvenuti] = Semplice<TFrmDlNIRDatiAltriConvenuti>();
     P[swGradoProcedimento] = Semplice<TFrmDlNIRGradoProcedimento>();
     P[swDatiRiassunzione] = Semplice<TFrmDlNIRDatiRiassunzione>();
+    P[swDatiSpecificiCausa] = Semplice<TFrmDlNIRDatiSpecificiCausa>();
     P[swDatiCustode] = PaginaParte<TFrmDlNIRDatiCustode>();
     P[swDatiAltriCustodi] = Semplice<TFrmDlNIRDatiAltriCustodi>();
     P[swDatiTerzoPignorato] = PaginaParte<TFrmDlNIRDatiTerzoPignorato>();

@@ -1,0 +1,271 @@
+// A new note for every kind of case-specific data the subject list can select,
+// through the wizard driver with the real case-specific and summary pages (the
+// other pages are stand-ins that commit what the note needs): the saved XML read
+// back gives the model that was typed, and the note reopened and walked through
+// unchanged, or reprinted, gives the same XML.
+#include "SupportoSpecifici.h"
+
+#include "LettoreBarcode.h"
+#include "PagineSostitute.h"
+#include "KoEdit.h"
+#include "Src/model/NIRLettura.h"
+#include "Src/output/RistampaNota.h"
+#include "Src/output/StampaNota.h"
+#include "Src/pages/causa/FormDlNIRRiepilogo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray Leggi(const QString &File)
+{
+    QFile F(File);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+// What the real act and subject pages commit that the stand-ins do not: for a new
+// note the subject picked by its code, for a reopened one both pages confirmed as
+// they open (as the reprint does).
+void DopoConfermaNuova(TStatoWiz S)
+{
+    if (S == swEstremiAtto)
+        ConfermaAttoIntroduttivoInvariato();
+    if (S != swOggetto)
+        return;
+    RiempiOggMin(gNIRSistema, ExePath + QStringLiteral("oggetti.txt"));
+    for (int I = 0; I < GlobOggMin.size(); ++I) {
+        QString Ruolo, Materia, Oggetto;
+        ParseCodOggMT(GlobOggMin[I].CodOggMT, Ruolo, Materia, Oggetto);
+        if (Oggetto == gNIRCodOggetto) {
+            ScegliOggetto(I, QString());
+            return;
+        }
+    }
+}
+
+void DopoConfermaRiaperta(TStatoWiz S)
+{
+    if (S == swEstremiAtto)
+        ConfermaAttoIntroduttivoInvariato();
+    if (S == swOggetto) {
+        RiempiOggMin(gNIRSistema, ExePath + QStringLiteral("oggetti.txt"));
+        ConfermaOggettoInvariato();
+    }
+}
+
+struct CasoNota {
+    const char *Nome;
+    const char *Sistema, *Codice;
+    const char *Stampato;                         // a line of the printed section
+    QList<QPair<TCampoPagina, QString>> Valori;   // typed on the case-specific page
+    std::function<void()> Verifica;               // the model read back from the saved XML
+};
+
+class NotaSpecifici : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Casa.isValid());
+        VecchioPrivate = PrivatePath;
+        VecchioExe = ExePath;
+        PrivatePath = Casa.filePath(QStringLiteral("privata/"));
+        ExePath = QStringLiteral(NIR_SOURCE_DIR "/data/");
+        QDir().mkpath(PrivatePath + QStringLiteral("Note"));
+        gNoOpenSave = false;
+    }
+    void TearDown() override
+    {
+        TPaginaSostituta::DopoConferma = nullptr;
+        PrivatePath = VecchioPrivate;
+        ExePath = VecchioExe;
+        PulisciNIR();
+        EXPECT_EQ(TPaginaSostituta::Vive, 0);
+    }
+
+    // One run of the wizard; answers what its print step gave.
+    TEsitoStampa Esegui(const QString &NoteBase, const QByteArray &Xml, const QString &Stampa)
+    {
+        TEsitoStampa Esito;
+        TWizardNIR W(PagineDiProva({swDatiSpecificiCausa, swRiepilogo}));
+        W.Stampa = [&](const TRecordNota &N, const QString &Base) {
+            TOpzioniStampa S;
+            S.ApriBrowser = false;
+            S.CartellaStampa = Casa.filePath(Stampa);
+            Esito = EseguiStampaNIR(N, Base, S);
+            EXPECT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
+        };
+        W.Esegui(NoteBase, Xml, nullptr);
+        return Esito;
+    }
+
+    TInterazioneTest Utente;
+    QTemporaryDir Casa;
+    QString VecchioPrivate, VecchioExe;
+};
+
+// Types V in the value box of a stand-in and goes on.
+void Avanti(QDialog *D, const QString &V = {})
+{
+    if (auto *P = qobject_cast<TPaginaSostituta *>(D); P && !V.isEmpty()) {
+        P->edValore->setFocus();
+        QTest::keyClicks(P->edValore, V);
+    }
+    QTest::keyClick(D, Qt::Key_Return);
+}
+
+TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
+{
+    const CasoNota Casi[] = {
+        {"related case", "SICC", "010003", "N. R. G.</b>&nbsp;123/2024",
+         {{C<&TPagina::edNRGNumero>, "123"}, {C<&TPagina::edNRGAnno>, "2024"}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa0.Numero, "123");
+             EXPECT_EQ(gNIRDatiSpecCausa0.Anno, "2024");
+         }},
+        {"eviction", "SICC", "030011", "PROVINCIA</b>&nbsp;RM",
+         {{C<&TPagina::edDataSfratto>, "03022025"}, {C<&TPagina::edProvincia>, "rm"},
+          {C<&TPagina::edPresenteInCapoluogo>, " "}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa1.DataSfratto, "20250203");
+             EXPECT_EQ(gNIRDatiSpecCausa1.Provincia, "RM");
+             EXPECT_TRUE(gNIRDatiSpecCausa1.PresenteInCapoluogo);
+         }},
+        {"divorce", "SICC", "111022", "TIPO DIVORZIO</b>&nbsp;Cessazione effetti civili",
+         {{C<&TPagina::edMatrimDataCelebra>, "10062000"}, {C<&TPagina::edTipoDivorzio>, "C"},
+          {C<&TPagina::edMatrimParte1>, "rossi mario"}, {C<&TPagina::edMatrimAnnoReg>, "2000"}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa2.TipoDivorzio, 1);
+             EXPECT_EQ(gNIRDatiSpecCausa2.DataCelebrazione, "20000610");
+             EXPECT_EQ(gNIRDatiSpecCausa2.Parte1, "ROSSI MARIO");
+             EXPECT_EQ(gNIRDatiSpecCausa2.AnnoRegistrazione, "2000");
+         }},
+        {"injunction", "SICC", "010001", "TIPO DECRETO</b>&nbsp;Oneri Condominali",
+         {{C<&TPagina::edValoreRichiesto_PN3>, "2500"}, {C<&TPagina::edTipoValoreRichiesto_PN3>, "O"},
+          {C<&TPagina::rgTipoDecreto_PN3>, "1"}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoDecreto, "D");
+             EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, "D");
+             EXPECT_EQ(gNIRDatiSpecCausa3_8.ValoreRichiesto, Currency::FromInt(2500));
+         }},
+        {"adoption of an adult", "SIVG", "411620", "COGNOME PRIMA ADOZIONE</b>&nbsp;ROSSI",
+         {{C<&TPagina::edAdozioneCognomePrima>, "rossi"}, {C<&TPagina::edAdozioneNomePrima>, "ugo"},
+          {C<&TPagina::edAdozioneLocNascita>, "roma"}, {C<&TPagina::edAdozioneDataNascita>, "01011970"}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa5.CognomeADprima, "ROSSI");
+             EXPECT_EQ(gNIRDatiSpecCausa5.DataNascita, "19700101");
+         }},
+        {"succession", "SIVG", "420300", "TIPO TESTAMENTO</b>&nbsp;Pubblico",
+         {{C<&TPagina::edTipoAttoIntro_PN6>, "Dich"}, {C<&TPagina::edCognomeDefunto>, "rossi"},
+          {C<&TPagina::edNomeDefunto>, "ugo"}, {C<&TPagina::edCodFiscDefunto>, CodFiscDiProva()},
+          {C<&TPagina::edTipoTestamento>, "P"}, {C<&TPagina::edQualitaRappr>, "T"}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa6.TipoAttoIntroduttivo, "DI");
+             EXPECT_EQ(gNIRDatiSpecCausa6.CognomeDeCuis, "ROSSI");
+             EXPECT_EQ(gNIRDatiSpecCausa6.CodiceFiscale, CodFiscDiProva());
+             EXPECT_EQ(gNIRDatiSpecCausa6.TipoTestamento, "B");
+             EXPECT_EQ(gNIRDatiSpecCausa6.ParteCheAgisce, "A");
+             EXPECT_EQ(gNIRDatiSpecCausa6.QualitaRappresentanza, "TUT");
+         }},
+        {"guardianship", "SIVG", "413010", "TIPOLOGIA DEL RAPPRESENTATO</b>&nbsp;Inabilitato",
+         {{C<&TPagina::edTipoRappr_PN7>, "Inabilitat"}, {C<&TPagina::edCognomeRappr_PN7>, "neri"},
+          {C<&TPagina::edNomeRappr_PN7>, "eva"}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa7.TipoAttoIntroduttivo, "OR");
+             EXPECT_EQ(gNIRDatiSpecCausa7.TipologiaRappresentato, "IT");
+             EXPECT_EQ(gNIRDatiSpecCausa7.NomeRappresentato, "EVA");
+         }},
+        {"labour injunction", "SIL", "210001", "VALORE RICHIESTO</b>&nbsp;1.500,00", {{C<&TPagina::edValoreRichiesto_PN8>, "1500"}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoDecreto, "A");
+             EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, "A");
+             EXPECT_EQ(gNIRDatiSpecCausa3_8.ValoreRichiesto, Currency::FromInt(1500));
+         }},
+        {"presumed death", "SIVG", "400220", "COGNOME DEL DEFUNTO</b>&nbsp;GIALLI",
+         {{C<&TPagina::edCognomePresDefunto>, "gialli"}, {C<&TPagina::edNomePresDefunto>, "lea"},
+          {C<&TPagina::edUltimoIndirizzoPresDefunto>, "via roma 3"}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa9.Cognome, "GIALLI");
+             EXPECT_EQ(gNIRDatiSpecCausa9.UltimoDomicilio, "VIA ROMA 3");
+         }},
+        {"support administration", "SIVG", "413061", "COGNOME DEL RAPPRESENTATO</b>&nbsp;BRUNI",
+         {{C<&TPagina::edCognomeRappr_PN10>, "bruni"}, {C<&TPagina::edNomeRappr_PN10>, "pio"},
+          {C<&TPagina::edNazionalita_PN10>, "italiana"}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa10.Cognome, "BRUNI");
+             EXPECT_EQ(gNIRDatiSpecCausa10.Nazionalita, "Italiana");
+         }},
+        {"seals", "GDP", "472001", "ALFA SRL",
+         {{C<&TPagina::edCognome_PN11>, "alfa srl"}, {C<&TPagina::edCodFisc_PN11>, "01234567897"}},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecCausa11.CognomeDenominazione, "ALFA SRL");
+             EXPECT_EQ(gNIRDatiSpecCausa11.CodiceFiscale, "01234567897");
+         }},
+        {"damages", "GDP", "145009", "Lesioni fisiche", {{C<&TPagina::edLesioniPersonali>, " "}},
+         [] { EXPECT_TRUE(gNIRDatiSpecCausa13.LesioniPersonali); }},
+    };
+    for (const CasoNota &K : Casi) {
+        SCOPED_TRACE(K.Nome);
+        const QString Nome = QString::fromLatin1(K.Codice);
+        const QString Base = PrivatePath + QStringLiteral("Note/") + Nome;
+        Utente.Pulisci();
+        Utente.CopioniPagine.clear();
+        Utente.CopioniPagine[QStringLiteral("TFrmDlNIRSelezioneSistema")] = [&](QDialog *D) {
+            Avanti(D, QString::fromLatin1(K.Sistema));
+        };
+        Utente.CopioniPagine[QStringLiteral("TFrmDlNIREstremiAttoIntroduttivo")] = [](QDialog *D) {
+            Avanti(D, QStringLiteral("1OR"));
+        };
+        Utente.CopioniPagine[QStringLiteral("TFrmDlNIROggetto")] = [&](QDialog *D) { Avanti(D, Nome); };
+        bool Mostrata = false;
+        Utente.CopioniPagine[QStringLiteral("TFrmDlNIRDatiSpecificiCausa")] = [&](QDialog *D) {
+            Mostrata = true;
+            auto &P = *static_cast<TPagina *>(D);
+            CompilaSpecifici(P, K.Valori);
+            Premi(&P, Qt::Key_A);
+        };
+        Utente.CopioniPagine[QStringLiteral("TFrmDlNIRRiepilogo")] = [&](QDialog *D) {
+            auto *R = static_cast<TFrmDlNIRRiepilogo *>(D);
+            QTest::keyClicks(R->edDesSave, Nome);
+            QTest::keyClick(D, Qt::Key_Return);
+        };
+        Utente.CopioneGenerico = [](QDialog *D) { Avanti(D); };
+        TPaginaSostituta::DopoConferma = DopoConfermaNuova;
+        const TEsitoStampa Esito = Esegui(QString(), QByteArray(), QStringLiteral("nuova-") + Nome);
+        EXPECT_TRUE(Mostrata);
+        const QByteArray Salvata = Leggi(Base + QStringLiteral(".xml"));
+        ASSERT_FALSE(Salvata.isEmpty()) << Utente.Testi().join(u'|').toStdString();
+        // the barcodes carry the saved note, read by a decoder we did not write
+        QByteArray Letti;
+        for (int N = 1; N <= Esito.NumImmagini; ++N)
+            for (const QByteArray &B : LeggiPDF417DaFile(Esito.Cartella + Esito.Prefisso + QString::number(N)
+                                                         + QStringLiteral(".bmp")))
+                Letti += B;
+        EXPECT_EQ(Letti, Salvata);
+        // the printed note shows the section
+        const QString Html = QString::fromUtf8(Leggi(Esito.Cartella + QStringLiteral("DAZAVUZI.html")));
+        EXPECT_TRUE(Html.contains(QString::fromUtf8(K.Stampato))) << K.Stampato;
+
+        // read back
+        PulisciNIR();
+        gNIRSistema = QString::fromLatin1(K.Sistema);
+        ASSERT_TRUE(ParseXMLNIR(Salvata));
+        K.Verifica();
+
+        // reopened and walked through unchanged: the same note saved again
+        Utente.Pulisci();
+        Utente.CopioniPagine.clear();
+        Utente.CopioneGenerico = [](QDialog *D) { Avanti(D); };
+        TPaginaSostituta::DopoConferma = DopoConfermaRiaperta;
+        Esegui(Base, Salvata, QStringLiteral("riaperta-") + Nome);
+        EXPECT_EQ(Leggi(Base + QStringLiteral(".xml")).toStdString(), Salvata.toStdString());
+
+        // and the reprint gives it too
+        const QString Uscita = Casa.filePath(QStringLiteral("ristampa-") + Nome);
+        RistampaNota(Base + QStringLiteral(".xml"), Uscita);
+        EXPECT_EQ(Leggi(Uscita + u'/' + Nome + QStringLiteral(".xml")).toStdString(), Salvata.toStdString());
+    }
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// What the tests of the case-specific page share: a note whose subject selects a
+// kind, the page's fields reached by their labels, and the element of the XML its
+// record gives.
+#pragma once
+
+#include "../parti/SupportoParti.h"
+#include "KoCheckBox.h"
+#include "KoComboBox.h"
+#include "KoDate.h"
+#include "KoEdit.h"
+#include "KoEditNum.h"
+#include "KoRadioGroup.h"
+
+#include <QAbstractButton>
+#include "Src/model/NIRXml.h"
+#include "Src/model/RegoleCausa.h"
+#include "Src/pages/specifici/FormDlNIRDatiSpecificiCausa.h"
+#include "Src/refdata/AppLib.h"
+#include "Src/refdata/AppLibAvvio.h"
+#include "KoXmlLib.h"
+
+using TPagina = TFrmDlNIRDatiSpecificiCausa;
+
+// A note of register Sistema whose subject is Codice (description and rite as the
+// subject list gives them) at degree Grado.
+inline void NotaConOggetto(const char *Sistema, const char *Codice, const char *Grado = "1OR",
+                           bool ExArt615 = false)
+{
+    NuovaNota(QString::fromLatin1(Sistema));
+    ExePath = QStringLiteral(NIR_SOURCE_DIR "/data/");
+    RiempiOggMin(gNIRSistema, ExePath + QStringLiteral("oggetti.txt"));
+    gNIRCodOggetto = QString::fromLatin1(Codice);
+    for (int I = 0; I < GlobOggMin.size(); ++I) {
+        QString Ruolo, Materia, Oggetto;
+        ParseCodOggMT(GlobOggMin[I].CodOggMT, Ruolo, Materia, Oggetto);
+        if (Oggetto == gNIRCodOggetto) {
+            ScegliOggetto(I, QString());
+            break;
+        }
+    }
+    gNIRCodGradoAtto = QString::fromLatin1(Grado);
+    gNIRExArt615 = ExArt615;
+}
+
+// The field the keyboard lands on for a control (a date box: its editor).
+inline QWidget *CampoDi(QWidget *W) { return W; }
+inline QWidget *CampoDi(TKoDate *D) { return D->Editor(); }
+
+// A field of the page, named by its member.
+using TCampoPagina = QWidget *(*)(TPagina &);
+template <auto Membro>
+QWidget *C(TPagina &P)
+{
+    return CampoDi(P.*Membro);
+}
+
+// The label whose accelerator leads to field W.
+inline const QLabel *EtichettaDi(const TPagina &P, const QWidget *W)
+{
+    for (const QLabel *L : P.findChildren<QLabel *>())
+        if (L->buddy() == W)
+            return L;
+    return nullptr;
+}
+
+// Alt and the letter after "&" in Testo.
+inline void Acceleratore(QWidget *Finestra, const QString &Testo)
+{
+    const qsizetype I = Testo.indexOf(u'&');
+    ASSERT_GE(I, 0) << Testo.toStdString();
+    const QChar L = Testo.at(I + 1).toUpper();
+    QTest::keyClick(Finestra, Qt::Key(Qt::Key_A + (L.unicode() - u'A')), Qt::AltModifier);
+}
+
+// Goes to each field by its label's accelerator and types its value; a check box
+// is ticked by its own accelerator, a radio group moves right by the number of
+// steps given, and a field without a label of its own is reached by Tab from the
+// field before it. A list takes the first letters of an item.
+inline void CompilaSpecifici(TPagina &P, const QList<QPair<TCampoPagina, QString>> &Valori)
+{
+    for (const auto &[F, V] : Valori) {
+        QWidget *W = F(P);
+        if (auto *B = qobject_cast<QAbstractButton *>(W)) {
+            Acceleratore(&P, B->text());
+            continue;
+        }
+        if (auto *R = qobject_cast<TKoRadioGroup *>(W)) {
+            Acceleratore(&P, R->title());
+            for (int I = V.toInt(); I > 0; --I)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            continue;
+        }
+        if (const QLabel *L = EtichettaDi(P, W))
+            Vai(&P, L);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), W) << V.toStdString();
+        Scrivi(V);
+    }
+}
+
+// The case-specific element of the XML for a record of the page, as text.
+inline QString XmlSpecifici(const TRecordDatiSpecificiCausa &R)
+{
+    TKoXMLDocumentPtr Doc = CreateDocumentNIR(QStringLiteral("Prova"));
+    const TKoXmlNode E = DatiSpecificiCausaToXML(*Doc, R);
+    if (!E)
+        return {};
+    Node_AppendChild(Doc->DocumentElement(), E);
+    return QString::fromLatin1(WriteXmlToString(Doc.get()));
+}

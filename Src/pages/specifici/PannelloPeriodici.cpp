@@ -9,6 +9,7 @@
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 bool RifiutaCampo(const QString &Messaggio, QWidget *Campo)
@@ -54,10 +55,10 @@ TPannelloPeriodici::TPannelloPeriodici(QWidget *Parent) : QWidget(Parent)
     G->setColumnStretch(0, 1);
     G->setColumnStretch(2, 1);
 
-    FElenco.ColonneLista = {{QStringLiteral("Diffusione"), 130},
-                            {QStringLiteral("Periodicità"), 110},
-                            {QStringLiteral("Periodo"), 120},
-                            {QStringLiteral("Note"), 150}};
+    FElenco.ColonneLista = {{QStringLiteral("Diffusione"), 120},
+                            {QStringLiteral("Periodicità"), 100},
+                            {QStringLiteral("Periodo"), 110},
+                            {QStringLiteral("Note"), 130}};
     FElenco.CelleDi = [](const TPeriodico &P) {
         return QStringList{P.DesDiffusione, P.DesPeriodicita, P.Periodo, P.Note};
     };
@@ -69,6 +70,10 @@ TPannelloPeriodici::TPannelloPeriodici(QWidget *Parent) : QWidget(Parent)
     grPeriod->setObjectName(QStringLiteral("grPeriod"));
     grPeriod->setAccessibleName(QStringLiteral("Dettagli periodicità"));
     lbPeriod->setBuddy(grPeriod);
+    // The fields above must never squeeze the lines out of sight: three always show.
+    grPeriod->setMinimumHeight(grPeriod->horizontalHeader()->sizeHint().height()
+                               + 3 * grPeriod->verticalHeader()->defaultSectionSize()
+                               + 2 * grPeriod->frameWidth());
 
     auto *L = new QVBoxLayout(this);
     L->setContentsMargins(0, 0, 0, 0);

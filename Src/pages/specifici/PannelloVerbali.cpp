@@ -9,6 +9,7 @@
 #include "PannelloPeriodici.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QTreeWidget>
@@ -34,6 +35,9 @@ TPannelloVerbali::TPannelloVerbali(QWidget *Parent) : QWidget(Parent)
     treeVerbaliOSA->setColumnCount(1);
     treeVerbaliOSA->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treeVerbaliOSA->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long caption is scrolled to, never cut short.
+    treeVerbaliOSA->header()->setStretchLastSection(false);
+    treeVerbaliOSA->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     treeVerbaliOSA->installEventFilter(this);
 
     const auto Bottone = [this](const QString &Testo) {
@@ -161,6 +165,7 @@ void TPannelloVerbali::Ricostruisci(const TNodo &Selezione)
     const auto Nodo = [&](QTreeWidgetItem *Padre, const QString &Testo, const TNodo &N) {
         auto *I = Padre ? new QTreeWidgetItem(Padre) : new QTreeWidgetItem(treeVerbaliOSA);
         I->setText(0, Testo);
+        I->setToolTip(0, Testo.trimmed());
         I->setData(0, ruTipo, N.Tipo);
         I->setData(0, ruGruppo, N.Gruppo);
         I->setData(0, ruIdxGruppo, N.IdxGruppo);

@@ -1,13 +1,41 @@
 #include "PannelloCartelle615.h"
 
-TPannelloCartelle615::TPannelloCartelle615(QWidget *Parent) : QWidget(Parent) {}
+#include "FormDlNIRCartellaOSA.h"
+#include "KoLabel.h"
+#include "KoStringGrid.h"
+#include "Src/pages/esecuzioni/ElencoEsecuzioni.h"
 
-void TPannelloCartelle615::Imposta(const TDatiSpecExArt615 &D) { FDati = D; }
+#include <QVBoxLayout>
 
-TDatiSpecExArt615 TPannelloCartelle615::Dati() const { return FDati; }
+TPannelloCartelle615::TPannelloCartelle615(QWidget *Parent) : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("pnDatiSpecificiExArt615"));
+    FElenco.ColonneLista = {{QStringLiteral("Nr Cartella"), 200}};
+    FElenco.CelleDi = [](const QString &N) { return QStringList{N}; };
+    FElenco.Editor = &EditaConDialogo<TFrmDlNIRCartellaOSA, QString>;
+    lbCartelle = new TKoLabel(QStringLiteral("Elenco &Cartelle"), this);
+    Lista = new TListaWizard(&FElenco, this);
+    grCartelleOSA = Lista->grLista;
+    grCartelleOSA->setObjectName(QStringLiteral("grCartelleOSA"));
+    grCartelleOSA->setAccessibleName(QStringLiteral("Elenco Cartelle"));
+    lbCartelle->setBuddy(grCartelleOSA);
+
+    auto *L = new QVBoxLayout(this);
+    L->setContentsMargins(0, 0, 0, 0);
+    L->addWidget(lbCartelle);
+    L->addWidget(Lista, 1);
+}
+
+void TPannelloCartelle615::Imposta(const TDatiSpecExArt615 &D)
+{
+    FCartelle = D.Cartelle;
+    Lista->RefreshGriglia(0);
+}
+
+TDatiSpecExArt615 TPannelloCartelle615::Dati() const { return TDatiSpecExArt615{FCartelle}; }
 
 bool TPannelloCartelle615::Convalida() { return true; }
 
-void TPannelloCartelle615::Impegna() {}
+void TPannelloCartelle615::Impegna() { gNIRDatiSpecExArt615 = Dati(); }
 
-QWidget *TPannelloCartelle615::PrimoCampo() const { return nullptr; }
+QWidget *TPannelloCartelle615::PrimoCampo() const { return grCartelleOSA; }

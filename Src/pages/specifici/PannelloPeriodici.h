@@ -1,21 +1,46 @@
-// The press register panel of the case-specific page.
+// The panel of a periodical entered in the register of the press: title, seat,
+// place of publication, publisher, responsible editor, and its periodicity lines
+// (one or more), each edited in TFrmDlNIRPeriodico.
 #pragma once
 
+#include "ListaWizard.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 #include <QWidget>
+
+class TKoEdit;
+class TKoLabel;
+
+// A refused rule of a panel: the message, then the focus on Campo. Answers false.
+bool RifiutaCampo(const QString &Messaggio, QWidget *Campo);
 
 class TPannelloPeriodici : public QWidget {
     Q_OBJECT
 public:
     explicit TPannelloPeriodici(QWidget *Parent);
 
+    TKoEdit *edPeriodTitolo = nullptr;
+    TKoEdit *edPeriodSede = nullptr;
+    TKoEdit *edPeriodLocPub = nullptr;
+    TKoEdit *edPeriodCognomeEditor = nullptr;
+    TKoEdit *edPeriodNomeEditor = nullptr;
+    TKoEdit *edPeriodCognomeDirResp = nullptr;
+    TKoEdit *edPeriodNomeDirResp = nullptr;
+    TKoLabel *lbPeriod = nullptr;
+    TListaWizard *Lista = nullptr;          // the grid grPeriod and its buttons
+    TKoStringGrid *grPeriod = nullptr;
+
+    // Controls and working list from D.
     void Imposta(const TDatiSpecCausa4 &D);
     TDatiSpecCausa4 Dati() const;
+    // The panel's rules in order; the first refused shows its message, takes the
+    // focus to its field and answers false.
     bool Convalida();
+    // The confirmed data become the note's.
     void Impegna();
     QWidget *PrimoCampo() const;
 
 private:
-    TDatiSpecCausa4 FDati;
+    TArPeriodico FRighe;
+    TElencoModello<TPeriodico> FElenco{FRighe};
 };

@@ -5,6 +5,7 @@
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RecordPagine.h"
+#include "Src/model/RegoleEsecuzioni.h"
 
 #include <QHash>
 #include <cstring>
@@ -236,6 +237,7 @@ struct TContesto {
         BeniImmobili = IsOggImmobiliare(Oggetto) && E.BeniImmobil && !gNIRArBeniImmobil.isEmpty();
         Catasto = E.Catasto.has_value();
         Diritti = IsOggImmobiliare(Oggetto) && E.Diritti && !gNIRArDiritti.isEmpty();
+        ControllaPartiDelleVoci({Titoli, BeniMobili, Diritti}, gNIRArAttori, gNIRArEsecutati, gNIRArControparti);
 
         QHash<QString, int> PosBene;
         for (int i = int(gNIRArBeniImmobil.size()) - 1; i >= 0; --i)

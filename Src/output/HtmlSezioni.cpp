@@ -3,6 +3,7 @@
 #include "HtmlNota.h"
 
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RegoleEsecuzioni.h"
 
 namespace {
 
@@ -521,6 +522,8 @@ QString GetDatiEsecuzioniHTML(const TRecordNota &P)
         Esecutati = Controparti;
 
     const TRecordEsecuzioni &X = P.Esecuzioni;
+    ControllaPartiDelleVoci({bool(X.Titoli), Mobiliare && X.BeniMobil, Immobiliare && X.Diritti}, Attori, Esecutati,
+                            Controparti);
     QString R;
     if (X.Titoli)
         for (const TArTitoliEle &T : gNIRArTitoli) {

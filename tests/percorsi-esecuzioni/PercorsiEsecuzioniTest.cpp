@@ -14,6 +14,7 @@
 #include "LettoreBarcode.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
+#include "Src/output/RistampaNota.h"
 #include "Src/output/StampaNota.h"
 #include "Src/pages/FormDlXMLUffGiud.h"
 #include "Src/pages/PagineWizard.h"
@@ -31,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -711,6 +713,13 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     const QString Pagina = QString::fromLatin1(Leggi(Esito.Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
     for (const QString &T : Caso.Stampati)
         EXPECT_TRUE(Pagina.contains(T)) << T.toStdString();
+
+    // ---- the reprint without windows gives the same note
+    PulisciNIR();
+    const QString Ristampa = Casa.filePath(QStringLiteral("ristampa"));
+    RistampaNota(Base_ + QStringLiteral(".xml"), Ristampa);
+    EXPECT_EQ(Leggi(Ristampa + u'/' + QFileInfo(Base_).fileName() + QStringLiteral(".xml")).toStdString(),
+              Salvato.toStdString());
 
     // ---- reopened, every page confirmed as it shows, the same lists on screen
     PulisciNIR();

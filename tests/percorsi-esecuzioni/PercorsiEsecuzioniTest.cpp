@@ -442,6 +442,7 @@ struct TCasoPercorso {
     QList<TPasso> Passi;            // the first run, going back included
     QStringList Percorso;           // the pages of the reopened note, walked straight on
     QStringList Stampati;           // texts the printed note holds
+    QStringList NelXml;             // texts the saved note holds
 };
 
 const TValori Creditore = {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}, {cLuogo, "Roma"}};
@@ -483,7 +484,7 @@ QList<TCasoPercorso> Casi()
     // At the debtor's, without further custodians; back from the titles to the
     // custodian, and from the summary to the goods.
     {
-        TCasoPercorso K{"510001", sOggMobiliDebitore, Inizio("presso il debitore", sOggMobiliDebitore), {}, {}};
+        TCasoPercorso K{"510001", sOggMobiliDebitore, Inizio("presso il debitore", sOggMobiliDebitore), {}, {}, {}};
         K.Passi << Parte("TFrmDlNIRDatiConvenuto", Debitore) << Passo("TFrmDlNIRDatiCustode")
                 << Passo("TFrmDlNIRTitoli", Indietro) << Passo("TFrmDlNIRDatiCustode")
                 << Titoli({"Cambiale n. 5"}) << BeniMobili({{"", "8", "Auto blu", "2500"}})
@@ -500,7 +501,7 @@ QList<TCasoPercorso> Casi()
     // At the debtor's, with a principal and a further custodian.
     {
         TCasoPercorso K{"510001 custodians", sOggMobiliDebitore, Inizio("presso il debitore", sOggMobiliDebitore),
-                        {}, {}};
+                        {}, {}, {}};
         K.Passi << Parte("TFrmDlNIRDatiConvenuto", Debitore)
                 << Parte("TFrmDlNIRDatiCustode", {{cCognome, "Neri"}, {cNome, "Paolo"}}, true)
                 << AltreParti("TFrmDlNIRDatiAltriCustodi", {{{cCognome, "Bruni"}, {cNome, "Carla"}}})
@@ -516,7 +517,7 @@ QList<TCasoPercorso> Casi()
     // At a third party's, with a garnishee and a further one; a third garnishee and
     // its good entered, then, back from the summary to the garnishees, deleted.
     {
-        TCasoPercorso K{"510002", sOggMobiliTerzo, Inizio("presso terzi", sOggMobiliTerzo), {}, {}};
+        TCasoPercorso K{"510002", sOggMobiliTerzo, Inizio("presso terzi", sOggMobiliTerzo), {}, {}, {}};
         K.Passi << Parte("TFrmDlNIRDatiConvenuto", Debitore) << Passo("TFrmDlNIRDatiCustode")
                 << Parte("TFrmDlNIRDatiTerzoPignorato", {{cCognome, "Bianchi"}, {cNome, "Luca"}}, true)
                 << AltreParti("TFrmDlNIRDatiAltriTerziPignorati",
@@ -551,7 +552,7 @@ QList<TCasoPercorso> Casi()
     // Immovables: two goods (a third one entered and deleted after going back from
     // the rights), three cadastral entries, rights of two debtors.
     {
-        TCasoPercorso K{"610001", sOggImmobili, Inizio("espropriazione immobiliare", sOggImmobili), {}, {}};
+        TCasoPercorso K{"610001", sOggImmobili, Inizio("espropriazione immobiliare", sOggImmobili), {}, {}, {}};
         const QString V = KoSeparatoreDecimale();
         K.Passi << Parte("TFrmDlNIRDatiConvenuto", Debitore, true)
                 << AltreParti("TFrmDlNIRDatiAltriConvenuti", {{{cCognome, "Bruni"}, {cNome, "Carla"}}})
@@ -573,6 +574,10 @@ QList<TCasoPercorso> Casi()
                      + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRDatiAltriConvenuti", "TFrmDlNIRTitoli",
                                "TFrmDlNIRBeniImmobil", "TFrmDlNIRCatasto", "TFrmDlNIRDiritti",
                                "TFrmDlNIRRiepilogo"});
+        // The surface typed with decimals (and thousands, where the format has
+        // them) is a plain decimal number in the note.
+        K.NelXml = QStringList{R"(<property name="area" type="float">1234.5</property>)",
+                               R"(<property name="numerovani" type="float">4.5</property>)"};
         K.Stampati = QStringList{RigaBene("SUPERFICIE", "1234.5"), RigaBene("NUMERO VANI", "4.5"),
                                  RigaBene("BENE", "[2] Box") + RigaBene("SEZIONE", "") + RigaBene("FOGLIO", "13"),
                                  RigaTitolo("PARTE", "BRUNI CARLA") + RigaTitolo("BENE", "[1] Villa")};
@@ -581,7 +586,7 @@ QList<TCasoPercorso> Casi()
     // Another enforcement subject goes as an ordinary note: no custodian, titles
     // or goods.
     {
-        TCasoPercorso K{"511010", QStringLiteral("511010"), Inizio("rifissazione dello sfratto", "511010"), {}, {}};
+        TCasoPercorso K{"511010", QStringLiteral("511010"), Inizio("rifissazione dello sfratto", "511010"), {}, {}, {}};
         K.Passi << Parte("TFrmDlNIRDatiConvenuto", Debitore) << Passo("TFrmDlNIRRiepilogo", Indietro)
                 << Passo("TFrmDlNIRDatiConvenuto") << Riepilogo(QStringLiteral("Sfratto"));
         K.Percorso = PagineIniziali + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRRiepilogo"});
@@ -695,6 +700,8 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
         EXPECT_EQ(ProprietaRadice(Salvato, "importoprecetto"), QStringLiteral("1500.00"));
         EXPECT_EQ(ProprietaRadice(Salvato, "numeropignoramento"), QStringLiteral("321"));
     }
+    for (const QString &T : Caso.NelXml)
+        EXPECT_TRUE(Salvato.contains(T.toLatin1())) << T.toStdString();
     PulisciNIR();
     ResetIdNIR();
     ASSERT_TRUE(ParseXMLNIR_SIEC(Salvato));

@@ -83,6 +83,45 @@ int PrimoBeneSenzaDiritti()
     return -1;
 }
 
+namespace {
+
+[[noreturn]] void VoceSenzaParte(const QString &Voce, const QString &Parte, const QString &Pagina)
+{
+    throw EKoError(Voce + QStringLiteral(" indica ") + Parte
+                   + QStringLiteral(" che non è più tra le parti della nota: correggerlo o eliminarlo nella pagina ")
+                   + Pagina + QStringLiteral("."));
+}
+
+} // namespace
+
+void ControllaPartiDelleVoci(const TVociDaScrivere &Voci, const TArNIRParte &Creditori,
+                             const TArNIRParte &Esecutati, const TArNIRParte &Debitori, const TNotaNIR &Nota)
+{
+    const auto Manca = [](const TArNIRParte &Lista, const QString &Id) {
+        return Id.isEmpty() || IndexOfArNIRParte(Lista, Id) < 0;
+    };
+    if (Voci.Titoli)
+        for (int i = 0; i < Nota.ArTitoli.size(); ++i)
+            if (Manca(Creditori, Nota.ArTitoli[i].IdCreditore))
+                VoceSenzaParte(QStringLiteral("Il titolo n. %1 (%2)").arg(i + 1).arg(Nota.ArTitoli[i].Descrizione),
+                               QStringLiteral("un creditore"), QStringLiteral("dei titoli"));
+    if (Voci.BeniMobili)
+        for (int i = 0; i < Nota.ArBeniMobil.size(); ++i)
+            if (Manca(Esecutati, Nota.ArBeniMobil[i].IdParte))
+                VoceSenzaParte(QStringLiteral("Il bene mobile n. %1 (%2)").arg(i + 1).arg(Nota.ArBeniMobil[i].Descrizione),
+                               QStringLiteral("un esecutato"), QStringLiteral("dei beni mobiliari"));
+    if (Voci.Diritti)
+        for (int i = 0; i < Nota.ArDiritti.size(); ++i)
+            if (Manca(Debitori, Nota.ArDiritti[i].IdParte)) {
+                const TArDirittiEle &D = Nota.ArDiritti[i];
+                QString Cosa = DescrizioneCodDes(gNIRArTipiDiritto, D.IdxTipoDiritto);
+                if (const QString Bene = DescrizioneBeneImmobile(D.IdBene); !Bene.isEmpty())
+                    Cosa += QStringLiteral(" su ") + Bene;
+                VoceSenzaParte(QStringLiteral("Il diritto n. %1 (%2)").arg(i + 1).arg(Cosa),
+                               QStringLiteral("una controparte"), QStringLiteral("dei diritti"));
+            }
+}
+
 QString ErroreFrazione(const QString &Frazione, const QString &Totale)
 {
     // Ten digits at most: they fit in 64 bits.

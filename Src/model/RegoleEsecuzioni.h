@@ -53,6 +53,20 @@ void EliminaBeneImmobile(int Indice);
 // The first good, in list order, that no right names; -1 when every good has one.
 int PrimoBeneSenzaDiritti();
 
+// The titles, movable goods and rights written into a note name their party by
+// identifier. One whose party is not among Creditori (titles), Esecutati (movable
+// goods) or Debitori (rights) makes the writers stop with an error that names the
+// item, never leave the item out or write it without its party: raises EKoError
+// for the first such item of the lists asked for (titles, then goods, then rights).
+struct TVociDaScrivere {
+    bool Titoli = false;
+    bool BeniMobili = false;
+    bool Diritti = false;
+};
+void ControllaPartiDelleVoci(const TVociDaScrivere &Voci, const TArNIRParte &Creditori,
+                             const TArNIRParte &Esecutati, const TArNIRParte &Debitori,
+                             const TNotaNIR &Nota = gNota);
+
 // Why a share typed as numerator over denominator (digits only, both given) is
 // not a part of a whole; empty when it is.
 QString ErroreFrazione(const QString &Frazione, const QString &Totale);

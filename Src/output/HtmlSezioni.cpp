@@ -3,6 +3,7 @@
 #include "HtmlNota.h"
 
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RegoleEsecuzioni.h"
 #include "Src/model/RegoleSpecifici.h"
 
 namespace {
@@ -511,6 +512,8 @@ QString GetDatiEsecuzioniHTML(const TNotaNIR &Nota, const TRecordNota &P)
         Esecutati = Controparti;
 
     const TRecordEsecuzioni &X = P.Esecuzioni;
+    ControllaPartiDelleVoci({bool(X.Titoli), Mobiliare && X.BeniMobil, Immobiliare && X.Diritti}, Attori, Esecutati,
+                            Controparti, Nota);
     QString R;
     if (X.Titoli)
         for (const TArTitoliEle &T : Nota.ArTitoli) {

@@ -5,6 +5,11 @@
 #include "causa/FormDlNIROggetto.h"
 #include "causa/FormDlNIRRiepilogo.h"
 #include "causa/FormDlNIRSelezioneSistema.h"
+#include "esecuzioni/FormDlNIRBeniImmobil.h"
+#include "esecuzioni/FormDlNIRBeniMobil.h"
+#include "esecuzioni/FormDlNIRCatasto.h"
+#include "esecuzioni/FormDlNIRDiritti.h"
+#include "esecuzioni/FormDlNIRTitoli.h"
 #include "parti/FormDlNIRDatiAltriAttori.h"
 #include "parti/FormDlNIRDatiAltriConvenuti.h"
 #include "parti/FormDlNIRDatiAltriCustodi.h"
@@ -58,6 +63,11 @@ TPagineWiz PagineNIR()
     P[swDatiAltriCustodi] = Semplice<TFrmDlNIRDatiAltriCustodi>();
     P[swDatiTerzoPignorato] = PaginaParte<TFrmDlNIRDatiTerzoPignorato>();
     P[swDatiAltriTerziPignorati] = Semplice<TFrmDlNIRDatiAltriTerziPignorati>();
+    P[swTitoli] = Semplice<TFrmDlNIRTitoli>();
+    P[swBeniMobil] = Semplice<TFrmDlNIRBeniMobil>();
+    P[swBeniImmobil] = Semplice<TFrmDlNIRBeniImmobil>();
+    P[swCatasto] = Semplice<TFrmDlNIRCatasto>();
+    P[swDiritti] = Semplice<TFrmDlNIRDiritti>();
     P[swRiepilogo] = [](QWidget *Owner) {
         auto *R = new TFrmDlNIRRiepilogo(Owner);
         return TPaginaWiz{R, nullptr, R->edDesSave};

@@ -2,6 +2,8 @@
 // enforcement goods and insolvency.
 #include "NotaDiProva.h"
 
+#include <functional>
+
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/output/HtmlNota.h"
 
@@ -384,6 +386,47 @@ TEST_F(HtmlSezioni, MovableGoodsOfTheGarnishee)
                       + "<TR><td>&nbsp;</tr></td></TABLE></tr></td></TABLE><BR>"));
     P.Esecuzioni.BeniMobil.reset();   // the page never reached
     EXPECT_EQ(GetDatiEsecuzioniHTML(gNota, P), QString());
+}
+
+// A title, a movable good or a right whose party is gone stops the printout as it
+// stops the XML, naming the item: never printed without its party.
+TEST_F(HtmlSezioni, AnItemWhosePartyIsGoneIsAnError)
+{
+    struct {
+        const char *Oggetto;
+        std::function<void(TRecordEsecuzioni &)> Prepara;
+        const char *Inizio;
+    } Casi[] = {
+        {"510001",
+         [](TRecordEsecuzioni &X) {
+             X.Titoli.emplace();
+             gNIRArTitoli = {TArTitoliEle{QStringLiteral("AT7"), 0, QStringLiteral("Sentenza n. 1")}};
+         },
+         "Il titolo n. 1 (Sentenza n. 1) indica un creditore "},
+        {"510002",
+         [](TRecordEsecuzioni &X) {
+             X.BeniMobil.emplace();
+             // the debtor is no party seized from at a third party's
+             gNIRArBeniMobil = {TArBeniMobilEle{QStringLiteral("CO1"), 0, QString(), QStringLiteral("Conto"), QString(), Currency()}};
+         },
+         "Il bene mobile n. 1 (Conto) indica un esecutato "},
+        {"610001",
+         [](TRecordEsecuzioni &X) {
+             X.Diritti.emplace();
+             gNIRArDiritti = {TArDirittiEle{QStringLiteral("CO4"), QString(), 11, QStringLiteral("1"), QStringLiteral("2")}};
+         },
+         "Il diritto n. 1 (Usufrutto) indica una controparte "},
+    };
+    for (const auto &C : Casi) {
+        TRecordNota P = Nota(QStringLiteral("SIEC"), QString::fromLatin1(C.Oggetto));
+        C.Prepara(P.Esecuzioni);
+        try {
+            GetDatiEsecuzioniHTML(P);
+            ADD_FAILURE() << C.Oggetto << ": no error";
+        } catch (const EKoError &E) {
+            EXPECT_TRUE(E.Messaggio().startsWith(QString::fromUtf8(C.Inizio))) << E.Messaggio().toStdString();
+        }
+    }
 }
 
 // ------------------------------------------------------------------ insolvency

@@ -5,6 +5,7 @@
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RecordPagine.h"
+#include "Src/model/RegoleEsecuzioni.h"
 
 #include <QHash>
 #include <cstring>
@@ -240,6 +241,7 @@ struct TContesto {
         BeniImmobili = IsOggImmobiliare(Oggetto) && E.BeniImmobil && !No.ArBeniImmobil.isEmpty();
         Catasto = E.Catasto.has_value();
         Diritti = IsOggImmobiliare(Oggetto) && E.Diritti && !No.ArDiritti.isEmpty();
+        ControllaPartiDelleVoci({Titoli, BeniMobili, Diritti}, No.ArAttori, No.ArEsecutati, No.ArControparti, No);
 
         QHash<QString, int> PosBene;
         for (int i = int(No.ArBeniImmobil.size()) - 1; i >= 0; --i)

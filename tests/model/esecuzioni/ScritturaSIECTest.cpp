@@ -1,6 +1,8 @@
 // The document form of an enforcement note, read back with pugixml.
 #include "XmlEsecuzioni.h"
 
+#include <functional>
+
 namespace {
 
 // ---------------------------------------------------------------- root properties
@@ -332,16 +334,56 @@ TEST(ScritturaSIEC, TitoliSoloPerIPignoramentiEConLaPagina)
     }
 }
 
-TEST(ScritturaSIEC, TitoloDiUnCreditoreScomparsoFermaLaScrittura)
+// A title, a movable good or a right whose party is not where the note looks for
+// it stops the writing with an error naming the item: never left out, never written
+// without its party.
+TEST(ScritturaSIEC, VoceDiUnaParteScomparsaFermaLaScrittura)
 {
-    NotaDelCreditore("SIEC", "510001");
-    AggiungiParte(tpAttore, Persona("ROSSI"));
-    AggiungiTitolo("AT9", 0, "Assegno");
-    try {
-        TestoNota();
-        FAIL() << "no error";
-    } catch (const EKoError &E) {
-        EXPECT_EQ(E.Messaggio(), "Valore AT9 non ritrovato in GetCodArNIRParte");
+    struct {
+        const char *Caso;
+        const char *Oggetto;
+        std::function<void(const QString &Cred, const QString &Deb)> Aggiungi;
+        const char *Errore;
+    } Casi[] = {
+        {"title of a deleted creditor", "510001", [](const QString &, const QString &) { AggiungiTitolo("AT9", 0, "Assegno"); },
+         "Il titolo n. 2 (Assegno) indica un creditore che non è più tra le parti della nota: correggerlo o "
+         "eliminarlo nella pagina dei titoli."},
+        {"movable good of a deleted debtor", "510001",
+         [](const QString &, const QString &) { AggiungiBeneMobile("CO9", 6, "Auto"); },
+         "Il bene mobile n. 2 (Auto) indica un esecutato che non è più tra le parti della nota: correggerlo o "
+         "eliminarlo nella pagina dei beni mobiliari."},
+        // at a third party's the goods are the third parties'
+        {"movable good of a debtor at a third party's", "510002",
+         [](const QString &, const QString &Deb) { AggiungiBeneMobile(Deb, 6, "Di un debitore"); },
+         "Il bene mobile n. 2 (Di un debitore) indica un esecutato che non è più tra le parti della nota: "
+         "correggerlo o eliminarlo nella pagina dei beni mobiliari."},
+        {"right of a deleted debtor", "610001",
+         [](const QString &, const QString &) { AggiungiDiritto("CO9", gNIRArBeniImmobil[0].IdBene, 11); },
+         "Il diritto n. 2 (Usufrutto su Casa) indica una controparte che non è più tra le parti della nota: "
+         "correggerlo o eliminarlo nella pagina dei diritti."},
+        // a creditor holds no right in the note
+        {"right of a creditor", "610001",
+         [](const QString &Cred, const QString &) { AggiungiDiritto(Cred, QString(), 0); },
+         "Il diritto n. 2 (Proprieta`) indica una controparte che non è più tra le parti della nota: "
+         "correggerlo o eliminarlo nella pagina dei diritti."},
+    };
+    for (const auto &C : Casi) {
+        SCOPED_TRACE(C.Caso);
+        NotaDelCreditore("SIEC", C.Oggetto);
+        const QString Cred = AggiungiParte(tpAttore, Persona("ROSSI"));
+        const QString Deb = AggiungiParte(tpConvenuto, Persona("VERDI"));
+        const QString Terzo = AggiungiParte(tpTerzoPignorato, Persona("BANCA", "", "SOC"));
+        // one sound item of each list first: the error names the second
+        AggiungiTitolo(Cred, 0, "Cambiale");
+        AggiungiBeneMobile(C.Oggetto == QLatin1String("510002") ? Terzo : Deb, 6, "Moto");
+        AggiungiDiritto(Deb, AggiungiBeneImmobile("Casa"), 0);
+        C.Aggiungi(Cred, Deb);
+        try {
+            TestoNota();
+            ADD_FAILURE() << "no error";
+        } catch (const EKoError &E) {
+            EXPECT_EQ(E.Messaggio().toStdString(), C.Errore);
+        }
     }
 }
 
@@ -349,14 +391,13 @@ TEST(ScritturaSIEC, TitoloDiUnCreditoreScomparsoFermaLaScrittura)
 
 TEST(ScritturaSIEC, DirittiSuImmobiliSottoIlLoroDebitore)
 {
-    NotaDelCreditore("SIEC", "610001");
-    const QString Cred = AggiungiParte(tpAttore, Persona("ROSSI"));
+    NuovaNota("SIEC", "610001");
+    AggiungiParte(tpAttore, Persona("ROSSI"));
     const QString Deb1 = AggiungiParte(tpConvenuto, Persona("VERDI"));
     const QString Deb2 = AggiungiParte(tpConvenuto, Persona("NERI"));
-    const QString B1 = AggiungiBeneImmobile("Appartamento");
+    AggiungiBeneImmobile("Appartamento");
     const QString B2 = AggiungiBeneImmobile("Box");
     AggiungiDiritto(Deb2, B2, 11, "1", "2");     // "8" Usufrutto
-    AggiungiDiritto(Cred, B1, 0);                // a creditor holds no right in the note
     AggiungiDiritto(Deb2, QString(), 3, "3", "2");  // "2a", names no good
     (void)Deb1;
     auto D = Analizza(TestoNota());
@@ -480,20 +521,19 @@ TEST(ScritturaSIEC, ImmobiliSoloPerIlPignoramentoImmobiliare)
 
 TEST(ScritturaSIEC, MobiliPressoTerziDirittiAlTerzo)
 {
-    NotaDelCreditore("SIEC", "510002");
+    NuovaNota("SIEC", "510002");
     AggiungiParte(tpAttore, Persona("ROSSI"));
-    const QString Deb = AggiungiParte(tpConvenuto, Persona("VERDI"));
+    AggiungiParte(tpConvenuto, Persona("VERDI"));
     const QString T1 = AggiungiParte(tpTerzoPignorato, Persona("BANCA UNO", "", "SOC"));
     const QString T2 = AggiungiParte(tpTerzoPignorato, Persona("BANCA DUE", "", "SOC"));
     AggiungiBeneMobile(T2, 11, "Stipendio", Currency::FromInt(1500));   // "24"
     AggiungiBeneMobile(T1, 13, "Conto corrente");                       // "6", value zero
     AggiungiBeneMobile(T2, 6, "Auto");                                  // "8"
-    AggiungiBeneMobile(Deb, 6, "Di un debitore");                       // not a third party here
     auto D = Analizza(TestoNota());
     const pugi::xml_node R = D->document_element();
 
     const pugi::xml_node Beni = Gruppo(R, "beni");
-    EXPECT_EQ(Docid(Beni), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(Docid(Beni), QStringList({"1", "2", "3"}));
     const pugi::xml_node B1 = Beni.child("document");
     EXPECT_EQ(NomiProp(B1), QStringList({"tipoclasse", "descrizione", "indirizzo", "valore"}));
     EXPECT_EQ(Prop(B1, "tipoclasse"), "24");
@@ -502,10 +542,6 @@ TEST(ScritturaSIEC, MobiliPressoTerziDirittiAlTerzo)
     EXPECT_EQ(Prop(Nodo(Beni, "document[@docid='2']"), "valore"), "");
     for (const char *Id : {"1", "2", "3"})
         EXPECT_FALSE(Nodo(Beni, (std::string("document[@docid='") + Id + "']").c_str()).child("refparte"));
-    // The good of an owner that is not seized from keeps an empty reference.
-    const pugi::xml_node Ref4 = Nodo(Beni, "document[@docid='4']").child("refparte");
-    EXPECT_TRUE(Ref4);
-    EXPECT_EQ(Testo(Ref4), "");
 
     const pugi::xml_node G = Gruppo(R, "parti");
     EXPECT_FALSE(Gruppo(Nodo(G, "document[@docid='2']"), "diritti"));

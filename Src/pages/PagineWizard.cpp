@@ -5,6 +5,9 @@
 #include "causa/FormDlNIROggetto.h"
 #include "causa/FormDlNIRRiepilogo.h"
 #include "causa/FormDlNIRSelezioneSistema.h"
+#include "concorsuali/FormDlNIRDatiConcorsuali.h"
+#include "concorsuali/FormDlNIRDatiCreditoreAPC.h"
+#include "concorsuali/FormDlNIRDatiDebitoreAPC.h"
 #include "parti/FormDlNIRDatiAltriAttori.h"
 #include "parti/FormDlNIRDatiAltriConvenuti.h"
 #include "parti/FormDlNIRDatiAltriCustodi.h"
@@ -52,6 +55,9 @@ TPagineWiz PagineNIR()
     P[swDatiAltriCustodi] = Semplice<TFrmDlNIRDatiAltriCustodi>();
     P[swDatiTerzoPignorato] = PaginaParte<TFrmDlNIRDatiTerzoPignorato>();
     P[swDatiAltriTerziPignorati] = Semplice<TFrmDlNIRDatiAltriTerziPignorati>();
+    P[swConcorsuali] = Semplice<TFrmDlNIRDatiConcorsuali>();
+    P[swDebitoreAPC] = Semplice<TFrmDlNIRDatiDebitoreAPC>();
+    P[swCreditoreAPC] = Semplice<TFrmDlNIRDatiCreditoreAPC>();
     P[swRiepilogo] = [](QWidget *Owner) {
         auto *R = new TFrmDlNIRRiepilogo(Owner);
         return TPaginaWiz{R, nullptr, R->edDesSave};

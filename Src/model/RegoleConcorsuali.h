@@ -1,0 +1,28 @@
+// Rules of the insolvency pages that change the note: the opening of the
+// proceeding and the debt value committed by the proceedings page, the court-fee
+// option and amount, and what the pages start from.
+#pragma once
+
+#include "RecordPagine.h"
+
+// The proceedings page as it starts: the petitioning party of the opening the
+// model already holds (a creditor's petition when it holds none), the first
+// registration type, the fee exempt.
+TRecordDatiConcorsuali RecordDatiConcorsualiDaModello();
+
+// The fee option: exempt ("Esente") brings the amount to zero; "Euro" or no choice
+// keep it.
+void RegolaContribUniAPC(TRecordDatiConcorsuali &R);
+
+// The amount chosen in the court-fee calculator: "Euro" with that amount, or
+// "Esente" when it is zero.
+void ApplicaCalcoloContribUniAPC(TRecordDatiConcorsuali &R, Currency Importo);
+
+// Confirmation of the proceedings page: gNIRTipoApertura from the registration
+// type and the petitioning party, gNIRValoreControversia the debt value.
+void ConfermaDatiConcorsuali(const TRecordDatiConcorsuali &R, Currency ValoreDebito);
+
+// The debtor's and creditor's pages start from the model's records, with the
+// kind, legal form, category and subcategory they show for a new note.
+TRecordDebitoreAPC RecordDebitoreAPCDaModello();
+TRecordCreditoreAPC RecordCreditoreAPCDaModello();

@@ -1,6 +1,7 @@
 #include "RegoleConcorsuali.h"
 
 #include "FormDlGenericNIRDati.h"
+#include "NIRTipi.h"
 
 TRecordDatiConcorsuali RecordDatiConcorsualiDaModello()
 {
@@ -14,6 +15,9 @@ TRecordDatiConcorsuali RecordDatiConcorsualiDaModello()
             break;
         }
     }
+    R.IdxContribUni = IsContribUniEsente(gNIRContribUni.Tipo) ? 0 : 1;
+    R.ImportoContribUni = gNIRContribUni.Importo;
+    RegolaContribUniAPC(R);
     return R;
 }
 
@@ -34,8 +38,16 @@ void ConfermaDatiConcorsuali(const TRecordDatiConcorsuali &R, Currency ValoreDeb
 {
     gNIRTipoApertura = GetTipoAperturaAPC(R);
     gNIRValoreControversia = ValoreDebito;
+    gNIRContribUni.Tipo = R.IdxContribUni == 0 ? cuEsente : cuVersato;
+    gNIRContribUni.Importo = R.IdxContribUni == 0 ? Currency() : R.ImportoContribUni;
 }
 
-TRecordDebitoreAPC RecordDebitoreAPCDaModello() { return TRecordDebitoreAPC{}; }
+TRecordDebitoreAPC RecordDebitoreAPCDaModello()
+{
+    return {gNIRDebitoreAPC.IdxTipoImpresa, gNIRDebitoreAPC.IdxRagioneSociale};
+}
 
-TRecordCreditoreAPC RecordCreditoreAPCDaModello() { return TRecordCreditoreAPC{}; }
+TRecordCreditoreAPC RecordCreditoreAPCDaModello()
+{
+    return {gNIRCreditoreAPC.IdxCategoria, gNIRCreditoreAPC.IdxSottoCategoria};
+}

@@ -7,7 +7,7 @@
 
 // The proceedings page as it starts: the petitioning party of the opening the
 // model already holds (a creditor's petition when it holds none), the first
-// registration type, the fee exempt.
+// registration type, the court fee of the model ("Esente" unless it is paid).
 TRecordDatiConcorsuali RecordDatiConcorsualiDaModello();
 
 // The fee option: exempt ("Esente") brings the amount to zero; "Euro" or no choice
@@ -19,10 +19,11 @@ void RegolaContribUniAPC(TRecordDatiConcorsuali &R);
 void ApplicaCalcoloContribUniAPC(TRecordDatiConcorsuali &R, Currency Importo);
 
 // Confirmation of the proceedings page: gNIRTipoApertura from the registration
-// type and the petitioning party, gNIRValoreControversia the debt value.
+// type and the petitioning party, gNIRValoreControversia the debt value, and the
+// court fee in gNIRContribUni ("Esente" as cuEsente, "Euro" as cuVersato).
 void ConfermaDatiConcorsuali(const TRecordDatiConcorsuali &R, Currency ValoreDebito);
 
-// The debtor's and creditor's pages start from the model's records, with the
-// kind, legal form, category and subcategory they show for a new note.
+// The choices of the debtor's and creditor's pages as the model holds them
+// (gNIRDebitoreAPC, gNIRCreditoreAPC).
 TRecordDebitoreAPC RecordDebitoreAPCDaModello();
 TRecordCreditoreAPC RecordCreditoreAPCDaModello();

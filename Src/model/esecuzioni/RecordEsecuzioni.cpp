@@ -2,6 +2,7 @@
 #include "RecordEsecuzioni.h"
 
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/model/RegoleConcorsuali.h"
 
 #include <iterator>
 
@@ -21,10 +22,10 @@ TRecordEsecuzioni RecordEsecuzioniDaModello()
             E.Diritti = TRecordDiritti{};
         }
     } else if (IsAPC(gNIRSistema)) {
-        E.DatiConcorsuali = TRecordDatiConcorsuali{};
-        E.DebitoreAPC = TRecordDebitoreAPC{};
+        E.DatiConcorsuali = RecordDatiConcorsualiDaModello();
+        E.DebitoreAPC = RecordDebitoreAPCDaModello();
         if (gNIRTipoApertura == QLatin1String("0000"))
-            E.CreditoreAPC = TRecordCreditoreAPC{};
+            E.CreditoreAPC = RecordCreditoreAPCDaModello();
     }
     return E;
 }

@@ -236,6 +236,8 @@ TCreditoreAPC TFrmDlNIRDatiCreditoreAPC::Creditore() const
     Cr.Comune = edComune->TVal();
     Cr.Provincia = edProvincia->TVal();
     Cr.CodiceFiscale = edCodFisc->TVal();
+    Cr.IdxCategoria = edCategoria->NVal();
+    Cr.IdxSottoCategoria = edSottoCategoria->NVal();
     return Cr;
 }
 

@@ -182,6 +182,8 @@ TDebitoreAPC TFrmDlNIRDatiDebitoreAPC::Debitore() const
     D.Nome = edNome->TVal();
     D.CodiceFiscale = edCodFisc->TVal();
     D.PartitaIVA = edPartitaIVA->TVal();
+    D.IdxTipoImpresa = edTipoImpresa->NVal();
+    D.IdxRagioneSociale = edRagioneSociale->NVal();
     return D;
 }
 

@@ -2,7 +2,8 @@
 // and the real insolvency and summary pages (the register and lawyers pages are
 // the wizard tests' stand-ins): the pages of each opening in order, "Indietro"
 // over them, the saved note, the printed sections and the barcodes read back by
-// a decoder we did not write.
+// a decoder we did not write; then the note reopened and walked through
+// unchanged, and reprinted without windows, gives the same note.
 #include "SupportoConcorsuali.h"
 
 #include "LettoreBarcode.h"
@@ -11,6 +12,7 @@
 #include "Src/dialogs/WizardNIR.h"
 #include "Src/model/FileNota.h"
 #include "Src/model/RiaperturaNota.h"
+#include "Src/output/RistampaNota.h"
 #include "Src/pages/PagineWizard.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -47,6 +49,7 @@ struct CasoAPC {
     TDebitoreDigitato Debitore;
     QList<TTasto> Tasti;              // keys pressed on the pages shown, in order; then "Avanti"
     QStringList Pagine;               // the pages shown, in order
+    QStringList Percorso;             // the pages of the opening, straight through
     QStringList Frammenti;            // in the printed note
     QStringList Assenti;              // not in it
     const char *Xml;                  // the saved note
@@ -64,7 +67,7 @@ protected:
         gNoOpenSave = false;
         Utente.CopioneGenerico = [this](QDialog *D) { Guida(D); };
         TPaginaSostituta::DopoConferma = [this](TStatoWiz S) {
-            if (S != swSelezioneSistema) return;
+            if (S != swSelezioneSistema || Riaperta) return;
             TDatiAvvocato A;
             A.Cognome = QStringLiteral("BIANCHI");
             A.Nome = QStringLiteral("LUIGI");
@@ -153,7 +156,7 @@ protected:
     void Guida(QDialog *D)
     {
         const TTasto T = Tasti.isEmpty() ? TTasto::Avanti : Tasti.takeFirst();
-        if (T == TTasto::Avanti) {
+        if (T == TTasto::Avanti && !Riaperta) {
             if (auto *S = qobject_cast<TPaginaSostituta *>(D)) {
                 if (S->Stato == swSelezioneSistema && S->edValore->TVal().isEmpty()) {
                     S->edValore->setFocus();
@@ -182,6 +185,7 @@ protected:
     QList<TTasto> Tasti;
     QString NomeNota;
     bool ParteBloccata = false;
+    bool Riaperta = false;   // a reopened note, walked through unchanged
 };
 
 TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
@@ -200,6 +204,8 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
          {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiCreditoreAPC",
           "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiCreditoreAPC",
           "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiCreditoreAPC", "TFrmDlNIRDatiAvvocato",
+          "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
+         {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiCreditoreAPC", "TFrmDlNIRDatiAvvocato",
           "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
          {"<IMG src='ckd.gif'><I>Creditore</I>", "<IMG src='unckd.gif'><I>Debitore</I>",
           "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2>ANNA D&#39;AMICO - "
@@ -276,6 +282,8 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
          {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiDebitoreAPC",
           "TFrmDlNIRDatiAvvocato", "TFrmDlNIRRiepilogo", "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC",
           "TFrmDlNIRDatiAvvocato", "TFrmDlNIRRiepilogo"},
+         {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRDatiAvvocato",
+          "TFrmDlNIRRiepilogo"},
          {"<IMG src='unckd.gif'><I>Creditore</I>", "<IMG src='ckd.gif'><I>Debitore</I>",
           "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2>BAR SPORT - Tipo Impresa: "
           "Ditta individuale</font></td></tr><tr><td colspan=4><FONT face=Arial size=2>Codice fiscale :  "
@@ -338,6 +346,8 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
          {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiAvvocato",
           "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRDatiAvvocato",
           "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
+         {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC",
+          "TFrmDlNIRRiepilogo"},
          {"<IMG src='unckd.gif'><I>Creditore</I>", "<IMG src='ckd.gif'><I>Debitore</I>",
           "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2><b>CON: </b>BIANCHI LUIGI"},
          {"CONTRO", "F.LLI VERDI"},
@@ -395,6 +405,7 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         Caso = &C;
         Tasti = C.Tasti;
         ParteBloccata = false;
+        Riaperta = false;
         NomeNota = QStringLiteral("Fallimento ") + QString::fromLatin1(C.Nome);
         Utente.Messaggi.clear();
         Utente.PagineMostrate.clear();
@@ -440,6 +451,27 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         for (const QString &F : C.Assenti) {
             EXPECT_FALSE(Html.contains(F)) << F.toStdString();
         }
+
+        // Reopened and walked through unchanged, it is saved back the same.
+        Riaperta = true;
+        Utente.PagineMostrate.clear();
+        TWizardNIR Di_nuovo(PagineDiProva({swConcorsuali, swDebitoreAPC, swCreditoreAPC, swRiepilogo}));
+        Di_nuovo.Stampa = [&](const TRecordNota &N, const QString &B) {
+            TOpzioniStampa O;
+            O.ApriBrowser = false;
+            O.CartellaImmagini = Casa.path();
+            O.CartellaStampa = Casa.filePath(QStringLiteral("riaperta-") + QString::fromLatin1(C.Nome));
+            EXPECT_EQ(B, Base);
+            EXPECT_TRUE(EseguiStampaNIR(N, B, O).Completata) << Utente.Testi().join(u'|').toStdString();
+        };
+        Di_nuovo.Esegui(Base, Xml, nullptr);
+        EXPECT_EQ(Elenco(Utente.PagineMostrate), Elenco(C.Percorso));
+        EXPECT_EQ(QString::fromLatin1(Leggi(Base + QStringLiteral(".xml"))), QString::fromLatin1(Xml));
+        // The reprint, without windows, reads and confirms it as the pages do.
+        const QString Ristampa = Casa.filePath(QStringLiteral("ristampa-") + QString::fromLatin1(C.Nome));
+        RistampaNota(Base + QStringLiteral(".xml"), Ristampa);
+        EXPECT_EQ(QString::fromLatin1(Leggi(Ristampa + u'/' + NomeNota + QStringLiteral(".xml"))),
+                  QString::fromLatin1(Xml));
     }
 }
 

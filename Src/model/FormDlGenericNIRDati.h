@@ -400,6 +400,10 @@ struct TCreditoreAPC {
     QString Comune;
     QString Provincia;
     QString CodiceFiscale;
+    // The kind of creditor its page shows: positions in GetCategorieCreditoreAPC()
+    // and among that category's subcategories (-1 none).
+    int32_t IdxCategoria = 0;
+    int32_t IdxSottoCategoria = 0;
     bool operator==(const TCreditoreAPC &) const = default;
 };
 
@@ -409,6 +413,10 @@ struct TDebitoreAPC {
     QString Nome;
     QString CodiceFiscale;
     QString PartitaIVA;
+    // The kind of business and legal form its page shows: positions in
+    // DesTipoImpresa and DesRagioneSociale (-1 none).
+    int32_t IdxTipoImpresa = 0;
+    int32_t IdxRagioneSociale = 0;
     bool operator==(const TDebitoreAPC &) const = default;
 };
 

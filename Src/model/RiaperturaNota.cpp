@@ -108,7 +108,9 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
     {
         TClessidra Attesa;
         gNIRSistema = Info.Sistema;
-        if (!IsAPC(gNIRSistema)) {
+        if (IsAPC(gNIRSistema)) {
+            gNIRLettoXmlSave = ParseXMLNIR_APC(NoteXml);
+        } else {
             gNIRCodRuolo.clear();
             gNIRCodOggetto.clear();
             gNIRLettoXmlSave = IsSIEC(gNIRSistema) ? ParseXMLNIR_SIEC(NoteXml) : ParseXMLNIR(NoteXml);
@@ -124,7 +126,7 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
     R.Letto = gNIRLettoXmlSave;
     if (gNIRLettoXmlSave)
         RipristinaEsenzione(Info, R);
-    else if (!IsAPC(gNIRSistema)) {
+    else {
         // Nothing of the file came back: what the user compiles now is another note.
         R.NoteBase.clear();
         R.Avviso = QStringLiteral("Il file %1 non contiene una nota leggibile.\r\n").arg(FileCitato(FileXml))

@@ -22,8 +22,8 @@ struct TRiaperturaNIR {
 // The wizard's preparation: PulisciNIR, ResetIdNIR, gNIRLettoXmlSave false; then,
 // for a saved note (NoteBase and NoteXml not empty), the register and office from
 // NoteBase + ".ini" (or, when that file says nothing, from an enforcement note's own
-// XML), the XML read back by the reader of the register (an insolvency note keeps
-// register and office only), the rite from the subject, and the court-fee option
+// XML), the XML read back by the reader of the register, the rite from the
+// subject, and the court-fee option
 // of a standard register from the information file. A malformed XML raises the
 // reader's error.
 TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml);

@@ -1,6 +1,7 @@
 #include "StatiWizNIR.h"
 
 #include "NIRTipi.h"
+#include "RegoleConcorsuali.h"
 
 #include <array>
 
@@ -163,9 +164,9 @@ TRecordNota RecordNotaDelPercorso(const QList<TStatoWiz> &Percorso)
         case swBeniImmobil: E.BeniImmobil.emplace(); break;
         case swCatasto: E.Catasto.emplace(); break;
         case swDiritti: E.Diritti.emplace(); break;
-        case swConcorsuali: E.DatiConcorsuali.emplace(); break;
-        case swDebitoreAPC: E.DebitoreAPC.emplace(); break;
-        case swCreditoreAPC: E.CreditoreAPC.emplace(); break;
+        case swConcorsuali: E.DatiConcorsuali = RecordDatiConcorsualiDaModello(); break;
+        case swDebitoreAPC: E.DebitoreAPC = RecordDebitoreAPCDaModello(); break;
+        case swCreditoreAPC: E.CreditoreAPC = RecordCreditoreAPCDaModello(); break;
         default: break;   // lists and lawyers live in the model
         }
     }

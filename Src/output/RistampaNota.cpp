@@ -3,6 +3,7 @@
 #include "StampaNota.h"
 #include "Src/model/FileNota.h"
 #include "Src/model/RegoleCausa.h"
+#include "Src/model/RegoleConcorsuali.h"
 #include "Src/model/RegoleDate.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/model/RegoleProcedimento.h"
@@ -29,11 +30,6 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     const TInfoExtra Extra = LeggiInfoExtra(FileIni);
     if (Extra.Sistema.trimmed().isEmpty())
         throw EKoError(QStringLiteral("Il file %1 non indica il sistema della nota").arg(FileCitato(FileIni)));
-    if (IsAPC(Extra.Sistema))
-        throw EKoError(QStringLiteral("Le note delle procedure concorsuali non vengono rilette dal programma: "
-                                      "impossibile ristampare %1")
-                           .arg(FileCitato(FileXml)));
-
     const QString Cartella = CartellaProgramma();
     RiempiUffGiud(Cartella + QStringLiteral("Uffici.txt"));
     RiempiUffGiudUtente(FileUfficiUtente());
@@ -51,6 +47,13 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
         throw EKoError(QStringLiteral("Il file %1 non contiene una nota leggibile").arg(FileCitato(FileXml)));
 
     // every page confirmed as it opened
+    gNIRTipoStampa = 0;
+    gNIRNoDithering = true;
+    if (IsAPC(gNIRSistema)) {
+        TRecordNota P = RecordNotaDelPercorso(PercorsoWizNIR());
+        ConfermaDatiConcorsuali(*P.Esecuzioni.DatiConcorsuali, gNIRValoreControversia);
+        return P;
+    }
     RiempiOggMin(gNIRSistema, Cartella + QStringLiteral("oggetti.txt"));
     ConfermaAttoIntroduttivoInvariato();
     if (!ConfermaOggettoInvariato())
@@ -58,8 +61,6 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
                                       "completata con il programma")
                            .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema,
                                 FileCitato(FileXml)));
-    gNIRTipoStampa = 0;
-    gNIRNoDithering = true;
     TRecordNota P = RecordNotaDelPercorso(PercorsoWizNIR());
     if (P.DateVersamento) P.DateVersamento = RecordDateVersamentoConfermato();
     ConfermaPartiInvariate(P);

@@ -5,6 +5,9 @@
 #include "causa/FormDlNIROggetto.h"
 #include "causa/FormDlNIRRiepilogo.h"
 #include "causa/FormDlNIRSelezioneSistema.h"
+#include "concorsuali/FormDlNIRDatiConcorsuali.h"
+#include "concorsuali/FormDlNIRDatiCreditoreAPC.h"
+#include "concorsuali/FormDlNIRDatiDebitoreAPC.h"
 #include "esecuzioni/FormDlNIRBeniImmobil.h"
 #include "esecuzioni/FormDlNIRBeniMobil.h"
 #include "esecuzioni/FormDlNIRCatasto.h"
@@ -68,6 +71,9 @@ TPagineWiz PagineNIR()
     P[swBeniImmobil] = Semplice<TFrmDlNIRBeniImmobil>();
     P[swCatasto] = Semplice<TFrmDlNIRCatasto>();
     P[swDiritti] = Semplice<TFrmDlNIRDiritti>();
+    P[swConcorsuali] = Semplice<TFrmDlNIRDatiConcorsuali>();
+    P[swDebitoreAPC] = Semplice<TFrmDlNIRDatiDebitoreAPC>();
+    P[swCreditoreAPC] = Semplice<TFrmDlNIRDatiCreditoreAPC>();
     P[swRiepilogo] = [](QWidget *Owner) {
         auto *R = new TFrmDlNIRRiepilogo(Owner);
         return TPaginaWiz{R, nullptr, R->edDesSave};

@@ -222,7 +222,8 @@ TEST_F(Ristampa, NotesThatCannotBeReprintedAreRefusedWithOneLine)
         {"missing note", "File della nota non trovato: "},
         {"no information file", "Manca il file di informazioni della nota "},
         {"no register", "Il file "},
-        {"insolvency", "Le note delle procedure concorsuali non vengono rilette dal programma"},
+        // an information file that says insolvency over a note that is not one
+        {"insolvency", "Il file "},
         {"malformed XML", "Il file "},
         {"no note in the XML", "Il file "},
         {"output folder is the note's", "La cartella "},

@@ -3,6 +3,8 @@
 
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/NIRTipi.h"
+#include "Src/model/esecuzioni/RecordEsecuzioni.h"
 #include "Ctrls/KoXmlLib.h"
 
 #include <string>
@@ -94,6 +96,9 @@ int IndiceCodiceTabella(const TArCodDes &Tabella, const QString &Codice)
 
 // ---------------------------------------------------------------- the reading
 
+// The lawyers of the note, the first the lawyer of the note with its address.
+void LeggiAvvocati(TKoXmlNode Gruppo);
+
 class TLettoreSIEC {
 public:
     bool Leggi(const QByteArray &Testo);
@@ -105,7 +110,6 @@ private:
 
     void LeggiRadice(const TProprieta &P);
     void LeggiParte(TKoXmlNode Documento);
-    void LeggiAvvocati(TKoXmlNode Gruppo);
     void LeggiTitoli(TKoXmlNode Gruppo);
     void LeggiBeneMobile(const TProprieta &P, const QString &Docid);
     void LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, const QString &Docid);
@@ -252,7 +256,7 @@ void TLettoreSIEC::LeggiParte(TKoXmlNode Documento)
     }
 }
 
-void TLettoreSIEC::LeggiAvvocati(TKoXmlNode Gruppo)
+void LeggiAvvocati(TKoXmlNode Gruppo)
 {
     const TArIXMLNode L = Documenti(Gruppo);
     if (L.isEmpty())
@@ -400,10 +404,105 @@ void TLettoreSIEC::LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, 
     }
 }
 
+// ---------------------------------------------------------------- insolvency
+
+// The first document of class NomeClasse in the group of that class, with its
+// properties; empty properties when there is none.
+TProprieta DocumentoAPC(TKoXmlNode Radice, const char *NomeClasse)
+{
+    for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, NomeClasse)))
+        if (DiClasse(D, NomeClasse))
+            return TProprieta(D);
+    return TProprieta(TKoXmlNode());
+}
+
+// The creditor's kind as the note names it: a subcategory's code, or the code of a
+// category with no subcategory chosen; neither, no category.
+void LeggiTipoCreditoreAPC(const QString &Codice, TCreditoreAPC &C)
+{
+    const QList<TCategoriaCreditoreAPC> &Categorie = GetCategorieCreditoreAPC();
+    C.IdxCategoria = -1;
+    C.IdxSottoCategoria = -1;
+    for (int i = 0; i < Categorie.size(); ++i)
+        for (int j = 0; j < Categorie[i].SottoCategorie.size(); ++j)
+            if (Categorie[i].SottoCategorie[j].Codice == Codice) {
+                C.IdxCategoria = i;
+                C.IdxSottoCategoria = j;
+                return;
+            }
+    for (int i = 0; i < Categorie.size(); ++i)
+        if (Categorie[i].Codice == Codice) {
+            C.IdxCategoria = i;
+            return;
+        }
+}
+
+void LeggiCreditoreAPC(const TProprieta &P)
+{
+    TCreditoreAPC &C = gNIRCreditoreAPC;
+    C.Cognome = P("cognome");
+    C.Nome = P("nome");
+    C.LuogoNascita = P("luogonascita");
+    C.DataNascita = StToDtEmpty(P("datanascita"));
+    C.Indirizzo = P("indirizzo");
+    C.Comune = P("city");
+    C.Provincia = P("provincia");
+    C.CodiceFiscale = P("codicefiscale");
+    LeggiTipoCreditoreAPC(P("idtipocred"), C);
+}
+
+// A sole trader or a de facto partnership is named by its kind's code, with the
+// owner's names; a company by its legal form's code.
+void LeggiDebitoreAPC(const TProprieta &P)
+{
+    TDebitoreAPC &D = gNIRDebitoreAPC;
+    const QString Forma = P("formasocietaria");
+    const int Tipo = Forma.isEmpty() ? -1 : IndiceCodice(CodTipoImpresa, Forma);
+    if (Tipo >= 0) {
+        D.IdxTipoImpresa = Tipo;
+        D.Cognome = P("cognome");
+        D.Nome = P("nome");
+    } else {
+        D.IdxTipoImpresa = IndiceCodice(CodTipoImpresa, QString());
+        D.IdxRagioneSociale = IndiceCodice(CodRagioneSociale, Forma);
+    }
+    D.Denominazione = P("ragionesociale");
+    D.CodiceFiscale = P("codicefiscaledeb");
+    D.PartitaIVA = P("partitaiva");
+}
+
 }  // namespace
 
 bool ParseXMLNIR_SIEC(const QByteArray &Testo)
 {
     TLettoreSIEC L;
     return L.Leggi(Testo);
+}
+
+bool ParseXMLNIR_APC(const QByteArray &Testo)
+{
+    const TKoXMLDocumentPtr Doc = LeggiDocumento(Testo);
+    if (!Doc)
+        return false;
+    const TKoXmlNode Radice = Doc->DocumentElement();
+    if (!Radice || !DiClasse(Radice, "params"))
+        return false;
+    const TProprieta P(Radice);
+    if (P.Vuoto())
+        return false;   // written without its proceedings page: nothing to show
+
+    gNIRValoreControversia = StToCurUsaNIR(P("valore"));
+    gNIRTipoApertura = P("tipoapertura");
+    const bool Esente = StToBoolNIR(P("esente"));
+    gNIRContribUni.Tipo = Esente ? cuEsente : cuVersato;
+    gNIRContribUni.Importo = Esente ? Currency() : StToCurUsaNIR(P("importocf"));
+
+    const TProprieta Creditore = DocumentoAPC(Radice, "parti");
+    if (!Creditore.Vuoto())
+        LeggiCreditoreAPC(Creditore);
+    const TProprieta Debitore = DocumentoAPC(Radice, "debitore");
+    if (!Debitore.Vuoto())
+        LeggiDebitoreAPC(Debitore);
+    LeggiAvvocati(GetSubClass(Radice, "avvocati"));
+    return true;
 }

@@ -10,3 +10,9 @@
 // Parties and immovable goods get fresh identifiers; entries whose codes are not
 // in the program's tables are dropped.
 bool ParseXMLNIR_SIEC(const QByteArray &Testo);
+
+// Fills the model from the XML of a saved "APC" note: the debt value, the opening,
+// the court fee, the creditor and the debtor with the kinds their pages show, and
+// the lawyers. False, changing nothing, when the text holds no insolvency document
+// with its properties; errors as ParseXMLNIR_SIEC.
+bool ParseXMLNIR_APC(const QByteArray &Testo);

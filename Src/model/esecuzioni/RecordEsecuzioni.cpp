@@ -2,6 +2,7 @@
 #include "RecordEsecuzioni.h"
 
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/model/RegoleConcorsuali.h"
 
 #include <iterator>
 
@@ -21,10 +22,10 @@ TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota)
             E.Diritti = TRecordDiritti{};
         }
     } else if (IsAPC(Nota.Sistema)) {
-        E.DatiConcorsuali = TRecordDatiConcorsuali{};
-        E.DebitoreAPC = TRecordDebitoreAPC{};
+        E.DatiConcorsuali = RecordDatiConcorsualiDaModello(Nota);
+        E.DebitoreAPC = RecordDebitoreAPCDaModello(Nota);
         if (Nota.TipoApertura == QLatin1String("0000"))
-            E.CreditoreAPC = TRecordCreditoreAPC{};
+            E.CreditoreAPC = RecordCreditoreAPCDaModello(Nota);
     }
     return E;
 }

@@ -17,11 +17,10 @@
 
 namespace {
 
-// The calculator asks before it lets go of places or dates changed after the last
-// computation; the nation of birth starts empty.
+// The nation of birth starts empty.
 bool ApriCalcolatore(QWidget *Owner, TDatiCalcoloCodFisc &D)
 {
-    TFrmDlCodiceFiscale F(Owner, true);
+    TFrmDlCodiceFiscale F(Owner, D.ChiediSeModificato);
     F.edCognome->SetTVal(D.Cognome);
     F.edNome->SetTVal(D.Nome);
     F.edLocNascita->SetTVal(D.LuogoNascita);

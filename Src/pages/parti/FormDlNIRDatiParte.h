@@ -24,9 +24,10 @@ struct TDatiCalcoloCodFisc {
     QString LuogoNascita;
     QString DataNascita = DataNulla;
     QString CodiceFiscale;   // back: the code computed, empty when none was
+    // Ask before dropping values changed after the last computation.
+    bool ChiediSeModificato = true;
 };
-// Opens the calculator on Dati (asking before it drops values changed without a
-// new computation); false when the user cancelled it.
+// Opens the calculator on Dati; false when the user cancelled it.
 using TApriCalcoloCodFisc = std::function<bool(QWidget *Owner, TDatiCalcoloCodFisc &Dati)>;
 
 class TFrmDlNIRDatiParte : public TFrmDlGenericNIR {

@@ -1,7 +1,7 @@
 // Enforcement notes written, reopened and written again give the same final text.
 //
-// Insolvency ("APC") notes are not read back at all: reopening one restores only its
-// register and office from the information file, so they have no round trip here.
+// Insolvency ("APC") notes go back and forth through their pages in
+// tests/pages/concorsuali.
 #include "XmlEsecuzioni.h"
 
 #include <QDate>

@@ -150,15 +150,87 @@ TEST_F(Riapertura, AnEnforcementNoteNamesItsOwnRegisterAndOffice)
     EXPECT_TRUE(InfoExtraDaXml("non xml <").Sistema.isEmpty());
 }
 
-TEST_F(Riapertura, AnInsolvencyNoteKeepsRegisterAndOfficeOnly)
+// An insolvency note comes back with what its pages show: the kinds of business
+// and of creditor by their codes, the fee, the lawyers. One that holds none of its
+// pages' data is compiled anew and saved under a new name, never over its file.
+TEST_F(Riapertura, AnInsolvencyNoteIsReadBackWithWhatItsPagesShow)
 {
     Scrivi(Base + QStringLiteral(".ini"), "[InfoExtra]\nSistema=APC\nUfficio=0580910098\n");
-    const TRiaperturaNIR R = RiapriNotaNIR(Base, "<document class=\"params\"><property name=\"valore\"/></document>");
-    EXPECT_EQ(R.NoteBase, Base);
+    const QByteArray Nota = R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+<document class="params">
+<property name="manuale" type="boolean">false</property>
+<property name="valore" type="float">1234.50</property>
+<property name="tipoapertura" type="string">0000</property>
+<property name="tipoiscrizione" type="string">PREF</property>
+<property name="esente" type="boolean">false</property>
+<property name="importocf" type="float">98.00</property>
+<subDocuments class="parti">
+<document class="parti" docid="0">
+<property name="cognome" type="string">INPS</property>
+<property name="datanascita" type="date"/>
+<property name="provincia" type="string">RM</property>
+<property name="codicefiscale" type="string">80078750587</property>
+<property name="idtipocred" type="string">%1</property>
+</document>
+</subDocuments>
+<subDocuments class="debitore">
+<document class="debitore" docid="1">
+<property name="formasocietaria" type="string">%2</property>
+<property name="nome" type="string">PIO</property>
+<property name="cognome" type="string">NERI</property>
+<property name="ragionesociale" type="string">ACME</property>
+<property name="codicefiscaledeb" type="string">01234567897</property>
+<property name="partitaiva" type="string">01234567897</property>
+</document>
+</subDocuments>
+<subDocuments class="avvocati">
+<document class="avvocati" docid="1">
+<property name="cognome" type="string">Bianchi</property>
+<property name="numerotessera" type="string">1234</property>
+</document>
+</subDocuments>
+</document>)";
+    const struct {
+        const char *Creditore, *Forma;
+        int Categoria, SottoCategoria, TipoImpresa, Ragione;
+        const char *Cognome;
+    } Casi[] = {
+        {"61", "SR", 5, 0, 2, 42, ""},        // Ente previdenziale / Inps; a company
+        {"99", "SDF", 7, -1, 1, 0, "NERI"},   // Non specificato; a de facto partnership
+        {"77", "XX", -1, -1, 2, -1, ""},      // codes of no table: nothing chosen
+    };
+    for (const auto &C : Casi) {
+        const TRiaperturaNIR R = RiapriNotaNIR(Base, QString::fromLatin1(Nota).arg(QLatin1String(C.Creditore),
+                                                                                   QLatin1String(C.Forma)).toLatin1());
+        EXPECT_TRUE(R.Letto) << C.Forma;
+        EXPECT_EQ(R.NoteBase, Base);
+        EXPECT_TRUE(R.Avviso.isEmpty());
+        EXPECT_EQ(gNIRSistema, QStringLiteral("APC"));
+        EXPECT_EQ(gNIRCodUfficio, QStringLiteral("0580910098"));
+        EXPECT_EQ(gNIRValoreControversia, Currency::FromRaw(12345000));
+        EXPECT_EQ(gNIRTipoApertura, QStringLiteral("0000"));
+        EXPECT_EQ(gNIRContribUni.Tipo, cuVersato);
+        EXPECT_EQ(gNIRContribUni.Importo, Currency::FromRaw(980000));
+        EXPECT_EQ(gNIRCreditoreAPC.Cognome, QStringLiteral("INPS"));
+        EXPECT_EQ(gNIRCreditoreAPC.Provincia, QStringLiteral("RM"));
+        EXPECT_EQ(gNIRCreditoreAPC.DataNascita, DataNulla);
+        EXPECT_EQ(gNIRCreditoreAPC.IdxCategoria, C.Categoria) << C.Creditore;
+        EXPECT_EQ(gNIRCreditoreAPC.IdxSottoCategoria, C.SottoCategoria) << C.Creditore;
+        EXPECT_EQ(gNIRDebitoreAPC.IdxTipoImpresa, C.TipoImpresa) << C.Forma;
+        EXPECT_EQ(gNIRDebitoreAPC.IdxRagioneSociale, C.Ragione) << C.Forma;
+        EXPECT_EQ(gNIRDebitoreAPC.Cognome, QLatin1String(C.Cognome)) << C.Forma;
+        EXPECT_EQ(gNIRDebitoreAPC.Denominazione, QStringLiteral("ACME"));
+        EXPECT_EQ(gNIRDebitoreAPC.PartitaIVA, QStringLiteral("01234567897"));
+        ASSERT_EQ(gNIRArAvvocati.size(), 1);
+        EXPECT_EQ(gNIRArAvvocati[0].Cognome, QStringLiteral("BIANCHI"));
+    }
+
+    const TRiaperturaNIR R = RiapriNotaNIR(Base, "<document class=\"params\"/>");
     EXPECT_FALSE(R.Letto);
-    EXPECT_TRUE(R.Avviso.isEmpty());
+    EXPECT_TRUE(R.NoteBase.isEmpty());
+    EXPECT_FALSE(R.Avviso.isEmpty());
     EXPECT_EQ(gNIRSistema, QStringLiteral("APC"));
-    EXPECT_EQ(gNIRCodUfficio, QStringLiteral("0580910098"));
+    EXPECT_TRUE(gNIRTipoApertura.isEmpty());
 }
 
 TEST_F(Riapertura, AMalformedNoteRaisesTheReadersError)

@@ -1,0 +1,180 @@
+#include "FormDlNIRDatiConcorsuali.h"
+
+#include "KoBitBtn.h"
+#include "KoComboBox.h"
+#include "KoEditNum.h"
+#include "KoLabel.h"
+#include "KoRadioGroup.h"
+#include "Src/model/RegoleConcorsuali.h"
+#include "Src/pages/causa/FormDlContributoUnif.h"
+#include "Src/pages/parti/FormDlNIRDatiParte.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The calculator of the debts' table ("D").
+bool ApriCalcolatore(QWidget *Owner, Currency Valore, QString &Risultato)
+{
+    TFrmDlContributoUnif Calcolo(Valore, QLatin1Char('D'), Owner);
+    if (Calcolo.exec() != QDialog::Accepted)
+        return false;
+    Risultato = Calcolo.Risultato;
+    return true;
+}
+
+const QStringList VociParteIstante = {QStringLiteral("Debitore"), QStringLiteral("Creditore"),
+                                      QStringLiteral("Pubblico Ministero"), QStringLiteral("Ufficio"),
+                                      QStringLiteral("Curatore")};
+const QStringList VociContribUni = {QStringLiteral("Esente"), QStringLiteral("Euro")};
+
+} // namespace
+
+TApriCalcoloContribUniAPC TFrmDlNIRDatiConcorsuali::ApriCalcoloContribUni = ApriCalcolatore;
+
+TFrmDlNIRDatiConcorsuali::TFrmDlNIRDatiConcorsuali(QWidget *Owner) : TFrmDlGenericNIR(Owner)
+{
+    setWindowTitle(QStringLiteral("Dati Concorsuali"));
+    CreaControlli();
+    layout()->activate();
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    resize(minimumSize());
+    FormCreate();
+}
+
+// ---------------------------------------------------------------- controls
+
+void TFrmDlNIRDatiConcorsuali::CreaControlli()
+{
+    QWidget *C = Corpo();
+    auto *Colonna = new QVBoxLayout(C);
+    Colonna->setContentsMargins(8, 8, 8, 0);
+    auto *F = new QFormLayout;
+    Colonna->addLayout(F);
+
+    edTipoIscrizione = new TKoComboBox(C);
+    lbTipoIscrizione = new TKoLabel(QStringLiteral("&Tipo iscrizione"), C);
+    lbTipoIscrizione->setBuddy(edTipoIscrizione);
+    lbTipoIscrizione->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
+    F->addRow(lbTipoIscrizione, edTipoIscrizione);
+
+    edValoreDebito = new TKoEditNum(C);
+    edValoreDebito->SetMoney(true);
+    edValoreDebito->SetLimitMin(QStringLiteral("0"));
+    edValoreDebito->SetMaxLength(14);
+    edValoreDebito->setFixedWidth(140);
+    lbValoreDebito = new TKoLabel(QStringLiteral("&Valore del debito"), C);
+    lbValoreDebito->setBuddy(edValoreDebito);
+    F->addRow(lbValoreDebito, edValoreDebito);
+
+    rgParteIstante = new TKoRadioGroup(QStringLiteral(" &Parte istante "), C);
+    rgParteIstante->setAccessibleName(QStringLiteral("Parte istante"));
+    rgParteIstante->SetItems(VociParteIstante);
+    Colonna->addWidget(rgParteIstante);
+
+    rgContribUni = new TKoRadioGroup(QStringLiteral(" &Contributo unificato "), C);
+    rgContribUni->setAccessibleName(QStringLiteral("Contributo unificato"));
+    rgContribUni->SetItems(VociContribUni);
+    edImportoContribUni = new TKoEditNum(C);
+    edImportoContribUni->SetMoney(true);
+    edImportoContribUni->SetLimitMin(QStringLiteral("0"));
+    edImportoContribUni->SetMaxLength(14);
+    edImportoContribUni->setFixedWidth(140);
+    lbImportoContribUni = new TKoLabel(QStringLiteral("I&mporto del contributo unificato"), C);
+    lbImportoContribUni->setBuddy(edImportoContribUni);
+    lbImportoContribUni->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    btContribUni = new TKoBitBtn(QStringLiteral("Calcola contributo &unificato"), C);
+    btContribUni->setAutoDefault(false);
+
+    // The options on the left, the amount beside them, the calculator below.
+    auto *G = new QGridLayout;
+    G->addWidget(rgContribUni, 0, 0, 2, 1, Qt::AlignTop);
+    G->addWidget(lbImportoContribUni, 0, 1);
+    G->addWidget(edImportoContribUni, 0, 2);
+    G->addWidget(btContribUni, 1, 1, 1, 2, Qt::AlignRight | Qt::AlignTop);
+    G->setColumnStretch(1, 1);
+    Colonna->addLayout(G);
+    Colonna->addStretch(1);
+
+    // The Tab order is the order of creation: top to bottom, left to right.
+    connect(rgContribUni, &TKoRadioGroup::Click, this, [this] { rgContribUniClick(); });
+    connect(btContribUni, &QPushButton::clicked, this, [this] { btContribUniClick(); });
+}
+
+// ---------------------------------------------------------------- rules
+
+void TFrmDlNIRDatiConcorsuali::FormCreate()
+{
+    edTipoIscrizione->addItems(DesTipoIscrizione);
+    // Only the creditor and the debtor petition through this note.
+    for (int i = 2; i < VociParteIstante.size(); ++i)
+        rgParteIstante->Bottone(i)->setEnabled(false);
+    ImpostaRecord(RecordDatiConcorsualiDaModello(), gNIRValoreControversia);
+    edValoreDebito->setFocus();
+}
+
+void TFrmDlNIRDatiConcorsuali::rgContribUniClick()
+{
+    const int Scelta = rgContribUni->NVal();
+    if (Scelta < 0)
+        return;
+    TRecordDatiConcorsuali R = Record();
+    RegolaContribUniAPC(R);
+    edImportoContribUni->SetNVal(R.ImportoContribUni);
+    lbImportoContribUni->SetEnabled(Scelta == 1);
+    edImportoContribUni->setEnabled(Scelta == 1);
+}
+
+void TFrmDlNIRDatiConcorsuali::btContribUniClick()
+{
+    QString Risultato;
+    if (ApriCalcoloContribUni && ApriCalcoloContribUni(this, edValoreDebito->NVal(), Risultato)) {
+        TRecordDatiConcorsuali R = Record();
+        ApplicaCalcoloContribUniAPC(R, StToCur(Risultato));
+        rgContribUni->SetNVal(R.IdxContribUni);
+        edImportoContribUni->SetNVal(R.ImportoContribUni);
+        rgContribUniClick();
+    }
+    if (edImportoContribUni->isEnabled())
+        edImportoContribUni->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmDlNIRDatiConcorsuali::CommitChanges()
+{
+    ConfermaDatiConcorsuali(Record(), ValoreDebito());
+    // The pages that follow depend on the petitioning party: it stays as confirmed
+    // for the rest of the note.
+    rgParteIstante->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- records
+
+void TFrmDlNIRDatiConcorsuali::ImpostaRecord(const TRecordDatiConcorsuali &R, Currency Valore)
+{
+    edTipoIscrizione->SetNVal(R.IdxTipoIscrizione);
+    edValoreDebito->SetNVal(Valore);
+    rgParteIstante->SetNVal(R.IdxParteIstante);
+    rgContribUni->SetNVal(R.IdxContribUni);
+    edImportoContribUni->SetNVal(R.ImportoContribUni);
+    rgContribUniClick();
+}
+
+TRecordDatiConcorsuali TFrmDlNIRDatiConcorsuali::Record() const
+{
+    TRecordDatiConcorsuali R;
+    R.IdxTipoIscrizione = edTipoIscrizione->NVal();
+    R.IdxParteIstante = rgParteIstante->NVal();
+    R.IdxContribUni = rgContribUni->NVal();
+    R.ImportoContribUni = edImportoContribUni->NVal();
+    return R;
+}
+
+Currency TFrmDlNIRDatiConcorsuali::ValoreDebito() const { return edValoreDebito->NVal(); }
+
+void TFrmDlNIRDatiConcorsuali::CompilaRecord(TRecordNota &Nota) const
+{
+    Nota.Esecuzioni.DatiConcorsuali = Record();
+}

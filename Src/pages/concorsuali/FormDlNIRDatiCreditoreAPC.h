@@ -1,0 +1,44 @@
+// The petitioning creditor of an insolvency note ("Dati del Creditore"): the kind of
+// creditor by category and subcategory, which says whether it is a person, and its
+// personal data.
+#pragma once
+
+#include "FormDlGenericNIR.h"
+#include "Src/model/RecordPagine.h"
+
+class TKoBitBtn;
+class TKoComboBox;
+class TKoDate;
+class TKoEdit;
+class TKoLabel;
+
+class TFrmDlNIRDatiCreditoreAPC : public TFrmDlGenericNIR {
+    Q_OBJECT
+public:
+    explicit TFrmDlNIRDatiCreditoreAPC(QWidget *Owner);
+
+    TKoLabel *lbCategoria, *lbSottoCategoria, *lbCognome, *lbNome, *lbDataNascita, *lbLocNascita,
+        *lbIndirizzo, *lbComune, *lbProvincia, *lbCodFisc;
+    TKoComboBox *edCategoria, *edSottoCategoria;
+    TKoEdit *edCognome, *edNome, *edLocNascita, *edIndirizzo, *edComune, *edProvincia, *edCodFisc;
+    TKoDate *edDataNascita;
+    TKoBitBtn *btCodFisc;
+
+    void ValidateInput(bool AllFields, QWidget *Control) override;
+    void CommitChanges() override;
+
+    // The record from the model is RecordCreditoreAPCDaModello() with gNIRCreditoreAPC.
+    void ImpostaRecord(const TRecordCreditoreAPC &R, const TCreditoreAPC &Creditore);
+    TRecordCreditoreAPC Record() const;
+    TCreditoreAPC Creditore() const;
+    void CompilaRecord(TRecordNota &Nota) const override;
+
+private:
+    void CreaControlli();
+    void FormCreate();
+    // The category and subcategory rules; DaUtente when the user chose another item.
+    void edCategoriaChange(bool DaUtente);
+    void edSottoCategoriaChange(bool DaUtente);
+    void RiempiSottoCategorie();
+    void btCodFiscClick();
+};

@@ -1,0 +1,39 @@
+// The debtor of an insolvency note ("Dati del Debitore"): a sole trader, a de facto
+// partnership or a company, with its codice fiscale and partita IVA.
+#pragma once
+
+#include "FormDlGenericNIR.h"
+#include "Src/model/RecordPagine.h"
+
+class TKoBitBtn;
+class TKoComboBox;
+class TKoEdit;
+class TKoLabel;
+
+class TFrmDlNIRDatiDebitoreAPC : public TFrmDlGenericNIR {
+    Q_OBJECT
+public:
+    explicit TFrmDlNIRDatiDebitoreAPC(QWidget *Owner);
+
+    TKoLabel *lbTipoImpresa, *lbDenominazione, *lbRagioneSociale, *lbCognome, *lbNome, *lbCodFisc,
+        *lbPartitaIVA;
+    TKoComboBox *edTipoImpresa, *edRagioneSociale;
+    TKoEdit *edDenominazione, *edCognome, *edNome, *edCodFisc, *edPartitaIVA;
+    TKoBitBtn *btCodFisc;
+
+    void ValidateInput(bool AllFields, QWidget *Control) override;
+    void CorrelateChanges(QWidget *Control) override;
+    void CommitChanges() override;
+
+    // The record from the model is RecordDebitoreAPCDaModello() with gNIRDebitoreAPC.
+    void ImpostaRecord(const TRecordDebitoreAPC &R, const TDebitoreAPC &Debitore);
+    TRecordDebitoreAPC Record() const;
+    TDebitoreAPC Debitore() const;
+    void CompilaRecord(TRecordNota &Nota) const override;
+
+private:
+    void CreaControlli();
+    void FormCreate();
+    void edTipoImpresaChange();
+    void btCodFiscClick();
+};

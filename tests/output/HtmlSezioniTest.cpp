@@ -421,7 +421,7 @@ TEST_F(HtmlSezioni, AnItemWhosePartyIsGoneIsAnError)
         TRecordNota P = Nota(QStringLiteral("SIEC"), QString::fromLatin1(C.Oggetto));
         C.Prepara(P.Esecuzioni);
         try {
-            GetDatiEsecuzioniHTML(P);
+            GetDatiEsecuzioniHTML(gNota, P);
             ADD_FAILURE() << C.Oggetto << ": no error";
         } catch (const EKoError &E) {
             EXPECT_TRUE(E.Messaggio().startsWith(QString::fromUtf8(C.Inizio))) << E.Messaggio().toStdString();

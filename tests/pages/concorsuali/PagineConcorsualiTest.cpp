@@ -11,7 +11,7 @@ namespace {
 
 class PagineConcorsuali : public ::testing::Test {
 protected:
-    void SetUp() override { NuovaNota(QStringLiteral("APC")); }
+    void SetUp() override { NuovaNotaDiPagina(QStringLiteral("APC")); }
     void TearDown() override
     {
         TFrmDlNIRDatiConcorsuali::ApriCalcoloContribUni = CalcoloContribUni;
@@ -187,7 +187,7 @@ TEST_F(PagineConcorsuali, TheDebtorsRulesInOrder)
     };
     for (const CasoDebitore &C : Casi) {
         SCOPED_TRACE(C.Nome);
-        NuovaNota(QStringLiteral("APC"));
+        NuovaNotaDiPagina(QStringLiteral("APC"));
         Utente.Pulisci();
         Utente.Risposte = C.Risposte;
         TFrmDlNIRDatiDebitoreAPC P(nullptr);
@@ -314,7 +314,7 @@ TEST_F(PagineConcorsuali, TheCreditorsRulesInOrder)
     };
     for (const auto &C : Casi) {
         SCOPED_TRACE(C.Nome);
-        NuovaNota(QStringLiteral("APC"));
+        NuovaNotaDiPagina(QStringLiteral("APC"));
         Utente.Pulisci();
         TFrmDlNIRDatiCreditoreAPC P(nullptr);
         ASSERT_TRUE(Apri(P));

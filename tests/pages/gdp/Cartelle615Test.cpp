@@ -10,7 +10,7 @@ namespace {
 
 class Cartelle615 : public ::testing::Test {
 protected:
-    void SetUp() override { NuovaNota(QStringLiteral("GDP")); }
+    void SetUp() override { NuovaNotaDiPagina(QStringLiteral("GDP")); }
     void TearDown() override { PulisciNIR(); }
     TInterazioneTest Utente;
 };

@@ -76,7 +76,7 @@ QString X(const pugi::xml_document &Doc, const char *XPath)
 
 TEST_F(NotaGdp, APressRegistrationWithTwoPeriodicityLines)
 {
-    PreparaNota(QStringLiteral("SIVG"), QStringLiteral("400000"));
+    NotaDaStampare(QStringLiteral("SIVG"), QStringLiteral("400000"));
     TDatiSpecCausa4 D;
     D.Titolo = QStringLiteral("LA GAZZETTA DI CITTÀ <&>");
     D.Sede = QStringLiteral("ROMA");
@@ -139,7 +139,7 @@ TEST_F(NotaGdp, APressRegistrationWithTwoPeriodicityLines)
 
 TEST_F(NotaGdp, AnOppositionToASanctionWithTwoRecordsAndATaxBill)
 {
-    PreparaNota(QStringLiteral("GDP"), QStringLiteral("180001"));
+    NotaDaStampare(QStringLiteral("GDP"), QStringLiteral("180001"));
     TDatiSpecCausa12 D;
     D.Verbali = {Verbale(QStringLiteral("PL/2024/77"), QStringLiteral("20240105"), 6, QStringLiteral("5"))};
     D.Cartelle = {{QStringLiteral("09720240012345678"), {Verbale(QStringLiteral("A-1"))}}};

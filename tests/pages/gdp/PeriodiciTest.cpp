@@ -11,7 +11,7 @@ namespace {
 
 class Periodici : public ::testing::Test {
 protected:
-    void SetUp() override { NuovaNota(QStringLiteral("SIVG")); }
+    void SetUp() override { NuovaNotaDiPagina(QStringLiteral("SIVG")); }
     void TearDown() override { PulisciNIR(); }
     TInterazioneTest Utente;
 };

@@ -22,7 +22,7 @@ class Verbali : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NuovaNota(QStringLiteral("GDP"));
+        NuovaNotaDiPagina(QStringLiteral("GDP"));
         P.Imposta(TDatiSpecCausa12());
         ASSERT_TRUE(Apri(O));
         P.PrimoCampo()->setFocus();

@@ -187,7 +187,7 @@ TEST_F(AltreParti, DeletionsTakeAwayWhatRefersToTheParty)
 TEST_F(AltreParti, NuovoWaitsForThePrincipalParty)
 {
     for (const char *Sistema : {"SIVG", "GDP", "SICC"}) {
-        NuovaNota(QString::fromLatin1(Sistema));
+        NuovaNotaDiPagina(QString::fromLatin1(Sistema));
         TFrmDlNIRDatiAltriConvenuti P(nullptr);
         ASSERT_TRUE(Apri(P));
         Premi(&P, Qt::Key_N);   // no dialog opens: nothing would close it
@@ -218,7 +218,7 @@ TEST_F(AltreParti, AvantiRefusesPartiesWithoutTheirMandatoryData)
     };
     for (const Caso &C : Casi) {
         SCOPED_TRACE(C.Sistema);
-        NuovaNota(QString::fromLatin1(C.Sistema));
+        NuovaNotaDiPagina(QString::fromLatin1(C.Sistema));
         Utente.Pulisci();
         if (C.PrincipalePresente) Principale(C.Tipo, QStringLiteral("PRIMO"));
         AltrePartiDelLato(C.Tipo) = {Altra(C.Tipo, "SECONDO", C.IdxNatura)};

@@ -135,7 +135,7 @@ TEST_F(DatiParte, EveryRuleInItsOrderWithItsMessageAndField)
     };
     for (const CasoRegola &C : Casi) {
         SCOPED_TRACE(C.Nome);
-        NuovaNota(QString::fromLatin1(C.Sistema));
+        NuovaNotaDiPagina(QString::fromLatin1(C.Sistema));
         Utente.Pulisci();
         if (C.AltriNellaLista) {
             TValoriParte A;
@@ -284,7 +284,7 @@ TEST_F(DatiParte, PecAndAmountByRegisterAndSide)
     };
     for (const Caso &C : Casi) {
         SCOPED_TRACE(C.Sistema);
-        NuovaNota(QString::fromLatin1(C.Sistema));
+        NuovaNotaDiPagina(QString::fromLatin1(C.Sistema));
         TValoriParte &M = PartePrincipale(C.Tipo);
         M.IdParte = GetNewIdParte(C.Tipo, true);
         M.IdxNatura = 0;
@@ -325,7 +325,7 @@ TEST_F(DatiParte, CaptionsBySideRegisterAndKind)
         {"SIEC", tpTerzoPignorato, false, u'M', "Dati altri Terzi Pignorati: modifica"},
     };
     for (const Caso &C : Casi) {
-        NuovaNota(QString::fromLatin1(C.Sistema));
+        NuovaNotaDiPagina(QString::fromLatin1(C.Sistema));
         TValoriParte Copia;
         SvuotaValoriParte(Copia);
         Copia.IdxNatura = 0;

@@ -16,7 +16,7 @@ class DatiRiassunzione : public TPaginaProcedimento {};
 
 void NotaRiassunta(const char *Sistema)
 {
-    NuovaNota(QString::fromLatin1(Sistema));
+    NuovaNotaDiPagina(QString::fromLatin1(Sistema));
     gNIRCodGradoAtto = QStringLiteral("1OR");
     gNIRRiassunzioneSentCass = true;
 }

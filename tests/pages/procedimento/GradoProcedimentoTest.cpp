@@ -18,7 +18,7 @@ class GradoProcedimento : public TPaginaProcedimento {};
 
 void NotaGrado(const char *Sistema, const char *Grado)
 {
-    NuovaNota(QString::fromLatin1(Sistema));
+    NuovaNotaDiPagina(QString::fromLatin1(Sistema));
     gNIRCodGradoAtto = QString::fromLatin1(Grado);
 }
 

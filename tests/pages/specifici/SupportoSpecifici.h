@@ -26,7 +26,7 @@ using TPagina = TFrmDlNIRDatiSpecificiCausa;
 inline void NotaConOggetto(const char *Sistema, const char *Codice, const char *Grado = "1OR",
                            bool ExArt615 = false)
 {
-    NuovaNota(QString::fromLatin1(Sistema));
+    NuovaNotaDiPagina(QString::fromLatin1(Sistema));
     ExePath = QStringLiteral(NIR_SOURCE_DIR "/data/");
     RiempiOggMin(gNIRSistema, ExePath + QStringLiteral("oggetti.txt"));
     gNIRCodOggetto = QString::fromLatin1(Codice);

@@ -16,6 +16,7 @@
 #include "Src/model/RegoleSpecifici.h"
 #include "Src/pages/FormDlXMLUffGiud.h"
 #include "Src/pages/causa/FormDLXMLOggMin.h"
+#include "Src/pages/causa/FormDlNIROggetto.h"
 
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -96,6 +97,28 @@ TEST_F(DatiSpecifici, TheDivorceListAndTheDetailOfTheCounterpartiesShowOnlyWhere
         EXPECT_EQ(P.grDettaglio_PN3->isVisible(), C.Dettaglio);
         const QString Xml = XmlSpecifici(P.Record());
         EXPECT_EQ(Xml.contains(QLatin1String("<TipoDivorzio>")), C.Divorzio) << Xml.toStdString();
+    }
+}
+
+// The subject page shows "code - description" in its box; what it stores must be
+// what the divorce rule reads, for a new note and for a reopened one alike.
+TEST_F(DatiSpecifici, TheSubjectPageStoresWhatTheDivorceRuleReads)
+{
+    for (const char *Codice : {"111011", "111021", "111001"}) {
+        SCOPED_TRACE(Codice);
+        NotaConOggetto("SICC", Codice);
+        const bool Divorzio = QString::fromLatin1(Codice) != QLatin1String("111001");
+        gNIRDesOggetto.clear();
+        {
+            TFrmDlNIROggetto O(nullptr);
+            EXPECT_TRUE(O.edOggMN->TVal().startsWith(QString::fromLatin1(Codice) + QStringLiteral(" - ")));
+            O.CommitChanges();
+        }
+        TPagina P(nullptr);
+        ASSERT_TRUE(Apri(P));
+        EXPECT_EQ(P.edTipoDivorzio->isVisible(), Divorzio);
+        EXPECT_EQ(XmlSpecifici(P.Record()).contains(QLatin1String("<TipoDivorzio>")), Divorzio);
+        EXPECT_EQ(RecordDatiSpecificiCausaDaModello().TipoDivorzioVisibile, Divorzio);
     }
 }
 

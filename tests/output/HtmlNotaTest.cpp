@@ -543,8 +543,12 @@ TEST_F(HtmlNota, SectionsInTheOrderOfTheForm)
         P.DatiSpecificiCausa.emplace();
         gNIRArAltriAttori = {TValoriParte()};
         gNIRArAltriConvenuti = {TValoriParte()};
-        gNIRArTitoli = {TArTitoliEle()};
-        gNIRArBeniMobil = {TArBeniMobilEle()};
+        // A title of the creditor and a good of the garnishee: an item whose party is
+        // not in the note stops the printout.
+        ParteDiProva(tpTerzoPignorato, QStringLiteral("BANCA"), QStringLiteral("UNO"));
+        gNIRArTitoli = {TArTitoliEle{gNIRAttorePrinc.IdParte, -1, QString()}};
+        gNIRArBeniMobil = {
+            TArBeniMobilEle{gNIRTerzoPignoratoPrinc.IdParte, -1, QString(), QString(), QString(), Currency()}};
         P.Esecuzioni.Titoli.emplace();
         P.Esecuzioni.BeniMobil.emplace();
         P.Esecuzioni.DatiConcorsuali.emplace();

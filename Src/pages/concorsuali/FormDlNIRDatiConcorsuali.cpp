@@ -6,6 +6,7 @@
 #include "KoLabel.h"
 #include "KoRadioGroup.h"
 #include "Src/model/RegoleConcorsuali.h"
+#include "Src/pages/ControlliPagina.h"
 #include "Src/pages/causa/FormDlContributoUnif.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 
@@ -56,8 +57,7 @@ void TFrmDlNIRDatiConcorsuali::CreaControlli()
     Colonna->addLayout(F);
 
     edTipoIscrizione = new TKoComboBox(C);
-    lbTipoIscrizione = new TKoLabel(QStringLiteral("&Tipo iscrizione"), C);
-    lbTipoIscrizione->setBuddy(edTipoIscrizione);
+    lbTipoIscrizione = EtichettaDi(QStringLiteral("&Tipo iscrizione"), edTipoIscrizione, C);
     lbTipoIscrizione->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
     F->addRow(lbTipoIscrizione, edTipoIscrizione);
 
@@ -66,8 +66,7 @@ void TFrmDlNIRDatiConcorsuali::CreaControlli()
     edValoreDebito->SetLimitMin(QStringLiteral("0"));
     edValoreDebito->SetMaxLength(14);
     edValoreDebito->setFixedWidth(140);
-    lbValoreDebito = new TKoLabel(QStringLiteral("&Valore del debito"), C);
-    lbValoreDebito->setBuddy(edValoreDebito);
+    lbValoreDebito = EtichettaDi(QStringLiteral("&Valore del debito"), edValoreDebito, C);
     F->addRow(lbValoreDebito, edValoreDebito);
 
     rgParteIstante = new TKoRadioGroup(QStringLiteral(" &Parte istante "), C);
@@ -83,8 +82,7 @@ void TFrmDlNIRDatiConcorsuali::CreaControlli()
     edImportoContribUni->SetLimitMin(QStringLiteral("0"));
     edImportoContribUni->SetMaxLength(14);
     edImportoContribUni->setFixedWidth(140);
-    lbImportoContribUni = new TKoLabel(QStringLiteral("I&mporto del contributo unificato"), C);
-    lbImportoContribUni->setBuddy(edImportoContribUni);
+    lbImportoContribUni = EtichettaDi(QStringLiteral("I&mporto del contributo unificato"), edImportoContribUni, C);
     lbImportoContribUni->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     btContribUni = new TKoBitBtn(QStringLiteral("Calcola contributo &unificato"), C);
     btContribUni->setAutoDefault(false);

@@ -7,6 +7,7 @@
 #include "KoLabel.h"
 #include "Src/model/RegoleConcorsuali.h"
 #include "Src/model/RegoleParti.h"
+#include "Src/pages/ControlliPagina.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 
 #include <QGridLayout>
@@ -27,25 +28,9 @@ TFrmDlNIRDatiCreditoreAPC::TFrmDlNIRDatiCreditoreAPC(QWidget *Owner) : TFrmDlGen
 void TFrmDlNIRDatiCreditoreAPC::CreaControlli()
 {
     QWidget *C = Corpo();
-    auto *G = new QGridLayout(C);
-    G->setContentsMargins(8, 8, 8, 0);
-    G->setHorizontalSpacing(8);
-    G->setVerticalSpacing(5);
-    G->setColumnStretch(1, 1);
-    G->setColumnStretch(3, 1);
-    G->setColumnMinimumWidth(1, 150);
-    G->setColumnMinimumWidth(3, 150);
-
-    const auto Etichetta = [&](const QString &T, QWidget *Campo) {
-        auto *L = new TKoLabel(T, C);
-        L->setBuddy(Campo);
-        return L;
-    };
-    const auto Editore = [&](TCaseType Case) {
-        auto *E = new TKoEdit(C);
-        E->SetCaseType(Case);
-        return E;
-    };
+    QGridLayout *G = GrigliaDueColonne(C);
+    const auto Etichetta = [&](const QString &T, QWidget *Campo) { return EtichettaDi(T, Campo, C); };
+    const auto Editore = [&](TCaseType Case) { return EditoreTesto(Case, C); };
 
     edCategoria = new TKoComboBox(C);
     lbCategoria = Etichetta(QStringLiteral("Cat&egoria"), edCategoria);
@@ -64,13 +49,9 @@ void TFrmDlNIRDatiCreditoreAPC::CreaControlli()
     lbIndirizzo = Etichetta(QStringLiteral("Indiri&zzo"), edIndirizzo);
     edComune = Editore(ctUpperCase);
     lbComune = Etichetta(QStringLiteral("Co&mune"), edComune);
-    edProvincia = Editore(ctNormal);
-    edProvincia->SetCharCase(ccMaiuscolo);
-    edProvincia->setMaxLength(LunghezzaProvincia);
+    edProvincia = EditoreProvincia(C);
     lbProvincia = Etichetta(QStringLiteral("Pro&vincia"), edProvincia);
-    edCodFisc = Editore(ctNormal);
-    edCodFisc->SetCharCase(ccMaiuscolo);
-    edCodFisc->setMaxLength(LunghezzaCodFisc);
+    edCodFisc = EditoreCodFisc(C);
     lbCodFisc = Etichetta(QStringLiteral("Codice &fiscale o Partita IVA"), edCodFisc);
     btCodFisc = new TKoBitBtn(QStringLiteral("Calc&ola"), C);
     btCodFisc->setAutoDefault(false);
@@ -103,8 +84,6 @@ void TFrmDlNIRDatiCreditoreAPC::CreaControlli()
     G->addWidget(lbCodFisc, r, 0);
     G->addLayout(RigaCF, r++, 1, 1, 3);
     G->setRowStretch(r, 1);
-
-    edProvincia->setFixedWidth(edProvincia->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 16);
 
     QWidget *Ordine[] = {edCategoria, edSottoCategoria, edCognome, edNome, edDataNascita->Editor(),
                          edLocNascita, edIndirizzo, edComune, edProvincia, edCodFisc, btCodFisc};

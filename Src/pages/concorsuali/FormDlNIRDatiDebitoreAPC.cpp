@@ -5,7 +5,7 @@
 #include "KoEdit.h"
 #include "KoLabel.h"
 #include "Src/model/RegoleConcorsuali.h"
-#include "Src/model/RegoleParti.h"
+#include "Src/pages/ControlliPagina.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 #include "Src/refdata/CodiceFiscale.h"
 
@@ -30,15 +30,10 @@ void TFrmDlNIRDatiDebitoreAPC::CreaControlli()
     auto *F = new QFormLayout(C);
     F->setContentsMargins(8, 8, 8, 0);
     const auto Riga = [&](const QString &Testo, QWidget *Campo, TKoLabel *&Etichetta) {
-        Etichetta = new TKoLabel(Testo, C);
-        Etichetta->setBuddy(Campo);
+        Etichetta = EtichettaDi(Testo, Campo, C);
         F->addRow(Etichetta, Campo);
     };
-    const auto Editore = [&](TCaseType Case) {
-        auto *E = new TKoEdit(C);
-        E->SetCaseType(Case);
-        return E;
-    };
+    const auto Editore = [&](TCaseType Case) { return EditoreTesto(Case, C); };
 
     edTipoImpresa = new TKoComboBox(C);
     Riga(QStringLiteral("&Tipo Impresa"), edTipoImpresa, lbTipoImpresa);
@@ -51,17 +46,14 @@ void TFrmDlNIRDatiDebitoreAPC::CreaControlli()
     edNome = Editore(ctUpperCase);
     Riga(QStringLiteral("&Nome"), edNome, lbNome);
 
-    edCodFisc = Editore(ctNormal);
-    edCodFisc->SetCharCase(ccMaiuscolo);
-    edCodFisc->setMaxLength(LunghezzaCodFisc);
+    edCodFisc = EditoreCodFisc(C);
     btCodFisc = new TKoBitBtn(QStringLiteral("Ca&lcola"), C);
     btCodFisc->setAutoDefault(false);
     btCodFisc->setAccessibleName(QStringLiteral("Calcola codice fiscale"));
     auto *RigaCF = new QHBoxLayout;
     RigaCF->addWidget(edCodFisc, 1);
     RigaCF->addWidget(btCodFisc);
-    lbCodFisc = new TKoLabel(QStringLiteral("Codice &fiscale"), C);
-    lbCodFisc->setBuddy(edCodFisc);
+    lbCodFisc = EtichettaDi(QStringLiteral("Codice &fiscale"), edCodFisc, C);
     F->addRow(lbCodFisc, RigaCF);
 
     edPartitaIVA = Editore(ctNumeric);

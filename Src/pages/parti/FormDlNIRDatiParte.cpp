@@ -10,6 +10,7 @@
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleParti.h"
+#include "Src/pages/ControlliPagina.h"
 #include "Src/refdata/CodiceFiscale.h"
 #include "Src/refdata/FormDlCodiceFiscale.h"
 
@@ -83,26 +84,9 @@ TFrmDlNIRDatiParte::TFrmDlNIRDatiParte(QWidget *Owner, TTipoParteNIR Tipo, QChar
 void TFrmDlNIRDatiParte::CreaControlli()
 {
     QWidget *C = Corpo();
-    auto *G = new QGridLayout(C);
-    G->setContentsMargins(8, 8, 8, 0);
-    G->setHorizontalSpacing(8);
-    G->setVerticalSpacing(5);
-    // Both field columns wide enough for a name, a place or an address.
-    G->setColumnStretch(1, 1);
-    G->setColumnStretch(3, 1);
-    G->setColumnMinimumWidth(1, 150);
-    G->setColumnMinimumWidth(3, 150);
-
-    const auto Etichetta = [&](const QString &T, QWidget *Campo) {
-        auto *L = new TKoLabel(T, C);
-        L->setBuddy(Campo);
-        return L;
-    };
-    const auto Editore = [&](TCaseType Case) {
-        auto *E = new TKoEdit(C);
-        E->SetCaseType(Case);
-        return E;
-    };
+    QGridLayout *G = GrigliaDueColonne(C);
+    const auto Etichetta = [&](const QString &T, QWidget *Campo) { return EtichettaDi(T, Campo, C); };
+    const auto Editore = [&](TCaseType Case) { return EditoreTesto(Case, C); };
 
     edNatGiur = new TKoComboBox(C);
     edNatGiur->addItems(DesNatGiur);
@@ -122,9 +106,7 @@ void TFrmDlNIRDatiParte::CreaControlli()
     lbIndirizzo = Etichetta(QStringLiteral("Indiri&zzo"), edIndirizzo);
     edComune = Editore(ctUpperCase);
     lbComune = Etichetta(QStringLiteral("Co&mune"), edComune);
-    edProvincia = Editore(ctNormal);
-    edProvincia->SetCharCase(ccMaiuscolo);
-    edProvincia->setMaxLength(LunghezzaProvincia);
+    edProvincia = EditoreProvincia(C);
     lbProvincia = Etichetta(QStringLiteral("Pro&vincia"), edProvincia);
     edStatoProvenienza = Editore(ctUpperCase);
     lbStatoProvenienza = Etichetta(QStringLiteral("S&tato provenienza"), edStatoProvenienza);
@@ -132,9 +114,7 @@ void TFrmDlNIRDatiParte::CreaControlli()
     lbEMail = Etichetta(QStringLiteral("&E-mail"), edEMail);
     edPEC = Editore(ctLowerCase);
     lbPEC = Etichetta(QStringLiteral("&Pec"), edPEC);
-    edCodFisc = Editore(ctNormal);
-    edCodFisc->SetCharCase(ccMaiuscolo);
-    edCodFisc->setMaxLength(LunghezzaCodFisc);
+    edCodFisc = EditoreCodFisc(C);
     lbCodFisc = Etichetta(QStringLiteral("Codice &fiscale"), edCodFisc);
     btCodFisc = new TKoBitBtn(QStringLiteral("Ca&lcola"), C);
     btCodFisc->setAutoDefault(false);
@@ -192,7 +172,6 @@ void TFrmDlNIRDatiParte::CreaControlli()
     G->addWidget(edAltreParti, r++, 0, 1, 4);
     G->setRowStretch(r, 1);
 
-    edProvincia->setFixedWidth(edProvincia->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 16);
     edImportoRichiesto->setFixedWidth(120);
 
     QWidget *Ordine[] = {edNatGiur, edCognome, edNome, edDataNascita->Editor(), edLocNascita,

@@ -52,7 +52,7 @@ struct CasoAPC {
     QStringList Percorso;             // the pages of the opening, straight through
     QStringList Frammenti;            // in the printed note
     QStringList Assenti;              // not in it
-    const char *Xml;                  // the saved note
+    QString Xml;                      // the saved note
 };
 
 class PercorsiAPC : public ::testing::Test {
@@ -188,6 +188,26 @@ protected:
     bool Riaperta = false;   // a reopened note, walked through unchanged
 };
 
+// The lawyer of every note, last in it.
+const QString GruppoAvvocati = QString::fromLatin1(R"(<subDocuments class="avvocati">
+<document class="avvocati" docid="1">
+<property name="cognome" type="string">BIANCHI</property>
+<property name="nome" type="string">LUIGI</property>
+<property name="numerotessera" type="string">1234</property>
+<property name="codicefiscale" type="string">BNCLGU70A01F205B</property>
+<subDocuments class="indirizzi">
+<document class="indirizzi" docid="1">
+<property name="indirizzo" type="string">VIA DANTE 2</property>
+<property name="cap" type="string">20121</property>
+<property name="city" type="string">MILANO</property>
+<property name="provincia" type="string">MI</property>
+</document>
+</subDocuments>
+</document>
+</subDocuments>
+</document>
+)");
+
 TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
 {
     const QString CF = CodFiscDiProva();
@@ -217,7 +237,7 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
           "<b>Contributo unificato:</b></font></td><td><FONT face=Arial size=2> Euro 518,00</font></td></tr>",
           "<b>Valore della controversia:</b></font></td><td><FONT face=Arial size=2>Euro 12.345,67</font></td></tr>"},
          {},
-         R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+         QString::fromUtf8(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
 <document class="params">
 <property name="manuale" type="boolean">false</property>
 <property name="valore" type="float">12345.67</property>
@@ -254,24 +274,7 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
 <property name="partitaiva" type="string">01234567897</property>
 </document>
 </subDocuments>
-<subDocuments class="avvocati">
-<document class="avvocati" docid="1">
-<property name="cognome" type="string">BIANCHI</property>
-<property name="nome" type="string">LUIGI</property>
-<property name="numerotessera" type="string">1234</property>
-<property name="codicefiscale" type="string">BNCLGU70A01F205B</property>
-<subDocuments class="indirizzi">
-<document class="indirizzi" docid="1">
-<property name="indirizzo" type="string">VIA DANTE 2</property>
-<property name="cap" type="string">20121</property>
-<property name="city" type="string">MILANO</property>
-<property name="provincia" type="string">MI</property>
-</document>
-</subDocuments>
-</document>
-</subDocuments>
-</document>
-)"},
+)") + GruppoAvvocati},
         {"0002",
          "",
          -1,
@@ -291,7 +294,7 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
           "<b>Contributo unificato: </b></font></td><td colspan=2><IMG src='ckd.gif'><I>Esente</I></TD></tr>",
           "<b>Valore della controversia:</b></font></td><td><FONT face=Arial size=2>Euro 12.345,67</font></td></tr>"},
          {"CONTRO"},
-         R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+         QString::fromUtf8(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
 <document class="params">
 <property name="manuale" type="boolean">false</property>
 <property name="valore" type="float">12345.67</property>
@@ -317,24 +320,7 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
 </subDocuments>
 </document>
 </subDocuments>
-<subDocuments class="avvocati">
-<document class="avvocati" docid="1">
-<property name="cognome" type="string">BIANCHI</property>
-<property name="nome" type="string">LUIGI</property>
-<property name="numerotessera" type="string">1234</property>
-<property name="codicefiscale" type="string">BNCLGU70A01F205B</property>
-<subDocuments class="indirizzi">
-<document class="indirizzi" docid="1">
-<property name="indirizzo" type="string">VIA DANTE 2</property>
-<property name="cap" type="string">20121</property>
-<property name="city" type="string">MILANO</property>
-<property name="provincia" type="string">MI</property>
-</document>
-</subDocuments>
-</document>
-</subDocuments>
-</document>
-)"},
+)") + GruppoAvvocati},
         {"0001",
          "0001",
          0,
@@ -351,7 +337,7 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
          {"<IMG src='unckd.gif'><I>Creditore</I>", "<IMG src='ckd.gif'><I>Debitore</I>",
           "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2><b>CON: </b>BIANCHI LUIGI"},
          {"CONTRO", "F.LLI VERDI"},
-         R"(<?xml version="1.0" encoding="ISO-8859-1"?>
+         QString::fromUtf8(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
 <document class="params">
 <property name="manuale" type="boolean">false</property>
 <property name="valore" type="float">12345.67</property>
@@ -381,24 +367,7 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
 <property name="partitaiva" type="string"/>
 </document>
 </subDocuments>
-<subDocuments class="avvocati">
-<document class="avvocati" docid="1">
-<property name="cognome" type="string">BIANCHI</property>
-<property name="nome" type="string">LUIGI</property>
-<property name="numerotessera" type="string">1234</property>
-<property name="codicefiscale" type="string">BNCLGU70A01F205B</property>
-<subDocuments class="indirizzi">
-<document class="indirizzi" docid="1">
-<property name="indirizzo" type="string">VIA DANTE 2</property>
-<property name="cap" type="string">20121</property>
-<property name="city" type="string">MILANO</property>
-<property name="provincia" type="string">MI</property>
-</document>
-</subDocuments>
-</document>
-</subDocuments>
-</document>
-)"},
+)") + GruppoAvvocati},
     };
     for (const CasoAPC &C : Casi) {
         SCOPED_TRACE(C.Nome);
@@ -428,7 +397,7 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         const QString Base = CartellaNoteNIR() + u'/' + NomeNota;
         const QByteArray Xml = Leggi(Base + QStringLiteral(".xml"));
         EXPECT_EQ(Xml, Esito.TestoXML);
-        EXPECT_EQ(QString::fromLatin1(Xml), QString::fromUtf8(C.Xml));
+        EXPECT_EQ(QString::fromLatin1(Xml), C.Xml);
         pugi::xml_document Doc;
         EXPECT_TRUE(Doc.load_buffer(Xml.constData(), size_t(Xml.size())));
         EXPECT_EQ(LeggiInfoExtra(Base + QStringLiteral(".ini")).Sistema, QStringLiteral("APC"));

@@ -74,7 +74,7 @@ const QList<TPercorsoNota> &PercorsiNota()
         {"SIEC 510001", true, [] { return Esecuzione(QStringLiteral("510001")); }},
         {"SIEC 510002", true, [] { return Esecuzione(QStringLiteral("510002")); }},
         {"SIEC 610001", true, [] { return Esecuzione(QStringLiteral("610001")); }},
-        {"APC", false, [] { return Insolvenza(); }},
+        {"APC", true, [] { return Insolvenza(); }},
     };
     return P;
 }

@@ -10,7 +10,7 @@
 
 struct TPercorsoNota {
     const char *Nome;          // for messages: "SICC", "SIEC 610001", ...
-    bool Riapribile;           // insolvency notes are never read back
+    bool Riapribile;           // the program reads the note back
     TRecordNota (*Prepara)();  // empties the model and fills it
 };
 

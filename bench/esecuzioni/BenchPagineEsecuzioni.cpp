@@ -3,6 +3,7 @@
 // (created, its list filled from the note, laid out and painted offscreen), and
 // the print of the note (final XML, barcode images, both pages, the note saved).
 #include "NotaDiProva.h"
+#include "StampaDiProva.h"
 
 #include "Ctrls/KoInterazione.h"
 #include "Src/model/FormDlGenericNIRDati.h"

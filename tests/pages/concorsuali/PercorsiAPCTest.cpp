@@ -8,6 +8,7 @@
 
 #include "LettoreBarcode.h"
 #include "NotaDiProva.h"
+#include "StampaDiProva.h"
 #include "PagineSostitute.h"
 #include "Src/dialogs/WizardNIR.h"
 #include "Src/model/FileNota.h"

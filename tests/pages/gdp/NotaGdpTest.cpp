@@ -7,6 +7,7 @@
 
 #include "LettoreBarcode.h"
 #include "NotaDiProva.h"
+#include "StampaDiProva.h"
 #include "Src/model/NIRLettura.h"
 #include "Src/model/NIRXml.h"
 #include "Src/output/StampaNota.h"

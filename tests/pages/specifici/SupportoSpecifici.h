@@ -103,7 +103,7 @@ inline void CompilaSpecifici(TPagina &P, const QList<QPair<TCampoPagina, QString
 inline QString XmlSpecifici(const TRecordDatiSpecificiCausa &R)
 {
     TKoXMLDocumentPtr Doc = CreateDocumentNIR(QStringLiteral("Prova"));
-    const TKoXmlNode E = DatiSpecificiCausaToXML(*Doc, R);
+    const TKoXmlNode E = DatiSpecificiCausaToXML(*Doc, gNota, R);
     if (!E)
         return {};
     Node_AppendChild(Doc->DocumentElement(), E);

@@ -394,10 +394,14 @@ void RiempiAvvocati(const QString &FileName)
         A.Versione = Campi(Riga, {5})[0];
         const bool Vecchio = A.Versione == QLatin1String("00001");
         const QList<int> &L = Vecchio ? LarghezzeAvv1 : LarghezzeAvv2;
-        // An unknown marker, or text beyond the layout, which the next save would drop.
+        // An unknown marker, text beyond the layout, which the next save would drop, or
+        // a line cut short: the book writes every line whole, so its last fields were
+        // lost on the way.
         ++N;
-        if ((!Vecchio && A.Versione != QLatin1String("00002") && !Riga.trimmed().isEmpty())
-            || Riga.size() > (Vecchio ? 308 : 448))
+        const int Lunghezza = Vecchio ? 308 : 448;
+        const bool Vuota = Riga.trimmed().isEmpty();
+        if ((!Vecchio && A.Versione != QLatin1String("00002") && !Vuota) || Riga.size() > Lunghezza
+            || (!Vuota && Riga.size() < Lunghezza))
             if (Estranee++ == 0) Prima = N;
         TArrayString F;
         LeggiCampiFixedLenAnsi(Riga, 6, L, F);

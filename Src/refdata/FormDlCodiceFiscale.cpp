@@ -84,7 +84,7 @@ TFrmDlCodiceFiscale::TFrmDlCodiceFiscale(QWidget *Owner, bool AskIfModified)
     L->addWidget(edCognome, R++, 1, 1, 2);
     L->addWidget(Etichetta(QStringLiteral("Nome"), edNome), R, 0);
     L->addWidget(edNome, R++, 1, 1, 2);
-    L->addWidget(Etichetta(QStringLiteral("nato &a"), edLocNascita), R, 0);
+    L->addWidget(Etichetta(QStringLiteral("&nato a"), edLocNascita), R, 0);
     L->addWidget(edLocNascita, R, 1);
     L->addWidget(btComuni, R++, 2);
     L->addWidget(Etichetta(QStringLiteral("&il"), edDataNascita), R, 0);

@@ -97,6 +97,37 @@ TEST_F(FinestraPrincipale, RubricaRottaNonFermaLAvvio)
     EXPECT_TRUE(F.windowTitle().endsWith(QStringLiteral(" 1.3.6")));
 }
 
+// A book written by hand in the old code page, its second line cut short: the
+// program starts, says so naming the line, and every lawyer is there.
+TEST_F(FinestraPrincipale, RubricaDanneggiataDettaAllAvvio)
+{
+    const auto Riga = [](const QString &Cognome, const QString &Nome) {
+        return QStringLiteral("00002") + Cognome.leftJustified(40) + Nome.leftJustified(30)
+               + QStringLiteral("RSSNNA70A41H501X").leftJustified(16) + QStringLiteral("VIA PO 1").leftJustified(50)
+               + QStringLiteral("ROMA").leftJustified(40) + QStringLiteral("00100") + QStringLiteral("RM")
+               + QString(260, u' ');
+    };
+    const QString Testo = Riga(QStringLiteral("NICCOLÒ"), QStringLiteral("ANNA")) + QStringLiteral("\r\n")
+                          + Riga(QStringLiteral("BIANCHI"), QStringLiteral("UGO")).left(120)
+                          + QStringLiteral("\r\n") + Riga(QStringLiteral("VERDI"), QStringLiteral("LUCA"));
+    QFile R(Privata + QStringLiteral("Avvocati.txt"));
+    ASSERT_TRUE(R.open(QIODevice::WriteOnly));
+    R.write(Testo.toLatin1());
+    R.close();
+    TInterazioneTest Utente;
+    TFrmAvvio F;
+    const QString Detto = Utente.Testi().join(u'|');
+    EXPECT_TRUE(Detto.contains(QStringLiteral("non è scritto in UTF-8"))) << Detto.toStdString();
+    EXPECT_TRUE(Detto.contains(QStringLiteral("(la riga 2)"))) << Detto.toStdString();
+    ASSERT_EQ(GlobAvvocati.size(), 3);
+    EXPECT_EQ(GlobAvvocati[0].Cognome, QStringLiteral("NICCOLÒ"));
+    EXPECT_EQ(GlobAvvocati[1].Cognome, QStringLiteral("BIANCHI"));
+    EXPECT_EQ(GlobAvvocati[1].Nome, QStringLiteral("UGO"));
+    EXPECT_EQ(GlobAvvocati[2].Cognome, QStringLiteral("VERDI"));
+    EXPECT_EQ(GlobAvvocati[2].Provincia, QStringLiteral("RM"));
+    GlobAvvocati.clear();
+}
+
 TEST_F(FinestraPrincipale, InformazioniDalMenu)
 {
     TFrmAvvio F;

@@ -11,6 +11,7 @@
 #include "KoLib.h"
 #include "KoRadioGroup.h"
 #include "KoSpeedButton.h"
+#include "Tastiera.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -184,6 +185,25 @@ TEST(CalcoloCodiceFiscale, PickersOpenByKeyboardAndFillTheirField)
     });
     TFrmDlCodiceFiscale::ScegliComune = VecchioComune;
     TFrmDlCodiceFiscale::ScegliNazione = VecchiaNazione;
+}
+
+// Every accelerator of the calculator reaches one control: the birthplace by its
+// own letter, and Alt+A cancels instead of wandering between two controls.
+TEST(CalcoloCodiceFiscale, EachAcceleratorReachesOneControl)
+{
+    TInterazioneTest Utente;
+    TFrmDlCodiceFiscale D(nullptr, true);
+    const int R = Esegui(D, [&] {
+        QStringList Uniche = AcceleratoriVisibili(&D);
+        const qsizetype Tutte = Uniche.size();
+        Uniche.removeDuplicates();
+        EXPECT_EQ(Uniche.size(), Tutte) << AcceleratoriVisibili(&D).join(u' ').toStdString();
+        D.btCalcola->setFocus();
+        QTest::keyClick(&D, Qt::Key_N, Qt::AltModifier);
+        EXPECT_TRUE(D.edLocNascita->hasFocus());
+        PremiAcceleratore(&D, Qt::Key_A);
+    });
+    EXPECT_EQ(R, QDialog::Rejected);
 }
 
 // ------------------------------------------------------------------ pickers

@@ -154,6 +154,7 @@ TEST(FileOstili, RubricaConUnaRigaDiAltroTracciato)
     } Casi[] = {
         {"unknown marker", "ZZ;ROSSI;ANNA;RSSNNA70A41H501X;VIA PO 1;ROMA", "ha una riga che non segue il tracciato della rubrica (la riga 2)"},
         {"text beyond the layout", RigaAvvocato("00002", QStringLiteral("BIANCHI")) + "ALTRO TESTO", "(la riga 2)"},
+        {"a line cut short", RigaAvvocato("00002", QStringLiteral("BIANCHI")).left(200), "(la riga 2)"},
     };
     for (const auto &C : Casi) {
         SCOPED_TRACE(C.Nome);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -26,4 +27,18 @@ void PremiAcceleratore(QWidget *Finestra, Qt::Key K)
         return std::none_of(Bottoni.begin(), Bottoni.end(), [](const QAbstractButton *B) { return B->isDown(); });
     };
     EXPECT_TRUE(QTest::qWaitFor(Rilasciati, 10000)) << "a button stays held down";
+}
+
+QStringList AcceleratoriVisibili(QWidget *Finestra)
+{
+    QStringList Lettere;
+    for (QWidget *W : Finestra->findChildren<QWidget *>()) {
+        if (!W->isVisibleTo(Finestra)) continue;
+        QString T;
+        if (auto *L = qobject_cast<QLabel *>(W)) T = L->text();
+        else if (auto *B = qobject_cast<QAbstractButton *>(W)) T = B->text();
+        const qsizetype i = T.indexOf(u'&');
+        if (i >= 0 && i + 1 < T.size()) Lettere << T.mid(i + 1, 1).toUpper();
+    }
+    return Lettere;
 }

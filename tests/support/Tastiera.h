@@ -1,6 +1,7 @@
 // Keyboard steps shared by the widget tests.
 #pragma once
 
+#include <QStringList>
 #include <Qt>
 
 class QWidget;
@@ -12,3 +13,7 @@ class QWidget;
 // down, so that the click, and any dialog it opened, is over however loaded the
 // machine is.
 void PremiAcceleratore(QWidget *Finestra, Qt::Key K);
+
+// The accelerator letters (upper case) of the labels and buttons of Finestra that
+// a user sees, one per control: a letter twice is a key that reaches neither.
+QStringList AcceleratoriVisibili(QWidget *Finestra);

@@ -85,6 +85,9 @@ TFrmDlNIRRiepilogo::TFrmDlNIRRiepilogo(QWidget *Owner) : TFrmDlGenericNIR(Owner)
     setObjectName(QStringLiteral("FrmDlNIRRiepilogo"));
     setWindowTitle(QStringLiteral("Stampa"));
     btConferma->setText(QStringLiteral("&Stampa"));
+    // "E&sci" would share Alt+S with "&Stampa", and a key two buttons claim presses
+    // neither: here leaving takes Alt+E.
+    btAnnulla->setText(QStringLiteral("&Esci"));
 
     auto *L = new QVBoxLayout(Corpo());
     bvNome = Riquadro(Corpo(), L, "bvNome");

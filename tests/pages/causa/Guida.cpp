@@ -22,28 +22,6 @@ int Mostra(QDialog &D, const std::function<void()> &Azione)
     return D.exec();
 }
 
-void AlProssimoDialogo(const std::function<void(QDialog *)> &Azione, const char *Classe)
-{
-    auto Prova = std::make_shared<std::function<void(int)>>();
-    *Prova = [Azione, Classe, Prova](int Tentativi) {
-        QWidget *W = QApplication::activeModalWidget();
-        auto *D = qobject_cast<QDialog *>(W);
-        if (!D || !D->isVisible() || !D->inherits(Classe)) {
-            if (Tentativi > 0) QTimer::singleShot(10, [Prova, Tentativi] { (*Prova)(Tentativi - 1); });
-            else ADD_FAILURE() << "nessuna finestra " << Classe;
-            return;
-        }
-        D->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(D));
-        EXPECT_TRUE(QTest::qWaitFor([D] { return QApplication::activeWindow() == D; }, 2000));
-        Azione(D);
-        QTimer::singleShot(2000, D, [D] {
-            if (D->isVisible()) D->QDialog::done(-1);
-        });
-    };
-    QTimer::singleShot(0, [Prova] { (*Prova)(200); });
-}
-
 void Premi(QAbstractButton *B)
 {
     const QString T = B->text();

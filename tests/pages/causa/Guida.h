@@ -2,6 +2,7 @@
 // shown, and once it is up and active the test presses keys on it.
 #pragma once
 
+#include "DialogoModale.h"
 #include "InterazioneTest.h"
 
 #include <QApplication>
@@ -20,18 +21,6 @@ class QWidget;
 // still open two seconds after the action is closed, so that a failing test never
 // hangs.
 int Mostra(QDialog &D, const std::function<void()> &Azione);
-
-// Runs Azione on the next modal dialog of class T, once it is shown and active
-// (used to act in a picker that a page opens from its own modal loop).
-template <class T>
-void AlProssimo(const std::function<void(T *)> &Azione);
-void AlProssimoDialogo(const std::function<void(QDialog *)> &Azione, const char *Classe);
-template <class T>
-void AlProssimo(const std::function<void(T *)> &Azione)
-{
-    AlProssimoDialogo([Azione](QDialog *D) { Azione(static_cast<T *>(D)); },
-                      T::staticMetaObject.className());
-}
 
 // Presses B by its accelerator (Alt and the letter after "&" in its text) and waits
 // until the click has been handled: the platform clicks a moment after the key.

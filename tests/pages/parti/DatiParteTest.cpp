@@ -479,14 +479,9 @@ TEST_F(DatiParte, AccessibleNamesAndAcceleratorsWithoutClashes)
     for (TFrmDlNIRDatiParte *P : {static_cast<TFrmDlNIRDatiParte *>(&Principale),
                                   static_cast<TFrmDlNIRDatiParte *>(&Dialogo)}) {
         ASSERT_TRUE(Apri(*P));
-        QStringList Lettere;
+        const QStringList Lettere = AcceleratoriVisibili(P);
         for (QWidget *W : P->findChildren<QWidget *>()) {
             if (!W->isVisibleTo(P)) continue;
-            QString T;
-            if (auto *L = qobject_cast<QLabel *>(W)) T = L->text();
-            else if (auto *B = qobject_cast<QAbstractButton *>(W)) T = B->text();
-            const int i = T.indexOf(u'&');
-            if (i >= 0) Lettere << T.mid(i + 1, 1).toUpper();
             if (W->focusPolicy() & Qt::TabFocus && !qobject_cast<QLabel *>(W)) {
                 QAccessibleInterface *I = QAccessible::queryAccessibleInterface(W);
                 ASSERT_TRUE(I);

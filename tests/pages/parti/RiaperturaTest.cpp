@@ -25,34 +25,6 @@
 
 namespace {
 
-// The fields that differ, named, with both values.
-QStringList Differenze(const TValoriParte &A, const TValoriParte &B)
-{
-    QStringList D;
-    const auto C = [&](const char *Nome, const QString &X, const QString &Y) {
-        if (X != Y) D << QStringLiteral("%1: \"%2\" / \"%3\"").arg(QLatin1String(Nome), X, Y);
-    };
-    C("IdParte", A.IdParte, B.IdParte);
-    C("IdxNatura", QString::number(A.IdxNatura), QString::number(B.IdxNatura));
-    C("CodNatura", A.CodNatura, B.CodNatura);
-    C("DesNatura", A.DesNatura, B.DesNatura);
-    C("Cognome", A.Cognome, B.Cognome);
-    C("Nome", A.Nome, B.Nome);
-    C("DataNascita", A.DataNascita, B.DataNascita);
-    C("LuogoNascita", A.LuogoNascita, B.LuogoNascita);
-    C("Indirizzo", A.Indirizzo, B.Indirizzo);
-    C("Comune", A.Comune, B.Comune);
-    C("Provincia", A.Provincia, B.Provincia);
-    C("StatoProvenienza", A.StatoProvenienza, B.StatoProvenienza);
-    C("EMail", A.EMail, B.EMail);
-    C("Pec", A.Pec, B.Pec);
-    C("ImportoRichiesto", CurToStNIR(A.ImportoRichiesto), CurToStNIR(B.ImportoRichiesto));
-    C("CodiceFiscale", A.CodiceFiscale, B.CodiceFiscale);
-    C("NumIscrReg", A.NumIscrReg, B.NumIscrReg);
-    C("AvvDefault", QString::number(A.AvvDefault), QString::number(B.AvvDefault));
-    return D;
-}
-
 TValoriParte Grezza(int IdxNatura)
 {
     TValoriParte P;

@@ -9,6 +9,7 @@
 #include "Src/model/FileNota.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 #include "Src/refdata/AppLibAvvio.h"
+#include "Tastiera.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -252,7 +253,7 @@ TEST_F(Riepilogo, TheNameBoxIsNamedByItsLabelAndTheButtonPrints)
     EXPECT_EQ(P.btConferma->text(), QStringLiteral("&Stampa"));
     EXPECT_EQ(P.lbDesSave->buddy(), P.edDesSave);
     EXPECT_EQ(P.edDesSave->maxLength(), 30);
-    // The name first, then "&Stampa", "&Indietro", "E&sci".
+    // The name first, then "&Stampa", "&Indietro", "&Esci"; no letter taken twice.
     QStringList Ordine;
     Mostra(P, [&](TFrmDlNIRRiepilogo &P) {
         EXPECT_TRUE(P.edDesSave->hasFocus());
@@ -262,7 +263,18 @@ TEST_F(Riepilogo, TheNameBoxIsNamedByItsLabelAndTheButtonPrints)
         }
         ChiudiSeAperta(P);
     });
-    EXPECT_EQ(Ordine, (QStringList{QStringLiteral("&Stampa"), QStringLiteral("&Indietro"), QStringLiteral("E&sci")}));
+    EXPECT_EQ(Ordine, (QStringList{QStringLiteral("&Stampa"), QStringLiteral("&Indietro"), QStringLiteral("&Esci")}));
+    QStringList Lettere = AcceleratoriVisibili(&P);
+    const qsizetype Tutte = Lettere.size();
+    Lettere.removeDuplicates();
+    EXPECT_EQ(Lettere.size(), Tutte) << AcceleratoriVisibili(&P).join(u' ').toStdString();
+    // Alt+S prints.
+    const int R = Mostra(P, [&](TFrmDlNIRRiepilogo &P) {
+        Digita(P.edDesSave, QStringLiteral("Causa Rossi"));
+        PremiAcceleratore(&P, Qt::Key_S);
+        ChiudiSeAperta(P);
+    });
+    EXPECT_EQ(R, QDialog::Accepted);
 }
 
 TEST(NomeNota, OnlyAPlainNameInsideTheNotesFolder)

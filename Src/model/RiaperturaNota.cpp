@@ -40,6 +40,16 @@ void RipristinaEsenzione(const TInfoExtra &Info, TRiaperturaNIR &R)
         R.EsenzioneDaChiedere = true;
 }
 
+// A justice of the peace note carries no payment reference, so its XML cannot tell
+// "Versato" from "Non versato": the information file says which was chosen.
+void RipristinaVersamentoGDP(const TInfoExtra &Info)
+{
+    if (!IsGDP(gNIRSistema) || IsContribUniEsente(gNIRContribUni.Tipo))
+        return;
+    if (Info.TipoContributo == cuVersato || Info.TipoContributo == cuNonVersato)
+        gNIRContribUni.Tipo = Info.TipoContributo;
+}
+
 } // namespace
 
 TInfoExtra InfoExtraDaXml(const QByteArray &NoteXml)
@@ -124,9 +134,10 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
         }
     }
     R.Letto = gNIRLettoXmlSave;
-    if (gNIRLettoXmlSave)
+    if (gNIRLettoXmlSave) {
         RipristinaEsenzione(Info, R);
-    else {
+        RipristinaVersamentoGDP(Info);
+    } else {
         // Nothing of the file came back: what the user compiles now is another note.
         R.NoteBase.clear();
         R.Avviso = QStringLiteral("Il file %1 non contiene una nota leggibile.\r\n").arg(FileCitato(FileXml))

@@ -77,6 +77,25 @@ TEST_F(Riapertura, ASavedNoteComesBackWithItsRegisterOfficeAndName)
     EXPECT_EQ(Utente.Clessidre, (QList<bool>{true, false}));
 }
 
+// A justice of the peace note carries no payment reference: whether the fee was
+// paid comes from the information file, not from a guess on the reference.
+TEST_F(Riapertura, AJusticeOfThePeaceFeePaidOrNotComesBackAsChosen)
+{
+    for (int Tipo : {int(cuVersato), int(cuNonVersato)}) {
+        SCOPED_TRACE(Tipo);
+        NotaBase(QStringLiteral("GDP"));
+        TRecordNota P = PagineDellaNota();
+        P.DateVersamento->ContribUni.Tipo = Tipo;
+        P.DateVersamento->ContribUni.EstremiVersamento.clear();
+        const QByteArray Xml = GetTestoFinaleNota(P);
+        SalvaInfoNotaNIR(Base + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio, Tipo);
+        PulisciNIR();
+        const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+        ASSERT_TRUE(R.Letto);
+        EXPECT_EQ(gNIRContribUni.Tipo, Tipo);
+    }
+}
+
 TEST_F(Riapertura, TheExemptionOfTheCourtFeeComesBackWithItsKind)
 {
     // Kept in the information file: no question.

@@ -49,7 +49,7 @@ qint64 NumeroUnivoco()
     return casuale + giorni + ms;
 }
 
-} // namespace
+}   // namespace
 
 TArrayByteString DividiString(const QByteArray &Text, int PieceLength)
 {
@@ -83,11 +83,9 @@ std::unique_ptr<TKoPDF417> CreateBarcode(const QByteArray &Text)
 
 QImage DisegnaBarcode(const QByteArray &Piece, int Width, int Height)
 {
-    if (Width <= 0 || Height <= 0)
-        return {};
+    if (Width <= 0 || Height <= 0) return {};
     QImage img(Width, Height, QImage::Format_Indexed8);
-    if (img.isNull())
-        return img;
+    if (img.isNull()) return img;
     img.setColorTable(TavolozzaGrigi());
     img.fill(255);
     const auto barcode = CreateBarcode(Piece);
@@ -99,8 +97,8 @@ QImage DisegnaBarcode(const QByteArray &Piece, int Width, int Height)
 bool SalvaBmp8(const QImage &Image, const QString &FileName, QString &ErrorMessage)
 {
     const QImage img = Image.format() == QImage::Format_Indexed8
-                           ? Image
-                           : Image.convertToFormat(QImage::Format_Indexed8, TavolozzaGrigi());
+        ? Image
+        : Image.convertToFormat(QImage::Format_Indexed8, TavolozzaGrigi());
     if (img.isNull()) {
         ErrorMessage = QStringLiteral("immagine vuota");
         return false;
@@ -119,12 +117,12 @@ bool SalvaBmp8(const QImage &Image, const QString &FileName, QString &ErrorMessa
     Scrivi32(p, inizioPixel);
     Scrivi32(p, 40);
     Scrivi32(p, uint32_t(w));
-    Scrivi32(p, uint32_t(h)); // positive: rows stored bottom-up
+    Scrivi32(p, uint32_t(h));   // positive: rows stored bottom-up
     Scrivi16(p, 1);
     Scrivi16(p, 8);
-    Scrivi32(p, 0); // no compression
+    Scrivi32(p, 0);   // no compression
     Scrivi32(p, riga * uint32_t(h));
-    Scrivi32(p, 2835); // 72 dpi
+    Scrivi32(p, 2835);   // 72 dpi
     Scrivi32(p, 2835);
     Scrivi32(p, 256);
     Scrivi32(p, 0);
@@ -150,8 +148,7 @@ bool SalvaBmp8(const QImage &Image, const QString &FileName, QString &ErrorMessa
     };
     // A plain file, so that it gets the permissions any new file of the user gets.
     QFile f(FileName + QStringLiteral(".part"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return errore(f.errorString());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return errore(f.errorString());
     if (f.write(buf) != buf.size() || !f.flush()) {
         const QString motivo = f.errorString();
         f.close();
@@ -169,9 +166,8 @@ bool SalvaBmp8(const QImage &Image, const QString &FileName, QString &ErrorMessa
     return true;
 }
 
-int GetBarcodePDF417(const QString &Folder, const QByteArray &Source, QString &Name,
-                     bool AddUniqueNumber, bool BmpFormat, int PieceLength, int Width,
-                     int Height, QString &ErrorMessage)
+int GetBarcodePDF417(const QString &Folder, const QByteArray &Source, QString &Name, bool AddUniqueNumber,
+                     bool BmpFormat, int PieceLength, int Width, int Height, QString &ErrorMessage)
 {
     ErrorMessage.clear();
     if (Source.isEmpty()) {
@@ -182,25 +178,20 @@ int GetBarcodePDF417(const QString &Folder, const QByteArray &Source, QString &N
         ErrorMessage = QStringLiteral("formato immagine non gestito");
         return 0;
     }
-    if (AddUniqueNumber)
-        Name += QString::number(NumeroUnivoco());
+    if (AddUniqueNumber) Name += QString::number(NumeroUnivoco());
 
     QString cartella = Folder;
-    if (!cartella.isEmpty() && !cartella.endsWith(QLatin1Char('/'))
-        && !cartella.endsWith(QLatin1Char('\\')))
+    if (!cartella.isEmpty() && !cartella.endsWith(QLatin1Char('/')) && !cartella.endsWith(QLatin1Char('\\')))
         cartella += QLatin1Char('/');
 
     try {
-        if (PieceLength < 1)
-            throw std::invalid_argument("lunghezza dei pezzi non valida");
+        if (PieceLength < 1) throw std::invalid_argument("lunghezza dei pezzi non valida");
         const TArrayByteString pezzi = DividiString(Source, PieceLength);
         for (qsizetype i = 0; i < pezzi.size(); ++i) {
             const QImage img = DisegnaBarcode(pezzi[i], Width, Height);
-            if (img.isNull())
-                throw std::invalid_argument("dimensioni dell'immagine non valide");
+            if (img.isNull()) throw std::invalid_argument("dimensioni dell'immagine non valide");
             QString errore;
-            if (!SalvaBmp8(img, cartella + Name + QString::number(i + 1) + QStringLiteral(".bmp"),
-                           errore)) {
+            if (!SalvaBmp8(img, cartella + Name + QString::number(i + 1) + QStringLiteral(".bmp"), errore)) {
                 ErrorMessage = QStringLiteral("ERRORE: ") + errore;
                 return 0;
             }
@@ -212,9 +203,8 @@ int GetBarcodePDF417(const QString &Folder, const QByteArray &Source, QString &N
     }
 }
 
-int GetBarcodeNIR(const QString &Folder, const QByteArray &Source, QString &Name,
-                  bool AddUniqueNumber, bool BmpFormat, QString &ErrorMessage)
+int GetBarcodeNIR(const QString &Folder, const QByteArray &Source, QString &Name, bool AddUniqueNumber,
+                  bool BmpFormat, QString &ErrorMessage)
 {
-    return GetBarcodePDF417(Folder, Source, Name, AddUniqueNumber, BmpFormat, 500, 240, 130,
-                            ErrorMessage);
+    return GetBarcodePDF417(Folder, Source, Name, AddUniqueNumber, BmpFormat, 500, 240, 130, ErrorMessage);
 }

@@ -30,10 +30,9 @@ bool SalvaBmp8(const QImage &Image, const QString &FileName, QString &ErrorMessa
 // Writes Folder/Name<i>.bmp for each piece and answers how many, 0 on failure
 // (ErrorMessage tells why; files already written stay). With AddUniqueNumber a
 // number is appended to Name, which returns changed.
-int GetBarcodePDF417(const QString &Folder, const QByteArray &Source, QString &Name,
-                     bool AddUniqueNumber, bool BmpFormat, int PieceLength, int Width,
-                     int Height, QString &ErrorMessage);
+int GetBarcodePDF417(const QString &Folder, const QByteArray &Source, QString &Name, bool AddUniqueNumber,
+                     bool BmpFormat, int PieceLength, int Width, int Height, QString &ErrorMessage);
 
 // The note's images: pieces of 500 bytes, 240 x 130 pixels.
-int GetBarcodeNIR(const QString &Folder, const QByteArray &Source, QString &Name,
-                  bool AddUniqueNumber, bool BmpFormat, QString &ErrorMessage);
+int GetBarcodeNIR(const QString &Folder, const QByteArray &Source, QString &Name, bool AddUniqueNumber,
+                  bool BmpFormat, QString &ErrorMessage);

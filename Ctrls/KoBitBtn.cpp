@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 
-TKoBitBtn::TKoBitBtn(QWidget *Parent) : TKoBitBtn(QString(), Parent) {}
+TKoBitBtn::TKoBitBtn(QWidget *Parent) : TKoBitBtn(QString(), Parent) { }
 
 TKoBitBtn::TKoBitBtn(const QString &Testo, QWidget *Parent) : QPushButton(Testo, Parent)
 {
@@ -41,4 +41,3 @@ bool TKoBitBtn::event(QEvent *E)
     }
     return R;
 }
-

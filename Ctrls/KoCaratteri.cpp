@@ -3,14 +3,16 @@
 QString KoMaiuscoleAscii(const QString &S)
 {
     QString R = S;
-    for (QChar &C : R) C = KoMaiuscola(C);
+    for (QChar &C : R)
+        C = KoMaiuscola(C);
     return R;
 }
 
 QString KoMinuscoleAscii(const QString &S)
 {
     QString R = S;
-    for (QChar &C : R) C = KoMinuscola(C);
+    for (QChar &C : R)
+        C = KoMinuscola(C);
     return R;
 }
 
@@ -27,6 +29,7 @@ QString KoApplicaCharCase(const QString &S, TKoCharCase Case)
 {
     if (Case == ccNormale) return S;
     QString R = S;
-    for (QChar &C : R) C = KoApplicaCharCase(C, Case);
+    for (QChar &C : R)
+        C = KoApplicaCharCase(C, Case);
     return R;
 }

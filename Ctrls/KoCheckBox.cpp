@@ -2,7 +2,7 @@
 
 #include <QFocusEvent>
 
-TKoCheckBox::TKoCheckBox(QWidget *Parent) : TKoCheckBox(QString(), Parent) {}
+TKoCheckBox::TKoCheckBox(QWidget *Parent) : TKoCheckBox(QString(), Parent) { }
 
 TKoCheckBox::TKoCheckBox(const QString &Testo, QWidget *Parent) : QCheckBox(Testo, Parent)
 {

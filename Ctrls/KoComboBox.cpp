@@ -10,10 +10,7 @@ TKoComboBox::TKoComboBox(QWidget *Parent) : QComboBox(Parent)
     connect(this, &QComboBox::currentIndexChanged, this, [this](int I) { CambioPosizione(I); });
 }
 
-QString TKoComboBox::TestoCorrente() const
-{
-    return isEditable() ? currentText().trimmed() : currentText();
-}
+QString TKoComboBox::TestoCorrente() const { return isEditable() ? currentText().trimmed() : currentText(); }
 
 void TKoComboBox::CambioPosizione(int I)
 {
@@ -65,23 +62,19 @@ void TKoComboBox::SetItemsType(TItemsType T)
     FItemsType = T;
     QStringList Voci;
     switch (T) {
-    case itPhone:
-        Voci = {"Uff.", "Lav.", "Abit.", "Cell."};
-        break;
+    case itPhone: Voci = {"Uff.", "Lav.", "Abit.", "Cell."}; break;
     case itCodiciISONaz:
-        Voci = {"AT Austria", "BE Belgio", "CY Cipro", "DK Danimarca", "EE Estonia",
-                "FI Finlandia", "FR Francia", "DE Germania", "GB Gran Bretagna",
-                "GR Grecia (o EL)", "IE Irlanda", "IT Italia", "LV Lettonia", "LT Lituania",
-                "LU Lussemburgo", "MT Malta", "NL Paesi Bassi", "PL Polonia", "PT Portogallo",
-                "CZ Repubblica ceca", "SK Slovacchia", "SI Slovenia", "ES Spagna", "SE Svezia",
-                "HU Ungheria"};
+        Voci = {"AT Austria",    "BE Belgio",      "CY Cipro",    "DK Danimarca",     "EE Estonia",
+                "FI Finlandia",  "FR Francia",     "DE Germania", "GB Gran Bretagna", "GR Grecia (o EL)",
+                "IE Irlanda",    "IT Italia",      "LV Lettonia", "LT Lituania",      "LU Lussemburgo",
+                "MT Malta",      "NL Paesi Bassi", "PL Polonia",  "PT Portogallo",    "CZ Repubblica ceca",
+                "SK Slovacchia", "SI Slovenia",    "ES Spagna",   "SE Svezia",        "HU Ungheria"};
         break;
     case itCurrency:
         Voci = {"lire", "euro"};
         setEditable(false);
         break;
-    default:
-        return;
+    default: return;
     }
     clear();
     FUltimaPos = -1;
@@ -116,10 +109,7 @@ void TKoComboBox::SetEvidenziato(bool B)
     setPalette(P);
 }
 
-bool TKoComboBox::ValoreCambiato() const
-{
-    return currentIndex() != FPosRif || TestoCorrente() != FTestoRif;
-}
+bool TKoComboBox::ValoreCambiato() const { return currentIndex() != FPosRif || TestoCorrente() != FTestoRif; }
 
 void TKoComboBox::RipristinaRiferimento()
 {
@@ -194,17 +184,12 @@ void TKoComboBox::keyPressEvent(QKeyEvent *E)
         case ctNumericSymbol:
             if (!((C >= u'0' && C <= u'9') || C == u',' || C == u'.')) return E->accept();
             break;
-        case ctUpperCase:
-            C = KoMaiuscola(C);
-            break;
-        case ctLowerCase:
-            C = KoMinuscola(C);
-            break;
+        case ctUpperCase: C = KoMaiuscola(C); break;
+        case ctLowerCase: C = KoMinuscola(C); break;
         case ctFirstUpper:
             if (!CapsConShift && currentText().isEmpty()) C = KoMaiuscola(C);
             break;
-        default:
-            break;
+        default: break;
         }
         if (C != Tx[0]) {
             QKeyEvent E2(E->type(), E->key(), E->modifiers(), QString(C));

@@ -67,8 +67,7 @@ void TKoValore::RiprendiFuoco() { Widget()->setFocus(Qt::OtherFocusReason); }
 
 bool KoFocusDiFinestra(const QFocusEvent *E)
 {
-    if (E->reason() == Qt::ActiveWindowFocusReason || E->reason() == Qt::PopupFocusReason)
-        return true;
+    if (E->reason() == Qt::ActiveWindowFocusReason || E->reason() == Qt::PopupFocusReason) return true;
     // The list of a drop-down box takes the focus inside its own pop-up window.
     const QWidget *Nuovo = QApplication::focusWidget();
     return Nuovo && (Nuovo->window()->windowType() == Qt::Popup);
@@ -129,7 +128,7 @@ bool EditorDiNavigazione(QWidget *W)
     return W->isEnabled() && W->isVisible() && (W->focusPolicy() & Qt::TabFocus);
 }
 
-} // namespace
+}   // namespace
 
 QWidget *MyFindNextControl(QWidget *Control, bool GoForward)
 {
@@ -172,8 +171,10 @@ qreal Dimensione(const QFont &F) { return F.pointSizeF() > 0 ? F.pointSizeF() : 
 
 QFont Scalato(QFont F, int Num, int Den)
 {
-    if (F.pointSizeF() > 0) F.setPointSizeF(F.pointSizeF() * Num / Den);
-    else if (F.pixelSize() > 0) F.setPixelSize(Scala(F.pixelSize(), Num, Den));
+    if (F.pointSizeF() > 0)
+        F.setPointSizeF(F.pointSizeF() * Num / Den);
+    else if (F.pixelSize() > 0)
+        F.setPixelSize(Scala(F.pixelSize(), Num, Den));
     return F;
 }
 
@@ -203,14 +204,14 @@ void ScalaFigli(QWidget *W, int Num, int Den)
             F->setMaximumSize(ScalaSize(Max, Num, Den));
         // Controls placed by position rather than by a layout move and grow too.
         if (!W->layout()) {
-            F->setGeometry(Scala(G.x(), Num, Den), Scala(G.y(), Num, Den),
-                           Scala(G.width(), Num, Den), Scala(G.height(), Num, Den));
+            F->setGeometry(Scala(G.x(), Num, Den), Scala(G.y(), Num, Den), Scala(G.width(), Num, Den),
+                           Scala(G.height(), Num, Den));
         }
         ScalaFigli(F, Num, Den);
     }
 }
 
-} // namespace
+}   // namespace
 
 void KoScalaWidget(QWidget *W, int Num, int Den)
 {
@@ -221,7 +222,8 @@ void KoScalaWidget(QWidget *W, int Num, int Den)
     QList<QPair<QWidget *, QFont>> Propri;
     FontPropri(W, Propri);
     W->setFont(Scalato(W->font(), Num, Den));
-    for (const auto &P : Propri) P.first->setFont(Scalato(P.second, Num, Den));
+    for (const auto &P : Propri)
+        P.first->setFont(Scalato(P.second, Num, Den));
     ScalaFigli(W, Num, Den);
     const QSize Min = W->minimumSize(), Max = W->maximumSize();
     if (Min.width() > 0 || Min.height() > 0) W->setMinimumSize(ScalaSize(Min, Num, Den));
@@ -230,13 +232,11 @@ void KoScalaWidget(QWidget *W, int Num, int Den)
     W->resize(ScalaSize(Dimensioni, Num, Den));
 }
 
-void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont,
-                    const QColor &ColoreSfondo, bool FocusAttivo)
+void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont, const QColor &ColoreSfondo,
+                    bool FocusAttivo)
 {
     QPalette P = W->palette();
-    const QColor Testo = Evidenziato ? QColor(Qt::red)
-                         : W->isEnabled() ? ColoreFont
-                                          : KoColoreDisabilitato;
+    const QColor Testo = Evidenziato ? QColor(Qt::red) : W->isEnabled() ? ColoreFont : KoColoreDisabilitato;
     const QColor Sfondo = FocusAttivo ? KoColoreFocus : ColoreSfondo;
     for (auto G : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         P.setColor(G, QPalette::Text, Testo);

@@ -31,13 +31,13 @@ enum TCaseType {
 extern bool StopInvio;
 
 // Colours of the editors.
-inline const QColor KoColoreFocus(255, 255, 0);      // background while focused
+inline const QColor KoColoreFocus(255, 255, 0);   // background while focused
 inline const QColor KoColoreDisabilitato(128, 128, 128);
 
 // The colours every editor shares: red text when highlighted, grey when disabled,
 // yellow background while it has the focus.
-void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont,
-                    const QColor &ColoreSfondo, bool FocusAttivo);
+void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont, const QColor &ColoreSfondo,
+                    bool FocusAttivo);
 inline const QColor KoColoreOggi(0, 128, 0);
 
 // A value control taking part in the dialog protocol: it keeps a modified flag,
@@ -91,11 +91,11 @@ protected:
     virtual void RipristinaRiferimento() = 0;
     virtual void RiprendiFuoco();
     // The value as the control keeps it, before the window's exit handler sees it.
-    virtual void NormalizzaUscita() {}
+    virtual void NormalizzaUscita() { }
     // After the window's exit handler accepted the value.
-    virtual void DopoUscita() {}
+    virtual void DopoUscita() { }
     // The look of a control while it has the focus.
-    virtual void MostraFuoco(bool) {}
+    virtual void MostraFuoco(bool) { }
     // Whether leaving the control changed its value (sets the modified flag).
     virtual bool CambiatoInUscita() const { return ValoreCambiato(); }
 
@@ -125,7 +125,7 @@ QWidget *MyFindNextControl(QWidget *Control, bool GoForward);
 // ISO-8859-1 are dropped, and so are those the box's rule refuses.
 class TKoValidatore : public QValidator {
 public:
-    explicit TKoValidatore(QObject *Parent) : QValidator(Parent) {}
+    explicit TKoValidatore(QObject *Parent) : QValidator(Parent) { }
     std::function<bool(QChar)> Ammesso;   // empty: every ISO-8859-1 character
     TKoCharCase Case = ccNormale;
     bool ConvertiMaiuscole = false;

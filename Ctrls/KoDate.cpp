@@ -24,7 +24,7 @@ QString LeggiData(const QString &Testo)
 
 bool DataValida(const QString &D) { return D.size() == 8 && DtValid(D); }
 
-} // namespace
+}   // namespace
 
 TKoDateEdit::TKoDateEdit(TKoDate *Data) : TKoEdit(Data), FData(Data)
 {
@@ -197,8 +197,10 @@ void TKoDate::AggiornaGiorno()
         FGiorno->setText(GiornoStr(D));
         QColor Colore = palette().color(QPalette::WindowText);
         const bool Festa = !Festivo(D).Descrizione.isEmpty();
-        if (Festa) Colore = Qt::red;
-        else if (D == Oggi) Colore = KoColoreOggi;
+        if (Festa)
+            Colore = Qt::red;
+        else if (D == Oggi)
+            Colore = KoColoreOggi;
         if (FEvidenziato) Colore = Qt::red;
         F.setBold(Festa);
         for (auto G : {QPalette::Active, QPalette::Inactive})

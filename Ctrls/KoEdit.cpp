@@ -9,7 +9,7 @@
 namespace {
 const QString MascheraOra = QStringLiteral("00:00; ");
 const QString OraVuota = QStringLiteral("  :  ");
-} // namespace
+}   // namespace
 
 TKoEdit::TKoEdit(QWidget *Parent) : QLineEdit(Parent)
 {
@@ -28,16 +28,11 @@ void TKoEdit::AggiornaValidatore()
     FValidatore->ConvertiMaiuscole = FCaseType == ctUpperCase;
     FValidatore->ConvertiMinuscole = FCaseType == ctLowerCase;
     switch (FCaseType) {
-    case ctNumeric:
-        FValidatore->Ammesso = [](QChar C) { return C >= u'0' && C <= u'9'; };
-        break;
+    case ctNumeric: FValidatore->Ammesso = [](QChar C) { return C >= u'0' && C <= u'9'; }; break;
     case ctNumericSymbol:
-        FValidatore->Ammesso = [](QChar C) {
-            return (C >= u'0' && C <= u'9') || C == u',' || C == u'.';
-        };
+        FValidatore->Ammesso = [](QChar C) { return (C >= u'0' && C <= u'9') || C == u',' || C == u'.'; };
         break;
-    default:
-        FValidatore->Ammesso = nullptr;
+    default: FValidatore->Ammesso = nullptr;
     }
 }
 
@@ -51,8 +46,10 @@ void TKoEdit::SetCaseType(TCaseType C)
         setText(QStringLiteral("00:00"));
     } else {
         setInputMask(QString());
-        if (C == ctCapitalized) FCharCase = ccMaiuscolo;
-        else if (C == ctLowerCase) FCharCase = ccMinuscolo;
+        if (C == ctCapitalized)
+            FCharCase = ccMaiuscolo;
+        else if (C == ctLowerCase)
+            FCharCase = ccMinuscolo;
     }
     AggiornaValidatore();
 }
@@ -79,12 +76,16 @@ void TKoEdit::SetTVal(const QString &S)
 {
     if (S != FTVal) {
         QString V = Mascherato() ? S : S.trimmed();
-        if (FCaseType == ctUpperCase) V = KoMaiuscoleAscii(V);
-        else if (FCaseType == ctLowerCase) V = KoMinuscoleAscii(V);
+        if (FCaseType == ctUpperCase)
+            V = KoMaiuscoleAscii(V);
+        else if (FCaseType == ctLowerCase)
+            V = KoMinuscoleAscii(V);
         V = KoApplicaCharCase(V, FCharCase);
         FTVal = V;
-        if (FCaseType == ctTime) setText(TmToSt(V));
-        else setText(V);
+        if (FCaseType == ctTime)
+            setText(TmToSt(V));
+        else
+            setText(V);
         // A mask shows its blanks: what the box holds is what it shows.
         if (Mascherato() && FCaseType != ctTime) FTVal = displayText();
         FModified = true;
@@ -211,20 +212,14 @@ QChar TKoEdit::FiltraCarattere(QChar C, bool CapsConShift)
                 C = KoMaiuscola(C);
             } else {
                 const QChar Prima = T.at(qMin(Pos, int(T.size())) - 1);
-                if (Prima == u' ' || Prima == u'\''
-                    || (FCaseType == ctCapitalizedSlash && Prima == u'/'))
+                if (Prima == u' ' || Prima == u'\'' || (FCaseType == ctCapitalizedSlash && Prima == u'/'))
                     C = KoMaiuscola(C);
             }
         }
         break;
-    case ctUpperCase:
-        C = KoMaiuscola(C);
-        break;
-    case ctLowerCase:
-        C = KoMinuscola(C);
-        break;
-    default:
-        break;
+    case ctUpperCase: C = KoMaiuscola(C); break;
+    case ctLowerCase: C = KoMinuscola(C); break;
+    default: break;
     }
     FLunghezzaRegistrata = T.size();
     return KoApplicaCharCase(C, FCharCase);
@@ -264,8 +259,7 @@ void TKoEdit::keyPressEvent(QKeyEvent *E)
         QLineEdit::keyPressEvent(E);
         return;
     }
-    QKeyEvent E2(E->type(), E->key(), E->modifiers(), QString(C), E->isAutoRepeat(),
-                 ushort(E->count()));
+    QKeyEvent E2(E->type(), E->key(), E->modifiers(), QString(C), E->isAutoRepeat(), ushort(E->count()));
     QLineEdit::keyPressEvent(&E2);
     E->setAccepted(E2.isAccepted());
 }

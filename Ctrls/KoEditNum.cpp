@@ -21,12 +21,13 @@ QString FormaBreve(Currency V, QChar Dec)
     const uint64_t A = Neg ? uint64_t(-(R + 1)) + 1 : uint64_t(R);
     QString S = QString::number(A / 10000);
     QString D = QStringLiteral("%1").arg(A % 10000, 4, 10, QChar(u'0'));
-    while (D.endsWith(u'0')) D.chop(1);
+    while (D.endsWith(u'0'))
+        D.chop(1);
     if (!D.isEmpty()) S += Dec + D;
     return Neg ? QStringLiteral("-") + S : S;
 }
 
-} // namespace
+}   // namespace
 
 bool TKoEditNum::LeggiNumero(const QString &S, Currency &V)
 {
@@ -41,8 +42,10 @@ bool TKoEditNum::LeggiNumero(const QString &S, Currency &V)
     const QString I = P < 0 ? T : T.left(P);
     const QString D = P < 0 ? QString() : T.mid(P + 1);
     if (I.isEmpty() && D.isEmpty()) return false;
-    for (QChar C : I) if (!Cifra(C)) return false;
-    for (QChar C : D) if (!Cifra(C)) return false;
+    for (QChar C : I)
+        if (!Cifra(C)) return false;
+    for (QChar C : D)
+        if (!Cifra(C)) return false;
     if (I.size() > 14) return false;
     int64_t Raw = I.isEmpty() ? 0 : I.toLongLong() * 10000;
     QString D4 = (D + QStringLiteral("0000")).left(4);
@@ -135,8 +138,10 @@ void TKoEditNum::ImpostaDecimali(int N)
     QString T = text();
     const qsizetype P = T.indexOf(Dec);
     if (N > 0) {
-        if (P < 0) T += Dec + QString(N, u'0');
-        else if (T.size() - P - 1 < N) T += QString(N - (T.size() - P - 1), u'0');
+        if (P < 0)
+            T += Dec + QString(N, u'0');
+        else if (T.size() - P - 1 < N)
+            T += QString(N - (T.size() - P - 1), u'0');
     } else if (P >= 0) {
         const QString D = T.mid(P + 1);
         if (D.count(u'0') == D.size()) T.truncate(P);
@@ -195,10 +200,8 @@ void TKoEditNum::Passo(QChar K)
     const QString T = text();
     const int C = hasSelectedText() ? selectionStart() : cursorPosition();
 
-    const bool Accettato = Cifra(K) || K == u'\b'
-                           || (K == Dec && !T.contains(Dec) && FMaxDecimals >= 1)
-                           || (K == u'-' && !T.contains(u'-')
-                               && (C == 0 || (C == 1 && T == QStringLiteral("0"))));
+    const bool Accettato = Cifra(K) || K == u'\b' || (K == Dec && !T.contains(Dec) && FMaxDecimals >= 1)
+        || (K == u'-' && !T.contains(u'-') && (C == 0 || (C == 1 && T == QStringLiteral("0"))));
     if (!Accettato) return;
 
     QString S = T == QStringLiteral("0") ? QString() : T;
@@ -209,14 +212,16 @@ void TKoEditNum::Passo(QChar K)
     int N = 0;
     if (Cifra(K) || K == u'-') {
         N = 1;
-        for (QChar X : S) if (Cifra(X) || X == u'-') ++N;
+        for (QChar X : S)
+            if (Cifra(X) || X == u'-') ++N;
     }
     const qsizetype PosDec = S.indexOf(Dec);
     const bool NeiDecimali = PosDec >= 0 && C >= PosDec + 1;
     if (NeiDecimali ? N > FMaxLength : N > FMaxLength - FMaxDecimals) return;
 
     int Prima = 0;
-    for (int i = 0; i < qMin(P, int(S.size())); ++i) if (S[i] == Mig) ++Prima;
+    for (int i = 0; i < qMin(P, int(S.size())); ++i)
+        if (S[i] == Mig) ++Prima;
     P -= Prima;
     S.remove(Mig);
     P = qBound(0, P, int(S.size()));
@@ -236,8 +241,10 @@ void TKoEditNum::Passo(QChar K)
 
     QString Nuovo;
     if (!DecPart.isEmpty() || K == Dec) {
-        if (Int.isEmpty()) Int = QStringLiteral("0");
-        else if (Int == QStringLiteral("-")) Int = QStringLiteral("-0");
+        if (Int.isEmpty())
+            Int = QStringLiteral("0");
+        else if (Int == QStringLiteral("-"))
+            Int = QStringLiteral("-0");
         Nuovo = Raggruppa(Int) + Dec + DecPart.left(FMaxDecimals);
         if (DecPart.size() > FMaxDecimals && FMaxDecimals >= FromEnd) --FromEnd;
     } else {
@@ -254,7 +261,8 @@ void TKoEditNum::Passo(QChar K)
 
     if (Forzato && FMaxDecimals > 0) {
         const qsizetype Q = Nuovo.indexOf(Dec);
-        if (Q < 0) Nuovo += Dec + QString(FMaxDecimals, u'0');
+        if (Q < 0)
+            Nuovo += Dec + QString(FMaxDecimals, u'0');
         else if (Nuovo.size() - Q - 1 < FMaxDecimals)
             Nuovo += QString(FMaxDecimals - (Nuovo.size() - Q - 1), u'0');
     }
@@ -379,8 +387,7 @@ void TKoEditNum::NormalizzaUscita()
     if (FMaxDecimals > 0) PassoForzato();
     Currency V;
     if (Prima.isEmpty() || Prima == QStringLiteral("-") || !LeggiNumero(Prima, V)) {
-        if (!Prima.isEmpty() && Prima != QStringLiteral("-") && FLimMinDato
-            && FLimMin > Currency()) {
+        if (!Prima.isEmpty() && Prima != QStringLiteral("-") && FLimMinDato && FLimMin > Currency()) {
             const Currency Prec = FValuePrec;
             SetNVal(FLimMin);
             FValuePrec = Prec;

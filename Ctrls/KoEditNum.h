@@ -9,9 +9,9 @@
 #include <QLineEdit>
 
 // Shared by every number editor: only one has the focus and handles keys at a time.
-extern bool KeyCanc;               // the next formatting pass edits nothing
-extern bool VirgolaPresentePrima;  // the text held the decimal separator before the key
-extern bool VirgolaPresenteDopo;   // the text holds it after the edit
+extern bool KeyCanc;                // the next formatting pass edits nothing
+extern bool VirgolaPresentePrima;   // the text held the decimal separator before the key
+extern bool VirgolaPresenteDopo;    // the text holds it after the edit
 
 class TKoEditNum : public QLineEdit, public TKoValore {
     Q_OBJECT

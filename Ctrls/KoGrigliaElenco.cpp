@@ -74,7 +74,9 @@ void TKoGrigliaElenco::DisponiColonne()
             H->setSectionResizeMode(0, QHeaderView::Stretch);
         } else {
             H->setSectionResizeMode(c, QHeaderView::Interactive);
-            H->resizeSection(c, fontMetrics().horizontalAdvance(FModello->Titoli[c]) + 4 * fontMetrics().averageCharWidth());
+            H->resizeSection(c,
+                             fontMetrics().horizontalAdvance(FModello->Titoli[c])
+                                 + 4 * fontMetrics().averageCharWidth());
         }
     }
 }

@@ -22,15 +22,15 @@ public:
     {
         std::fprintf(stderr, "%s\n", Testo.toLocal8Bit().constData());
     }
-    void Clessidra(bool) override {}
+    void Clessidra(bool) override { }
     QString ApriFile(const QString &, const QString &, const QString &) override { return {}; }
-    void ApriDocumento(const QString &) override {}
+    void ApriDocumento(const QString &) override { }
 };
 
 TInterazioneConsole gConsole;
 TKoInterazione *gCorrente = &gConsole;
 
-} // namespace
+}   // namespace
 
 TKoInterazione &Interazione() { return *gCorrente; }
 
@@ -43,31 +43,28 @@ TKoInterazione *ImpostaInterazione(TKoInterazione *I)
 
 void Msg1(const QString &Text, const QString &ButtonCaption, const QString &WindowCaption)
 {
-    Interazione().Messaggio(Text, {ButtonCaption.isEmpty() ? QStringLiteral("Ok") : ButtonCaption},
-                            1, 1, WindowCaption);
+    Interazione().Messaggio(Text, {ButtonCaption.isEmpty() ? QStringLiteral("Ok") : ButtonCaption}, 1, 1,
+                            WindowCaption);
 }
 
-int Msg2(const QString &Text, const QString &Caption1, const QString &Caption2,
+int Msg2(const QString &Text, const QString &Caption1, const QString &Caption2, int DefaultButton,
+         int CancelButton, const QString &WindowCaption)
+{
+    return Interazione().Messaggio(Text, {Caption1, Caption2}, DefaultButton, CancelButton, WindowCaption);
+}
+
+int Msg3(const QString &Text, const QString &Caption1, const QString &Caption2, const QString &Caption3,
          int DefaultButton, int CancelButton, const QString &WindowCaption)
 {
-    return Interazione().Messaggio(Text, {Caption1, Caption2}, DefaultButton, CancelButton,
+    return Interazione().Messaggio(Text, {Caption1, Caption2, Caption3}, DefaultButton, CancelButton,
                                    WindowCaption);
 }
 
-int Msg3(const QString &Text, const QString &Caption1, const QString &Caption2,
-         const QString &Caption3, int DefaultButton, int CancelButton,
-         const QString &WindowCaption)
+int Msg4(const QString &Text, const QString &Caption1, const QString &Caption2, const QString &Caption3,
+         const QString &Caption4, int DefaultButton, int CancelButton, const QString &WindowCaption)
 {
-    return Interazione().Messaggio(Text, {Caption1, Caption2, Caption3}, DefaultButton,
+    return Interazione().Messaggio(Text, {Caption1, Caption2, Caption3, Caption4}, DefaultButton,
                                    CancelButton, WindowCaption);
-}
-
-int Msg4(const QString &Text, const QString &Caption1, const QString &Caption2,
-         const QString &Caption3, const QString &Caption4, int DefaultButton,
-         int CancelButton, const QString &WindowCaption)
-{
-    return Interazione().Messaggio(Text, {Caption1, Caption2, Caption3, Caption4},
-                                   DefaultButton, CancelButton, WindowCaption);
 }
 
 void ShowMessageNoWait(const QString &Text) { Interazione().MessaggioSemplice(Text); }

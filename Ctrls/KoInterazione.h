@@ -16,14 +16,13 @@ public:
 
     // Buttons: the captions the caller chose (one to four). Answer: 1-based number
     // of the button pressed.
-    virtual int Messaggio(const QString &Testo, const QStringList &Bottoni, int Default,
-                          int Cancel, const QString &Titolo) = 0;
+    virtual int Messaggio(const QString &Testo, const QStringList &Bottoni, int Default, int Cancel,
+                          const QString &Titolo) = 0;
     virtual void MessaggioSemplice(const QString &Testo) = 0;   // ShowMessageNoWait
     virtual void Clessidra(bool On) = 0;
     // Empty answer: the user cancelled.
-    virtual QString ApriFile(const QString &Titolo, const QString &Cartella,
-                             const QString &Filtro) = 0;
-    virtual void ApriDocumento(const QString &Target) = 0;      // LanciaDefaultBrowser
+    virtual QString ApriFile(const QString &Titolo, const QString &Cartella, const QString &Filtro) = 0;
+    virtual void ApriDocumento(const QString &Target) = 0;   // LanciaDefaultBrowser
     // Shows a wizard page modally (ShowModalWiz) and answers how it closed (its
     // result code). Without windows (the default) a page cannot be shown: the
     // answer is 0, the cancel result.
@@ -38,14 +37,13 @@ TKoInterazione *ImpostaInterazione(TKoInterazione *I);
 // The program's message routines, as every module calls them.
 void Msg1(const QString &Text, const QString &ButtonCaption = QString(),
           const QString &WindowCaption = QString());
-int Msg2(const QString &Text, const QString &Caption1, const QString &Caption2,
-         int DefaultButton, int CancelButton, const QString &WindowCaption = QString());
-int Msg3(const QString &Text, const QString &Caption1, const QString &Caption2,
-         const QString &Caption3, int DefaultButton, int CancelButton,
-         const QString &WindowCaption = QString());
-int Msg4(const QString &Text, const QString &Caption1, const QString &Caption2,
-         const QString &Caption3, const QString &Caption4, int DefaultButton,
+int Msg2(const QString &Text, const QString &Caption1, const QString &Caption2, int DefaultButton,
          int CancelButton, const QString &WindowCaption = QString());
+int Msg3(const QString &Text, const QString &Caption1, const QString &Caption2, const QString &Caption3,
+         int DefaultButton, int CancelButton, const QString &WindowCaption = QString());
+int Msg4(const QString &Text, const QString &Caption1, const QString &Caption2, const QString &Caption3,
+         const QString &Caption4, int DefaultButton, int CancelButton,
+         const QString &WindowCaption = QString());
 void ShowMessageNoWait(const QString &Text);
 void Clessidra(bool On);
 void LanciaDefaultBrowser(const QString &Target);

@@ -2,7 +2,7 @@
 
 #include "KoCtrlsComuni.h"
 
-TKoLabel::TKoLabel(QWidget *Parent) : TKoLabel(QString(), Parent) {}
+TKoLabel::TKoLabel(QWidget *Parent) : TKoLabel(QString(), Parent) { }
 
 TKoLabel::TKoLabel(const QString &Testo, QWidget *Parent) : QLabel(Testo, Parent)
 {

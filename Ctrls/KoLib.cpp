@@ -25,22 +25,26 @@ bool IsBlankOrCtrl(QChar C) { return C.unicode() <= 0x20; }
 QString TrimRightCtrl(const QString &S)
 {
     int N = S.size();
-    while (N > 0 && IsBlankOrCtrl(S[N - 1])) --N;
+    while (N > 0 && IsBlankOrCtrl(S[N - 1]))
+        --N;
     return S.left(N);
 }
 
 QString TrimBlanks(const QString &S)
 {
     int A = 0, B = S.size();
-    while (A < B && IsBlankOrCtrl(S[A])) ++A;
-    while (B > A && IsBlankOrCtrl(S[B - 1])) --B;
+    while (A < B && IsBlankOrCtrl(S[A]))
+        ++A;
+    while (B > A && IsBlankOrCtrl(S[B - 1]))
+        --B;
     return S.mid(A, B - A);
 }
 
 QString TrimLeftBlanks(const QString &S)
 {
     int A = 0;
-    while (A < S.size() && S[A] == u' ') ++A;
+    while (A < S.size() && S[A] == u' ')
+        ++A;
     return S.mid(A);
 }
 
@@ -66,11 +70,10 @@ void RichiediData(const QString &D)
 
 // Windows-1252 bytes 0x80..0x9F; the five holes map to the same code points,
 // as the system conversion does.
-const char16_t Cp1252Alti[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const char16_t Cp1252Alti[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QChar DaWin1252(unsigned char B) { return B >= 0x80 && B <= 0x9F ? QChar(Cp1252Alti[B - 0x80]) : QChar(B); }
 
@@ -78,7 +81,8 @@ QChar DaWin1252(unsigned char B) { return B >= 0x80 && B <= 0x9F ? QChar(Cp1252A
 int64_t Pot10(int N)
 {
     int64_t P = 1;
-    for (int i = 0; i < N; ++i) P *= 10;
+    for (int i = 0; i < N; ++i)
+        P *= 10;
     return P;
 }
 
@@ -119,7 +123,10 @@ bool LeggiDecimale(const QString &S, QChar Sep, Currency &Out)
     QString Cifre;
     int Scala = 0;   // digits after the separator
     bool Alcuna = false;
-    while (i < N && T[i].isDigit() && T[i].unicode() < 128) { Cifre += T[i++]; Alcuna = true; }
+    while (i < N && T[i].isDigit() && T[i].unicode() < 128) {
+        Cifre += T[i++];
+        Alcuna = true;
+    }
     if (i < N && T[i] == Sep) {
         ++i;
         while (i < N && T[i].isDigit() && T[i].unicode() < 128) {
@@ -147,7 +154,8 @@ bool LeggiDecimale(const QString &S, QChar Sep, Currency &Out)
     // Leading zeros go in one cut: a hostile file may hold millions of them.
     auto TogliZeri = [&Cifre] {
         qsizetype Z = 0;
-        while (Z + 1 < Cifre.size() && Cifre[Z] == u'0') ++Z;
+        while (Z + 1 < Cifre.size() && Cifre[Z] == u'0')
+            ++Z;
         Cifre.remove(0, Z);
     };
     TogliZeri();
@@ -178,7 +186,7 @@ QString FileErrore(const QString &Azione, const QString &FileName, const QString
     return QStringLiteral("Impossibile %1 il file \"%2\": %3").arg(Azione, FileName, Motivo);
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- encodings
 
@@ -243,13 +251,10 @@ bool DtValid(const QString &D)
 bool DataFuoriIntervallo(const QString &D)
 {
     return (QStringLiteral("00000101") <= D && D <= QStringLiteral("18000101"))
-           || D >= QStringLiteral("20991231");
+        || D >= QStringLiteral("20991231");
 }
 
-QString IncDtGG(const QString &D, int Days)
-{
-    return DateTimeToDt(DtToDateTime(D).addDays(Days));
-}
+QString IncDtGG(const QString &D, int Days) { return DateTimeToDt(DtToDateTime(D).addDays(Days)); }
 
 QString DtToStSlash(const QString &D)
 {
@@ -332,8 +337,10 @@ bool IsPasquetta(int Day, int Month, int Year)
     } else {
         PMese = 4;
         PGiorno = d + e - 9;
-        if (PGiorno == 26) PGiorno = 19;
-        else if (PGiorno == 25 && d == 28 && e == 6) PGiorno = 18;
+        if (PGiorno == 26)
+            PGiorno = 19;
+        else if (PGiorno == 25 && d == 28 && e == 6)
+            PGiorno = 18;
     }
     // The Monday after.
     if (PMese == 3 && PGiorno == 31) {
@@ -399,7 +406,8 @@ QString CurToSt(Currency X, int Decimals)
 {
     QString Segno, Intera, Decimali;
     ScomponiImporto(X, Decimals, Segno, Intera, Decimali);
-    for (int i = Intera.size() - 3; i > 0; i -= 3) Intera.insert(i, u'.');
+    for (int i = Intera.size() - 3; i > 0; i -= 3)
+        Intera.insert(i, u'.');
     return Segno + Intera + (Decimals > 0 ? u',' + Decimali : QString());
 }
 
@@ -418,7 +426,8 @@ QString CurToStNIR(Currency C)
     if (C.IsZero()) return {};
     QString Segno, Intera, Decimali;
     ScomponiImporto(C, 4, Segno, Intera, Decimali);
-    while (Decimali.endsWith(u'0')) Decimali.chop(1);
+    while (Decimali.endsWith(u'0'))
+        Decimali.chop(1);
     return Segno + Intera + (Decimali.isEmpty() ? QString() : u'.' + Decimali);
 }
 
@@ -458,8 +467,7 @@ QString PadRC(const QString &S, int N, QChar Ch)
 
 QString PadR(const QString &S, int N) { return PadRC(S, N, u' '); }
 
-void LeggiCampiFixedLenAnsi(const QString &Line, int Start, const QList<int> &Widths,
-                            TArrayString &Fields)
+void LeggiCampiFixedLenAnsi(const QString &Line, int Start, const QList<int> &Widths, TArrayString &Fields)
 {
     // One position per single-byte character, whatever the UTF-8 length.
     const QByteArray Ansi = CodificaWin1252(Line, '?');
@@ -479,7 +487,8 @@ QString ScriviCampiFixedLenAnsi(const QList<int> &Widths, const TArrayString &Fi
     for (int i = 0; i < Widths.size(); ++i) {
         const int W = Widths[i] < 0 ? 0 : Widths[i];
         QByteArray F = CodificaWin1252(i < Fields.size() ? Fields[i] : QString(), '?').left(W);
-        while (!F.isEmpty() && F.endsWith(' ')) F.chop(1);
+        while (!F.isEmpty() && F.endsWith(' '))
+            F.chop(1);
         Rec += F + QByteArray(W - F.size(), ' ');
     }
     return DecodificaWin1252(Rec);
@@ -495,14 +504,14 @@ QByteArray ChiaveOrdine(const QString &S)
     return B;
 }
 
-template <typename TComp>
-void OrdinaParallelo(TArrayString &Keys, TComp &Companion)
+template <typename TComp> void OrdinaParallelo(TArrayString &Keys, TComp &Companion)
 {
     if (!Companion.isEmpty() && Companion.size() < Keys.size())
         throw EKoError(QStringLiteral("SortArStr2: l'array associato è più corto delle chiavi"));
     QList<QByteArray> K;
     K.reserve(Keys.size());
-    for (const QString &S : Keys) K.append(ChiaveOrdine(S));
+    for (const QString &S : Keys)
+        K.append(ChiaveOrdine(S));
     for (int i = 1; i < Keys.size(); ++i) {
         for (int j = i; j > 0 && K[j] < K[j - 1]; --j) {
             K.swapItemsAt(j, j - 1);
@@ -512,7 +521,7 @@ void OrdinaParallelo(TArrayString &Keys, TComp &Companion)
     }
 }
 
-} // namespace
+}   // namespace
 
 void SortArStr2(TArrayString &Keys, TArrayString &Companion) { OrdinaParallelo(Keys, Companion); }
 void SortArStr2Int(TArrayString &Keys, TArrayInteger &Companion) { OrdinaParallelo(Keys, Companion); }
@@ -520,16 +529,13 @@ void SortArStr2Int(TArrayString &Keys, TArrayInteger &Companion) { OrdinaParalle
 // ---------------------------------------------------------------- files and folders
 
 namespace {
-int InizioNome(const QString &F)
-{
-    return int(std::max(F.lastIndexOf(u'/'), F.lastIndexOf(u'\\'))) + 1;
-}
+int InizioNome(const QString &F) { return int(std::max(F.lastIndexOf(u'/'), F.lastIndexOf(u'\\'))) + 1; }
 bool CarattereNomeValido(QChar C)
 {
     // Letters beyond ASCII are stored as UTF-8 bytes 128..254, all allowed.
     return C.unicode() >= 128 || IsCharValidForFileName(static_cast<unsigned char>(C.unicode()));
 }
-} // namespace
+}   // namespace
 
 QString EstraiNomeSenzaExt(const QString &FileName)
 {
@@ -547,10 +553,16 @@ bool IsCharValidForFileName(unsigned char Ch)
 {
     if (Ch < 32 || Ch == 127 || Ch == 255) return false;
     switch (Ch) {
-    case '"': case '*': case '/': case ':': case '<': case '>': case '?': case '\\': case '|':
-        return false;
-    default:
-        return true;
+    case '"':
+    case '*':
+    case '/':
+    case ':':
+    case '<':
+    case '>':
+    case '?':
+    case '\\':
+    case '|': return false;
+    default: return true;
     }
 }
 
@@ -603,17 +615,13 @@ QString ConSeparatore(const QString &Cartella)
     return Cartella.endsWith(u'/') ? Cartella : Cartella + u'/';
 }
 
-QString GetSystemTmpFolder()
-{
-    return ConSeparatore(QDir::tempPath());
-}
+QString GetSystemTmpFolder() { return ConSeparatore(QDir::tempPath()); }
 
 QString GetKoTmpFolder()
 {
     const QString F = GetSystemTmpFolder() + QStringLiteral("KoTmpNerva/");
     if (!QFileInfo(F).isDir()) QDir().mkpath(F);
-    if (!QFileInfo(F).isDir())
-        throw EKoError(QStringLiteral("Impossibile creare la cartella \"%1\"").arg(F));
+    if (!QFileInfo(F).isDir()) throw EKoError(QStringLiteral("Impossibile creare la cartella \"%1\"").arg(F));
     return F;
 }
 
@@ -632,7 +640,8 @@ bool CreateSubDirectoryUnivoca(const QString &Folder, const QString &Prefix, QSt
 QByteArray LoadFileToByteArray(const QString &FileName)
 {
     QFile F(FileName);
-    if (!F.open(QIODevice::ReadOnly)) throw EKoError(FileErrore(QStringLiteral("aprire"), FileName, F.errorString()));
+    if (!F.open(QIODevice::ReadOnly))
+        throw EKoError(FileErrore(QStringLiteral("aprire"), FileName, F.errorString()));
     QByteArray B = F.readAll();
     if (F.error() != QFileDevice::NoError)
         throw EKoError(FileErrore(QStringLiteral("leggere"), FileName, F.errorString()));
@@ -682,13 +691,12 @@ void SaveByteArrayToFile(const QByteArray &Bytes, const QString &FileName)
     if (F.write(Bytes) != Bytes.size()) {
         const int E = errno;
         const QString Motivo = E == ENOSPC || E == EFBIG || E == EDQUOT
-                                   ? QStringLiteral("spazio su disco esaurito")
-                                   : (E ? QString::fromLocal8Bit(std::strerror(E)) : F.errorString());
+            ? QStringLiteral("spazio su disco esaurito")
+            : (E ? QString::fromLocal8Bit(std::strerror(E)) : F.errorString());
         F.cancelWriting();
         throw EKoError(FileErrore(QStringLiteral("scrivere"), FileName, Motivo));
     }
-    if (!F.commit())
-        throw EKoError(FileErrore(QStringLiteral("scrivere"), FileName, F.errorString()));
+    if (!F.commit()) throw EKoError(FileErrore(QStringLiteral("scrivere"), FileName, F.errorString()));
 }
 
 void SaveStringToFile_UTF8(const QString &Text, const QString &FileName)

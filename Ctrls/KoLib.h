@@ -15,8 +15,9 @@
 // The program's general error: an Italian message for the user.
 class EKoError : public std::runtime_error {
 public:
-    explicit EKoError(const QString &Msg) : std::runtime_error(Msg.toStdString()), Testo(Msg) {}
+    explicit EKoError(const QString &Msg) : std::runtime_error(Msg.toStdString()), Testo(Msg) { }
     QString Messaggio() const { return Testo; }
+
 private:
     QString Testo;
 };
@@ -25,7 +26,12 @@ private:
 class Currency {
 public:
     constexpr Currency() = default;
-    static constexpr Currency FromRaw(int64_t Raw) { Currency C; C.V = Raw; return C; }
+    static constexpr Currency FromRaw(int64_t Raw)
+    {
+        Currency C;
+        C.V = Raw;
+        return C;
+    }
     static constexpr Currency FromInt(int64_t N) { return FromRaw(N * 10000); }
     static Currency FromDouble(long double X);   // rounded to nearest at four decimals
     constexpr int64_t Raw() const { return V; }
@@ -34,9 +40,18 @@ public:
     constexpr Currency operator+(Currency O) const { return FromRaw(V + O.V); }
     constexpr Currency operator-(Currency O) const { return FromRaw(V - O.V); }
     constexpr Currency operator-() const { return FromRaw(-V); }
-    Currency &operator+=(Currency O) { V += O.V; return *this; }
-    Currency &operator-=(Currency O) { V -= O.V; return *this; }
+    Currency &operator+=(Currency O)
+    {
+        V += O.V;
+        return *this;
+    }
+    Currency &operator-=(Currency O)
+    {
+        V -= O.V;
+        return *this;
+    }
     constexpr auto operator<=>(const Currency &) const = default;
+
 private:
     int64_t V = 0;
 };
@@ -52,7 +67,7 @@ struct TRapportoRes {
 
 // Process-wide values set at start-up.
 extern TRapportoRes RapportoRes;
-extern QString Oggi;          // "yyyymmdd"
+extern QString Oggi;   // "yyyymmdd"
 extern QString SimboloL;
 extern QString SimboloE;
 extern QString GlobEuroIni;   // "20020101"
@@ -96,8 +111,7 @@ QString PadLC(const QString &S, int N, QChar Ch);
 QString PadL(const QString &S, int N);
 QString PadRC(const QString &S, int N, QChar Ch);
 QString PadR(const QString &S, int N);
-void LeggiCampiFixedLenAnsi(const QString &Line, int Start, const QList<int> &Widths,
-                            TArrayString &Fields);
+void LeggiCampiFixedLenAnsi(const QString &Line, int Start, const QList<int> &Widths, TArrayString &Fields);
 QString ScriviCampiFixedLenAnsi(const QList<int> &Widths, const TArrayString &Fields);
 void SortArStr2(TArrayString &Keys, TArrayString &Companion);
 void SortArStr2Int(TArrayString &Keys, TArrayInteger &Companion);

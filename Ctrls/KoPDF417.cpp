@@ -1,3 +1,3 @@
 #include "KoPDF417.h"
 
-TKoPDF417::TKoPDF417(QObject *Owner) : TPDF417(Owner) {}
+TKoPDF417::TKoPDF417(QObject *Owner) : TPDF417(Owner) { }

@@ -2,8 +2,7 @@
 // The barcode control the program instantiates.
 #include "PDF417.h"
 
-class TKoPDF417 : public TPDF417
-{
+class TKoPDF417 : public TPDF417 {
     Q_OBJECT
 
 public:

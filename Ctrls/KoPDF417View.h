@@ -4,8 +4,7 @@
 
 #include <QWidget>
 
-class TKoPDF417View : public QWidget
-{
+class TKoPDF417View : public QWidget {
     Q_OBJECT
 
 public:

@@ -9,7 +9,8 @@ TKoPageControl::TKoPageControl(QWidget *Parent) : QTabWidget(Parent)
         if (!Ora) return;
         for (int i = 0; i < count(); ++i) {
             if (widget(i) && widget(i)->isAncestorOf(Ora)) {
-                while (FRicordati.size() < count()) FRicordati << QPointer<QWidget>();
+                while (FRicordati.size() < count())
+                    FRicordati << QPointer<QWidget>();
                 FRicordati[i] = Ora;
             }
         }

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-TKoPanel::TKoPanel(QWidget *Parent) : QFrame(Parent) {}
+TKoPanel::TKoPanel(QWidget *Parent) : QFrame(Parent) { }
 
 void TKoPanel::SetSmallBorder(bool B)
 {

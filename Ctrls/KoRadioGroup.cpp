@@ -6,7 +6,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
-TKoRadioGroup::TKoRadioGroup(QWidget *Parent) : TKoRadioGroup(QString(), Parent) {}
+TKoRadioGroup::TKoRadioGroup(QWidget *Parent) : TKoRadioGroup(QString(), Parent) { }
 
 TKoRadioGroup::TKoRadioGroup(const QString &Titolo, QWidget *Parent) : QGroupBox(Titolo, Parent)
 {
@@ -34,7 +34,8 @@ void TKoRadioGroup::SetItems(const QStringList &Voci)
 QStringList TKoRadioGroup::Items() const
 {
     QStringList R;
-    for (auto *B : FBottoni) R << B->text();
+    for (auto *B : FBottoni)
+        R << B->text();
     return R;
 }
 
@@ -60,7 +61,8 @@ void TKoRadioGroup::SetNVal(int V)
             FBottoni[V]->setChecked(true);
         } else {
             FGruppo->setExclusive(false);
-            for (auto *B : FBottoni) B->setChecked(false);
+            for (auto *B : FBottoni)
+                B->setChecked(false);
             FGruppo->setExclusive(true);
         }
         FModified = true;
@@ -70,8 +72,10 @@ void TKoRadioGroup::SetNVal(int V)
 
 void TKoRadioGroup::RiprendiFuoco()
 {
-    if (QAbstractButton *B = FGruppo->checkedButton()) B->setFocus(Qt::OtherFocusReason);
-    else if (!FBottoni.isEmpty()) FBottoni[0]->setFocus(Qt::OtherFocusReason);
+    if (QAbstractButton *B = FGruppo->checkedButton())
+        B->setFocus(Qt::OtherFocusReason);
+    else if (!FBottoni.isEmpty())
+        FBottoni[0]->setFocus(Qt::OtherFocusReason);
 }
 
 bool TKoRadioGroup::eventFilter(QObject *O, QEvent *E)

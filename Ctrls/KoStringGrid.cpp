@@ -37,7 +37,8 @@ void TKoStringGrid::SetColCount(int N)
     setColumnCount(Dati);
     for (int c = 0; c < Dati; ++c)
         if (!horizontalHeaderItem(c)) setHorizontalHeaderItem(c, new QTableWidgetItem);
-    while (FAllineamenti.size() < Dati) FAllineamenti << (Qt::AlignLeft | Qt::AlignVCenter);
+    while (FAllineamenti.size() < Dati)
+        FAllineamenti << (Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QTableWidgetItem *TKoStringGrid::Cella(int Col, int Row, bool Crea)
@@ -86,7 +87,8 @@ void TKoStringGrid::SetColAlign(int Col, Qt::Alignment A)
 {
     if (Col < 1 || Col > columnCount()) return;
     if (!(A & Qt::AlignVertical_Mask)) A |= Qt::AlignVCenter;
-    while (FAllineamenti.size() < columnCount()) FAllineamenti << (Qt::AlignLeft | Qt::AlignVCenter);
+    while (FAllineamenti.size() < columnCount())
+        FAllineamenti << (Qt::AlignLeft | Qt::AlignVCenter);
     FAllineamenti[Col - 1] = A;
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem *I = item(r, Col - 1)) I->setTextAlignment(A);
@@ -98,8 +100,10 @@ void TKoStringGrid::SetColWidth(int Col, int W)
     const int Num = RapportoRes.Num, Den = RapportoRes.Den;
     const long long X = static_cast<long long>(W) * Num;
     const int S = Num == Den || Den <= 0 ? W : int((X + Den / 2) / Den);
-    if (Col == 0) verticalHeader()->setFixedWidth(S);
-    else if (Col <= columnCount()) setColumnWidth(Col - 1, S);
+    if (Col == 0)
+        verticalHeader()->setFixedWidth(S);
+    else if (Col <= columnCount())
+        setColumnWidth(Col - 1, S);
 }
 
 void TKoStringGrid::DeleteRow(int Index)
@@ -148,7 +152,8 @@ bool TKoStringGrid::viewportEvent(QEvent *E)
         const QString T = I.isValid() ? TooltipCella(I.column() + 1, I.row() + 1) : QString();
         if (T.isEmpty()) QToolTip::hideText();
         // The tooltip goes away when the pointer leaves the cell.
-        else QToolTip::showText(H->globalPos(), T, viewport(), visualRect(I));
+        else
+            QToolTip::showText(H->globalPos(), T, viewport(), visualRect(I));
         return true;
     }
     return QTableWidget::viewportEvent(E);
@@ -159,7 +164,8 @@ bool TKoStringGrid::eventFilter(QObject *O, QEvent *E)
     if (E->type() == QEvent::ToolTip) {
         auto *H = static_cast<QHelpEvent *>(E);
         QString T;
-        if (O == FAngolo) T = TooltipCella(0, 0);
+        if (O == FAngolo)
+            T = TooltipCella(0, 0);
         else if (O == horizontalHeader()->viewport()) {
             const int C = horizontalHeader()->logicalIndexAt(H->pos());
             if (C >= 0) T = TooltipCella(C + 1, 0);
@@ -168,8 +174,10 @@ bool TKoStringGrid::eventFilter(QObject *O, QEvent *E)
         } else {
             return QTableWidget::eventFilter(O, E);
         }
-        if (T.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(H->globalPos(), T, static_cast<QWidget *>(O));
+        if (T.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(H->globalPos(), T, static_cast<QWidget *>(O));
         return true;
     }
     return QTableWidget::eventFilter(O, E);

@@ -11,15 +11,18 @@ TKoTreeView::TKoTreeView(QWidget *Parent) : QTreeWidget(Parent)
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *N, int) { NodoCambiato(N); });
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] {
         // Nodes about to go leave the list of the checked ones.
-        QMetaObject::invokeMethod(this, [this] {
-            QList<QTreeWidgetItem *> Vivi;
-            QTreeWidgetItemIterator It(this);
-            while (*It) {
-                if (FSelezionati.contains(*It)) Vivi << *It;
-                ++It;
-            }
-            FSelezionati = Vivi;
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QList<QTreeWidgetItem *> Vivi;
+                QTreeWidgetItemIterator It(this);
+                while (*It) {
+                    if (FSelezionati.contains(*It)) Vivi << *It;
+                    ++It;
+                }
+                FSelezionati = Vivi;
+            },
+            Qt::QueuedConnection);
     });
 }
 

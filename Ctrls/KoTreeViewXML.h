@@ -18,8 +18,7 @@ class TKoTreeViewXML : public QTreeWidget {
 public:
     explicit TKoTreeViewXML(QWidget *Parent = nullptr);
     // A child of Parent (a top-level node when Parent is null), without children.
-    QTreeWidgetItem *AddNodo(QTreeWidgetItem *Parent, int Tag, const QString &Code,
-                             const QString &Caption);
+    QTreeWidgetItem *AddNodo(QTreeWidgetItem *Parent, int Tag, const QString &Code, const QString &Caption);
 };
 
 // The data of a node; false when it has none (freed, or never added by AddNodo).

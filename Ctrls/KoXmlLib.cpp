@@ -16,10 +16,7 @@ namespace {
 constexpr const char *NomeParcheggio = "#parcheggio";
 
 // No parsed name starts with "#": most names are told apart by their first letter.
-bool NomeDelParcheggio(const char *Nome)
-{
-    return Nome[0] == '#' && std::strcmp(Nome, NomeParcheggio) == 0;
-}
+bool NomeDelParcheggio(const char *Nome) { return Nome[0] == '#' && std::strcmp(Nome, NomeParcheggio) == 0; }
 
 bool IsParcheggio(const pugi::xml_node &N)
 {
@@ -61,8 +58,10 @@ bool Blank(const QString &S)
 QString TrimBlanks(const QString &S)
 {
     int A = 0, B = S.size();
-    while (A < B && S[A].unicode() <= 0x20) ++A;
-    while (B > A && S[B - 1].unicode() <= 0x20) --B;
+    while (A < B && S[A].unicode() <= 0x20)
+        ++A;
+    while (B > A && S[B - 1].unicode() <= 0x20)
+        --B;
     return S.mid(A, B - A);
 }
 
@@ -97,7 +96,8 @@ struct TTabellaTesto {
 constexpr TTabellaTesto Tabella(TModoTesto Modo, bool Multibyte)
 {
     TTabellaTesto R{};
-    for (int c = 0; c < 256; ++c) R.T[c] = (c >= 0x80 && Multibyte) ? tMultibyte : tCopia;
+    for (int c = 0; c < 256; ++c)
+        R.T[c] = (c >= 0x80 && Multibyte) ? tMultibyte : tCopia;
     R.T[0] = tFine;
     if (Modo != TModoTesto::Grezzo) R.T['&'] = R.T['<'] = R.T['>'] = R.T['\r'] = tEntita;
     if (Modo == TModoTesto::Attributo) R.T['"'] = R.T['\n'] = R.T['\t'] = tEntita;
@@ -118,7 +118,8 @@ public:
     TScrittoreXml(TCodificaXml Codifica, const QString &NomeCodifica)
         : Codifica(Codifica), NomeCodifica(NomeCodifica)
     {
-        for (int m = 0; m < 3; ++m) Tab[m] = Tabelle[Codifica != TCodificaXml::Utf8][m].T;
+        for (int m = 0; m < 3; ++m)
+            Tab[m] = Tabelle[Codifica != TCodificaXml::Utf8][m].T;
         R.resize(16 * 1024);
         P = R.data();
         Lim = P + R.size();
@@ -162,7 +163,8 @@ public:
             // A local cursor: a store through P could otherwise be P itself.
             char *D = P;
             const char *const Stop = D + Blocco;
-            while (D != Stop && T[*Q] == tCopia) *D++ = char(*Q++);
+            while (D != Stop && T[*Q] == tCopia)
+                *D++ = char(*Q++);
             P = D;
             if (D == Stop) continue;
             if (T[*Q] == tFine) return;
@@ -227,17 +229,28 @@ private:
         const unsigned char B0 = *Q;
         char32_t U = B0;
         int Len = 1;
-        if ((B0 & 0xE0) == 0xC0) { U = B0 & 0x1F; Len = 2; }
-        else if ((B0 & 0xF0) == 0xE0) { U = B0 & 0x0F; Len = 3; }
-        else if ((B0 & 0xF8) == 0xF0) { U = B0 & 0x07; Len = 4; }
+        if ((B0 & 0xE0) == 0xC0) {
+            U = B0 & 0x1F;
+            Len = 2;
+        } else if ((B0 & 0xF0) == 0xE0) {
+            U = B0 & 0x0F;
+            Len = 3;
+        } else if ((B0 & 0xF8) == 0xF0) {
+            U = B0 & 0x07;
+            Len = 4;
+        }
         for (int k = 1; k < Len; ++k) {
             // The text ends early: the lead byte stands alone.
-            if (Q[k] == 0) { U = B0; Len = 1; break; }
+            if (Q[k] == 0) {
+                U = B0;
+                Len = 1;
+                break;
+            }
             U = (U << 6) | (Q[k] & 0x3F);
         }
-        const int B = U > 0xFFFF ? -1
-                      : Codifica == TCodificaXml::Win1252 ? CarattereWin1252(QChar(char16_t(U)))
-                                                           : (U <= 0xFF ? int(U) : -1);
+        const int B = U > 0xFFFF                ? -1
+            : Codifica == TCodificaXml::Win1252 ? CarattereWin1252(QChar(char16_t(U)))
+                                                : (U <= 0xFF ? int(U) : -1);
         // Dropping it would change the note without a word: the user must decide.
         if (B < 0) NonRappresentabile(U, NomeCodifica);
         Markup(char(B));
@@ -252,8 +265,8 @@ private:
     char *Lim = nullptr;
 };
 
-void ScriviInLinea(TScrittoreXml &Out, const pugi::xml_node &N, const char *Nome,
-                   const pugi::xml_node &Primo, pugi::xml_node_type TipoPrimo);
+void ScriviInLinea(TScrittoreXml &Out, const pugi::xml_node &N, const char *Nome, const pugi::xml_node &Primo,
+                   pugi::xml_node_type TipoPrimo);
 
 void ScriviApertura(TScrittoreXml &Out, const pugi::xml_node &N, const char *Nome)
 {
@@ -308,8 +321,8 @@ void ScriviFoglia(TScrittoreXml &Out, const pugi::xml_node &N, pugi::xml_node_ty
     }
 }
 
-void ScriviInLinea(TScrittoreXml &Out, const pugi::xml_node &N, const char *Nome,
-                   const pugi::xml_node &Primo, pugi::xml_node_type TipoPrimo)
+void ScriviInLinea(TScrittoreXml &Out, const pugi::xml_node &N, const char *Nome, const pugi::xml_node &Primo,
+                   pugi::xml_node_type TipoPrimo)
 {
     ScriviApertura(Out, N, Nome);
     if (!Primo) {
@@ -318,7 +331,8 @@ void ScriviInLinea(TScrittoreXml &Out, const pugi::xml_node &N, const char *Nome
     }
     Out.Markup('>');
     ScriviFoglia(Out, Primo, TipoPrimo);
-    for (pugi::xml_node C = Primo.next_sibling(); C; C = C.next_sibling()) ScriviFoglia(Out, C, C.type());
+    for (pugi::xml_node C = Primo.next_sibling(); C; C = C.next_sibling())
+        ScriviFoglia(Out, C, C.type());
     ScriviChiusura(Out, Nome);
 }
 
@@ -351,7 +365,8 @@ void ScriviNodo(TScrittoreXml &Out, const pugi::xml_node &N, int Livello)
     }
     ScriviApertura(Out, N, Nome);
     Out.Markup(">\n");
-    for (pugi::xml_node C = Primo; C; C = C.next_sibling()) ScriviNodo(Out, C, Livello + 1);
+    for (pugi::xml_node C = Primo; C; C = C.next_sibling())
+        ScriviNodo(Out, C, Livello + 1);
     Out.Rientro(Livello);
     ScriviChiusura(Out, Nome);
     Out.Markup('\n');
@@ -412,7 +427,7 @@ QString TestoContenuto(const pugi::xml_node &N)
     return QString::fromStdString(S);
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- the document
 
@@ -458,7 +473,8 @@ TKoXmlNode CreateElement(TKoXMLDocument &Doc, const QString &Name, const TVarRec
         for (int j = i; j > 0 && Coppie[j].first.toUpper() < Coppie[j - 1].first.toUpper(); --j)
             Coppie.swapItemsAt(j, j - 1);
     TKoXmlNode E = Doc.Parcheggio().append_child(U8(Name).c_str());
-    for (const auto &C : Coppie) Element_SetAttribute(E, C.first, C.second);
+    for (const auto &C : Coppie)
+        Element_SetAttribute(E, C.first, C.second);
     return E;
 }
 
@@ -470,17 +486,15 @@ TKoXmlNode UtilityXML_CreateChild(TKoXMLDocument &Doc, const QString &Name, cons
     return E;
 }
 
-TKoXmlNode UtilityXML_CreateChildCDATASection(TKoXMLDocument &Doc, const QString &Name,
-                                              const QString &Text, const TVarRecList &AttrNames,
-                                              const TVarRecList &AttrValues)
+TKoXmlNode UtilityXML_CreateChildCDATASection(TKoXMLDocument &Doc, const QString &Name, const QString &Text,
+                                              const TVarRecList &AttrNames, const TVarRecList &AttrValues)
 {
     TKoXmlNode E = CreateElement(Doc, Name, AttrNames, AttrValues);
     Node_SetValue(E.append_child(pugi::node_cdata), Text);
     return E;
 }
 
-void UtilityXML_AppendChild(TKoXmlNode Parent, TKoXMLDocument &Doc, const QString &Name,
-                            const QString &Text)
+void UtilityXML_AppendChild(TKoXmlNode Parent, TKoXMLDocument &Doc, const QString &Name, const QString &Text)
 {
     Node_AppendChild(Parent, UtilityXML_CreateChild(Doc, Name, Text));
 }
@@ -537,7 +551,8 @@ QByteArray WriteXmlToString(const TKoXMLDocument *Doc)
     Out.Markup("\" encoding=\"");
     Out.Markup(Dichiarata.toStdString());
     Out.Markup("\"?>\n");
-    for (pugi::xml_node C = Doc->Dom().first_child(); C; C = C.next_sibling()) ScriviNodo(Out, C, 0);
+    for (pugi::xml_node C = Doc->Dom().first_child(); C; C = C.next_sibling())
+        ScriviNodo(Out, C, 0);
     return Out.Risultato();
 }
 
@@ -549,7 +564,8 @@ TKoXMLDocumentPtr ReadXmlFromString(const QByteArray &Text)
     // XML has no NUL character; the parser would end the text there and the rest
     // of a note would vanish without a word.
     if (const qsizetype Nul = Text.indexOf('\0'); Nul >= 0)
-        throw EKoError(QStringLiteral("Testo XML non valido: contiene un carattere nullo (byte %1)").arg(Nul));
+        throw EKoError(
+            QStringLiteral("Testo XML non valido: contiene un carattere nullo (byte %1)").arg(Nul));
     QByteArray Buf = Text;
     const QByteArray Maiuscolo = Text.toUpper();
     for (const char Apice : {'"', '\''}) {
@@ -565,9 +581,9 @@ TKoXMLDocumentPtr ReadXmlFromString(const QByteArray &Text)
     }
     auto D = std::make_unique<TKoXMLDocument>();
     const unsigned Opzioni = pugi::parse_default | pugi::parse_comments | pugi::parse_pi
-                             | pugi::parse_doctype;
-    const pugi::xml_parse_result R =
-        D->Dom().load_buffer(Buf.constData(), std::size_t(Buf.size()), Opzioni, pugi::encoding_auto);
+        | pugi::parse_doctype;
+    const pugi::xml_parse_result R = D->Dom().load_buffer(Buf.constData(), std::size_t(Buf.size()), Opzioni,
+                                                          pugi::encoding_auto);
     if (!R) {
         const qsizetype Off = std::clamp<qsizetype>(R.offset, 0, Buf.size());
         const QByteArray Prima = Buf.left(Off);
@@ -625,8 +641,7 @@ TArIXMLNode GetSubListByTagName(TKoXmlNode Node, const QString &TagName, int &Co
     } else {
         const bool Tutti = Blank(TagName);
         for (const pugi::xml_node &C : Node.children())
-            if (C.type() == pugi::node_element && !IsParcheggio(C) && (Tutti || Tag == C.name()))
-                L.append(C);
+            if (C.type() == pugi::node_element && !IsParcheggio(C) && (Tutti || Tag == C.name())) L.append(C);
     }
     Count = int(L.size());
     return L;
@@ -655,8 +670,7 @@ QString GetSubListPropValue(const TArIXMLNode &List, int Count, const QString &P
 {
     const int Fine = std::min<int>(Count, int(List.size()));
     for (int i = 0; i < Fine; ++i)
-        if (Element_GetAttribute(List[i], QStringLiteral("name")) == PropName)
-            return TestoContenuto(List[i]);
+        if (Element_GetAttribute(List[i], QStringLiteral("name")) == PropName) return TestoContenuto(List[i]);
     return {};
 }
 
@@ -668,12 +682,10 @@ QString ConvVarRecToStr(const TVarRec &Value)
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::Long:
-    case QMetaType::SChar:
-        return QString::number(Value.toLongLong());
+    case QMetaType::SChar: return QString::number(Value.toLongLong());
     case QMetaType::UInt:
     case QMetaType::UShort:
-    case QMetaType::UChar:
-        return QString::number(Value.toUInt());
+    case QMetaType::UChar: return QString::number(Value.toUInt());
     case QMetaType::Bool: return Value.toBool() ? QStringLiteral("T") : QStringLiteral("F");
     case QMetaType::QChar: return QString(Value.toChar());
     case QMetaType::Char: return QString(QChar(uchar(Value.value<char>())));
@@ -687,7 +699,8 @@ QString ConvVarRecToStr(const TVarRec &Value)
             QString Esp = S.mid(E + 1);
             const bool Neg = Esp.startsWith(u'-');
             Esp.remove(u'+').remove(u'-');
-            while (Esp.size() > 1 && Esp.startsWith(u'0')) Esp.remove(0, 1);
+            while (Esp.size() > 1 && Esp.startsWith(u'0'))
+                Esp.remove(0, 1);
             S = S.left(E) + (Neg ? QStringLiteral("E-") : QStringLiteral("E")) + Esp;
         }
         return S;

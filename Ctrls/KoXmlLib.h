@@ -25,6 +25,7 @@ public:
     QString Version = QStringLiteral("1.0");
     // Created elements wait here, inside the same document, until they are appended.
     TKoXmlNode Parcheggio();
+
 private:
     pugi::xml_document Doc;
 };
@@ -38,14 +39,11 @@ TKoXMLDocumentPtr CreateDocument(const QString &RootName, const QString &Encodin
 TKoXmlNode CreateElement(TKoXMLDocument &Doc, const QString &Name, const TVarRecList &AttrNames = {},
                          const TVarRecList &AttrValues = {});
 TKoXmlNode UtilityXML_CreateChild(TKoXMLDocument &Doc, const QString &Name, const QString &Text,
-                                  const TVarRecList &AttrNames = {},
-                                  const TVarRecList &AttrValues = {});
-TKoXmlNode UtilityXML_CreateChildCDATASection(TKoXMLDocument &Doc, const QString &Name,
-                                              const QString &Text,
+                                  const TVarRecList &AttrNames = {}, const TVarRecList &AttrValues = {});
+TKoXmlNode UtilityXML_CreateChildCDATASection(TKoXMLDocument &Doc, const QString &Name, const QString &Text,
                                               const TVarRecList &AttrNames = {},
                                               const TVarRecList &AttrValues = {});
-void UtilityXML_AppendChild(TKoXmlNode Parent, TKoXMLDocument &Doc, const QString &Name,
-                            const QString &Text);
+void UtilityXML_AppendChild(TKoXmlNode Parent, TKoXMLDocument &Doc, const QString &Name, const QString &Text);
 void Node_AppendChild(TKoXmlNode Parent, TKoXmlNode Child);
 void Element_SetAttribute(TKoXmlNode Element, const QString &Name, const QString &Value);
 // The text of a text or CDATA node, the value of an attribute.

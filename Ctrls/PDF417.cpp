@@ -27,8 +27,7 @@ constexpr int MAX_COLONNE = 30;
 
 // Sub-modes of text compaction and the values of the printable ASCII characters.
 enum TSottoModo : uint8_t { smAlpha, smLower, smMixed, smPunct, smNessuno };
-struct TCarTesto
-{
+struct TCarTesto {
     TSottoModo Modo = smNessuno;
     uint8_t Valore = 0;
 };
@@ -44,8 +43,7 @@ constexpr std::array<TCarTesto, 128> TabellaTesto()
         t[c] = {smMixed, uint8_t(c - '0')};
     const char *mixed = "&\r\t,:#-.$/+%*=^";
     for (int i = 0; mixed[i]; ++i)
-        if (mixed[i] >= 32)
-            t[uint8_t(mixed[i])] = {smMixed, uint8_t(10 + i)};
+        if (mixed[i] >= 32) t[uint8_t(mixed[i])] = {smMixed, uint8_t(10 + i)};
     t[' '] = {smMixed, 26};
     const char *punct = ";<>@[\\]_`~!\r\t,:\n-.$/\"|*()?{}'";
     for (int i = 0; punct[i]; ++i)
@@ -55,11 +53,10 @@ constexpr std::array<TCarTesto, 128> TabellaTesto()
 }
 constexpr std::array<TCarTesto, 128> TESTO = TabellaTesto();
 
-} // namespace
+}   // namespace
 
 // Where the painter puts its pixels: a QPainter, or the bytes of an 8-bit image.
-class TPDF417Canvas
-{
+class TPDF417Canvas {
 public:
     virtual ~TPDF417Canvas() = default;
     virtual void Riempi(const QRect &Area, const QColor &Colore) = 0;
@@ -72,25 +69,22 @@ public:
 
 namespace {
 
-class TCanvasPainter : public TPDF417Canvas
-{
+class TCanvasPainter : public TPDF417Canvas {
 public:
-    explicit TCanvasPainter(QPainter &P) : FP(P) {}
+    explicit TCanvasPainter(QPainter &P) : FP(P) { }
     void Riempi(const QRect &Area, const QColor &Colore) override { FP.fillRect(Area, Colore); }
     void Testo(int X, int Y, const QString &Messaggio, const QColor &Colore) override
     {
         // Text needs fonts, which exist only in a graphical application: a
         // command-line program gets the symbol or a blank area, never a crash.
-        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            return;
+        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return;
         FP.save();
         FP.setPen(Colore);
         FP.drawText(QRect(X, Y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, Messaggio);
         FP.restore();
     }
 
-    void Barre(int X, int Y, int Linee, const uint8_t *Maschera, int Lunghezza,
-               const QColor &Colore) override
+    void Barre(int X, int Y, int Linee, const uint8_t *Maschera, int Lunghezza, const QColor &Colore) override
     {
         int i = 0;
         while (i < Lunghezza) {
@@ -111,16 +105,14 @@ private:
 
 // 8-bit images are written byte by byte: QPainter cannot paint on an indexed
 // image, and the export draws thousands of bars per note.
-class TCanvas8Bit : public TPDF417Canvas
-{
+class TCanvas8Bit : public TPDF417Canvas {
 public:
-    explicit TCanvas8Bit(QImage &Img) : FImg(Img) {}
+    explicit TCanvas8Bit(QImage &Img) : FImg(Img) { }
 
     void Riempi(const QRect &Area, const QColor &Colore) override
     {
         const QRect r = Area.intersected(FImg.rect());
-        if (r.isEmpty())
-            return;
+        if (r.isEmpty()) return;
         const uint8_t v = Indice(Colore);
         uchar *bits = FImg.bits();
         const qsizetype bpl = FImg.bytesPerLine();
@@ -128,13 +120,11 @@ public:
             std::memset(bits + y * bpl + r.left(), v, size_t(r.width()));
     }
 
-    void Barre(int X, int Y, int Linee, const uint8_t *Maschera, int Lunghezza,
-               const QColor &Colore) override
+    void Barre(int X, int Y, int Linee, const uint8_t *Maschera, int Lunghezza, const QColor &Colore) override
     {
         const int x0 = std::max(X, 0), x1 = std::min(X + Lunghezza, FImg.width());
         const int y0 = std::max(Y, 0), y1 = std::min(Y + Linee, FImg.height());
-        if (x0 >= x1 || y0 >= y1)
-            return;
+        if (x0 >= x1 || y0 >= y1) return;
         const uint8_t v = Indice(Colore);
         uchar *bits = FImg.bits();
         const qsizetype bpl = FImg.bytesPerLine();
@@ -156,9 +146,9 @@ public:
             QPainter p(&tmp);
             TCanvasPainter(p).Testo(X, Y, Messaggio, Colore);
         }
-        FImg = indicizzata ? tmp.convertToFormat(QImage::Format_Indexed8, tavola,
-                                                 Qt::ThresholdDither | Qt::AvoidDither)
-                           : tmp.convertToFormat(QImage::Format_Grayscale8);
+        FImg = indicizzata
+            ? tmp.convertToFormat(QImage::Format_Indexed8, tavola, Qt::ThresholdDither | Qt::AvoidDither)
+            : tmp.convertToFormat(QImage::Format_Grayscale8);
         FNoti = 0;
     }
 
@@ -168,8 +158,7 @@ private:
     {
         const QRgb rgb = Colore.rgb();
         for (int i = 0; i < FNoti; ++i)
-            if (FColori[i] == rgb)
-                return FIndici[i];
+            if (FColori[i] == rgb) return FIndici[i];
         const uint8_t v = Cerca(rgb);
         if (FNoti < 2) {
             FColori[FNoti] = rgb;
@@ -180,15 +169,13 @@ private:
 
     uint8_t Cerca(QRgb rgb)
     {
-        if (FImg.format() == QImage::Format_Grayscale8)
-            return uint8_t(qGray(rgb));
+        if (FImg.format() == QImage::Format_Grayscale8) return uint8_t(qGray(rgb));
         const int n = FImg.colorCount();
         int migliore = 0;
         int distanza = INT_MAX;
         for (int i = 0; i < n; ++i) {
             const QRgb c = FImg.color(i);
-            const int dr = qRed(c) - qRed(rgb), dg = qGreen(c) - qGreen(rgb),
-                      db = qBlue(c) - qBlue(rgb);
+            const int dr = qRed(c) - qRed(rgb), dg = qGreen(c) - qGreen(rgb), db = qBlue(c) - qBlue(rgb);
             const int d = dr * dr + dg * dg + db * db;
             if (d < distanza) {
                 distanza = d;
@@ -219,8 +206,7 @@ void DecimaleInBase900(std::vector<uint8_t> Cifre, TVector &Out)
             resto = resto * 10 + c;
             const int q = resto / 900;
             resto %= 900;
-            if (!quoziente.empty() || q != 0)
-                quoziente.push_back(uint8_t(q));
+            if (!quoziente.empty() || q != 0) quoziente.push_back(uint8_t(q));
         }
         risultato.push_back(resto);
         Cifre.swap(quoziente);
@@ -228,21 +214,17 @@ void DecimaleInBase900(std::vector<uint8_t> Cifre, TVector &Out)
     Out.insert(Out.end(), risultato.rbegin(), risultato.rend());
 }
 
-QByteArray CinqueCifre(int Valore)
-{
-    return QByteArray::number(Valore).rightJustified(5, '0');
-}
+QByteArray CinqueCifre(int Valore) { return QByteArray::number(Valore).rightJustified(5, '0'); }
 
-} // namespace
+}   // namespace
 
-TPDF417::TPDF417(QObject *Owner) : QObject(Owner), FMacroStart(MaxMacroSegments + 1, 0) {}
+TPDF417::TPDF417(QObject *Owner) : QObject(Owner), FMacroStart(MaxMacroSegments + 1, 0) { }
 
 TPDF417::~TPDF417() = default;
 
 int TPDF417::MacroSegmentStart(int Segment) const
 {
-    if (Segment < 0 || Segment > MaxMacroSegments)
-        return 0;
+    if (Segment < 0 || Segment > MaxMacroSegments) return 0;
     return FMacroStart[size_t(Segment)];
 }
 
@@ -264,7 +246,7 @@ const TVector &TPDF417::CoefficientiRS(int Level)
                 }
                 g.swap(nuovo);
             }
-            g.pop_back(); // the leading 1
+            g.pop_back();   // the leading 1
             t[size_t(l)] = g;
         }
         return t;
@@ -296,11 +278,10 @@ TVector TPDF417::CompattaTesto(const QByteArray &Testo)
     TSottoModo modo = smAlpha;
     for (char ch : Testo) {
         const uint8_t c = uint8_t(ch);
-        if (c >= 128 || TESTO[c].Modo == smNessuno)
-            continue;
+        if (c >= 128 || TESTO[c].Modo == smNessuno) continue;
         const TCarTesto t = TESTO[c];
         if (t.Modo == smPunct) {
-            v.push_back(29); // punctuation shift
+            v.push_back(29);   // punctuation shift
         } else if (t.Modo != modo) {
             switch (t.Modo) {
             case smMixed:
@@ -311,17 +292,15 @@ TVector TPDF417::CompattaTesto(const QByteArray &Testo)
                 v.push_back(27);
                 modo = smLower;
                 break;
-            default: // Alpha: a shift out of Lower, a latch out of Mixed
+            default:   // Alpha: a shift out of Lower, a latch out of Mixed
                 v.push_back(modo == smLower ? 27 : 28);
-                if (modo != smLower)
-                    modo = smAlpha;
+                if (modo != smLower) modo = smAlpha;
                 break;
             }
         }
         v.push_back(t.Valore);
     }
-    if (v.size() % 2)
-        v.push_back(29);
+    if (v.size() % 2) v.push_back(29);
     TVector out;
     out.reserve(v.size() / 2);
     for (size_t i = 0; i < v.size(); i += 2)
@@ -334,8 +313,7 @@ TVector TPDF417::CompattaNumeri(const QByteArray &Cifre)
     TVector out;
     std::vector<uint8_t> cifre;
     for (char c : Cifre)
-        if (c >= '0' && c <= '9')
-            cifre.push_back(uint8_t(c - '0'));
+        if (c >= '0' && c <= '9') cifre.push_back(uint8_t(c - '0'));
     for (size_t i = 0; i < cifre.size(); i += 44) {
         std::vector<uint8_t> gruppo{1};
         gruppo.insert(gruppo.end(), cifre.begin() + ptrdiff_t(i),
@@ -345,10 +323,7 @@ TVector TPDF417::CompattaNumeri(const QByteArray &Cifre)
     return out;
 }
 
-void TPDF417::resetMacroPDF()
-{
-    std::fill(FMacroStart.begin(), FMacroStart.end(), 0);
-}
+void TPDF417::resetMacroPDF() { std::fill(FMacroStart.begin(), FMacroStart.end(), 0); }
 
 TVector TPDF417::BloccoMacro() const
 {
@@ -362,29 +337,19 @@ TVector TPDF417::BloccoMacro() const
         b.push_back(Designatore);
         b.insert(b.end(), Valore.begin(), Valore.end());
     };
-    if (!PDFMacroFileName.isEmpty())
-        campo(0, CompattaTesto(PDFMacroFileName));
-    if (PDFMacroSegmentCount >= 0)
-        campo(1, CompattaNumeri(CinqueCifre(PDFMacroSegmentCount)));
+    if (!PDFMacroFileName.isEmpty()) campo(0, CompattaTesto(PDFMacroFileName));
+    if (PDFMacroSegmentCount >= 0) campo(1, CompattaNumeri(CinqueCifre(PDFMacroSegmentCount)));
     if (PDFMacroSegment == 0) {
-        if (!PDFMacroTimeStamp.isEmpty())
-            campo(2, CompattaNumeri(PDFMacroTimeStamp));
-        if (!PDFMacroSender.isEmpty())
-            campo(3, CompattaTesto(PDFMacroSender));
-        if (!PDFMacroAddresse.isEmpty())
-            campo(4, CompattaTesto(PDFMacroAddresse));
-        if (PDFMacroFileSize > 0)
-            campo(5, CompattaNumeri(QByteArray::number(PDFMacroFileSize)));
+        if (!PDFMacroTimeStamp.isEmpty()) campo(2, CompattaNumeri(PDFMacroTimeStamp));
+        if (!PDFMacroSender.isEmpty()) campo(3, CompattaTesto(PDFMacroSender));
+        if (!PDFMacroAddresse.isEmpty()) campo(4, CompattaTesto(PDFMacroAddresse));
+        if (PDFMacroFileSize > 0) campo(5, CompattaNumeri(QByteArray::number(PDFMacroFileSize)));
     }
-    if (PDFMacroSegment + 1 == PDFMacroSegmentCount || MacroPDFLastSegment)
-        b.push_back(MACRO_FINE);
+    if (PDFMacroSegment + 1 == PDFMacroSegmentCount || MacroPDFLastSegment) b.push_back(MACRO_FINE);
     return b;
 }
 
-bool TPDF417::BuildCodewords()
-{
-    return Costruisci(false);
-}
+bool TPDF417::BuildCodewords() { return Costruisci(false); }
 
 bool TPDF417::Costruisci(bool Preparazione)
 {
@@ -396,8 +361,7 @@ bool TPDF417::Costruisci(bool Preparazione)
     // Levels outside 0..8 have no generator; the nearest one keeps the symbol legal.
     const int level = std::clamp(PDFECLevel, 0, 8);
     const int ec = 1 << (level + 1);
-    if (PDFMaxRows > MAX_RIGHE)
-        PDFMaxRows = MAX_RIGHE;
+    if (PDFMaxRows > MAX_RIGHE) PDFMaxRows = MAX_RIGHE;
     const int capacita = PDFMaxRows > 0 ? PDFMaxRows * cols : MAX_CODEWORDS;
 
     const bool macro = PDFMacroSegment >= 0;
@@ -408,15 +372,13 @@ bool TPDF417::Costruisci(bool Preparazione)
     int inizio = 0;
     int fine = lunghezza;
     if (macro) {
-        inizio = PDFMacroSegment < MaxMacroSegments ? FMacroStart[size_t(PDFMacroSegment)]
-                                                    : lunghezza;
+        inizio = PDFMacroSegment < MaxMacroSegments ? FMacroStart[size_t(PDFMacroSegment)] : lunghezza;
         inizio = std::clamp(inizio, 0, lunghezza);
         // Once the segments are laid out, a segment never takes bytes of the next:
         // painted in any order, the segments join back to Code exactly.
         if (!Preparazione && PDFMacroSegment + 1 <= MaxMacroSegments) {
             const int prossimo = FMacroStart[size_t(PDFMacroSegment + 1)];
-            if (prossimo > inizio && prossimo < fine)
-                fine = prossimo;
+            if (prossimo > inizio && prossimo < fine) fine = prossimo;
         }
     }
     const int n = fine - inizio;
@@ -425,8 +387,7 @@ bool TPDF417::Costruisci(bool Preparazione)
     // Text and numeric data are compacted first; their size decides the rows.
     auto compatta = [&](int Quanti) {
         const QByteArray parte = QByteArray::fromRawData(dati, Quanti);
-        if (PDFMode == PDF_TEXT)
-            return CompattaTesto(parte);
+        if (PDFMode == PDF_TEXT) return CompattaTesto(parte);
         TVector v{LATCH_NUMERIC};
         const TVector num = CompattaNumeri(parte);
         v.insert(v.end(), num.begin(), num.end());
@@ -449,16 +410,12 @@ bool TPDF417::Costruisci(bool Preparazione)
         riserva = 1;
         ++needed;
     }
-    if (needed > capacita)
-        needed = capacita;
+    if (needed > capacita) needed = capacita;
 
     int rows = (needed + cols - 1) / cols;
-    if (macro)
-        rows = PDFRows;
-    if (rows < 3)
-        rows = 3;
-    if (rows < PDFRows)
-        rows = PDFRows;
+    if (macro) rows = PDFRows;
+    if (rows < 3) rows = 3;
+    if (rows < PDFRows) rows = PDFRows;
     // A minimum above 90 rows is refused like a computed one: the row indicators
     // cannot describe such a symbol.
     if (rows > MAX_RIGHE) {
@@ -479,7 +436,7 @@ bool TPDF417::Costruisci(bool Preparazione)
 
     TVector &cw = FCodewords;
     cw.reserve(size_t(totale));
-    cw.push_back(0); // length descriptor, set below
+    cw.push_back(0);   // length descriptor, set below
     int arrivo = inizio;
     if (PDFMode == PDF_BINARY) {
         // Without room for the latch no byte fits: the symbol holds no data.
@@ -523,14 +480,12 @@ bool TPDF417::Costruisci(bool Preparazione)
             }
             quanti = basso;
             compattati = compatta(quanti);
-            if (int(compattati.size()) > posto - 1)
-                compattati.clear(); // not even the latch fits
+            if (int(compattati.size()) > posto - 1) compattati.clear();   // not even the latch fits
         }
         cw.insert(cw.end(), compattati.begin(), compattati.end());
         arrivo = inizio + quanti;
     }
-    if (macro && PDFMacroSegment + 1 <= MaxMacroSegments)
-        FMacroStart[size_t(PDFMacroSegment + 1)] = arrivo;
+    if (macro && PDFMacroSegment + 1 <= MaxMacroSegments) FMacroStart[size_t(PDFMacroSegment + 1)] = arrivo;
 
     cw.resize(size_t(totale - ec - m), PAD);
     cw.insert(cw.end(), blocco.begin(), blocco.end());
@@ -562,8 +517,7 @@ bool TPDF417::prepareMacroPDF()
         const int inizio = FMacroStart[size_t(segmenti)];
         const int prossimo = FMacroStart[size_t(segmenti + 1)];
         ++segmenti;
-        if (prossimo >= Code.size())
-            break;
+        if (prossimo >= Code.size()) break;
         if (prossimo <= inizio || segmenti >= MaxMacroSegments) {
             ok = false;
             break;
@@ -633,8 +587,7 @@ void TPDF417::Dipingi(TPDF417Canvas &Canvas)
     auto elementi = [&](const uint8_t *W, int N) {
         for (int e = 0; e < N; ++e) {
             const int w = W[e] * bw;
-            if (!(e & 1))
-                barra(w);
+            if (!(e & 1)) barra(w);
             xm += w;
         }
     };
@@ -643,8 +596,7 @@ void TPDF417::Dipingi(TPDF417Canvas &Canvas)
         const uint32_t p = larg[size_t(Cluster * 929 + Valore)];
         for (int e = 0; e < 8; ++e) {
             const int w = int((p >> (4 * e)) & 0xF) * bw;
-            if (!(e & 1))
-                barra(w);
+            if (!(e & 1)) barra(w);
             xm += w;
         }
     };
@@ -683,8 +635,7 @@ void TPDF417::paintBarcode(QPainter &Canvas)
 
 void TPDF417::paintBarcode(QImage &Canvas)
 {
-    if (Canvas.isNull())
-        return;
+    if (Canvas.isNull()) return;
     if (Canvas.format() == QImage::Format_Indexed8 || Canvas.format() == QImage::Format_Grayscale8) {
         TCanvas8Bit c(Canvas);
         Dipingi(c);
@@ -705,8 +656,7 @@ void TPDF417::paintBarcodeAutoSize(QPainter &Canvas)
         return;
     }
     QImage bitmap(FCurrentX + LeftMargin, FCurrentY + TopMargin, QImage::Format_RGB32);
-    if (bitmap.isNull())
-        return;
+    if (bitmap.isNull()) return;
     bitmap.fill(BackColor);
     paintBarcode(bitmap);
     Canvas.fillRect(QRect(0, 0, Width, Height), BackColor);
@@ -718,8 +668,7 @@ void TPDF417::paintBarcodeAutoSize(QPainter &Canvas)
 
 void TPDF417::Paint(QPainter &Canvas)
 {
-    if (Width <= 0 || Height <= 0)
-        return;
+    if (Width <= 0 || Height <= 0) return;
     if (AutoFit) {
         paintBarcodeAutoSize(Canvas);
         return;

@@ -20,8 +20,7 @@ using TByteVector = QByteArray;
 
 class TPDF417Canvas;
 
-class TPDF417 : public QObject
-{
+class TPDF417 : public QObject {
     Q_OBJECT
 
 public:

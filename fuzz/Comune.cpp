@@ -1,6 +1,6 @@
 #include "Comune.h"
 
-#include "KoInterazione.h"
+#include "Ctrls/KoInterazione.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QDir>
@@ -20,15 +20,15 @@ public:
     {
         return Default > 0 ? Default : (Cancel > 0 ? Cancel : 1);
     }
-    void MessaggioSemplice(const QString &) override {}
-    void Clessidra(bool) override {}
+    void MessaggioSemplice(const QString &) override { }
+    void Clessidra(bool) override { }
     QString ApriFile(const QString &, const QString &, const QString &) override { return {}; }
-    void ApriDocumento(const QString &) override {}
+    void ApriDocumento(const QString &) override { }
 };
 
 std::unique_ptr<QTemporaryDir> gCartella;
 
-} // namespace
+}   // namespace
 
 void PreparaFuzz()
 {
@@ -37,14 +37,15 @@ void PreparaFuzz()
     Fatto = true;
     static TUtenteMuto Muto;
     ImpostaInterazione(&Muto);
-    ExePath = ConSeparatore(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2));
+    ExePath = ConSeparatore(
+        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2));
 }
 
 QString CartellaFuzz()
 {
     if (!gCartella) {
         const QString Base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                               : QDir::tempPath();
+                                                                                : QDir::tempPath();
         gCartella = std::make_unique<QTemporaryDir>(Base + QStringLiteral("/nir-fuzz-XXXXXX"));
         if (!gCartella->isValid()) Violazione("cartella temporanea non creata");
         std::atexit([] { gCartella.reset(); });

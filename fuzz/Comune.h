@@ -24,5 +24,7 @@ inline QByteArray Byte(const uint8_t *Data, size_t Size)
 
 // A property the code promises and the input broke: abort with the reason.
 [[noreturn]] void Violazione(const char *Cosa, const QByteArray &Dettaglio = {});
-#define NIR_VERIFICA(Cond, Dettaglio) \
-    do { if (!(Cond)) Violazione(#Cond, Dettaglio); } while (0)
+#define NIR_VERIFICA(Cond, Dettaglio)                                                                        \
+    do {                                                                                                     \
+        if (!(Cond)) Violazione(#Cond, Dettaglio);                                                           \
+    } while (0)

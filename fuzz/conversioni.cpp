@@ -3,7 +3,7 @@
 // reads as a number is written and read back to the same amount.
 #include "Comune.h"
 
-#include "KoLib.h"
+#include "Ctrls/KoLib.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {

@@ -2,7 +2,7 @@
 // notes of the tests (one saved note of every path) and the first lines of each
 // reference file. Run once by hand when the note's form changes; the seeds are
 // committed under fuzz/corpus.
-#include "NoteDiOgniRegistro.h"
+#include "tests/robustezza/NoteDiOgniRegistro.h"
 
 #include "Src/model/NIRXml.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -32,11 +32,12 @@ QByteArray Inizio(const QString &Nome, int Righe)
     QFile F(ExePath + Nome);
     QByteArray R;
     if (!F.open(QIODevice::ReadOnly)) return R;
-    for (int I = 0; I < Righe && !F.atEnd(); ++I) R += F.readLine();
+    for (int I = 0; I < Righe && !F.atEnd(); ++I)
+        R += F.readLine();
     return R;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
@@ -65,15 +66,16 @@ int main(int argc, char **argv)
         int Selettore;
         const char *File;
         int Righe;
-    } Tabelle[] = {{0, "Uffici.txt", 6}, {1, "oggetti.txt", 4}, {2, "ContribUnif.txt", 3},
-                   {3, "ContribUnif_Scaglioni.txt", 5}, {4, "Comuni.txt", 8}, {5, "Nazioni.txt", 8}};
+    } Tabelle[] = {{0, "Uffici.txt", 6},      {1, "oggetti.txt", 4},
+                   {2, "ContribUnif.txt", 3}, {3, "ContribUnif_Scaglioni.txt", 5},
+                   {4, "Comuni.txt", 8},      {5, "Nazioni.txt", 8}};
     for (const auto &T : Tabelle)
         Scrivi(QStringLiteral("tabelle"), QString::fromLatin1(T.File),
                QByteArray(1, char(T.Selettore)) + Inizio(QString::fromLatin1(T.File), T.Righe));
-    const QByteArray Rubrica =
-        "00002" + QByteArray("ROSSI").leftJustified(40) + QByteArray("MARIO").leftJustified(30)
-        + "RSSMRA70A01H501U" + QByteArray("VIA ROMA 1").leftJustified(50) + QByteArray("ROMA").leftJustified(40)
-        + "00100RM" + QByteArray("m@x.it").leftJustified(100) + QByteArray("m@pec.it").leftJustified(100)
+    const QByteArray Rubrica = "00002" + QByteArray("ROSSI").leftJustified(40)
+        + QByteArray("MARIO").leftJustified(30) + "RSSMRA70A01H501U"
+        + QByteArray("VIA ROMA 1").leftJustified(50) + QByteArray("ROMA").leftJustified(40) + "00100RM"
+        + QByteArray("m@x.it").leftJustified(100) + QByteArray("m@pec.it").leftJustified(100)
         + QByteArray(60, ' ') + "\r\n00001" + QByteArray("NICCOL\xc3\x92").leftJustified(30) + "ANNA";
     Scrivi(QStringLiteral("tabelle"), QStringLiteral("Avvocati.txt"), QByteArray(1, char(6)) + Rubrica);
 
@@ -84,9 +86,13 @@ int main(int argc, char **argv)
 
     // settings: mode, columns, level, maximum rows, rows, flags; then the data
     const QByteArray Nota = GetTestoFinaleNota(PercorsiNota().first().Prepara()).left(500);
-    Scrivi(QStringLiteral("pdf417"), QStringLiteral("nota"), QByteArray("\x00\x0a\x00\x00\x00\x00", 6) + Nota);
-    Scrivi(QStringLiteral("pdf417"), QStringLiteral("testo"), QByteArray("\x01\x04\x02\x00\x00\x02", 6) + "Tribunale di Roma, R.G. 1234/2024");
-    Scrivi(QStringLiteral("pdf417"), QStringLiteral("cifre"), QByteArray("\x02\x03\x01\x00\x05\x01", 6) + "0123456789012345678901234567890123456789012345");
-    Scrivi(QStringLiteral("pdf417"), QStringLiteral("macro"), QByteArray("\x00\x05\x01\x00\x06\x40", 6) + Nota.left(300));
+    Scrivi(QStringLiteral("pdf417"), QStringLiteral("nota"),
+           QByteArray("\x00\x0a\x00\x00\x00\x00", 6) + Nota);
+    Scrivi(QStringLiteral("pdf417"), QStringLiteral("testo"),
+           QByteArray("\x01\x04\x02\x00\x00\x02", 6) + "Tribunale di Roma, R.G. 1234/2024");
+    Scrivi(QStringLiteral("pdf417"), QStringLiteral("cifre"),
+           QByteArray("\x02\x03\x01\x00\x05\x01", 6) + "0123456789012345678901234567890123456789012345");
+    Scrivi(QStringLiteral("pdf417"), QStringLiteral("macro"),
+           QByteArray("\x00\x05\x01\x00\x06\x40", 6) + Nota.left(300));
     return 0;
 }

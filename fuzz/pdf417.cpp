@@ -4,7 +4,7 @@
 // whole text.
 #include "Comune.h"
 
-#include "KoPDF417.h"
+#include "Ctrls/KoPDF417.h"
 #include "tests/support/LettoreBarcode.h"
 
 #include <QImage>
@@ -29,8 +29,8 @@ QByteArray Codificabile(const QByteArray &Dati, TEncoding Modo)
 QByteArray Dettaglio(const TPDF417 &B, const QByteArray &Atteso, const QByteArray &Letto)
 {
     return "modo " + QByteArray::number(B.PDFMode) + " colonne " + QByteArray::number(B.PDFColumns)
-           + " livello " + QByteArray::number(B.PDFECLevel) + " righe " + QByteArray::number(B.Rows())
-           + "\natteso " + Atteso.toHex() + "\nletto  " + Letto.toHex();
+        + " livello " + QByteArray::number(B.PDFECLevel) + " righe " + QByteArray::number(B.Rows())
+        + "\natteso " + Atteso.toHex() + "\nletto  " + Letto.toHex();
 }
 
 // One symbol: read back, the data it carries is the start of what was asked; the
@@ -43,7 +43,7 @@ QByteArray LeggiSimbolo(TPDF417 &B, const QByteArray &Atteso)
     return L->Dati;
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {

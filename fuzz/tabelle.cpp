@@ -10,9 +10,9 @@ namespace {
 bool Uguali(const TAvvocatoEle &A, const TAvvocatoEle &B)
 {
     return A.Cognome == B.Cognome && A.Nome == B.Nome && A.CodiceFiscale == B.CodiceFiscale
-           && A.Indirizzo == B.Indirizzo && A.Comune == B.Comune && A.Cap == B.Cap
-           && A.Provincia == B.Provincia && A.EMail == B.EMail && A.Pec == B.Pec
-           && A.TesseraNumero == B.TesseraNumero && A.NumAvvocato == B.NumAvvocato;
+        && A.Indirizzo == B.Indirizzo && A.Comune == B.Comune && A.Cap == B.Cap && A.Provincia == B.Provincia
+        && A.EMail == B.EMail && A.Pec == B.Pec && A.TesseraNumero == B.TesseraNumero
+        && A.NumAvvocato == B.NumAvvocato;
 }
 
 void Rubrica(const QString &File)
@@ -28,7 +28,7 @@ void Rubrica(const QString &File)
                      (Letti[I].Cognome + u'|' + GlobAvvocati[I].Cognome).toUtf8());
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {

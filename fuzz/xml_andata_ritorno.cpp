@@ -2,7 +2,7 @@
 // same text.
 #include "Comune.h"
 
-#include "KoXmlLib.h"
+#include "Ctrls/KoXmlLib.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {

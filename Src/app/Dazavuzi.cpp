@@ -18,8 +18,7 @@ int main(int argc, char **argv)
     TInterazioneQt Interazione;
     ImpostaInterazione(&Interazione);
     // The note commands work once the wizard has its first page.
-    if (PagineNIR()[swSelezioneSistema])
-        TFrmAvvio::ImpostaAvviaNota(AvviaNIRBarcode);
+    if (PagineNIR()[swSelezioneSistema]) TFrmAvvio::ImpostaAvviaNota(AvviaNIRBarcode);
     TFrmAvvio FrmAvvio;
     MisuraAvvio::AllaPrimaImmagine(&FrmAvvio);
     FrmAvvio.show();

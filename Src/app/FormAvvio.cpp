@@ -1,18 +1,18 @@
 #include "FormAvvio.h"
 
-#include "AppLib.h"
-#include "AppLibAvvio.h"
+#include "Src/refdata/AppLib.h"
+#include "Src/refdata/AppLibAvvio.h"
 #include "FormDlAbout.h"
 #include "FormDlOptions.h"
 #include "FormGenericMsg.h"
 #include "MisuraAvvio.h"
-#include "KoBitBtn.h"
-#include "KoInterazione.h"
-#include "KoLib.h"
-#include "KoCtrlsComuni.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLib.h"
+#include "Ctrls/KoCtrlsComuni.h"
 #include "Src/model/FileNota.h"
 #include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
-#include "UfficiUtente.h"
+#include "Src/refdata/UfficiUtente.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,20 +45,21 @@ namespace {
 TFrmAvvio::TAvviaNota gAvviaNota;
 QList<TFrmAvvio *> gFinestre;   // to enable the note commands when a wizard arrives
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- errors
 
 std::function<void(const QString &)> gMostraErrore = [](const QString &Messaggio) {
-    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Nerva nir - ERRORE"), Messaggio,
-                    QMessageBox::Ok, TFrmGenericMsg::Proprietario());
+    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Nerva nir - ERRORE"), Messaggio, QMessageBox::Ok,
+                    TFrmGenericMsg::Proprietario());
     Box.exec();
 };
 
 void AllException(const QString &Messaggio)
 {
     // The busy pointer of the failed operation must not stay on.
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
     if (gMostraErrore) gMostraErrore(Messaggio);
 }
 
@@ -76,7 +77,7 @@ bool EseguiProtetto(const std::function<bool()> &F)
     return false;
 }
 
-TApplicazioneNerva::TApplicazioneNerva(int &Argc, char **Argv) : QApplication(Argc, Argv) {}
+TApplicazioneNerva::TApplicazioneNerva(int &Argc, char **Argv) : QApplication(Argc, Argv) { }
 
 bool TApplicazioneNerva::notify(QObject *Receiver, QEvent *Event)
 {
@@ -111,7 +112,7 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 void InstallaGestoreSuggerimenti()
 {
@@ -157,8 +158,9 @@ void TImmagineLink::mouseReleaseEvent(QMouseEvent *E)
 // ---------------------------------------------------------------- main window
 
 TFrmAvvio::TFrmAvvio(QWidget *Parent)
-    : QMainWindow(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(Parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmAvvio"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -175,7 +177,8 @@ TFrmAvvio::TFrmAvvio(QWidget *Parent)
 void TFrmAvvio::ImpostaAvviaNota(TAvviaNota F)
 {
     gAvviaNota = std::move(F);
-    for (TFrmAvvio *W : gFinestre) W->AggiornaComandiNota();
+    for (TFrmAvvio *W : gFinestre)
+        W->AggiornaComandiNota();
 }
 
 void TFrmAvvio::CreaControlli()
@@ -209,8 +212,7 @@ void TFrmAvvio::CreaControlli()
     // The maker has no web site: the logo is only a picture.
     ImageKo = Immagine(Client, "ImageKo", QString(), QRect(56, 421, 141, 21));
 
-    auto Bottone = [Client](const char *Nome, const QString &Caption, QStyle::StandardPixmap Icona,
-                            QRect G) {
+    auto Bottone = [Client](const char *Nome, const QString &Caption, QStyle::StandardPixmap Icona, QRect G) {
         auto *B = new TKoBitBtn(Caption, Client);
         B->setObjectName(QString::fromLatin1(Nome));
         B->setIcon(B->style()->standardIcon(Icona));
@@ -243,8 +245,9 @@ void TFrmAvvio::CreaControlli()
 }
 
 namespace {
-const QString NoteNonDisponibili = QStringLiteral("La compilazione delle note non è disponibile in questa versione.");
-} // namespace
+const QString NoteNonDisponibili = QStringLiteral(
+    "La compilazione delle note non è disponibile in questa versione.");
+}   // namespace
 
 void TFrmAvvio::AggiornaComandiNota()
 {
@@ -280,8 +283,9 @@ void TFrmAvvio::FormCreate()
     SimboloE.clear();
     GlobEuroIni = QStringLiteral("20020101");
 
-    ImageBanner1->CaricaImmagine({ExePath + QStringLiteral("banner_1.png")},
-                                 QStringLiteral("Portale dei Servizi Telematici\ndel Ministero della Giustizia"));
+    ImageBanner1->CaricaImmagine(
+        {ExePath + QStringLiteral("banner_1.png")},
+        QStringLiteral("Portale dei Servizi Telematici\ndel Ministero della Giustizia"));
     ImageBanner2->CaricaImmagine({ExePath + QStringLiteral("banner_2.png")},
                                  QStringLiteral("Consiglio Nazionale Forense"));
     ImageKo->CaricaImmagine({ExePath + QStringLiteral("logo.png")}, QStringLiteral("Nerva Software"));
@@ -345,7 +349,8 @@ void TFrmAvvio::ApriNotaDaRigaDiComando(const QString &File)
     }
     if (gNoOpenSave) {
         ShowMessageNoWait(QStringLiteral("L'apertura delle note salvate è disattivata nelle impostazioni: "
-                                         "impossibile aprire %1").arg(FileCitato(File)));
+                                         "impossibile aprire %1")
+                              .arg(FileCitato(File)));
         return;
     }
     const QFileInfo Info(File);

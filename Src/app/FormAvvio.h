@@ -11,7 +11,7 @@
 
 class QAction;
 class QFrame;
-#include "KoBitBtn.h"
+#include "Ctrls/KoBitBtn.h"
 
 // A picture (or, while it has none, a text) that opens a web site when clicked;
 // without an address it is only a picture.
@@ -24,6 +24,7 @@ public:
     void CaricaImmagine(const QStringList &File, const QString &Alternativo);
 signals:
     void clicked();
+
 protected:
     void mouseReleaseEvent(QMouseEvent *E) override;
 };
@@ -35,8 +36,8 @@ public:
 
     // Starts one run of the note wizard: NoteBase and NoteXml empty for a new note,
     // else the saved note's path without extension and the bytes of its XML.
-    using TAvviaNota = std::function<bool(const QString &NoteBase, const QByteArray &NoteXml,
-                                          QWidget *Owner)>;
+    using TAvviaNota =
+        std::function<bool(const QString &NoteBase, const QByteArray &NoteXml, QWidget *Owner)>;
     // Until a wizard is installed the note commands stay disabled.
     static void ImpostaAvviaNota(TAvviaNota F);
 

@@ -1,10 +1,10 @@
 #include "FormDlAbout.h"
 
-#include "AppLibAvvio.h"
+#include "Src/refdata/AppLibAvvio.h"
 #include "FormAvvio.h"
-#include "KoBitBtn.h"
-#include "KoInterazione.h"
-#include "KoLabel.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -12,16 +12,16 @@
 // Only what is true: the project has no street address, e-mail or web site yet.
 QString ContattiNerva()
 {
-    return QStringLiteral(
-        "Nerva nir %1 è software libero, distribuito con licenza\n"
-        "GNU GPL versione 3 o successiva, senza alcuna garanzia.\n"
-        "\n"
-        "Dati di riferimento:\n"
-        "comuni e stati esteri da codice-fiscale-js (CC BY-SA 4.0);\n"
-        "uffici giudiziari e oggetti dal Ministero della Giustizia;\n"
-        "contributo unificato: art. 13 DPR 115/2002.\n"
-        "\n"
-        "Segnalazione dei problemi: nessun indirizzo per ora.").arg(VersioneNerva);
+    return QStringLiteral("Nerva nir %1 è software libero, distribuito con licenza\n"
+                          "GNU GPL versione 3 o successiva, senza alcuna garanzia.\n"
+                          "\n"
+                          "Dati di riferimento:\n"
+                          "comuni e stati esteri da codice-fiscale-js (CC BY-SA 4.0);\n"
+                          "uffici giudiziari e oggetti dal Ministero della Giustizia;\n"
+                          "contributo unificato: art. 13 DPR 115/2002.\n"
+                          "\n"
+                          "Segnalazione dei problemi: nessun indirizzo per ora.")
+        .arg(VersioneNerva);
 }
 
 TFrmDlAbout::TFrmDlAbout(QWidget *Owner) : TFrmGenericDialog(Owner)
@@ -62,7 +62,8 @@ TFrmDlAbout::TFrmDlAbout(QWidget *Owner) : TFrmGenericDialog(Owner)
     btAnnulla->setIcon(QIcon());
     btAnnulla->setDefault(true);
     QHBoxLayout *Barra = BarraBottoni();
-    while (QLayoutItem *I = Barra->takeAt(0)) delete I;
+    while (QLayoutItem *I = Barra->takeAt(0))
+        delete I;
     Barra->addStretch(1);
     Barra->addWidget(btAnnulla);
     Barra->addStretch(1);

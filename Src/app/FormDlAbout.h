@@ -1,7 +1,7 @@
 // The About box: the version, what the program is and where its data come from, and the licence.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 
 class TKoBitBtn;
 class TKoLabel;

@@ -1,10 +1,10 @@
 #include "FormDlOptions.h"
 
-#include "AppLibAvvio.h"
-#include "KoBitBtn.h"
-#include "KoComboBox.h"
-#include "KoCtrlsComuni.h"
-#include "KoInterazione.h"
+#include "Src/refdata/AppLibAvvio.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoCtrlsComuni.h"
+#include "Ctrls/KoInterazione.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ int Dpi(const QWidget *W)
     const QScreen *S = W->screen() ? W->screen() : QGuiApplication::primaryScreen();
     return S ? qRound(S->logicalDotsPerInch()) : 96;
 }
-} // namespace
+}   // namespace
 
 TFrmDlOptions::TFrmDlOptions(QWidget *Owner) : TFrmGenericDialog(Owner)
 {
@@ -32,7 +32,8 @@ TFrmDlOptions::TFrmDlOptions(QWidget *Owner) : TFrmGenericDialog(Owner)
 
     // The two buttons on top, cancel first.
     QHBoxLayout *Barra = BarraBottoni();
-    while (QLayoutItem *I = Barra->takeAt(0)) delete I;
+    while (QLayoutItem *I = Barra->takeAt(0))
+        delete I;
     Barra->addWidget(btAnnulla);
     Barra->addWidget(btConferma);
     Barra->addWidget(btHelp);
@@ -76,7 +77,7 @@ void TFrmDlOptions::edZoomChange()
     FZoomCorrente = Nuovo;
 }
 
-void TFrmDlOptions::ValidateInput(bool, QWidget *) {}
+void TFrmDlOptions::ValidateInput(bool, QWidget *) { }
 
 void TFrmDlOptions::CommitChanges()
 {

@@ -3,7 +3,7 @@
 // magnification on itself.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 
 class QLabel;
 class TKoComboBox;

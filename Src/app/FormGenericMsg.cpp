@@ -1,7 +1,7 @@
 #include "FormGenericMsg.h"
 
-#include "KoBitBtn.h"
-#include "KoLabel.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoLabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,20 +22,16 @@ namespace {
 constexpr int LargBottone = 89;
 constexpr int AltBottone = 25;
 
-QString ConAcceleratore(const QString &C)
-{
-    return C.contains(u'&') ? C : u'&' + C;
-}
+QString ConAcceleratore(const QString &C) { return C.contains(u'&') ? C : u'&' + C; }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- base window
 
-TFrmGenericMsg::TFrmGenericMsg(QWidget *Owner)
-    : TFrmGeneric(Owner)
+TFrmGenericMsg::TFrmGenericMsg(QWidget *Owner) : TFrmGeneric(Owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("ATTENZIONE"));
     QFont F = font();
     F.setBold(true);
@@ -90,9 +86,8 @@ void TFrmGenericMsg::ImpostaTesto(const QString &Text)
 // ---------------------------------------------------------------- the family
 
 TFrmGenericMsgBottoni::TFrmGenericMsgBottoni(const TMisure &M, const QString &Text,
-                                             const QStringList &Captions, int DefaultButton,
-                                             int CancelButton, const QString &WindowCaption,
-                                             QWidget *Owner)
+                                             const QStringList &Captions, int DefaultButton, int CancelButton,
+                                             const QString &WindowCaption, QWidget *Owner)
     : TFrmGenericMsg(Owner)
 {
     setFixedSize(M.Larghezza, M.Altezza);
@@ -106,9 +101,11 @@ TFrmGenericMsgBottoni::TFrmGenericMsgBottoni(const TMisure &M, const QString &Te
     const int LargPannello = M.Offset.last() + LargBottone;
     // A single button sits where the one-button window has it, the rows of two to
     // four are centred above the bottom edge.
-    if (N == 1) pnMsg->setGeometry(116, 116, LargPannello, AltBottone);
-    else pnMsg->setGeometry((M.Larghezza - LargPannello) / 2, M.Altezza - AltBottone - 19,
-                            LargPannello, AltBottone);
+    if (N == 1)
+        pnMsg->setGeometry(116, 116, LargPannello, AltBottone);
+    else
+        pnMsg->setGeometry((M.Larghezza - LargPannello) / 2, M.Altezza - AltBottone - 19, LargPannello,
+                           AltBottone);
     for (int K = 1; K <= N; ++K) {
         auto *B = new TKoBitBtn(ConAcceleratore(Captions.value(K - 1)), pnMsg);
         B->setObjectName(QStringLiteral("btButton%1").arg(K));
@@ -163,7 +160,8 @@ void TFrmGenericMsgBottoni::setVisible(bool Visible)
     // A dialog makes its first button the default when it has none: undone, so that
     // Enter does not answer a question the caller left open.
     if (BtDefault == 0)
-        for (TKoBitBtn *B : Bottoni) B->setDefault(false);
+        for (TKoBitBtn *B : Bottoni)
+            B->setDefault(false);
 }
 
 void TFrmGenericMsgBottoni::closeEvent(QCloseEvent *E)
@@ -183,51 +181,47 @@ TFrmGenericMsg1::TFrmGenericMsg1(const QString &Text, const QString &ButtonCapti
 {
 }
 
-TFrmGenericMsg2::TFrmGenericMsg2(const QString &Text, const QString &Caption1,
-                                 const QString &Caption2, int DefaultButton, int CancelButton,
-                                 const QString &WindowCaption, QWidget *Owner)
-    : TFrmGenericMsgBottoni({348, 160, {0, 104}, 221, 69}, Text, {Caption1, Caption2},
-                            DefaultButton, CancelButton, WindowCaption, Owner)
-{
-}
-
-TFrmGenericMsg3::TFrmGenericMsg3(const QString &Text, const QStringList &Captions,
-                                 int DefaultButton, int CancelButton,
-                                 const QString &WindowCaption, QWidget *Owner)
-    : TFrmGenericMsgBottoni({393, 165, {0, 101, 202}, 281, 81}, Text, Captions, DefaultButton,
+TFrmGenericMsg2::TFrmGenericMsg2(const QString &Text, const QString &Caption1, const QString &Caption2,
+                                 int DefaultButton, int CancelButton, const QString &WindowCaption,
+                                 QWidget *Owner)
+    : TFrmGenericMsgBottoni({348, 160, {0, 104}, 221, 69}, Text, {Caption1, Caption2}, DefaultButton,
                             CancelButton, WindowCaption, Owner)
 {
 }
 
-TFrmGenericMsg4::TFrmGenericMsg4(const QString &Text, const QStringList &Captions,
-                                 int DefaultButton, int CancelButton,
-                                 const QString &WindowCaption, QWidget *Owner)
-    : TFrmGenericMsgBottoni({468, 165, {0, 101, 202, 303}, 361, 81}, Text, Captions,
-                            DefaultButton, CancelButton, WindowCaption, Owner)
+TFrmGenericMsg3::TFrmGenericMsg3(const QString &Text, const QStringList &Captions, int DefaultButton,
+                                 int CancelButton, const QString &WindowCaption, QWidget *Owner)
+    : TFrmGenericMsgBottoni({393, 165, {0, 101, 202}, 281, 81}, Text, Captions, DefaultButton, CancelButton,
+                            WindowCaption, Owner)
 {
 }
 
-int MostraMsg(const QString &Text, const QStringList &Captions, int DefaultButton,
-              int CancelButton, const QString &WindowCaption)
+TFrmGenericMsg4::TFrmGenericMsg4(const QString &Text, const QStringList &Captions, int DefaultButton,
+                                 int CancelButton, const QString &WindowCaption, QWidget *Owner)
+    : TFrmGenericMsgBottoni({468, 165, {0, 101, 202, 303}, 361, 81}, Text, Captions, DefaultButton,
+                            CancelButton, WindowCaption, Owner)
+{
+}
+
+int MostraMsg(const QString &Text, const QStringList &Captions, int DefaultButton, int CancelButton,
+              const QString &WindowCaption)
 {
     QWidget *Owner = TFrmGenericMsg::Proprietario();
     std::unique_ptr<TFrmGenericMsgBottoni> W;
     switch (Captions.size()) {
     case 0:
-    case 1:
-        W = std::make_unique<TFrmGenericMsg1>(Text, Captions.value(0), WindowCaption, Owner);
-        break;
+    case 1: W = std::make_unique<TFrmGenericMsg1>(Text, Captions.value(0), WindowCaption, Owner); break;
     case 2:
-        W = std::make_unique<TFrmGenericMsg2>(Text, Captions[0], Captions[1], DefaultButton,
-                                              CancelButton, WindowCaption, Owner);
-        break;
-    case 3:
-        W = std::make_unique<TFrmGenericMsg3>(Text, Captions, DefaultButton, CancelButton,
+        W = std::make_unique<TFrmGenericMsg2>(Text, Captions[0], Captions[1], DefaultButton, CancelButton,
                                               WindowCaption, Owner);
         break;
+    case 3:
+        W = std::make_unique<TFrmGenericMsg3>(Text, Captions, DefaultButton, CancelButton, WindowCaption,
+                                              Owner);
+        break;
     default:
-        W = std::make_unique<TFrmGenericMsg4>(Text, Captions.mid(0, 4), DefaultButton,
-                                              CancelButton, WindowCaption, Owner);
+        W = std::make_unique<TFrmGenericMsg4>(Text, Captions.mid(0, 4), DefaultButton, CancelButton,
+                                              WindowCaption, Owner);
         break;
     }
     W->exec();
@@ -239,7 +233,7 @@ int MostraMsg(const QString &Text, const QStringList &Captions, int DefaultButto
 namespace {
 TFrmGenericMsg *gFormFly = nullptr;
 int OraMs() { return QTime::currentTime().msecsSinceStartOfDay(); }
-} // namespace
+}   // namespace
 
 void MsgFly(const QString &Text, int MinimumMs)
 {

@@ -3,7 +3,7 @@
 // wait window.
 #pragma once
 
-#include "FormGeneric.h"
+#include "Src/dialogs/FormGeneric.h"
 
 #include <QList>
 #include <QString>
@@ -11,8 +11,8 @@
 
 class QLabel;
 class QPushButton;
-#include "KoBitBtn.h"
-#include "KoLabel.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoLabel.h"
 class QWidget;
 
 class TFrmGenericMsg : public TFrmGeneric {
@@ -25,6 +25,7 @@ public:
     void ImpostaTesto(const QString &Text);
     // The window the message belongs to: the active one when it is usable.
     static QWidget *Proprietario();
+
 protected:
     // Moves what is anchored to the right and to the bottom when the window grows.
     virtual void Cresci(int Dx, int Dy);
@@ -40,15 +41,15 @@ public:
     int Cancel() const { return BtCancel; }
     void reject() override;   // Escape
     void setVisible(bool Visible) override;
+
 protected:
     struct TMisure {
         int Larghezza, Altezza;
-        QList<int> Offset;      // left offset of each button in the panel
+        QList<int> Offset;   // left offset of each button in the panel
         int LbLarghezza, LbAltezza;
     };
     TFrmGenericMsgBottoni(const TMisure &M, const QString &Text, const QStringList &Captions,
-                          int DefaultButton, int CancelButton, const QString &WindowCaption,
-                          QWidget *Owner);
+                          int DefaultButton, int CancelButton, const QString &WindowCaption, QWidget *Owner);
     void closeEvent(QCloseEvent *E) override;
     void Cresci(int Dx, int Dy) override;
     void Premi(int K);
@@ -69,27 +70,26 @@ public:
 class TFrmGenericMsg2 : public TFrmGenericMsgBottoni {
     Q_OBJECT
 public:
-    TFrmGenericMsg2(const QString &Text, const QString &Caption1, const QString &Caption2,
-                    int DefaultButton, int CancelButton, const QString &WindowCaption,
-                    QWidget *Owner = nullptr);
+    TFrmGenericMsg2(const QString &Text, const QString &Caption1, const QString &Caption2, int DefaultButton,
+                    int CancelButton, const QString &WindowCaption, QWidget *Owner = nullptr);
 };
 class TFrmGenericMsg3 : public TFrmGenericMsgBottoni {
     Q_OBJECT
 public:
-    TFrmGenericMsg3(const QString &Text, const QStringList &Captions, int DefaultButton,
-                    int CancelButton, const QString &WindowCaption, QWidget *Owner = nullptr);
+    TFrmGenericMsg3(const QString &Text, const QStringList &Captions, int DefaultButton, int CancelButton,
+                    const QString &WindowCaption, QWidget *Owner = nullptr);
 };
 class TFrmGenericMsg4 : public TFrmGenericMsgBottoni {
     Q_OBJECT
 public:
-    TFrmGenericMsg4(const QString &Text, const QStringList &Captions, int DefaultButton,
-                    int CancelButton, const QString &WindowCaption, QWidget *Owner = nullptr);
+    TFrmGenericMsg4(const QString &Text, const QStringList &Captions, int DefaultButton, int CancelButton,
+                    const QString &WindowCaption, QWidget *Owner = nullptr);
 };
 
 // Creates the window for as many buttons as Captions holds (1 to 4), shows it
 // modally, destroys it and answers the button pressed.
-int MostraMsg(const QString &Text, const QStringList &Captions, int DefaultButton,
-              int CancelButton, const QString &WindowCaption);
+int MostraMsg(const QString &Text, const QStringList &Captions, int DefaultButton, int CancelButton,
+              const QString &WindowCaption);
 
 // The wait window. Text not empty: shows it, or changes its text. Text empty: takes
 // it down, but not before MinimumMs (0 = 2000) from when it appeared.

@@ -11,8 +11,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
-int TInterazioneQt::Messaggio(const QString &Testo, const QStringList &Bottoni, int Default,
-                              int Cancel, const QString &Titolo)
+int TInterazioneQt::Messaggio(const QString &Testo, const QStringList &Bottoni, int Default, int Cancel,
+                              const QString &Titolo)
 {
     return MostraMsg(Testo, Bottoni, Default, Cancel, Titolo);
 }
@@ -28,15 +28,17 @@ void TInterazioneQt::Clessidra(bool On)
 {
     // Not nested: the first "off" gives the pointer back.
     if (On) {
-        if (QApplication::overrideCursor()) QApplication::changeOverrideCursor(Qt::WaitCursor);
-        else QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (QApplication::overrideCursor())
+            QApplication::changeOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
     }
 }
 
-QString TInterazioneQt::ApriFile(const QString &Titolo, const QString &Cartella,
-                                 const QString &Filtro)
+QString TInterazioneQt::ApriFile(const QString &Titolo, const QString &Cartella, const QString &Filtro)
 {
     return QFileDialog::getOpenFileName(TFrmGenericMsg::Proprietario(), Titolo, Cartella, Filtro);
 }

@@ -3,7 +3,7 @@
 // default application.
 #pragma once
 
-#include "KoInterazione.h"
+#include "Ctrls/KoInterazione.h"
 
 class TInterazioneQt final : public TKoInterazione {
 public:

@@ -58,7 +58,7 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 std::int64_t OraNs()
 {
@@ -70,10 +70,8 @@ std::int64_t OraNs()
 bool Attiva(int Argc, char **Argv)
 {
     for (int i = 1; i < Argc; ++i)
-        if (std::strcmp(Argv[i], "--measure-startup") == 0)
-            gAttiva = true;
-    if (gAttiva)
-        gInizio = OraNs();
+        if (std::strcmp(Argv[i], "--measure-startup") == 0) gAttiva = true;
+    if (gAttiva) gInizio = OraNs();
     return gAttiva;
 }
 
@@ -81,16 +79,14 @@ bool InCorso() { return gAttiva; }
 
 void Segna(const char *Passo)
 {
-    if (gAttiva)
-        gPassi.push_back({Passo, OraNs()});
+    if (gAttiva) gPassi.push_back({Passo, OraNs()});
 }
 
 void AllaPrimaImmagine(QWidget *Finestra)
 {
-    if (!gAttiva)
-        return;
+    if (!gAttiva) return;
     Finestra->winId();   // the native window exists from here on
     Finestra->windowHandle()->installEventFilter(new TOsservatore(Finestra));
 }
 
-} // namespace MisuraAvvio
+}   // namespace MisuraAvvio

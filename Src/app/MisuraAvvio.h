@@ -24,4 +24,4 @@ void AllaPrimaImmagine(QWidget *Finestra);
 // The steady clock in nanoseconds, the one the printed "monotonic_ns" line uses.
 std::int64_t OraNs();
 
-} // namespace MisuraAvvio
+}   // namespace MisuraAvvio

@@ -1,7 +1,7 @@
 #include "FormDlGenericNIR.h"
 
-#include "KoBitBtn.h"
-#include "KoInterazione.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoInterazione.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 #include <QHBoxLayout>
@@ -20,7 +20,8 @@ TFrmDlGenericNIR::TFrmDlGenericNIR(QWidget *Owner) : TFrmGenericDialog(Owner)
 
     // Left to right: Esci, Indietro, Avanti; the hidden help button stays last.
     QHBoxLayout *Barra = BarraBottoni();
-    while (QLayoutItem *I = Barra->takeAt(0)) delete I;
+    while (QLayoutItem *I = Barra->takeAt(0))
+        delete I;
     Barra->addStretch(1);
     Barra->addWidget(btAnnulla);
     Barra->addWidget(btIndietro);
@@ -32,7 +33,7 @@ TFrmDlGenericNIR::TFrmDlGenericNIR(QWidget *Owner) : TFrmGenericDialog(Owner)
     connect(btIndietro, &QPushButton::clicked, this, [this] { btIndietroClick(); });
 }
 
-void TFrmDlGenericNIR::CompilaRecord(TRecordNota &) const {}
+void TFrmDlGenericNIR::CompilaRecord(TRecordNota &) const { }
 
 void TFrmDlGenericNIR::btIndietroClick()
 {
@@ -57,7 +58,7 @@ bool TFrmDlGenericNIR::ChiusuraForm()
                                "proseguire fino alla stampa.\r\nUscire dalla nota di "
                                "iscrizione a ruolo?"),
                 QStringLiteral("Sì"), QStringLiteral("No"), 1, 2)
-           == 1;
+        == 1;
 }
 
 void TFrmDlGenericNIR::FormActivate()

@@ -1,8 +1,8 @@
 #include "FormGeneric.h"
 
-#include "KoCtrlsComuni.h"
-#include "KoInterazione.h"
-#include "KoLib.h"
+#include "Ctrls/KoCtrlsComuni.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLib.h"
 
 #include <QApplication>
 #include <QMainWindow>

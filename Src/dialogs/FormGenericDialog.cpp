@@ -1,8 +1,8 @@
 #include "FormGenericDialog.h"
 
-#include "KoBitBtn.h"
-#include "KoCtrlsComuni.h"
-#include "KoInterazione.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCtrlsComuni.h"
+#include "Ctrls/KoInterazione.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -68,10 +68,10 @@ void TFrmGenericDialog::BottoniInAlto()
     FLayout->insertLayout(0, FBarra);
 }
 
-void TFrmGenericDialog::ValidateInput(bool, QWidget *) {}
-void TFrmGenericDialog::CorrelateChanges(QWidget *) {}
-void TFrmGenericDialog::FinalMsgs() {}
-void TFrmGenericDialog::CommitChanges() {}
+void TFrmGenericDialog::ValidateInput(bool, QWidget *) { }
+void TFrmGenericDialog::CorrelateChanges(QWidget *) { }
+void TFrmGenericDialog::FinalMsgs() { }
+void TFrmGenericDialog::CommitChanges() { }
 
 bool TFrmGenericDialog::ChiusuraForm()
 {
@@ -180,8 +180,10 @@ void TFrmGenericDialog::ResetFocus(QWidget *Control)
     if (!Control) return;
     if (Control == ExitControl) {
         if (auto *V = KoValoreDi(Control)) {
-            if (InCorrelate) V->ResetFocusCC();
-            else V->ResetFocusVI();
+            if (InCorrelate)
+                V->ResetFocusCC();
+            else
+                V->ResetFocusVI();
             return;
         }
     }

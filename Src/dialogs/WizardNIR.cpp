@@ -1,10 +1,10 @@
 #include "WizardNIR.h"
 
 #include "FormDlGenericNIR.h"
-#include "KoCheckBox.h"
-#include "KoEdit.h"
-#include "KoInterazione.h"
-#include "KoLib.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLib.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/FileNota.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -17,7 +17,7 @@ namespace {
 
 const QString Attenzione = QStringLiteral("ATTENZIONE");
 
-} // namespace
+}   // namespace
 
 TWizardNIR::TWizardNIR(TPagineWiz Pagine) : FCrea(std::move(Pagine))
 {
@@ -40,8 +40,7 @@ bool TWizardNIR::ShowModalWiz(TFrmDlGenericNIR *Pagina)
         return true;
     }
     if (R == mrRetry) {
-        if (!Storia.isEmpty())
-            Storia.removeLast();
+        if (!Storia.isEmpty()) Storia.removeLast();
         Stato = Storia.isEmpty() ? swEsci : Storia.last();
         return false;
     }
@@ -53,15 +52,12 @@ TPaginaWiz *TWizardNIR::Pagina(TStatoWiz S, QWidget *Owner)
 {
     TPaginaWiz &Slot = FSlot[S];
     if (!Slot.Pagina) {
-        if (!FCrea[S])
-            return nullptr;
+        if (!FCrea[S]) return nullptr;
         Slot = FCrea[S](Owner);
-        if (!Slot.Pagina)
-            return nullptr;
+        if (!Slot.Pagina) return nullptr;
         AddWizForm(Slot.Pagina);
         const TArValoriParte *Altre = AltrePartiWiz(S);
-        if (Slot.edAltreParti && Altre && !Altre->isEmpty())
-            Slot.edAltreParti->SetNVal(1);
+        if (Slot.edAltreParti && Altre && !Altre->isEmpty()) Slot.edAltreParti->SetNVal(1);
     }
     return &Slot;
 }
@@ -77,11 +73,11 @@ void TWizardNIR::Avanza(TStatoWiz Prossimo)
 
 bool TWizardNIR::NominaNota(const TPaginaWiz &Riepilogo)
 {
-    if (gNoOpenSave || !NoteBase.isEmpty() || !Riepilogo.edDesSave)
-        return true;
+    if (gNoOpenSave || !NoteBase.isEmpty() || !Riepilogo.edDesSave) return true;
     const QString Cartella = CartellaNoteNIR();
     if (!QDir().mkpath(Cartella)) {
-        Msg1(QStringLiteral("Impossibile creare la cartella %1").arg(FileCitato(Cartella)), QString(), Attenzione);
+        Msg1(QStringLiteral("Impossibile creare la cartella %1").arg(FileCitato(Cartella)), QString(),
+             Attenzione);
         return false;
     }
     try {
@@ -97,8 +93,7 @@ void TWizardNIR::StampaNota()
 {
     TRecordNota Nota;
     for (const QPointer<TFrmDlGenericNIR> &P : FPagine)
-        if (P)
-            P->CompilaRecord(Nota);
+        if (P) P->CompilaRecord(Nota);
     Stampa(Nota, NoteBase);
 }
 
@@ -120,10 +115,8 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
         NoteBase = R.NoteBase;
         Stato = swSelezioneSistema;
         Storia = {swSelezioneSistema};
-        if (!R.Avviso.isEmpty())
-            Msg1(R.Avviso, QString(), Attenzione);
-        if (R.EsenzioneDaChiedere)
-            ChiediEsenzioneNIR();
+        if (!R.Avviso.isEmpty()) Msg1(R.Avviso, QString(), Attenzione);
+        if (R.EsenzioneDaChiedere) ChiediEsenzioneNIR();
 
         while (Stato != swEsci) {
             if (Stato == swStampa) {
@@ -144,13 +137,11 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
                 P->edDesSave->setEnabled(false);
             }
             const TStatoWiz Mostrato = Stato;
-            if (!ShowModalWiz(P->Pagina))
-                continue;
+            if (!ShowModalWiz(P->Pagina)) continue;
             bool AltreParti = false;
             if (AltrePartiWiz(Mostrato)) {
                 AltreParti = AltrePartiDaMostrare(Mostrato, P->edAltreParti && P->edAltreParti->NVal() == 1);
-                if (AltreParti && P->edAltreParti)
-                    P->edAltreParti->SetNVal(1);
+                if (AltreParti && P->edAltreParti) P->edAltreParti->SetNVal(1);
             }
             if (Mostrato == swRiepilogo && !NominaNota(*P)) {
                 // The note has nowhere to go yet: the summary stays on screen.

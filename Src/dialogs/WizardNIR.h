@@ -53,7 +53,7 @@ public:
 
     // The run as it goes: tests look at these.
     TStatoWiz Stato = swEsci;
-    QList<TStatoWiz> Storia;      // the last element is the page on screen
+    QList<TStatoWiz> Storia;   // the last element is the page on screen
     QString NoteBase;
 
     // Appends a page to the run's pages (destroyed at the end in this order).

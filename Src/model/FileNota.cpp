@@ -13,21 +13,15 @@ QString Citato(const QString &FileName)
     return QLatin1Char('"') + QDir::toNativeSeparators(FileName) + QLatin1Char('"');
 }
 
-} // namespace
+}   // namespace
 
-QString CartellaNoteNIR()
-{
-    return PrivatePath + QStringLiteral("Note");
-}
+QString CartellaNoteNIR() { return PrivatePath + QStringLiteral("Note"); }
 
 bool NomeNotaValido(const QString &Nome)
 {
-    if (Nome.isEmpty() || Nome == u"." || Nome == u"..")
-        return false;
-    if (Nome.contains(u'/') || Nome.contains(u'\\') || QDir::isAbsolutePath(Nome))
-        return false;
-    if (!IsFileNameValid(Nome))
-        return false;
+    if (Nome.isEmpty() || Nome == u"." || Nome == u"..") return false;
+    if (Nome.contains(u'/') || Nome.contains(u'\\') || QDir::isAbsolutePath(Nome)) return false;
+    if (!IsFileNameValid(Nome)) return false;
     // Whatever the platform makes of the name, the file stays in the folder.
     const QString Cartella = QStringLiteral("/Note");
     return QFileInfo(QDir::cleanPath(Cartella + u'/' + Nome)).path() == Cartella;
@@ -65,9 +59,10 @@ QByteArray LeggiFileNota(const QString &FileXml)
     if (!Info.isFile())
         throw EKoError(QStringLiteral("File della nota non trovato: %1").arg(Citato(FileXml)));
     if (Info.size() > MaxByteNotaNIR)
-        throw EKoError(QStringLiteral("Il file %1 è troppo grande per essere una nota (%2 MB): non viene aperto")
-                           .arg(Citato(FileXml))
-                           .arg(Info.size() / (1024 * 1024)));
+        throw EKoError(
+            QStringLiteral("Il file %1 è troppo grande per essere una nota (%2 MB): non viene aperto")
+                .arg(Citato(FileXml))
+                .arg(Info.size() / (1024 * 1024)));
     try {
         return LoadFileToByteArray(FileXml);
     } catch (const EKoError &) {

@@ -1,6 +1,6 @@
 #include "FormDlGenericNIRDati.h"
 
-#include "AppLib.h"
+#include "Src/refdata/AppLib.h"
 
 #include "NIRTabelleCodici.h"
 
@@ -20,25 +20,13 @@ TFornitoreUffici gNIRFornitoreUffici = nullptr;
 
 // ---------------------------------------------------------------- resetting
 
-void SvuotaValoriParte(TValoriParte &Parte)
-{
-    Parte = TValoriParte();
-}
+void SvuotaValoriParte(TValoriParte &Parte) { Parte = TValoriParte(); }
 
-void SvuotaDatiAvvocato(TDatiAvvocato &Avvocato)
-{
-    Avvocato = TDatiAvvocato();
-}
+void SvuotaDatiAvvocato(TDatiAvvocato &Avvocato) { Avvocato = TDatiAvvocato(); }
 
-void SvuotaDatiCreditoreAPC(TCreditoreAPC &Creditore)
-{
-    Creditore = TCreditoreAPC();
-}
+void SvuotaDatiCreditoreAPC(TCreditoreAPC &Creditore) { Creditore = TCreditoreAPC(); }
 
-void SvuotaDatiDebitoreAPC(TDebitoreAPC &Debitore)
-{
-    Debitore = TDebitoreAPC();
-}
+void SvuotaDatiDebitoreAPC(TDebitoreAPC &Debitore) { Debitore = TDebitoreAPC(); }
 
 void PulisciNIR()
 {
@@ -62,16 +50,24 @@ QString GetNewIdParte(TTipoParteNIR Tipo, bool Principale)
     QString Prefisso;
     int32_t *Contatore = nullptr;
     switch (Tipo) {
-    case tpAttore: Prefisso = QStringLiteral("AT"); Contatore = &gNIRAttoriCounter; break;
-    case tpConvenuto: Prefisso = QStringLiteral("CO"); Contatore = &gNIRConvenutiCounter; break;
-    case tpCustode: Prefisso = QStringLiteral("CU"); Contatore = &gNIRCustodiCounter; break;
+    case tpAttore:
+        Prefisso = QStringLiteral("AT");
+        Contatore = &gNIRAttoriCounter;
+        break;
+    case tpConvenuto:
+        Prefisso = QStringLiteral("CO");
+        Contatore = &gNIRConvenutiCounter;
+        break;
+    case tpCustode:
+        Prefisso = QStringLiteral("CU");
+        Contatore = &gNIRCustodiCounter;
+        break;
     case tpTerzoPignorato:
         Prefisso = QStringLiteral("TP");
         Contatore = &gNIRTerziPignoratiCounter;
         break;
     }
-    if (Principale)
-        return Prefisso + QLatin1Char('1');
+    if (Principale) return Prefisso + QLatin1Char('1');
     const QString Id = Prefisso + QString::number(*Contatore);
     ++*Contatore;
     return Id;
@@ -87,23 +83,20 @@ QString GetNewIdBeniImm()
 int IndexOfArNIRParte(const TArNIRParte &Lista, const QString &Id)
 {
     for (int i = 0; i < Lista.size(); ++i)
-        if (Lista[i].IdParte == Id)
-            return i;
+        if (Lista[i].IdParte == Id) return i;
     return -1;
 }
 
 int IndexOfArBeniImmobili(const QString &Id, const TNotaNIR &Nota)
 {
     for (int i = 0; i < Nota.ArBeniImmobil.size(); ++i)
-        if (Nota.ArBeniImmobil[i].IdBene == Id)
-            return i;
+        if (Nota.ArBeniImmobil[i].IdBene == Id) return i;
     return -1;
 }
 
 // ---------------------------------------------------------------- numbered lists
 
-void CalcolaArNIRParteLow(TArNIRParte &Lista, const TValoriParte &Principale,
-                          const TArValoriParte &Altri)
+void CalcolaArNIRParteLow(TArNIRParte &Lista, const TValoriParte &Principale, const TArValoriParte &Altri)
 {
     Lista.clear();
     auto Aggiungi = [&Lista](const TValoriParte &P) {
@@ -113,26 +106,19 @@ void CalcolaArNIRParteLow(TArNIRParte &Lista, const TValoriParte &Principale,
         E.Descrizione = (P.Cognome + QLatin1Char(' ') + P.Nome).trimmed();
         Lista.append(E);
     };
-    if (!Principale.IdParte.isEmpty())
-        Aggiungi(Principale);
+    if (!Principale.IdParte.isEmpty()) Aggiungi(Principale);
     for (const TValoriParte &P : Altri)
         Aggiungi(P);
 }
 
-void GetArAttori(TNotaNIR &N)
-{
-    CalcolaArNIRParteLow(N.ArAttori, N.AttorePrinc, N.ArAltriAttori);
-}
+void GetArAttori(TNotaNIR &N) { CalcolaArNIRParteLow(N.ArAttori, N.AttorePrinc, N.ArAltriAttori); }
 
 void GetArControparti(TNotaNIR &N)
 {
     CalcolaArNIRParteLow(N.ArControparti, N.ConvenutoPrinc, N.ArAltriConvenuti);
 }
 
-void GetArCustodi(TNotaNIR &N)
-{
-    CalcolaArNIRParteLow(N.ArCustodi, N.CustodePrinc, N.ArAltriCustodi);
-}
+void GetArCustodi(TNotaNIR &N) { CalcolaArNIRParteLow(N.ArCustodi, N.CustodePrinc, N.ArAltriCustodi); }
 
 void GetArTerziPignorati(TNotaNIR &N)
 {
@@ -159,14 +145,10 @@ void GeneraCodiciArNIRParti(TNotaNIR &N, bool Ricostruisci)
         N.ArTerziPignorati.clear();
         return;
     }
-    if (Ricostruisci || N.ArAttori.isEmpty())
-        GetArAttori(N);
-    if (Ricostruisci || N.ArControparti.isEmpty())
-        GetArControparti(N);
-    if (Ricostruisci || N.ArCustodi.isEmpty())
-        GetArCustodi(N);
-    if (Ricostruisci || N.ArTerziPignorati.isEmpty())
-        GetArTerziPignorati(N);
+    if (Ricostruisci || N.ArAttori.isEmpty()) GetArAttori(N);
+    if (Ricostruisci || N.ArControparti.isEmpty()) GetArControparti(N);
+    if (Ricostruisci || N.ArCustodi.isEmpty()) GetArCustodi(N);
+    if (Ricostruisci || N.ArTerziPignorati.isEmpty()) GetArTerziPignorati(N);
 
     int32_t Codice = 1;
     for (TArNIRParte *Lista : {&N.ArAttori, &N.ArControparti, &N.ArCustodi, &N.ArTerziPignorati})
@@ -176,17 +158,13 @@ void GeneraCodiciArNIRParti(TNotaNIR &N, bool Ricostruisci)
     N.ArEsecutati = N.CodOggetto == sOggMobiliTerzo ? N.ArTerziPignorati : N.ArControparti;
 }
 
-void GeneraCodiciArNIRParti(bool Ricostruisci)
-{
-    GeneraCodiciArNIRParti(gNota, Ricostruisci);
-}
+void GeneraCodiciArNIRParti(bool Ricostruisci) { GeneraCodiciArNIRParti(gNota, Ricostruisci); }
 
 QString GetCodArNIRParte(const TArNIRParte &Lista, const QString &Id)
 {
     const int i = IndexOfArNIRParte(Lista, Id);
     if (i < 0)
-        throw EKoError(QStringLiteral("Valore ") + Id
-                       + QStringLiteral(" non ritrovato in GetCodArNIRParte"));
+        throw EKoError(QStringLiteral("Valore ") + Id + QStringLiteral(" non ritrovato in GetCodArNIRParte"));
     return QString::number(Lista[i].Codice);
 }
 
@@ -194,22 +172,17 @@ QString GetDesArNIRParte(const TArNIRParte &Lista, const QString &Id)
 {
     const int i = IndexOfArNIRParte(Lista, Id);
     if (i < 0)
-        throw EKoError(QStringLiteral("Valore ") + Id
-                       + QStringLiteral(" non ritrovato in GetDesArNIRParte"));
+        throw EKoError(QStringLiteral("Valore ") + Id + QStringLiteral(" non ritrovato in GetDesArNIRParte"));
     return Lista[i].Descrizione;
 }
 
 // ---------------------------------------------------------------- checks
 
-static bool Vuoto(const QString &S)
-{
-    return S.trimmed().isEmpty();
-}
+static bool Vuoto(const QString &S) { return S.trimmed().isEmpty(); }
 
 static bool CodiceFiscaleAccettabile(const TValoriParte &Parte)
 {
-    if (Parte.CodNatura == QLatin1String("OSE"))
-        return true;
+    if (Parte.CodNatura == QLatin1String("OSE")) return true;
     if (Parte.CodNatura == QLatin1String("PFI"))
         return Parte.CodiceFiscale.isEmpty() || Parte.CodiceFiscale.trimmed().size() == 16;
     return !Vuoto(Parte.CodiceFiscale);
@@ -217,22 +190,17 @@ static bool CodiceFiscaleAccettabile(const TValoriParte &Parte)
 
 bool CheckDatiNIRAltreParti(TTipoParteNIR Tipo, const TValoriParte &Parte)
 {
-    if (Vuoto(Parte.Cognome))
-        return false;
-    if (Parte.CodNatura == QLatin1String("PFI") && Vuoto(Parte.Nome))
-        return false;
-    const bool ControllaCF = Tipo == tpAttore
-                             || (Tipo == tpConvenuto && IsGDP(gNIRSistema));
-    if (ControllaCF && !CodiceFiscaleAccettabile(Parte))
-        return false;
+    if (Vuoto(Parte.Cognome)) return false;
+    if (Parte.CodNatura == QLatin1String("PFI") && Vuoto(Parte.Nome)) return false;
+    const bool ControllaCF = Tipo == tpAttore || (Tipo == tpConvenuto && IsGDP(gNIRSistema));
+    if (ControllaCF && !CodiceFiscaleAccettabile(Parte)) return false;
     return true;
 }
 
 bool CheckDatiNIRArAltreParti(TTipoParteNIR Tipo, const TArValoriParte &Lista)
 {
     for (const TValoriParte &P : Lista)
-        if (!CheckDatiNIRAltreParti(Tipo, P))
-            return false;
+        if (!CheckDatiNIRAltreParti(Tipo, P)) return false;
     return true;
 }
 
@@ -241,36 +209,32 @@ bool CheckDatiNIRArAltreParti(TTipoParteNIR Tipo, const TArValoriParte &Lista)
 QString GetTipoPartePrincipaleGDP(bool Attore, const TNotaNIR &Nota)
 {
     const QChar Primo = Nota.CodOggetto.isEmpty() ? QChar() : Nota.CodOggetto.at(0);
-    if (Primo == QLatin1Char('0'))
-        return Attore ? QStringLiteral("AR") : QStringLiteral("CR");
-    if (Primo == QLatin1Char('7'))
-        return Attore ? QStringLiteral("AC") : QStringLiteral("CC");
+    if (Primo == QLatin1Char('0')) return Attore ? QStringLiteral("AR") : QStringLiteral("CR");
+    if (Primo == QLatin1Char('7')) return Attore ? QStringLiteral("AC") : QStringLiteral("CC");
     return Attore ? QStringLiteral("AP") : QStringLiteral("CP");
 }
 
 QString GetCodOggMT(const QString &Ruolo, const QString &Codice)
 {
     const QString R = Ruolo.size() == 1 ? QLatin1Char('0') + Ruolo : Ruolo;
-    return R + QLatin1Char(' ') + Codice.mid(0, 1) + QLatin1Char('.') + Codice.mid(1, 2)
-           + QLatin1Char('.') + Codice.mid(3, 3);
+    return R + QLatin1Char(' ') + Codice.mid(0, 1) + QLatin1Char('.') + Codice.mid(1, 2) + QLatin1Char('.')
+        + Codice.mid(3, 3);
 }
 
 void ParseCodOggMT(const QString &Chiave, QString &Ruolo, QString &Materia, QString &Codice)
 {
     Ruolo = Chiave.mid(0, 2);
-    if (Ruolo.size() == 2 && Ruolo.startsWith(QLatin1Char('0')))
-        Ruolo = Ruolo.mid(1);
+    if (Ruolo.size() == 2 && Ruolo.startsWith(QLatin1Char('0'))) Ruolo = Ruolo.mid(1);
     Materia = Chiave.mid(5, 2);
     Codice = Chiave.mid(3, 1) + Chiave.mid(5, 2) + Chiave.mid(8, 3);
 }
 
-QString GetDesUfficioByCodeIn(const TArUfficioCodDes &Uffici, const QString &Codice,
-                              QString &Descrizione, QString &Descrizione2)
+QString GetDesUfficioByCodeIn(const TArUfficioCodDes &Uffici, const QString &Codice, QString &Descrizione,
+                              QString &Descrizione2)
 {
     Descrizione.clear();
     Descrizione2.clear();
-    if (Vuoto(Codice))
-        return QString();
+    if (Vuoto(Codice)) return QString();
     for (const TUfficioCodDes &U : Uffici)
         if (U.Codice == Codice) {
             Descrizione = U.Descrizione;
@@ -297,8 +261,7 @@ void SpezzaNumProc(const QString &Testo, QString &Numero, QString &Anno)
     Numero.clear();
     Anno.clear();
     const int p = Testo.indexOf(QLatin1Char('/'));
-    if (p < 0)
-        return;
+    if (p < 0) return;
     Numero = Testo.left(p);
     Anno = Testo.mid(p + 1);
 }
@@ -306,8 +269,7 @@ void SpezzaNumProc(const QString &Testo, QString &Numero, QString &Anno)
 QString GetIdByRefXML(const TArNIRRefXMLId &Mappa, const QString &Ref)
 {
     for (const TArNIRRefXMLIdEle &E : Mappa)
-        if (E.RefXML == Ref)
-            return E.IdParte;
+        if (E.RefXML == Ref) return E.IdParte;
     return QString();
 }
 
@@ -340,10 +302,7 @@ bool GradoProcedimento_IsNecessario(const TNotaNIR &Nota)
     return Nota.CodGradoAtto != QLatin1String("1OR");
 }
 
-bool DatiRiassunzione_IsNecessario(const TNotaNIR &Nota)
-{
-    return Nota.RiassunzioneSentCass;
-}
+bool DatiRiassunzione_IsNecessario(const TNotaNIR &Nota) { return Nota.RiassunzioneSentCass; }
 
 TTipoDatiAggiuntivi GetTipoDatiAggiuntivi(const TNotaNIR &Nota)
 {
@@ -352,41 +311,26 @@ TTipoDatiAggiuntivi GetTipoDatiAggiuntivi(const TNotaNIR &Nota)
     const bool GDP = IsGDP(Nota.Sistema);
     auto Tra = [&C](std::initializer_list<const char *> Codici) {
         for (const char *X : Codici)
-            if (C == QLatin1String(X))
-                return true;
+            if (C == QLatin1String(X)) return true;
         return false;
     };
     if ((C.startsWith(QLatin1String("01")) && !Tra({"010001", "010002", "012001", "012011"}))
         || C == QLatin1String("310001"))
         return daCausaRiferimento;
-    if (C.startsWith(QLatin1String("03")))
-        return daSfratto;
-    if (C.startsWith(QLatin1String("1110")) && PrimoGrado)
-        return daCauseFamiglia;
-    if (Tra({"010001", "010002"}))
-        return daDecretoIngiuntivo;
-    if (C == QLatin1String("400000"))
-        return daRegistroStampa;
-    if (C == QLatin1String("411620"))
-        return daAdozMaggiorenni;
-    if (Tra({"420300", "420302", "420304", "420340", "420999", "420305", "420332"}))
-        return daSuccessione;
-    if (Tra({"413010", "413017", "413018", "413001"}))
-        return daTuteleCuratele;
-    if (Tra({"210001", "210002", "210003"}) && PrimoGrado)
-        return daDecretoIngiuntivoLavoro;
-    if (C == QLatin1String("400220"))
-        return daPresuntoDefunto;
-    if (C == QLatin1String("413061"))
-        return daAmmSost;
-    if (GDP && C == QLatin1String("472001"))
-        return daSigilli;
-    if (GDP && Tra({"180001", "180002", "180099"}))
-        return daOSA;
-    if (GDP && C == QLatin1String("145009"))
-        return daRisarcimentoDanno;
-    if (GDP && Nota.ExArt615)
-        return daExArt615;
+    if (C.startsWith(QLatin1String("03"))) return daSfratto;
+    if (C.startsWith(QLatin1String("1110")) && PrimoGrado) return daCauseFamiglia;
+    if (Tra({"010001", "010002"})) return daDecretoIngiuntivo;
+    if (C == QLatin1String("400000")) return daRegistroStampa;
+    if (C == QLatin1String("411620")) return daAdozMaggiorenni;
+    if (Tra({"420300", "420302", "420304", "420340", "420999", "420305", "420332"})) return daSuccessione;
+    if (Tra({"413010", "413017", "413018", "413001"})) return daTuteleCuratele;
+    if (Tra({"210001", "210002", "210003"}) && PrimoGrado) return daDecretoIngiuntivoLavoro;
+    if (C == QLatin1String("400220")) return daPresuntoDefunto;
+    if (C == QLatin1String("413061")) return daAmmSost;
+    if (GDP && C == QLatin1String("472001")) return daSigilli;
+    if (GDP && Tra({"180001", "180002", "180099"})) return daOSA;
+    if (GDP && C == QLatin1String("145009")) return daRisarcimentoDanno;
+    if (GDP && Nota.ExArt615) return daExArt615;
     if ((C.startsWith(QLatin1String("211")) || C == QLatin1String("210010")) && PrimoGrado)
         return daCausaRiferimento;
     return daNessuno;

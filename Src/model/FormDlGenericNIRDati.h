@@ -17,8 +17,8 @@
 enum TTipoParteNIR { tpAttore, tpConvenuto, tpCustode, tpTerzoPignorato };
 
 struct TValoriParte {
-    QString IdParte;            // "AT1", "CO2"...; empty while the record is unused
-    int32_t IdxNatura = -1;     // index in DesNatGiur
+    QString IdParte;          // "AT1", "CO2"...; empty while the record is unused
+    int32_t IdxNatura = -1;   // index in DesNatGiur
     QString CodNatura;
     QString DesNatura;
     QString Cognome;
@@ -43,7 +43,7 @@ using TArValoriParte = QList<TValoriParte>;
 struct TArNIRParteEle {
     QString IdParte;
     int32_t Codice = 0;
-    QString Descrizione;        // trim(Cognome + " " + Nome)
+    QString Descrizione;   // trim(Cognome + " " + Nome)
     bool operator==(const TArNIRParteEle &) const = default;
 };
 using TArNIRParte = QList<TArNIRParteEle>;
@@ -80,7 +80,7 @@ using TArDatiAvvocato = QList<TDatiAvvocato>;
 
 // Court fee.
 struct TContribUni {
-    int32_t Tipo = cuEsente;     // a TTipoContribUni; -1 when no option is chosen
+    int32_t Tipo = cuEsente;   // a TTipoContribUni; -1 when no option is chosen
     Currency Importo;
     bool ADebito = false;
     QString EstremiVersamento;
@@ -211,8 +211,8 @@ struct TDatiSpecCausa2 {
 };
 
 struct TDatiSpecCausa3_8 {
-    QString TipoDecreto;        // value type: "A" = first item of the list
-    QString TipoEsecutivita;    // "D" = not executive
+    QString TipoDecreto;       // value type: "A" = first item of the list
+    QString TipoEsecutivita;   // "D" = not executive
     Currency ValoreRichiesto;
     bool operator==(const TDatiSpecCausa3_8 &) const = default;
 };
@@ -300,7 +300,7 @@ struct TDatiSpecCausa11 {
 struct TDatiSpecCausa12 {
     TArCartellaOSA Cartelle;
     TArCartellaOSA OrdPrefettizie;
-    TArVerbaleOSA Verbali;       // records that belong to no bill or order
+    TArVerbaleOSA Verbali;   // records that belong to no bill or order
     bool operator==(const TDatiSpecCausa12 &) const = default;
 };
 
@@ -428,12 +428,12 @@ struct TDebitoreAPC {
 // gNIRLettoXmlSave) and the identifier counters are not part of it.
 struct TNotaNIR {
     // Shared choices, written by the page that collects them.
-    QString Sistema;            // register code (NIRTipi.h); empty: none chosen yet
-    QString CodTipoParte;       // filing side: "AT" or "CO"
+    QString Sistema;        // register code (NIRTipi.h); empty: none chosen yet
+    QString CodTipoParte;   // filing side: "AT" or "CO"
     QString DesTipoParte;
-    QString CodTipoAtto;        // "C", "I", "R", "A", "X"
+    QString CodTipoAtto;   // "C", "I", "R", "A", "X"
     QString DesTipoAtto;
-    QString CodGradoAtto;       // "1OR", "2OR", "1OP", "1PC"
+    QString CodGradoAtto;   // "1OR", "2OR", "1OP", "1PC"
     QString DesGradoAtto;
     bool RiassunzioneSentCass = false;
     bool ExArt615 = false;
@@ -441,9 +441,9 @@ struct TNotaNIR {
     QString DesUfficio;
     QString DesUfficioParte1;
     QString DesUfficioParte2;
-    QString CodOggetto;         // six-digit ministerial subject code
+    QString CodOggetto;   // six-digit ministerial subject code
     QString DesOggetto;
-    QString CodRuolo;           // rite: one or two digits, no leading zero
+    QString CodRuolo;   // rite: one or two digits, no leading zero
     QString DesRuolo;
     Currency ValoreControversia;
     bool Indeterminato = false;
@@ -487,7 +487,7 @@ struct TNotaNIR {
     TDebitoreAPC DebitoreAPC;
     QString TipoApertura;
 
-    uint8_t TipoStampa = 0;     // kind of printout; 0 the ordinary note
+    uint8_t TipoStampa = 0;   // kind of printout; 0 the ordinary note
 
     // Lists.
     TArDatiAvvocato ArAvvocati;   // element 0: the principal lawyer
@@ -616,8 +616,7 @@ int IndexOfArNIRParte(const TArNIRParte &Lista, const QString &Id);
 int IndexOfArBeniImmobili(const QString &Id, const TNotaNIR &Nota = gNota);
 
 // Numbered party lists.
-void CalcolaArNIRParteLow(TArNIRParte &Lista, const TValoriParte &Principale,
-                          const TArValoriParte &Altri);
+void CalcolaArNIRParteLow(TArNIRParte &Lista, const TValoriParte &Principale, const TArValoriParte &Altri);
 void GetArAttori(TNotaNIR &Nota = gNota);
 void GetArControparti(TNotaNIR &Nota = gNota);
 void GetArCustodi(TNotaNIR &Nota = gNota);
@@ -652,8 +651,8 @@ extern TFornitoreUffici gNIRFornitoreUffici;
 // Searches the installed office table.
 QString GetDesUfficioByCode(const QString &Codice, QString &Descrizione, QString &Descrizione2);
 // The same search over a given list.
-QString GetDesUfficioByCodeIn(const TArUfficioCodDes &Uffici, const QString &Codice,
-                              QString &Descrizione, QString &Descrizione2);
+QString GetDesUfficioByCodeIn(const TArUfficioCodDes &Uffici, const QString &Codice, QString &Descrizione,
+                              QString &Descrizione2);
 void SpezzaNumProc(const QString &Testo, QString &Numero, QString &Anno);
 QString GetIdByRefXML(const TArNIRRefXMLId &Mappa, const QString &Ref);
 void SetParteNIRFromXML(TTipoParteNIR Tipo, TValoriParte &Principale, TArValoriParte &Altri,

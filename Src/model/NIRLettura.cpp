@@ -14,10 +14,7 @@ struct TFigli {
     {
         return GetSubListEleValue(Lista, Conta, QString::fromLatin1(Nome));
     }
-    TKoXmlNode Ele(const char *Nome) const
-    {
-        return GetSubListEle(Lista, Conta, QString::fromLatin1(Nome));
-    }
+    TKoXmlNode Ele(const char *Nome) const { return GetSubListEle(Lista, Conta, QString::fromLatin1(Nome)); }
     QString Data(const char *Nome) const { return StToDtEmpty(Valore(Nome)); }
     Currency Importo(const char *Nome) const { return StToCur(Valore(Nome)); }
     QString Maiuscolo(const char *Nome) const { return Valore(Nome).toUpper(); }
@@ -25,11 +22,9 @@ struct TFigli {
 
 bool HaFigliElemento(TKoXmlNode Nodo)
 {
-    if (!Nodo)
-        return false;
+    if (!Nodo) return false;
     for (TKoXmlNode F = Nodo.first_child(); F; F = F.next_sibling())
-        if (F.type() == pugi::node_element)
-            return true;
+        if (F.type() == pugi::node_element) return true;
     return false;
 }
 
@@ -40,16 +35,12 @@ TKoXmlNode ConFigli(const TFigli &F, const char *Nome)
     return HaFigliElemento(E) ? E : TKoXmlNode();
 }
 
-bool Blank(const QString &S)
-{
-    return S.trimmed().isEmpty();
-}
+bool Blank(const QString &S) { return S.trimmed().isEmpty(); }
 
 bool TipoPrincipale(const QString &Tipo)
 {
     for (const char *T : {"AP", "CP", "AR", "CR", "AC", "CC"})
-        if (Tipo == QLatin1String(T))
-            return true;
+        if (Tipo == QLatin1String(T)) return true;
     return false;
 }
 
@@ -61,8 +52,7 @@ void LeggiProcuratori(TKoXmlNode Procuratori)
         TDatiAvvocato &A = gNIRArAvvocati[i];
         SvuotaDatiAvvocato(A);
         const TKoXmlNode P = Figli.Lista[i];
-        if (!HaFigliElemento(P))
-            continue;
+        if (!HaFigliElemento(P)) continue;
         const TFigli C(P);
         A.Cognome = C.Maiuscolo("Cognome");
         A.Nome = C.Maiuscolo("Nome");
@@ -143,8 +133,7 @@ void LeggiExArt615(const TFigli &Radice)
 {
     gNIRDatiSpecExArt615 = TDatiSpecExArt615();
     const TKoXmlNode E = Radice.Ele("exart615");
-    if (!E)
-        return;
+    if (!E) return;
     gNIRExArt615 = true;
     int Conta = 0;
     const TArIXMLNode Cartelle = GetSubListByTagName(E, QStringLiteral("Cartella"), Conta);
@@ -155,11 +144,9 @@ void LeggiExArt615(const TFigli &Radice)
         return;
     }
     for (int i = 0; i < Conta; ++i) {
-        if (!HaFigliElemento(Cartelle[i]))
-            continue;
+        if (!HaFigliElemento(Cartelle[i])) continue;
         const QString N = TFigli(Cartelle[i]).Valore("NumeroCartella");
-        if (!Blank(N))
-            gNIRDatiSpecExArt615.Cartelle.append(N);
+        if (!Blank(N)) gNIRDatiSpecExArt615.Cartelle.append(N);
     }
 }
 
@@ -170,13 +157,11 @@ void LeggiOSA(TKoXmlNode OSA)
     const TArIXMLNode Cartelle = GetSubListByTagName(OSA, QStringLiteral("CartellaOSA"), Conta);
     if (Conta > 0) {
         for (int i = 0; i < Conta; ++i) {
-            if (!HaFigliElemento(Cartelle[i]))
-                continue;
+            if (!HaFigliElemento(Cartelle[i])) continue;
             const TFigli F(Cartelle[i]);
             const QString N = F.Valore("NUMCARTELLA");
             const QString K = F.Valore("TIPOCARTELLA");
-            if (Blank(N) || Blank(K))
-                continue;
+            if (Blank(N) || Blank(K)) continue;
             TCartellaOSA C;
             C.Numero = N;
             LeggiVerbaliOSA(Cartelle[i], C.Verbali);
@@ -187,8 +172,7 @@ void LeggiOSA(TKoXmlNode OSA)
     }
     // Older notes: at most one bill or order, its records directly under the element.
     const TFigli F(OSA);
-    if (F.Conta == 0)
-        return;
+    if (F.Conta == 0) return;
     TCartellaOSA C;
     if (!Blank(C.Numero = F.Valore("Cartella"))) {
         LeggiVerbaliOSA(OSA, C.Verbali);
@@ -250,8 +234,7 @@ void LeggiDatiSpecifici(const TFigli &Radice)
         C.NomeEditore = F.Valore("NomeEditore");
         C.CognomeDirResponsabile = F.Valore("CognomeDirResponsabile");
         C.NomeDirResponsabile = F.Valore("NomeDirResponsabile");
-        if (const TKoXmlNode P = F.Ele("Periodicita"))
-            LeggiPeriodicita(P);
+        if (const TKoXmlNode P = F.Ele("Periodicita")) LeggiPeriodicita(P);
     }
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviAdozMaggiorenni")) {
         const TFigli F(E);
@@ -321,20 +304,17 @@ void LeggiDatiSpecifici(const TFigli &Radice)
         C.IndirizzoSede = F.Valore("IndirizzoSede");
         C.NumeroFallimento = F.Valore("NumeroFallimento");
     }
-    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviOSA"))
-        LeggiOSA(E);
+    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviOSA")) LeggiOSA(E);
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviRD"))
-        gNIRDatiSpecCausa13.LesioniPersonali =
-            StToBoolNIR(TFigli(E).Valore("LesioniPersonali"));
+        gNIRDatiSpecCausa13.LesioniPersonali = StToBoolNIR(TFigli(E).Valore("LesioniPersonali"));
 }
 
-} // namespace
+}   // namespace
 
 void LeggiParte(TKoXmlNode Parte, TArNIRRefXMLId &Mappa)
 {
     const QString Tipo = Element_GetAttribute(Parte, QStringLiteral("Tipo"));
-    if (!HaFigliElemento(Parte))
-        return;
+    if (!HaFigliElemento(Parte)) return;
     const TFigli F(Parte);
     TValoriParte P;
     SvuotaValoriParte(P);
@@ -363,40 +343,34 @@ void LeggiParte(TKoXmlNode Parte, TArNIRRefXMLId &Mappa)
     if (Tipo == QLatin1String("AP") || Tipo == QLatin1String("AR") || Tipo == QLatin1String("AC")
         || Tipo == QLatin1String("AS"))
         SetParteNIRFromXML(tpAttore, gNIRAttorePrinc, gNIRArAltriAttori, Vuoto, Mappa, P);
-    else if (Tipo == QLatin1String("CP") || Tipo == QLatin1String("CR")
-             || Tipo == QLatin1String("CC") || Tipo == QLatin1String("CS"))
-        SetParteNIRFromXML(tpConvenuto, gNIRConvenutoPrinc, gNIRArAltriConvenuti, Vuoto, Mappa,
-                           P);
+    else if (Tipo == QLatin1String("CP") || Tipo == QLatin1String("CR") || Tipo == QLatin1String("CC")
+             || Tipo == QLatin1String("CS"))
+        SetParteNIRFromXML(tpConvenuto, gNIRConvenutoPrinc, gNIRArAltriConvenuti, Vuoto, Mappa, P);
 }
 
 void LeggiVerbaliOSA(TKoXmlNode Elemento, TArVerbaleOSA &Lista)
 {
-    static const QString MotivazioneVecchia =
-        QStringLiteral("Fermo Aministrativo ex Art. 86 DPR 602/73");
+    static const QString MotivazioneVecchia = QStringLiteral("Fermo Aministrativo ex Art. 86 DPR 602/73");
     Lista.clear();
     int Conta = 0;
     const TArIXMLNode Verbali = GetSubListByTagName(Elemento, QStringLiteral("Verbale"), Conta);
     for (int i = 0; i < Conta; ++i) {
-        if (!HaFigliElemento(Verbali[i]))
-            continue;
+        if (!HaFigliElemento(Verbali[i])) continue;
         const TFigli F(Verbali[i]);
         TVerbaleOSA V;
         V.NumeroVerbale = F.Valore("NumeroVerbale");
         V.DataVerbale = F.Data("DataVerbale");
         V.Motivazione = F.Valore("Motivazione");
         V.PerditaPunti = F.Valore("PerditaPunti");
-        if (V.PerditaPunti.isEmpty())
-            V.PerditaPunti = QStringLiteral("0");
-        if (V.Motivazione == MotivazioneVecchia)
-            V.Motivazione = DesMotVerbaleOSA[0];
+        if (V.PerditaPunti.isEmpty()) V.PerditaPunti = QStringLiteral("0");
+        if (V.Motivazione == MotivazioneVecchia) V.Motivazione = DesMotVerbaleOSA[0];
         V.IdxMotivazione = -1;
         for (int m = 0; m < DesMotVerbaleOSA.size(); ++m)
             if (DesMotVerbaleOSA[m].compare(V.Motivazione, Qt::CaseInsensitive) == 0) {
                 V.IdxMotivazione = m;
                 break;
             }
-        if (V.IdxMotivazione >= 0)
-            Lista.append(V);
+        if (V.IdxMotivazione >= 0) Lista.append(V);
     }
 }
 
@@ -405,11 +379,9 @@ void LeggiPeriodicita(TKoXmlNode Periodicita)
     TArPeriodico &Lista = gNIRDatiSpecCausa4.Periodicita;
     Lista.clear();
     int Conta = 0;
-    const TArIXMLNode Righe =
-        GetSubListByTagName(Periodicita, QStringLiteral("Diffusione"), Conta);
+    const TArIXMLNode Righe = GetSubListByTagName(Periodicita, QStringLiteral("Diffusione"), Conta);
     for (int i = 0; i < Conta; ++i) {
-        if (!HaFigliElemento(Righe[i]))
-            continue;
+        if (!HaFigliElemento(Righe[i])) continue;
         const TFigli F(Righe[i]);
         TPeriodico L;
         L.CodDiffusione = F.Valore("Tipo");
@@ -418,8 +390,7 @@ void LeggiPeriodicita(TKoXmlNode Periodicita)
         L.Note = F.Valore("Note");
         L.IdxDiffusione = IndiceCodice(CodDiffusione, L.CodDiffusione);
         L.IdxPeriodicita = IndiceCodice(CodPeriodicita, L.CodPeriodicita);
-        if (L.IdxDiffusione < 0 || L.IdxPeriodicita < 0)
-            continue;
+        if (L.IdxDiffusione < 0 || L.IdxPeriodicita < 0) continue;
         L.DesDiffusione = DesDiffusione[L.IdxDiffusione];
         L.DesPeriodicita = DesPeriodicita[L.IdxPeriodicita];
         Lista.append(L);
@@ -431,24 +402,19 @@ void LeggiPeriodicita(TKoXmlNode Periodicita)
 static bool SenzaElementoRadice(const QByteArray &Testo)
 {
     pugi::xml_document D;
-    return D.load_buffer(Testo.constData(), size_t(Testo.size())).status
-           == pugi::status_no_document_element;
+    return D.load_buffer(Testo.constData(), size_t(Testo.size())).status == pugi::status_no_document_element;
 }
 
 bool ParseXMLNIR(const QByteArray &Testo)
 {
     TArNIRRefXMLId Mappa;
-    if (SenzaElementoRadice(Testo))
-        return false;
+    if (SenzaElementoRadice(Testo)) return false;
     const TKoXMLDocumentPtr Doc = ReadXmlFromString(Testo);
-    if (!Doc)
-        return false;
+    if (!Doc) return false;
     const TKoXmlNode Radice = Doc->DocumentElement();
-    if (!Radice)
-        return false;
+    if (!Radice) return false;
     const TFigli R(Radice);
-    if (R.Conta == 0)
-        return false;
+    if (R.Conta == 0) return false;
 
     gNIRCodTipoParte = R.Valore("CitazioneInGiudizio");
     gNIRCodTipoAtto = R.Valore("TipoAttoIntroduttivo");
@@ -456,8 +422,7 @@ bool ParseXMLNIR(const QByteArray &Testo)
     gNIRCodGradoAtto = R.Valore("GradoAtto");
     const QString CodiceAvvocato = R.Valore("CodiceAvvocato");
     if (R.Ele("CodiceAvvocato")) {
-        if (gNIRArAvvocati.isEmpty())
-            gNIRArAvvocati.append(TDatiAvvocato());
+        if (gNIRArAvvocati.isEmpty()) gNIRArAvvocati.append(TDatiAvvocato());
         SvuotaDatiAvvocato(gNIRArAvvocati[0]);
         gNIRArAvvocati[0].NumAvvocato = CodiceAvvocato;
     }
@@ -476,10 +441,8 @@ bool ParseXMLNIR(const QByteArray &Testo)
         if (HaFigliElemento(CU)) {
             const TFigli F(CU);
             const TKoXmlNode Imp = F.Ele("ImportoContributo");
-            const QString T = Imp ? Element_GetAttribute(Imp, QStringLiteral("TipoContributo"))
-                                  : QString();
-            const QString X = Imp ? Element_GetAttribute(Imp, QStringLiteral("Esenzione"))
-                                  : QString();
+            const QString T = Imp ? Element_GetAttribute(Imp, QStringLiteral("TipoContributo")) : QString();
+            const QString X = Imp ? Element_GetAttribute(Imp, QStringLiteral("Esenzione")) : QString();
             TContribUni &C = gNIRContribUni;
             if (Imp) {
                 C.Importo = F.Importo("ImportoContributo");
@@ -492,8 +455,7 @@ bool ParseXMLNIR(const QByteArray &Testo)
                     C.Tipo = cuEsente;
             }
             C.EstremiVersamento = F.Valore("EstremiVersamento");
-            if (T != QLatin1String("E"))
-                C.Tipo = C.EstremiVersamento.isEmpty() ? cuNonVersato : cuVersato;
+            if (T != QLatin1String("E")) C.Tipo = C.EstremiVersamento.isEmpty() ? cuNonVersato : cuVersato;
         }
     } else {
         gNIRContribUni.Tipo = cuEsente;
@@ -503,8 +465,7 @@ bool ParseXMLNIR(const QByteArray &Testo)
     gNIRData1Udi = R.Data("DataUdienza");
     gNIRDataNotifica = R.Data("DataDiNotifica");
     gNIRDataRicorso = R.Data("DataRicorso");
-    if (Blank(gNIRData1Udi))
-        gNIRData1Udi = R.Data("DataUdienzaCitazione");
+    if (Blank(gNIRData1Udi)) gNIRData1Udi = R.Data("DataUdienzaCitazione");
 
     if (const TKoXmlNode Parti = R.Ele("Parti")) {
         const TFigli F(Parti);
@@ -513,8 +474,7 @@ bool ParseXMLNIR(const QByteArray &Testo)
     }
     // A block of lawyers without the code (or a note whose filing party has none)
     // keeps the code the note carries at its top.
-    if (!CodiceAvvocato.isEmpty() && !gNIRArAvvocati.isEmpty()
-        && gNIRArAvvocati[0].NumAvvocato.isEmpty())
+    if (!CodiceAvvocato.isEmpty() && !gNIRArAvvocati.isEmpty() && gNIRArAvvocati[0].NumAvvocato.isEmpty())
         gNIRArAvvocati[0].NumAvvocato = CodiceAvvocato;
 
     LeggiGrado(R);

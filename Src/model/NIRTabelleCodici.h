@@ -53,11 +53,11 @@ extern const QStringList DesQualitaRappr;
 extern const QStringList CodQualitaRappr;
 extern const QStringList DesTipoAttoIntro_PN7;   // guardianships: introductory act
 extern const QStringList CodTipoAttoIntro_PN7;
-extern const QStringList DesTipoRappr;           // kind of represented person
+extern const QStringList DesTipoRappr;   // kind of represented person
 extern const QStringList CodTipoRappr;
-extern const QStringList DesTipoValoreRichiesto_PN3;  // injunction value type (kind 3)
-extern const QStringList DesTipoValoreRichiesto_PN8;  // the same without the last item
-extern const QStringList DesTipoDecreto;         // "Esecutivo", "Non esecutivo"
+extern const QStringList DesTipoValoreRichiesto_PN3;   // injunction value type (kind 3)
+extern const QStringList DesTipoValoreRichiesto_PN8;   // the same without the last item
+extern const QStringList DesTipoDecreto;               // "Esecutivo", "Non esecutivo"
 extern const QStringList DesTipoDivorzio;
 
 // Index of Codice in Codici (exact), or -1.

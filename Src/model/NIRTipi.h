@@ -25,10 +25,7 @@ inline bool IsGDP(const QString &Sistema) { return Sistema == sSistemaGDP; }
 
 // The registers whose note is written in the document form (nested "document"
 // elements) rather than as the standard registers' element tree.
-inline bool IsSistemaDocumenti(const QString &Sistema)
-{
-    return IsSIEC(Sistema) || IsAPC(Sistema);
-}
+inline bool IsSistemaDocumenti(const QString &Sistema) { return IsSIEC(Sistema) || IsAPC(Sistema); }
 
 // ---------------------------------------------------------------- subjects
 
@@ -58,7 +55,7 @@ inline bool IsOggPreavvisoSfratto(const QString &CodOggetto)
 inline bool IsRicorsoCongiunto(const QString &CodOggetto)
 {
     return CodOggetto == QLatin1String("111001") || CodOggetto == QLatin1String("111011")
-           || CodOggetto == QLatin1String("111021");
+        || CodOggetto == QLatin1String("111021");
 }
 
 // ---------------------------------------------------------------- court fee

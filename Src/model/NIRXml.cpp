@@ -8,31 +8,19 @@
 #include "Ctrls/KoInterazione.h"
 
 #if __has_include("esecuzioni/NIRXmlEsecuzioni.h")
-#include "esecuzioni/NIRXmlEsecuzioni.h"
+#include "Src/model/esecuzioni/NIRXmlEsecuzioni.h"
 #define NIR_XML_ESECUZIONI 1
 #endif
 
 namespace {
 
-bool Blank(const QString &S)
-{
-    return S.trimmed().isEmpty();
-}
+bool Blank(const QString &S) { return S.trimmed().isEmpty(); }
 
-QString Data(const QString &D)
-{
-    return Blank(D) ? QString() : DtToStSlash(D);
-}
+QString Data(const QString &D) { return Blank(D) ? QString() : DtToStSlash(D); }
 
-QString Importo(Currency C)
-{
-    return C.IsZero() ? QString() : CurToStItaNIR(C, 2);
-}
+QString Importo(Currency C) { return C.IsZero() ? QString() : CurToStItaNIR(C, 2); }
 
-QString NumAnno(const QString &Numero, const QString &Anno)
-{
-    return Numero + QLatin1Char('/') + Anno;
-}
+QString NumAnno(const QString &Numero, const QString &Anno) { return Numero + QLatin1Char('/') + Anno; }
 
 void Testo(TKoXmlNode Padre, TKoXMLDocument &Doc, const QString &Nome, const QString &Valore)
 {
@@ -45,8 +33,8 @@ void CData(TKoXmlNode Padre, TKoXMLDocument &Doc, const QString &Nome, const QSt
 }
 
 // CDATA when the value is there, otherwise an element without text.
-void CDataOVuoto(TKoXmlNode Padre, TKoXMLDocument &Doc, const QString &Nome,
-                 const QString &Valore, bool Presente)
+void CDataOVuoto(TKoXmlNode Padre, TKoXMLDocument &Doc, const QString &Nome, const QString &Valore,
+                 bool Presente)
 {
     if (Presente)
         CData(Padre, Doc, Nome, Valore);
@@ -64,8 +52,7 @@ void Verbale(TKoXmlNode Padre, TKoXMLDocument &Doc, const TVerbaleOSA &V)
     Node_AppendChild(Padre, E);
 }
 
-void CartellaOSA(TKoXmlNode Padre, TKoXMLDocument &Doc, const TCartellaOSA &C,
-                 const QString &Tipo)
+void CartellaOSA(TKoXmlNode Padre, TKoXMLDocument &Doc, const TCartellaOSA &C, const QString &Tipo)
 {
     TKoXmlNode E = CreateElement(Doc, QStringLiteral("CartellaOSA"));
     Testo(E, Doc, QStringLiteral("NUMCARTELLA"), C.Numero);
@@ -75,7 +62,7 @@ void CartellaOSA(TKoXmlNode Padre, TKoXMLDocument &Doc, const TCartellaOSA &C,
     Node_AppendChild(Padre, E);
 }
 
-} // namespace
+}   // namespace
 
 TKoXMLDocumentPtr CreateDocumentNIR(const QString &NomeRadice)
 {
@@ -90,40 +77,39 @@ void AttoIntroduttivoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNI
     Testo(Radice, Doc, QStringLiteral("CitazioneInGiudizio"), R.CodTipoParte);
     Testo(Radice, Doc, QStringLiteral("TipoAttoIntroduttivo"), R.CodTipoAtto);
     if (IsGDP(Nota.Sistema))
-        Testo(Radice, Doc, QStringLiteral("ValoreDomandaRiconvenzionale"),
-              Importo(R.ValoreRiconvenzionale));
+        Testo(Radice, Doc, QStringLiteral("ValoreDomandaRiconvenzionale"), Importo(R.ValoreRiconvenzionale));
     Testo(Radice, Doc, QStringLiteral("GradoAtto"), R.CodGradoAtto);
     Testo(Radice, Doc, QStringLiteral("CodiceAvvocato"),
           Nota.ArAvvocati.isEmpty() ? QString() : Nota.ArAvvocati[0].NumAvvocato);
-    Node_AppendChild(Radice, UtilityXML_CreateChild(
-                                 Doc, QStringLiteral("ValoreControversia"),
-                                 R.Indeterminato ? QString() : Importo(R.Valore),
-                                 {QStringLiteral("Indeterminato"), QStringLiteral("TipoValuta")},
-                                 {BoolToStNIR(R.Indeterminato), QStringLiteral("Euro")}));
+    Node_AppendChild(Radice,
+                     UtilityXML_CreateChild(Doc, QStringLiteral("ValoreControversia"),
+                                            R.Indeterminato ? QString() : Importo(R.Valore),
+                                            {QStringLiteral("Indeterminato"), QStringLiteral("TipoValuta")},
+                                            {BoolToStNIR(R.Indeterminato), QStringLiteral("Euro")}));
 }
 
 void OggettoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR &Nota)
 {
     Testo(Radice, Doc, QStringLiteral("CodiceRuoloMateriaOggetto"), Nota.CodOggetto);
-    if (!Nota.CodRuolo.isEmpty())
-        Testo(Radice, Doc, QStringLiteral("Rito"), Nota.CodRuolo);
+    if (!Nota.CodRuolo.isEmpty()) Testo(Radice, Doc, QStringLiteral("Rito"), Nota.CodRuolo);
 }
 
 static TKoXmlNode ContributoUnificato(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TContribUni &C)
 {
     TKoXmlNode E = CreateElement(Doc, QStringLiteral("ContributoUnificato"));
     const QString Tipo = IsContribUniEsente(C.Tipo) ? QStringLiteral("E")
-                                : (C.ADebito ? QStringLiteral("D") : QStringLiteral("C"));
+                                                    : (C.ADebito ? QStringLiteral("D") : QStringLiteral("C"));
     TVarRecList Nomi = {QStringLiteral("TipoValuta"), QStringLiteral("TipoContributo")};
     TVarRecList Valori = {QStringLiteral("Euro"), Tipo};
     if (IsGDP(Nota.Sistema)) {
         Nomi.append(QStringLiteral("Esenzione"));
-        Valori.append(C.Tipo == cuEsenteArt32   ? QStringLiteral("AR32")
-                      : C.Tipo == cuEsenteArt19 ? QStringLiteral("AR19")
-                                                : QString());
+        Valori.append(C.Tipo == cuEsenteArt32       ? QStringLiteral("AR32")
+                          : C.Tipo == cuEsenteArt19 ? QStringLiteral("AR19")
+                                                    : QString());
     }
-    Node_AppendChild(E, UtilityXML_CreateChild(Doc, QStringLiteral("ImportoContributo"),
-                                               Importo(C.Importo), Nomi, Valori));
+    Node_AppendChild(
+        E,
+        UtilityXML_CreateChild(Doc, QStringLiteral("ImportoContributo"), Importo(C.Importo), Nomi, Valori));
     CData(E, Doc, QStringLiteral("EstremiVersamento"), C.EstremiVersamento);
     return E;
 }
@@ -145,40 +131,28 @@ void DateVersamentoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR 
 
 // ---------------------------------------------------------------- parties and lawyers
 
-TKoXmlNode ValoriParteToXMLCodiceBarreLow(TKoXMLDocument &Doc, const TValoriParte &P,
-                                          const QString &Tipo)
+TKoXmlNode ValoriParteToXMLCodiceBarreLow(TKoXMLDocument &Doc, const TValoriParte &P, const QString &Tipo)
 {
-    if (P.Cognome.isEmpty())
-        return TKoXmlNode();
+    if (P.Cognome.isEmpty()) return TKoXmlNode();
     TKoXmlNode E = CreateElement(Doc, QStringLiteral("Parte"), {QStringLiteral("Tipo")}, {Tipo});
     Testo(E, Doc, QStringLiteral("NaturaGiuridica"), P.CodNatura);
     CData(E, Doc, QStringLiteral("CognomeODenominazione"), P.Cognome);
     CData(E, Doc, QStringLiteral("Nome"), P.Nome);
-    if (!Blank(P.DataNascita))
-        CData(E, Doc, QStringLiteral("DataDiNascita"), DtToStSlash(P.DataNascita));
-    if (!P.LuogoNascita.isEmpty())
-        CData(E, Doc, QStringLiteral("LuogoDiNascita"), P.LuogoNascita);
-    if (!P.Indirizzo.isEmpty())
-        CData(E, Doc, QStringLiteral("Indirizzo"), P.Indirizzo);
-    if (!P.Comune.isEmpty())
-        CData(E, Doc, QStringLiteral("Comune"), P.Comune);
-    if (!Blank(P.Provincia))
-        CData(E, Doc, QStringLiteral("Provincia"), P.Provincia.trimmed());
-    if (!P.StatoProvenienza.isEmpty())
-        CData(E, Doc, QStringLiteral("StatoProvenienza"), P.StatoProvenienza);
-    if (!P.EMail.isEmpty())
-        CData(E, Doc, QStringLiteral("Email"), P.EMail);
-    if (!P.Pec.isEmpty())
-        CData(E, Doc, QStringLiteral("Pec"), P.Pec);
+    if (!Blank(P.DataNascita)) CData(E, Doc, QStringLiteral("DataDiNascita"), DtToStSlash(P.DataNascita));
+    if (!P.LuogoNascita.isEmpty()) CData(E, Doc, QStringLiteral("LuogoDiNascita"), P.LuogoNascita);
+    if (!P.Indirizzo.isEmpty()) CData(E, Doc, QStringLiteral("Indirizzo"), P.Indirizzo);
+    if (!P.Comune.isEmpty()) CData(E, Doc, QStringLiteral("Comune"), P.Comune);
+    if (!Blank(P.Provincia)) CData(E, Doc, QStringLiteral("Provincia"), P.Provincia.trimmed());
+    if (!P.StatoProvenienza.isEmpty()) CData(E, Doc, QStringLiteral("StatoProvenienza"), P.StatoProvenienza);
+    if (!P.EMail.isEmpty()) CData(E, Doc, QStringLiteral("Email"), P.EMail);
+    if (!P.Pec.isEmpty()) CData(E, Doc, QStringLiteral("Pec"), P.Pec);
     if (P.ImportoRichiesto > Currency())
         CData(E, Doc, QStringLiteral("ImportoRichiesto"), CurToStItaNIR(P.ImportoRichiesto, 2));
-    CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), P.CodiceFiscale,
-                !Blank(P.CodiceFiscale));
+    CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), P.CodiceFiscale, !Blank(P.CodiceFiscale));
     return E;
 }
 
-TKoXmlNode GetDomicilioAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &A,
-                                const QString &Suffisso)
+TKoXmlNode GetDomicilioAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &A, const QString &Suffisso)
 {
     TKoXmlNode E = CreateElement(Doc, QStringLiteral("Domicilio"), {QStringLiteral("ID")},
                                  {A.CodiceFiscale + Suffisso});
@@ -191,16 +165,13 @@ TKoXmlNode GetDomicilioAvvocato(TKoXMLDocument &Doc, const TDatiAvvocato &A,
 
 TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TDatiAvvocato &A)
 {
-    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratore"),
-                                 {QStringLiteral("Domiciliato")}, {QStringLiteral("S")});
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratore"), {QStringLiteral("Domiciliato")},
+                                 {QStringLiteral("S")});
     CData(E, Doc, QStringLiteral("Cognome"), A.Cognome);
     CData(E, Doc, QStringLiteral("Nome"), A.Nome);
-    if (!A.NumAvvocato.isEmpty())
-        CData(E, Doc, QStringLiteral("NumAvvocato"), A.NumAvvocato);
-    if (!A.TesseraNumero.isEmpty())
-        CData(E, Doc, QStringLiteral("TesseraNumero"), A.TesseraNumero);
-    CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), A.CodiceFiscale,
-                !A.CodiceFiscale.isEmpty());
+    if (!A.NumAvvocato.isEmpty()) CData(E, Doc, QStringLiteral("NumAvvocato"), A.NumAvvocato);
+    if (!A.TesseraNumero.isEmpty()) CData(E, Doc, QStringLiteral("TesseraNumero"), A.TesseraNumero);
+    CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), A.CodiceFiscale, !A.CodiceFiscale.isEmpty());
     if (IsGDP(Nota.Sistema)) {
         CDataOVuoto(E, Doc, QStringLiteral("Pec"), A.Pec, !A.Pec.isEmpty());
         CDataOVuoto(E, Doc, QStringLiteral("Email"), A.EMail, !A.EMail.isEmpty());
@@ -211,17 +182,14 @@ TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TDatiAvv
 
 TKoXmlNode GetAltriAvvocati(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TDatiAvvocato &A)
 {
-    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratore"),
-                                 {QStringLiteral("Domiciliato")}, {QStringLiteral("N")});
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratore"), {QStringLiteral("Domiciliato")},
+                                 {QStringLiteral("N")});
     CData(E, Doc, QStringLiteral("Cognome"), A.Cognome);
     CData(E, Doc, QStringLiteral("Nome"), A.Nome);
-    CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), A.CodiceFiscale,
-                !A.CodiceFiscale.isEmpty());
+    CDataOVuoto(E, Doc, QStringLiteral("CodiceFiscale"), A.CodiceFiscale, !A.CodiceFiscale.isEmpty());
     if (IsGDP(Nota.Sistema)) {
-        if (!A.Pec.isEmpty())
-            CData(E, Doc, QStringLiteral("Pec"), A.Pec);
-        if (!A.EMail.isEmpty())
-            CData(E, Doc, QStringLiteral("Email"), A.EMail);
+        if (!A.Pec.isEmpty()) CData(E, Doc, QStringLiteral("Pec"), A.Pec);
+        if (!A.EMail.isEmpty()) CData(E, Doc, QStringLiteral("Email"), A.EMail);
     }
     Node_AppendChild(E, GetDomicilioAvvocato(Doc, A, QStringLiteral("/0")));
     return E;
@@ -231,8 +199,9 @@ TKoXmlNode GetProcuratoriXML(TKoXMLDocument &Doc, const TNotaNIR &Nota)
 {
     TKoXmlNode E = CreateElement(Doc, QStringLiteral("Procuratori"));
     for (int i = 0; i < Nota.ArAvvocati.size(); ++i)
-        Node_AppendChild(E, i == 0 ? GetAvvocato(Doc, Nota, Nota.ArAvvocati[i])
-                                   : GetAltriAvvocati(Doc, Nota, Nota.ArAvvocati[i]));
+        Node_AppendChild(E,
+                         i == 0 ? GetAvvocato(Doc, Nota, Nota.ArAvvocati[i])
+                                : GetAltriAvvocati(Doc, Nota, Nota.ArAvvocati[i]));
     return E;
 }
 
@@ -255,17 +224,14 @@ TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TRecordN
             Doc, ValoriDellaPagina(*Pagine.Attore),
             IsGDP(Nota.Sistema) ? GetTipoPartePrincipaleGDP(true, Nota) : QStringLiteral("AP"));
         if (P) {
-            if (FilerAttore)
-                Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
+            if (FilerAttore) Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
             Node_AppendChild(Parti, P);
         }
     }
     for (const TValoriParte &A : Nota.ArAltriAttori) {
         TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(Doc, A, QStringLiteral("AS"));
-        if (!P)
-            continue;
-        if (FilerAttore && A.AvvDefault)
-            Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
+        if (!P) continue;
+        if (FilerAttore && A.AvvDefault) Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
         Node_AppendChild(Parti, P);
     }
     if (!Nota.ConvenutoPrinc.IdParte.isEmpty() && Pagine.Convenuto) {
@@ -273,18 +239,15 @@ TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TRecordN
             Doc, ValoriDellaPagina(*Pagine.Convenuto),
             IsGDP(Nota.Sistema) ? GetTipoPartePrincipaleGDP(false, Nota) : QStringLiteral("CP"));
         if (P) {
-            if (FilerConvenuto)
-                Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
+            if (FilerConvenuto) Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
             // Joint applications: both sides act with the same lawyers.
-            if (IsRicorsoCongiunto(Nota.CodOggetto))
-                Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
+            if (IsRicorsoCongiunto(Nota.CodOggetto)) Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
             Node_AppendChild(Parti, P);
         }
     }
     for (const TValoriParte &C : Nota.ArAltriConvenuti) {
         TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(Doc, C, QStringLiteral("CS"));
-        if (P)
-            Node_AppendChild(Parti, P);
+        if (P) Node_AppendChild(Parti, P);
     }
     return Parti;
 }
@@ -302,8 +265,7 @@ TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
         Testo(E, Doc, QStringLiteral("SentenzaAppellata"), NumAnno(A.NumSentenza, A.AnnoSentenza));
         Testo(E, Doc, QStringLiteral("UfficioDiEmissione"), A.CodUfficioEmissione);
         Testo(E, Doc, QStringLiteral("DenominazGiudice"), A.Giudice);
-        Testo(E, Doc, QStringLiteral("EvProcPendente"),
-              NumAnno(A.NumProcPendente, A.AnnoProcPendente));
+        Testo(E, Doc, QStringLiteral("EvProcPendente"), NumAnno(A.NumProcPendente, A.AnnoProcPendente));
     } else if (Nota.CodGradoAtto == QLatin1String("1OP")) {
         E = CreateElement(Doc, QStringLiteral("DatiOppDecIng"));
         const TDatiOppDecIng &O = R.OppDecIng;
@@ -319,16 +281,14 @@ TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
     return E;
 }
 
-TKoXmlNode DatiRiassunzioneToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
-                                 const TRecordDatiRiassunzione &R)
+TKoXmlNode DatiRiassunzioneToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TRecordDatiRiassunzione &R)
 {
     TKoXmlNode E;
     if (IsGDP(Nota.Sistema)) {
         E = CreateElement(Doc, QStringLiteral("DatiRiassunzioneCassazione"));
         const TDatiRiassunzioneGDP &G = R.RiassunzioneGDP;
         Testo(E, Doc, QStringLiteral("UfficioProvenienza"), G.CodUfficioProvenienza);
-        Testo(E, Doc, QStringLiteral("NumRiassunzione"),
-              NumAnno(G.NumRiassunzione, G.AnnoRiassunzione));
+        Testo(E, Doc, QStringLiteral("NumRiassunzione"), NumAnno(G.NumRiassunzione, G.AnnoRiassunzione));
     } else {
         E = CreateElement(Doc, QStringLiteral("DatiRiaSenCas"));
         const TDatiRiaSenCas &S = R.RiaSenCas;
@@ -345,9 +305,7 @@ TKoXmlNode DatiRiassunzioneToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
 TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
                                    const TRecordDatiSpecificiCausa &R)
 {
-    auto Nuovo = [&Doc](const char *Nome) {
-        return CreateElement(Doc, QString::fromLatin1(Nome));
-    };
+    auto Nuovo = [&Doc](const char *Nome) { return CreateElement(Doc, QString::fromLatin1(Nome)); };
     auto T = [&Doc](TKoXmlNode E, const char *Nome, const QString &Valore) {
         Testo(E, Doc, QString::fromLatin1(Nome), Valore);
     };
@@ -357,8 +315,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
     case daCausaRiferimento: {
         const TDatiSpecCausa0 &C = R.Causa0;
         E = Nuovo("DatiAggiuntiviAC");
-        T(E, "Numero", !C.Numero.isEmpty() && !C.Anno.isEmpty() ? NumAnno(C.Numero, C.Anno)
-                                                                : QString());
+        T(E, "Numero", !C.Numero.isEmpty() && !C.Anno.isEmpty() ? NumAnno(C.Numero, C.Anno) : QString());
         T(E, "CodiceUfficio", C.CodiceUfficio);
         T(E, "CodiceOggetto", C.CodiceOggetto);
         break;
@@ -374,8 +331,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
     case daCauseFamiglia: {
         const TDatiSpecCausa2 &C = R.Causa2;
         E = Nuovo("DatiAggiuntiviCauseFamiglia");
-        if (R.TipoDivorzioVisibile)
-            T(E, "TipoDivorzio", QString::number(C.TipoDivorzio));
+        if (R.TipoDivorzioVisibile) T(E, "TipoDivorzio", QString::number(C.TipoDivorzio));
         T(E, "Parte1", C.Parte1);
         T(E, "Parte2", C.Parte2);
         T(E, "NumeroMatrimonio", C.NumeroMatrimonio);
@@ -518,8 +474,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
             Node_AppendChild(E, K);
         }
         break;
-    case daNessuno:
-        break;
+    case daNessuno: break;
     }
     return E;
 }
@@ -530,8 +485,7 @@ namespace {
 
 bool SistemaDefinito(const TNotaNIR &Nota)
 {
-    if (!Blank(Nota.Sistema))
-        return true;
+    if (!Blank(Nota.Sistema)) return true;
     ShowMessageNoWait(QStringLiteral("Errore: Sistema della Nota di Iscrizione a Ruolo non definito."));
     return false;
 }
@@ -551,12 +505,9 @@ TKoXMLDocumentPtr DocumentoNumerato(const TNotaNIR &Nota, const TRecordNota &Pag
     TKoXmlNode Radice = Doc->DocumentElement();
     Element_SetAttribute(Radice, QStringLiteral("v"), VersioneNIR);
 
-    if (Pagine.AttoIntroduttivo)
-        AttoIntroduttivoToXML(*Doc, Radice, Nota, *Pagine.AttoIntroduttivo);
-    if (Pagine.Oggetto)
-        OggettoToXML(*Doc, Radice, Nota);
-    if (Pagine.DateVersamento)
-        DateVersamentoToXML(*Doc, Radice, Nota, *Pagine.DateVersamento);
+    if (Pagine.AttoIntroduttivo) AttoIntroduttivoToXML(*Doc, Radice, Nota, *Pagine.AttoIntroduttivo);
+    if (Pagine.Oggetto) OggettoToXML(*Doc, Radice, Nota);
+    if (Pagine.DateVersamento) DateVersamentoToXML(*Doc, Radice, Nota, *Pagine.DateVersamento);
     Node_AppendChild(Radice, GetPartiXML(*Doc, Nota, Pagine));
     if (GradoProcedimento_IsNecessario(Nota) && Pagine.GradoProcedimento) {
         if (TKoXmlNode E = GradoProcedimentoToXML(*Doc, Nota, *Pagine.GradoProcedimento))
@@ -573,7 +524,7 @@ TKoXMLDocumentPtr DocumentoNumerato(const TNotaNIR &Nota, const TRecordNota &Pag
     return Doc;
 }
 
-} // namespace
+}   // namespace
 
 // The parties are numbered anew every time: a party added after a page built its
 // list (going back in the wizard) must be numbered too. The note of the wizard run
@@ -581,8 +532,7 @@ TKoXMLDocumentPtr DocumentoNumerato(const TNotaNIR &Nota, const TRecordNota &Pag
 // print; any other note on a copy.
 TKoXMLDocumentPtr GetDocumentXML(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
-    if (!SistemaDefinito(Nota))
-        return nullptr;
+    if (!SistemaDefinito(Nota)) return nullptr;
     if (&Nota == &gNota) {
         GeneraCodiciArNIRParti(gNota, true);
         return DocumentoNumerato(gNota, Pagine);
@@ -592,10 +542,7 @@ TKoXMLDocumentPtr GetDocumentXML(const TNotaNIR &Nota, const TRecordNota &Pagine
     return DocumentoNumerato(Numerata, Pagine);
 }
 
-TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Pagine)
-{
-    return GetDocumentXML(gNota, Pagine);
-}
+TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Pagine) { return GetDocumentXML(gNota, Pagine); }
 
 // ---------------------------------------------------------------- final text
 
@@ -629,8 +576,7 @@ struct TTestoFinale {
     void Garantisci(std::size_t N)
     {
         const qsizetype Usati = D ? D - R.data() : 0;
-        if (R.size() - Usati >= qsizetype(N))
-            return;
+        if (R.size() - Usati >= qsizetype(N)) return;
         R.resize(std::max(Usati + qsizetype(N), R.size() + R.size() / 2));
         D = R.data() + Usati;
     }
@@ -654,8 +600,7 @@ constexpr TFineTratto FineTratto;
 // the first CR LF of the text becomes a line feed, the empty elements above get their
 // CDATA section, the indentation before a tag shrinks by 12, 10, 8, 6, 4 and 2
 // blanks in turn (each where it still can), and the remaining CR LFs go.
-void RendiFinale(const char *P, const char *Fine, TTestoFinale &Out, bool &PrimoCRLFFatto,
-                 bool PrimoCRLFQui)
+void RendiFinale(const char *P, const char *Fine, TTestoFinale &Out, bool &PrimoCRLFFatto, bool PrimoCRLFQui)
 {
     const char *const Inizio = P;
     Out.Garantisci(std::size_t(Fine - P));
@@ -668,8 +613,7 @@ void RendiFinale(const char *P, const char *Fine, TTestoFinale &Out, bool &Primo
             std::size_t K = std::size_t(Q - P);
             if (Q < Fine && *Q == '<')
                 for (std::size_t N : {12, 10, 8, 6, 4, 2})
-                    if (K >= N)
-                        K -= N;
+                    if (K >= N) K -= N;
             if (K == 1)   // between attributes: most runs
                 *Out.D++ = ' ';
             else {
@@ -702,8 +646,7 @@ void RendiFinale(const char *P, const char *Fine, TTestoFinale &Out, bool &Primo
                     Riscritto = true;
                     break;
                 }
-            if (Riscritto)
-                continue;
+            if (Riscritto) continue;
         }
         char *W = Out.D;
         *W++ = *P++;
@@ -713,7 +656,7 @@ void RendiFinale(const char *P, const char *Fine, TTestoFinale &Out, bool &Primo
     }
 }
 
-} // namespace
+}   // namespace
 
 QByteArray TestoFinaleXML(const QByteArray &Serializzato)
 {
@@ -749,14 +692,12 @@ QByteArray TestoFinaleXML(const QByteArray &Serializzato)
             }
             for (std::string_view S : Standalone)
                 Copia.replace(QByteArrayView(S.data(), qsizetype(S.size())), "");
-            RendiFinale(Copia.constData(), Copia.constData() + Copia.size(), Risultato,
-                        PrimoCRLFFatto, false);
+            RendiFinale(Copia.constData(), Copia.constData() + Copia.size(), Risultato, PrimoCRLFFatto,
+                        false);
         } else {
-            RendiFinale(Markup.data(), Markup.data() + Markup.size(), Risultato, PrimoCRLFFatto,
-                        true);
+            RendiFinale(Markup.data(), Markup.data() + Markup.size(), Risultato, PrimoCRLFFatto, true);
         }
-        if (Inizio >= Testo.size())
-            break;
+        if (Inizio >= Testo.size()) break;
         const std::size_t Fine = Cerca(Chiudi, FineMarkup);
         Risultato.Garantisci(Fine - FineMarkup);
         Risultato.Copia(Testo.data() + FineMarkup, Fine - FineMarkup);
@@ -772,7 +713,4 @@ QByteArray GetTestoFinaleNota(const TNotaNIR &Nota, const TRecordNota &Pagine)
     return Doc ? TestoFinaleXML(WriteXmlToString(Doc.get())) : QByteArray();
 }
 
-QByteArray GetTestoFinaleNota(const TRecordNota &Pagine)
-{
-    return GetTestoFinaleNota(gNota, Pagine);
-}
+QByteArray GetTestoFinaleNota(const TRecordNota &Pagine) { return GetTestoFinaleNota(gNota, Pagine); }

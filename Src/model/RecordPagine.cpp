@@ -15,8 +15,7 @@ TRecordOggetto RecordOggettoDaModello(const TNotaNIR &N)
     // The page shows the subject as the register's list describes it; a subject the
     // list does not hold keeps what the note says.
     const int I = IndiceOggettoDelModello(N);
-    if (I < 0)
-        return TRecordOggetto{N.CodOggetto, N.DesOggetto, N.CodRuolo, N.DesRuolo};
+    if (I < 0) return TRecordOggetto{N.CodOggetto, N.DesOggetto, N.CodRuolo, N.DesRuolo};
     TRecordOggetto R = RecordOggettoDaVoce(I, N.Sistema);
     R.CodOggetto = N.CodOggetto;
     R.CodRuolo = N.CodRuolo;
@@ -39,11 +38,9 @@ TRecordParte RecordParteDaModello(TTipoParteNIR Tipo, const TNotaNIR &N)
     const TValoriParte &M = PartePrincipale(Tipo, N);
     TRecordParte R;
     // A page that has no party yet shows empty boxes and the first nature.
-    if (!M.IdParte.isEmpty())
-        R.Parte = M;
+    if (!M.IdParte.isEmpty()) R.Parte = M;
     int Idx = R.Parte.IdxNatura;
-    if (Idx < 0 || Idx >= CodNatGiur.size())
-        Idx = 0;
+    if (Idx < 0 || Idx >= CodNatGiur.size()) Idx = 0;
     R.Parte.IdxNatura = Idx;
     R.Parte.CodNatura = CodNatGiur[Idx];
     R.Parte.DesNatura = DesNatGiur[Idx];
@@ -81,13 +78,10 @@ TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello(const TNotaNIR &N)
 // A coded list starts on its first item; a stored code selects its own line, and
 // an unknown one leaves the list without a selection (empty code) or, for the
 // lists that fall back, on the first item.
-static QString CodiceSelezionato(const QStringList &Codici, const QString &Stored,
-                                 bool IgnotoAlPrimo)
+static QString CodiceSelezionato(const QStringList &Codici, const QString &Stored, bool IgnotoAlPrimo)
 {
-    if (Stored.isEmpty())
-        return Codici.value(0);
-    if (Codici.contains(Stored))
-        return Stored;
+    if (Stored.isEmpty()) return Codici.value(0);
+    if (Codici.contains(Stored)) return Stored;
     return IgnotoAlPrimo ? Codici.value(0) : QString();
 }
 
@@ -97,12 +91,10 @@ static TDatiSpecCausa3_8 Decreto(const TDatiSpecCausa3_8 &M, int NumeroVoci)
     int Idx = 0;
     if (!M.TipoDecreto.isEmpty()) {
         const int i = M.TipoDecreto.at(0).unicode() - 'A';
-        if (i >= 0 && i < NumeroVoci)
-            Idx = i;
+        if (i >= 0 && i < NumeroVoci) Idx = i;
     }
     R.TipoDecreto = QChar(QLatin1Char('A').unicode() + Idx);
-    R.TipoEsecutivita = M.TipoEsecutivita == QLatin1String("D") ? QStringLiteral("D")
-                                                                : QStringLiteral("A");
+    R.TipoEsecutivita = M.TipoEsecutivita == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("A");
     R.ValoreRichiesto = M.ValoreRichiesto;
     return R;
 }
@@ -122,19 +114,17 @@ TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello(const TNotaNIR &N)
     R.Causa4 = N.DatiSpecCausa4;
     R.Causa5 = N.DatiSpecCausa5;
     R.Causa6 = N.DatiSpecCausa6;
-    R.Causa6.TipoAttoIntroduttivo =
-        CodiceSelezionato(CodTipoAttoIntro_PN6, N.DatiSpecCausa6.TipoAttoIntroduttivo, false);
-    R.Causa6.TipoTestamento =
-        CodiceSelezionato(CodTipoTestamento, N.DatiSpecCausa6.TipoTestamento, true);
-    R.Causa6.ParteCheAgisce =
-        CodiceSelezionato(CodParteCheAgisce, N.DatiSpecCausa6.ParteCheAgisce, false);
-    R.Causa6.QualitaRappresentanza =
-        CodiceSelezionato(CodQualitaRappr, N.DatiSpecCausa6.QualitaRappresentanza, true);
+    R.Causa6.TipoAttoIntroduttivo = CodiceSelezionato(CodTipoAttoIntro_PN6,
+                                                      N.DatiSpecCausa6.TipoAttoIntroduttivo, false);
+    R.Causa6.TipoTestamento = CodiceSelezionato(CodTipoTestamento, N.DatiSpecCausa6.TipoTestamento, true);
+    R.Causa6.ParteCheAgisce = CodiceSelezionato(CodParteCheAgisce, N.DatiSpecCausa6.ParteCheAgisce, false);
+    R.Causa6.QualitaRappresentanza = CodiceSelezionato(CodQualitaRappr,
+                                                       N.DatiSpecCausa6.QualitaRappresentanza, true);
     R.Causa7 = N.DatiSpecCausa7;
-    R.Causa7.TipoAttoIntroduttivo =
-        CodiceSelezionato(CodTipoAttoIntro_PN7, N.DatiSpecCausa7.TipoAttoIntroduttivo, false);
-    R.Causa7.TipologiaRappresentato =
-        CodiceSelezionato(CodTipoRappr, N.DatiSpecCausa7.TipologiaRappresentato, false);
+    R.Causa7.TipoAttoIntroduttivo = CodiceSelezionato(CodTipoAttoIntro_PN7,
+                                                      N.DatiSpecCausa7.TipoAttoIntroduttivo, false);
+    R.Causa7.TipologiaRappresentato = CodiceSelezionato(CodTipoRappr, N.DatiSpecCausa7.TipologiaRappresentato,
+                                                        false);
     R.Causa9 = N.DatiSpecCausa9;
     R.Causa10 = N.DatiSpecCausa10;
     R.Causa11 = N.DatiSpecCausa11;

@@ -71,8 +71,8 @@ struct TRecordDateVersamento {
     QString DataNotifica = DataNulla;
     QString Data1Udi = DataNulla;
     QString DataRicorso = DataNulla;
-    TContribUni ContribUni;          // option, amount, "a debito", payment reference
-    TDatePrecetto DatePrecetto;      // enforcement dates
+    TContribUni ContribUni;       // option, amount, "a debito", payment reference
+    TDatePrecetto DatePrecetto;   // enforcement dates
 };
 
 // Degree page: the number and year texts as typed, the issuing office.

@@ -46,9 +46,8 @@ void AvvocatoUnicoDallaRubrica()
 QString TitoloPaginaAvvocati()
 {
     if (IsAPC(gNIRSistema))
-        return gNIRTipoApertura == QLatin1String("0000")
-                   ? QStringLiteral("Dati Avvocato del Creditore")
-                   : QStringLiteral("Dati Avvocato del Debitore");
+        return gNIRTipoApertura == QLatin1String("0000") ? QStringLiteral("Dati Avvocato del Creditore")
+                                                         : QStringLiteral("Dati Avvocato del Debitore");
     const bool Attore = gNIRCodTipoParte == QLatin1String("AT");
     if (IsSIEC(gNIRSistema))
         return Attore ? QStringLiteral("Dati Avvocato del Ricorrente - Esecutante - Creditore Procedente")
@@ -61,9 +60,10 @@ bool AvvocatiCompleti()
 {
     for (int i = 0; i < gNIRArAvvocati.size(); ++i) {
         const TDatiAvvocato &A = gNIRArAvvocati[i];
-        QList<const QString *> Campi = {&A.Cognome, &A.Nome, &A.CodiceFiscale,
-                                        &A.Recapito.Indirizzo, &A.Recapito.Cap,
-                                        &A.Recapito.Comune, &A.Recapito.Provincia};
+        QList<const QString *> Campi = {&A.Cognome,           &A.Nome,
+                                        &A.CodiceFiscale,     &A.Recapito.Indirizzo,
+                                        &A.Recapito.Cap,      &A.Recapito.Comune,
+                                        &A.Recapito.Provincia};
         if (i == 0 && IsGDP(gNIRSistema)) Campi << &A.Pec;
         for (const QString *C : Campi)
             if (C->trimmed().isEmpty()) return false;

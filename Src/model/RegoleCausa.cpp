@@ -8,14 +8,13 @@ const QStringList DesTipoSistema = {
     QStringLiteral("Nota di iscrizione a Ruolo Generale delle Procedure Concorsuali"),
     QStringLiteral("Nota di iscrizione a Ruolo Giudici Di Pace")};
 const QStringList CodTipoSistema = {sSistemaSICC, sSistemaSIL, sSistemaSIVG,
-                                    sSistemaSIEC, sSistemaAPC,  sSistemaGDP};
+                                    sSistemaSIEC, sSistemaAPC, sSistemaGDP};
 
 int IndiceSistema(const QString &Sistema) { return int(CodTipoSistema.indexOf(Sistema)); }
 
 QString SistemaDaIndice(int Indice)
 {
-    return Indice >= 0 && Indice < CodTipoSistema.size() ? CodTipoSistema[Indice]
-                                                         : QString(sSistemaGDP);
+    return Indice >= 0 && Indice < CodTipoSistema.size() ? CodTipoSistema[Indice] : QString(sSistemaGDP);
 }
 
 bool IsUfficioGiudiceDiPace(const QString &Descrizione)
@@ -49,9 +48,9 @@ const QStringList DesGradoAtto = {
 
 namespace {
 const QStringList CodiciTipoAtto = {QStringLiteral("C"), QStringLiteral("I"), QStringLiteral("R")};
-const QStringList CodiciGradoAtto = {QStringLiteral("1OR"), QStringLiteral("2OR"),
-                                     QStringLiteral("1OP"), QStringLiteral("1PC")};
-} // namespace
+const QStringList CodiciGradoAtto = {QStringLiteral("1OR"), QStringLiteral("2OR"), QStringLiteral("1OP"),
+                                     QStringLiteral("1PC")};
+}   // namespace
 
 TConfigAtto ConfigAttoPerSistema(const QString &Sistema)
 {
@@ -88,8 +87,10 @@ TSceltaAtto SceltaAttoDaRecord(const QString &Sistema, const TRecordAttoIntrodut
     TSceltaAtto S;
     S.TipoAtto = ConfigAttoPerSistema(Sistema).TipoAtto;
     if (R.CodTipoParte == QLatin1String("CO")) S.TipoParte = 1;
-    if (int I = int(CodiciTipoAtto.indexOf(R.CodTipoAtto)); I >= 0) S.TipoAtto = I;
-    else if (R.CodTipoAtto == QLatin1String("X") || R.CodTipoAtto == QLatin1String("A")) S.TipoAtto = 3;
+    if (int I = int(CodiciTipoAtto.indexOf(R.CodTipoAtto)); I >= 0)
+        S.TipoAtto = I;
+    else if (R.CodTipoAtto == QLatin1String("X") || R.CodTipoAtto == QLatin1String("A"))
+        S.TipoAtto = 3;
     if (int I = int(CodiciGradoAtto.indexOf(R.CodGradoAtto)); I >= 0) S.GradoAtto = I;
     S.Riassunzione = R.RiassunzioneSentCass;
     S.ExArt615 = IsGDP(Sistema) && R.ExArt615;
@@ -140,8 +141,7 @@ TRecordAttoIntroduttivo RecordAttoDaScelta(const QString &Sistema, const TScelta
     R.CodTipoParte = S.TipoParte == 1 ? QStringLiteral("CO") : QStringLiteral("AT");
     R.DesTipoParte = C.VociTipoParte.value(S.TipoParte);
     R.CodTipoAtto = CodiciTipoAtto.value(S.TipoAtto);
-    if (R.CodTipoAtto.isEmpty())
-        R.CodTipoAtto = IsGDP(Sistema) ? QStringLiteral("X") : QStringLiteral("A");
+    if (R.CodTipoAtto.isEmpty()) R.CodTipoAtto = IsGDP(Sistema) ? QStringLiteral("X") : QStringLiteral("A");
     R.DesTipoAtto = DesTipoAtto.value(S.TipoAtto);
     R.CodGradoAtto = CodiciGradoAtto.value(S.GradoAtto, QStringLiteral("2OR"));
     R.DesGradoAtto = DesGradoAtto.value(S.GradoAtto);
@@ -204,8 +204,7 @@ void ScegliOggetto(int Indice, const QString &CodiceAllAttivazione)
     gNIRCodRuolo = R.CodRuolo;
     gNIRCodOggetto = R.CodOggetto;
     // The movable goods belong to the movable enforcement subjects.
-    if (R.CodOggetto != CodiceAllAttivazione && IsOggMobiliare(CodiceAllAttivazione))
-        gNIRArBeniMobil.clear();
+    if (R.CodOggetto != CodiceAllAttivazione && IsOggMobiliare(CodiceAllAttivazione)) gNIRArBeniMobil.clear();
 }
 
 void CommitOggetto(const TRecordOggetto &R)

@@ -40,7 +40,7 @@ void CommitSelezioneSistema(int Indice);
 
 // ---------------------------------------------------------------- introductory act
 
-extern const QStringList DesTipoAtto;    // "Citazione", "Istanza", "Ricorso", "Altro"
+extern const QStringList DesTipoAtto;   // "Citazione", "Istanza", "Ricorso", "Altro"
 extern const QStringList DesGradoAtto;
 
 // How the act page looks in a register (every choice back to its start).
@@ -51,7 +51,7 @@ struct TConfigAtto {
     QList<bool> TipoAttoAbilitato;   // one per item of DesTipoAtto
     int TipoAtto = 0;                // the item chosen at the start
     bool GradoVisibile = true;
-    QList<bool> GradoAbilitato;      // one per item of DesGradoAtto
+    QList<bool> GradoAbilitato;   // one per item of DesGradoAtto
     bool RiassunzioneVisibile = true;
     bool ExArt615Visibile = false;
     bool IndeterminatoVisibile = true;

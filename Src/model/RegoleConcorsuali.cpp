@@ -23,8 +23,7 @@ TRecordDatiConcorsuali RecordDatiConcorsualiDaModello(const TNotaNIR &Nota)
 
 void RegolaContribUniAPC(TRecordDatiConcorsuali &R)
 {
-    if (R.IdxContribUni == 0)
-        R.ImportoContribUni = Currency();
+    if (R.IdxContribUni == 0) R.ImportoContribUni = Currency();
 }
 
 void ApplicaCalcoloContribUniAPC(TRecordDatiConcorsuali &R, Currency Importo)

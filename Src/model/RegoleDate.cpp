@@ -39,18 +39,15 @@ void VistaPrecetto(TVistaDate &V, TContribUni &C, const TMemoriaDate &M)
     V.DataNotificaPreavvisoSfratto = IsOggPreavvisoSfratto(Ogg);
 
     // Movable goods at the debtor's pay no fee at registration.
-    if (Ogg == sOggMobiliDebitore)
-        return;
+    if (Ogg == sOggMobiliDebitore) return;
     V.ContribUni = V.Opzioni = V.Importo = V.Calcolo = true;
     V.Estremi = Ogg != sOggMobiliTerzo;
     if (IsOggImmobiliare(Ogg)) {
         V.TestoVoce1 = QStringLiteral("Non versato");
         // The fee of an immovable expropriation is due, unless the note was
         // saved exempt.
-        if (C.Tipo < cuNonVersato && C.Tipo != M.EsenzioneSalvata)
-            C.Tipo = cuNonVersato;
-        if (C.Importo.IsZero())
-            C.Importo = ImportoImmobiliare;
+        if (C.Tipo < cuNonVersato && C.Tipo != M.EsenzioneSalvata) C.Tipo = cuNonVersato;
+        if (C.Importo.IsZero()) C.Importo = ImportoImmobiliare;
     } else {
         V.TestoVoce1 = QStringLiteral("Euro");
     }
@@ -72,22 +69,19 @@ void VociOfferte(TVistaDate &V)
 // The option offered in place of one the register does not offer.
 int32_t OpzioneOfferta(int32_t Tipo)
 {
-    if (IsGDP(gNIRSistema))
-        return cuEsente;
-    if (IsSIEC(gNIRSistema))
-        return IsContribUniEsente(Tipo) || Tipo < 0 ? cuEsente : cuNonVersato;
+    if (IsGDP(gNIRSistema)) return cuEsente;
+    if (IsSIEC(gNIRSistema)) return IsContribUniEsente(Tipo) || Tipo < 0 ? cuEsente : cuNonVersato;
     return cuVersato;
 }
 
-} // namespace
+}   // namespace
 
 TMemoriaDate MemoriaDateDaModello()
 {
     TMemoriaDate M;
     M.Sistema = gNIRSistema;
     M.Oggetto = gNIRCodOggetto;
-    if (gNIRLettoXmlSave && IsContribUniEsente(gNIRContribUni.Tipo))
-        M.EsenzioneSalvata = gNIRContribUni.Tipo;
+    if (gNIRLettoXmlSave && IsContribUniEsente(gNIRContribUni.Tipo)) M.EsenzioneSalvata = gNIRContribUni.Tipo;
     return M;
 }
 
@@ -111,15 +105,12 @@ TVistaDate AttivaDateVersamento(TRecordDateVersamento &R, TMemoriaDate &M)
     }
     if (V.Opzioni) {
         VociOfferte(V);
-        if (M.EsenzioneSalvata >= 0)
-            V.Voce[M.EsenzioneSalvata] = true;
+        if (M.EsenzioneSalvata >= 0) V.Voce[M.EsenzioneSalvata] = true;
         const bool Offerta = C.Tipo >= 0 && C.Tipo < cuNumeroOpzioni && V.Voce[C.Tipo];
-        if (!Offerta)
-            C.Tipo = OpzioneOfferta(C.Tipo);
+        if (!Offerta) C.Tipo = OpzioneOfferta(C.Tipo);
         ApplicaOpzioneContribUni(C);
     }
-    if (IsGDP(gNIRSistema))
-        C.EstremiVersamento.clear();
+    if (IsGDP(gNIRSistema)) C.EstremiVersamento.clear();
     return V;
 }
 
@@ -149,13 +140,11 @@ void ApplicaCalcoloContribUni(TContribUni &C, Currency Importo)
     if (!Importo.IsZero()) {
         // Any exemption, not only the plain one: an amount chosen in the calculator
         // must not be wiped by the exempt option still selected.
-        if (IsContribUniEsente(C.Tipo))
-            C.Tipo = Esecuzione ? cuNonVersato : cuVersato;
+        if (IsContribUniEsente(C.Tipo)) C.Tipo = Esecuzione ? cuNonVersato : cuVersato;
     } else if (IsGDP(gNIRSistema)) {
         C.Tipo = cuEsente;
     } else if (Esecuzione) {
-        if (C.Tipo == cuNonVersato)
-            C.Tipo = cuEsente;
+        if (C.Tipo == cuNonVersato) C.Tipo = cuEsente;
     } else if (C.Tipo == cuVersato) {
         C.Tipo = cuEsenteArt32;
     }
@@ -164,8 +153,7 @@ void ApplicaCalcoloContribUni(TContribUni &C, Currency Importo)
 
 void ConfermaDateVersamento(TRecordDateVersamento &R)
 {
-    if (R.ContribUni.Tipo != cuVersato)
-        R.ContribUni.EstremiVersamento.clear();
+    if (R.ContribUni.Tipo != cuVersato) R.ContribUni.EstremiVersamento.clear();
 }
 
 TRecordDateVersamento RecordDateVersamentoConfermato()

@@ -39,21 +39,21 @@ struct TVistaDate {
     bool DataNotificaPignora = false;
     bool DataNotificaPignoraTerzo = false;
     bool DataNotificaPreavvisoSfratto = false;
-    bool ContribUni = false;             // pnContribUni
-    bool Opzioni = false;                //   rgContribUni
-    bool Importo = false;                //   amount and its label
-    bool Calcolo = false;                //   calculator button
-    bool Estremi = false;                //   payment reference and its label
+    bool ContribUni = false;   // pnContribUni
+    bool Opzioni = false;      //   rgContribUni
+    bool Importo = false;      //   amount and its label
+    bool Calcolo = false;      //   calculator button
+    bool Estremi = false;      //   payment reference and its label
     bool ADebito = false;
     bool InfoVal = false;
-    bool ContribUniInAlto = false;       // no date panel: the fee panel goes to the top
-    QString TestoVoce1;                  // "Non versato" or "Euro"
-    bool Voce[cuNumeroOpzioni] = {};     // the options offered
+    bool ContribUniInAlto = false;     // no date panel: the fee panel goes to the top
+    QString TestoVoce1;                // "Non versato" or "Euro"
+    bool Voce[cuNumeroOpzioni] = {};   // the options offered
 };
 
 // Which fee controls the chosen option leaves enabled.
 struct TAbilitazioniContribUni {
-    bool Importo = true;    // the amount and its label
+    bool Importo = true;   // the amount and its label
     bool ADebito = true;
     bool Estremi = false;   // the payment reference and its label
     bool InfoVal = true;

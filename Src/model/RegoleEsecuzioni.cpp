@@ -63,8 +63,7 @@ QString DescrizioneBeneImmobile(const QString &Id)
 
 void EliminaBeneImmobile(int Indice)
 {
-    if (Indice < 0 || Indice >= gNIRArBeniImmobil.size())
-        return;
+    if (Indice < 0 || Indice >= gNIRArBeniImmobil.size()) return;
     const QString Id = gNIRArBeniImmobil[Indice].IdBene;
     gNIRArCatasto.removeIf([&](const TArCatastoEle &C) { return C.IdBene == Id; });
     gNIRArDiritti.removeIf([&](const TArDirittiEle &D) { return D.IdBene == Id; });
@@ -77,8 +76,7 @@ int PrimoBeneSenzaDiritti()
         const QString &Id = gNIRArBeniImmobil[i].IdBene;
         const bool Nominato = std::any_of(gNIRArDiritti.cbegin(), gNIRArDiritti.cend(),
                                           [&](const TArDirittiEle &D) { return D.IdBene == Id; });
-        if (!Nominato)
-            return i;
+        if (!Nominato) return i;
     }
     return -1;
 }
@@ -87,12 +85,13 @@ namespace {
 
 [[noreturn]] void VoceSenzaParte(const QString &Voce, const QString &Parte, const QString &Pagina)
 {
-    throw EKoError(Voce + QStringLiteral(" indica ") + Parte
-                   + QStringLiteral(" che non è più tra le parti della nota: correggerlo o eliminarlo nella pagina ")
-                   + Pagina + QStringLiteral("."));
+    throw EKoError(
+        Voce + QStringLiteral(" indica ") + Parte
+        + QStringLiteral(" che non è più tra le parti della nota: correggerlo o eliminarlo nella pagina ")
+        + Pagina + QStringLiteral("."));
 }
 
-} // namespace
+}   // namespace
 
 void ControllaPartiDelleVoci(const TVociDaScrivere &Voci, const TArNIRParte &Creditori,
                              const TArNIRParte &Esecutati, const TArNIRParte &Debitori, const TNotaNIR &Nota)
@@ -103,12 +102,15 @@ void ControllaPartiDelleVoci(const TVociDaScrivere &Voci, const TArNIRParte &Cre
     if (Voci.Titoli)
         for (int i = 0; i < Nota.ArTitoli.size(); ++i)
             if (Manca(Creditori, Nota.ArTitoli[i].IdCreditore))
-                VoceSenzaParte(QStringLiteral("Il titolo n. %1 (%2)").arg(i + 1).arg(Nota.ArTitoli[i].Descrizione),
-                               QStringLiteral("un creditore"), QStringLiteral("dei titoli"));
+                VoceSenzaParte(
+                    QStringLiteral("Il titolo n. %1 (%2)").arg(i + 1).arg(Nota.ArTitoli[i].Descrizione),
+                    QStringLiteral("un creditore"), QStringLiteral("dei titoli"));
     if (Voci.BeniMobili)
         for (int i = 0; i < Nota.ArBeniMobil.size(); ++i)
             if (Manca(Esecutati, Nota.ArBeniMobil[i].IdParte))
-                VoceSenzaParte(QStringLiteral("Il bene mobile n. %1 (%2)").arg(i + 1).arg(Nota.ArBeniMobil[i].Descrizione),
+                VoceSenzaParte(QStringLiteral("Il bene mobile n. %1 (%2)")
+                                   .arg(i + 1)
+                                   .arg(Nota.ArBeniMobil[i].Descrizione),
                                QStringLiteral("un esecutato"), QStringLiteral("dei beni mobiliari"));
     if (Voci.Diritti)
         for (int i = 0; i < Nota.ArDiritti.size(); ++i)
@@ -127,11 +129,8 @@ QString ErroreFrazione(const QString &Frazione, const QString &Totale)
     // Ten digits at most: they fit in 64 bits.
     const qulonglong N = Frazione.trimmed().toULongLong();
     const qulonglong T = Totale.trimmed().toULongLong();
-    if (T == 0)
-        return MsgTotaleFrazioniZero;
-    if (N == 0)
-        return MsgFrazioneZero;
-    if (N > T)
-        return MsgFrazioneOltreTotale;
+    if (T == 0) return MsgTotaleFrazioniZero;
+    if (N == 0) return MsgFrazioneZero;
+    if (N > T) return MsgFrazioneOltreTotale;
     return {};
 }

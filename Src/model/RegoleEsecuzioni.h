@@ -15,14 +15,14 @@ inline const QString MsgSelezionaValore = QStringLiteral("Selezionare uno dei va
 inline const QString MsgDescrizioneObbligatoria = QStringLiteral("La descrizione è un campo obbligatorio");
 inline const QString MsgAlmenoUnBene = QStringLiteral("Si deve inserire almeno un bene");
 inline const QString MsgValoreObbligatorio = QStringLiteral("Valore obbligatorio");
-inline const QString MsgDirittiTuttiIBeni =
-    QStringLiteral("Si devono specificare i diritti relativi a tutti i beni inseriti");
+inline const QString MsgDirittiTuttiIBeni = QStringLiteral(
+    "Si devono specificare i diritti relativi a tutti i beni inseriti");
 // A share the court could not read as a part of the whole.
-inline const QString MsgTotaleFrazioniZero =
-    QStringLiteral("Il totale delle frazioni deve essere maggiore di zero");
+inline const QString MsgTotaleFrazioniZero = QStringLiteral(
+    "Il totale delle frazioni deve essere maggiore di zero");
 inline const QString MsgFrazioneZero = QStringLiteral("La frazione deve essere maggiore di zero");
-inline const QString MsgFrazioneOltreTotale =
-    QStringLiteral("La frazione non può superare il totale delle frazioni");
+inline const QString MsgFrazioneOltreTotale = QStringLiteral(
+    "La frazione non può superare il totale delle frazioni");
 
 // The descriptions of a numbered party list, in list order (the items of a
 // dialog's party list).

@@ -9,10 +9,7 @@ namespace {
 QString Maiuscolo(const QString &S) { return KoMaiuscoleAscii(S.trimmed()); }
 
 // The mail boxes are lower-case boxes: every letter the encoding can lower.
-QString Minuscolo(const QString &S)
-{
-    return KoApplicaCharCase(KoMinuscoleAscii(S.trimmed()), ccMinuscolo);
-}
+QString Minuscolo(const QString &S) { return KoApplicaCharCase(KoMinuscoleAscii(S.trimmed()), ccMinuscolo); }
 
 // The province and codice fiscale boxes show every letter in upper case and hold
 // no more than their length.
@@ -21,12 +18,9 @@ QString MaiuscoloTagliato(const QString &S, int Lunghezza)
     return KoApplicaCharCase(S.trimmed(), ccMaiuscolo).left(Lunghezza);
 }
 
-bool DataVera(const QString &D)
-{
-    return D.size() == 8 && DtValid(D);
-}
+bool DataVera(const QString &D) { return D.size() == 8 && DtValid(D); }
 
-} // namespace
+}   // namespace
 
 void NormalizzaValoriParte(TValoriParte &P)
 {
@@ -41,8 +35,7 @@ void NormalizzaValoriParte(TValoriParte &P)
     P.EMail = Minuscolo(P.EMail);
     P.Pec = Minuscolo(P.Pec);
     P.NumIscrReg = P.NumIscrReg.trimmed();
-    if (!DataVera(P.DataNascita))
-        P.DataNascita = DataNulla;
+    if (!DataVera(P.DataNascita)) P.DataNascita = DataNulla;
     P.ImportoRichiesto = Round5(P.ImportoRichiesto.ToDouble(), DecimaliImportoRichiesto);
 }
 
@@ -54,14 +47,12 @@ void RegolaNaturaParte(TValoriParte &P)
         P.LuogoNascita.clear();
         P.StatoProvenienza.clear();
     }
-    if (P.CodNatura == NaturaStatoEstero)
-        P.CodiceFiscale.clear();
+    if (P.CodNatura == NaturaStatoEstero) P.CodiceFiscale.clear();
 }
 
 void RegolaPecParte(TValoriParte &P, const QString &Sistema)
 {
-    if (!IsGDP(Sistema))
-        P.Pec.clear();
+    if (!IsGDP(Sistema)) P.Pec.clear();
 }
 
 TValoriParte ValoriPartePagina(const TValoriParte &P, const QString &Sistema)
@@ -126,23 +117,19 @@ bool AltrePartiSenzaPrincipale(TTipoParteNIR Tipo)
 void EliminaAltraParte(TTipoParteNIR Tipo, int Indice)
 {
     TArValoriParte &Lista = AltrePartiDelLato(Tipo);
-    if (Indice < 0 || Indice >= Lista.size())
-        return;
+    if (Indice < 0 || Indice >= Lista.size()) return;
     const QString Id = Lista.at(Indice).IdParte;
-    if (Tipo == tpAttore)
-        gNIRArTitoli.removeIf([&](const TArTitoliEle &T) { return T.IdCreditore == Id; });
+    if (Tipo == tpAttore) gNIRArTitoli.removeIf([&](const TArTitoliEle &T) { return T.IdCreditore == Id; });
     if (Tipo == tpConvenuto || Tipo == tpTerzoPignorato)
         gNIRArBeniMobil.removeIf([&](const TArBeniMobilEle &B) { return B.IdParte == Id; });
-    if (Tipo == tpConvenuto)
-        gNIRArDiritti.removeIf([&](const TArDirittiEle &D) { return D.IdParte == Id; });
+    if (Tipo == tpConvenuto) gNIRArDiritti.removeIf([&](const TArDirittiEle &D) { return D.IdParte == Id; });
     Lista.removeAt(Indice);
 }
 
 void ConfermaPartiInvariate(TRecordNota &Nota)
 {
     const auto Conferma = [](TTipoParteNIR Tipo, std::optional<TRecordParte> &R) {
-        if (!R)
-            return;
+        if (!R) return;
         R->Parte = ValoriPartePagina(R->Parte, gNIRSistema);
         R->DesNatura = R->Parte.DesNatura;
         ConfermaPartePrincipale(Tipo, R->Parte);

@@ -14,11 +14,10 @@ QString Maiuscolo(const QString &S) { return KoApplicaCharCase(S.trimmed(), ccMa
 // The date editor shows no date for what is not one.
 void Data(QString &D)
 {
-    if (D.size() != 8 || !DtValid(D))
-        D = DataNulla;
+    if (D.size() != 8 || !DtValid(D)) D = DataNulla;
 }
 
-} // namespace
+}   // namespace
 
 TRecordGradoProcedimento GradoProcedimentoMostrato(TRecordGradoProcedimento R)
 {
@@ -52,8 +51,6 @@ TRecordDatiRiassunzione DatiRiassunzioneMostrati(TRecordDatiRiassunzione R)
 
 void ConfermaProcedimentoInvariato(TRecordNota &Nota)
 {
-    if (Nota.GradoProcedimento)
-        Nota.GradoProcedimento = GradoProcedimentoMostrato(*Nota.GradoProcedimento);
-    if (Nota.DatiRiassunzione)
-        Nota.DatiRiassunzione = DatiRiassunzioneMostrati(*Nota.DatiRiassunzione);
+    if (Nota.GradoProcedimento) Nota.GradoProcedimento = GradoProcedimentoMostrato(*Nota.GradoProcedimento);
+    if (Nota.DatiRiassunzione) Nota.DatiRiassunzione = DatiRiassunzioneMostrati(*Nota.DatiRiassunzione);
 }

@@ -10,8 +10,7 @@ bool TipoDivorzioVisibile(const QString &DesOggetto)
 
 QString DesUfficioCausaRiferimento(const QString &CodiceUfficio)
 {
-    if (CodiceUfficio.isEmpty())
-        return {};
+    if (CodiceUfficio.isEmpty()) return {};
     QString Des, Des2;
     return GetDesUfficioByCode(CodiceUfficio, Des, Des2);
 }
@@ -19,14 +18,12 @@ QString DesUfficioCausaRiferimento(const QString &CodiceUfficio)
 QString DesOggettoCausaRiferimento(const QString &CodOggetto)
 {
     const QString Codice = CodOggetto.trimmed();
-    if (Codice.isEmpty())
-        return {};
+    if (Codice.isEmpty()) return {};
     int I = TrovaOggMin(GetCodOggMT(gNIRCodRuolo, Codice));
     for (int J = 0; I < 0 && J < GlobOggMin.size(); ++J) {
         QString Ruolo, Materia, Oggetto;
         ParseCodOggMT(GlobOggMin.at(J).CodOggMT, Ruolo, Materia, Oggetto);
-        if (Oggetto == Codice)
-            I = J;
+        if (Oggetto == Codice) I = J;
     }
     return I < 0 ? QString() : DesOggettoDelSistema(GlobOggMin.at(I), gNIRSistema);
 }
@@ -41,8 +38,7 @@ void ScegliOggettoCausaRiferimento(int Indice)
 QList<TValoreControparte> ValoriRichiestiControparti(const TNotaNIR &Nota)
 {
     QList<TValoreControparte> R;
-    if (Nota.ConvenutoPrinc.IdParte.isEmpty())
-        return R;
+    if (Nota.ConvenutoPrinc.IdParte.isEmpty()) return R;
     TArNIRParte Controparti;
     CalcolaArNIRParteLow(Controparti, Nota.ConvenutoPrinc, Nota.ArAltriConvenuti);
     for (const TArNIRParteEle &C : Controparti) {

@@ -3,7 +3,7 @@
 #include "FormDlGenericNIRDati.h"
 #include "NIRLettura.h"
 #include "NIRTipi.h"
-#include "esecuzioni/NIRLetturaEsecuzioni.h"
+#include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoXmlLib.h"
@@ -23,17 +23,13 @@ const QString NuovoNome = QStringLiteral(
     "La nota sarà compilata come nuova e, alla stampa, salvata con un nuovo nome: il file scelto "
     "non verrà sovrascritto.");
 
-bool IsStandardNonGDP(const QString &Sistema)
-{
-    return IsSICC(Sistema) || IsSIL(Sistema) || IsSIVG(Sistema);
-}
+bool IsStandardNonGDP(const QString &Sistema) { return IsSICC(Sistema) || IsSIL(Sistema) || IsSIVG(Sistema); }
 
 // A standard note says only that its fee is exempt: the information file says
 // which exemption (an older file does not, and the user is asked).
 void RipristinaEsenzione(const TInfoExtra &Info, TRiaperturaNIR &R)
 {
-    if (!IsStandardNonGDP(gNIRSistema) || gNIRContribUni.Tipo != cuEsente)
-        return;
+    if (!IsStandardNonGDP(gNIRSistema) || gNIRContribUni.Tipo != cuEsente) return;
     if (Info.TipoContributo == cuEsenteArt32 || Info.TipoContributo == cuEsenteArt19)
         gNIRContribUni.Tipo = Info.TipoContributo;
     else
@@ -44,13 +40,12 @@ void RipristinaEsenzione(const TInfoExtra &Info, TRiaperturaNIR &R)
 // "Versato" from "Non versato": the information file says which was chosen.
 void RipristinaVersamentoGDP(const TInfoExtra &Info)
 {
-    if (!IsGDP(gNIRSistema) || IsContribUniEsente(gNIRContribUni.Tipo))
-        return;
+    if (!IsGDP(gNIRSistema) || IsContribUniEsente(gNIRContribUni.Tipo)) return;
     if (Info.TipoContributo == cuVersato || Info.TipoContributo == cuNonVersato)
         gNIRContribUni.Tipo = Info.TipoContributo;
 }
 
-} // namespace
+}   // namespace
 
 TInfoExtra InfoExtraDaXml(const QByteArray &NoteXml)
 {
@@ -61,8 +56,7 @@ TInfoExtra InfoExtraDaXml(const QByteArray &NoteXml)
     } catch (...) {
         return Info;
     }
-    if (!Doc)
-        return Info;
+    if (!Doc) return Info;
     const TKoXmlNode Radice = Doc->DocumentElement();
     // An enforcement note: the document of class "params" with an identifier (the
     // insolvency one has none, and names no office).
@@ -87,14 +81,14 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
     PulisciNIR();
     ResetIdNIR();
     gNIRLettoXmlSave = false;
-    if (NoteBase.isEmpty())
-        return R;   // a new note
+    if (NoteBase.isEmpty()) return R;   // a new note
 
     const QString FileXml = NoteBase + QStringLiteral(".xml");
     const QString FileIni = NoteBase + QStringLiteral(".ini");
     if (NoteXml.trimmed().isEmpty()) {
         R.NoteBase.clear();
-        R.Avviso = QStringLiteral("Il file %1 non contiene una nota.\r\n").arg(FileCitato(FileXml)) + NuovoNome;
+        R.Avviso = QStringLiteral("Il file %1 non contiene una nota.\r\n").arg(FileCitato(FileXml))
+            + NuovoNome;
         return R;
     }
     TInfoExtra Info = LeggiInfoExtra(FileIni);
@@ -103,16 +97,16 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
         if (DallXml.Sistema.isEmpty()) {
             R.NoteBase.clear();
             R.Avviso = (QFileInfo(FileIni).isFile()
-                            ? QStringLiteral("Il file di informazioni %1 non indica il sistema della nota.\r\n")
+                            ? QStringLiteral(
+                                "Il file di informazioni %1 non indica il sistema della nota.\r\n")
                             : QStringLiteral("Manca il file di informazioni della nota %1: il sistema e "
                                              "l'ufficio della nota non sono noti.\r\n"))
                            .arg(FileCitato(FileIni))
-                       + NuovoNome;
+                + NuovoNome;
             return R;
         }
         Info.Sistema = DallXml.Sistema;
-        if (Info.Ufficio.trimmed().isEmpty())
-            Info.Ufficio = DallXml.Ufficio;
+        if (Info.Ufficio.trimmed().isEmpty()) Info.Ufficio = DallXml.Ufficio;
     }
 
     {
@@ -125,8 +119,7 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
             gNIRCodOggetto.clear();
             gNIRLettoXmlSave = IsSIEC(gNIRSistema) ? ParseXMLNIR_SIEC(NoteXml) : ParseXMLNIR(NoteXml);
             // A note written without its rite: the rite is the subject's first digit.
-            if (!gNIRCodOggetto.isEmpty() && gNIRCodRuolo.isEmpty())
-                gNIRCodRuolo = gNIRCodOggetto.left(1);
+            if (!gNIRCodOggetto.isEmpty() && gNIRCodRuolo.isEmpty()) gNIRCodRuolo = gNIRCodOggetto.left(1);
         }
         if (!Info.Ufficio.isEmpty()) {
             gNIRCodUfficio = Info.Ufficio;
@@ -141,7 +134,7 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
         // Nothing of the file came back: what the user compiles now is another note.
         R.NoteBase.clear();
         R.Avviso = QStringLiteral("Il file %1 non contiene una nota leggibile.\r\n").arg(FileCitato(FileXml))
-                   + NuovoNome;
+            + NuovoNome;
     }
     return R;
 }

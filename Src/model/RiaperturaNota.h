@@ -10,7 +10,7 @@ struct TRiaperturaNIR {
     // Where the note is saved back. Empty when the note must be saved under a new
     // name: a note that did not come from the chosen file never replaces it.
     QString NoteBase;
-    bool Letto = false;            // the XML was read back (gNIRLettoXmlSave)
+    bool Letto = false;   // the XML was read back (gNIRLettoXmlSave)
     // Why the note starts as a new one and will not be saved back over its file;
     // empty when it is reopened normally (or is new).
     QString Avviso;

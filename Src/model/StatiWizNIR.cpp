@@ -55,7 +55,7 @@ constexpr std::array<TTransizioneWiz, 41> Transizioni{{
     {swStampa, swEsci, C::Sempre},
 }};
 
-} // namespace
+}   // namespace
 
 std::span<const TTransizioneWiz> TransizioniWiz() { return Transizioni; }
 
@@ -84,8 +84,7 @@ bool CondizioneWizVera(TCondizioneWiz Cond, const TContestoWiz &X)
 TStatoWiz ProssimoStatoWiz(TStatoWiz Stato, const TContestoWiz &X)
 {
     for (const TTransizioneWiz &T : Transizioni)
-        if (T.Stato == Stato && CondizioneWizVera(T.Condizione, X))
-            return T.Prossimo;
+        if (T.Stato == Stato && CondizioneWizVera(T.Condizione, X)) return T.Prossimo;
     return swEsci;
 }
 
@@ -110,20 +109,14 @@ const TArValoriParte *AltrePartiWiz(TStatoWiz Stato)
     }
 }
 
-bool ControllaAltrePartiWiz(TStatoWiz Stato)
-{
-    return Stato == swDatiAttore || Stato == swDatiConvenuto;
-}
+bool ControllaAltrePartiWiz(TStatoWiz Stato) { return Stato == swDatiAttore || Stato == swDatiConvenuto; }
 
 bool AltrePartiDaMostrare(TStatoWiz Stato, bool Spuntata)
 {
-    if (Spuntata)
-        return true;
+    if (Spuntata) return true;
     // An incomplete further party sends the user to its list.
-    if (Stato == swDatiAttore)
-        return !CheckDatiNIRArAltreParti(tpAttore, gNIRArAltriAttori);
-    if (Stato == swDatiConvenuto)
-        return !CheckDatiNIRArAltreParti(tpConvenuto, gNIRArAltriConvenuti);
+    if (Stato == swDatiAttore) return !CheckDatiNIRArAltreParti(tpAttore, gNIRArAltriAttori);
+    if (Stato == swDatiConvenuto) return !CheckDatiNIRArAltreParti(tpConvenuto, gNIRArAltriConvenuti);
     return false;
 }
 

@@ -10,11 +10,11 @@
 #include <span>
 
 enum TStatoWiz {
-    swEsci,                      // 0: the run ends
-    swSelezioneSistema,          // register and office
-    swEstremiAtto,               // introductory act
-    swOggetto,                   // subject
-    swDateEstremiVersamento,     // dates and court fee
+    swEsci,                    // 0: the run ends
+    swSelezioneSistema,        // register and office
+    swEstremiAtto,             // introductory act
+    swOggetto,                 // subject
+    swDateEstremiVersamento,   // dates and court fee
     swDatiAttore,
     swDatiAltriAttori,
     swDatiAvvocato,
@@ -35,23 +35,23 @@ enum TStatoWiz {
     swConcorsuali,
     swDebitoreAPC,
     swCreditoreAPC,
-    swRiepilogo,                 // summary and name
-    swStampa                     // 26: the print
+    swRiepilogo,   // summary and name
+    swStampa       // 26: the print
 };
 inline constexpr int NumStatiWiz = swStampa + 1;
 
 // What the choice of the next page may depend on.
 enum class TCondizioneWiz {
     Sempre,
-    SistemaAPC,          // the register is "APC"
+    SistemaAPC,   // the register is "APC"
     NonAPC,
-    AltreParti,          // the party page's box for further parties is ticked
-    MobiliareSIEC,       // "SIEC" with subject "510001" or "510002"
-    ImmobiliareSIEC,     // "SIEC" with subject "610001"
+    AltreParti,        // the party page's box for further parties is ticked
+    MobiliareSIEC,     // "SIEC" with subject "510001" or "510002"
+    ImmobiliareSIEC,   // "SIEC" with subject "610001"
     Oggetto510002,
     Oggetto610001,
-    Apertura0000,        // insolvency opened on a creditor's petition
-    Apertura0002,        // insolvency opened on the debtor's petition
+    Apertura0000,   // insolvency opened on a creditor's petition
+    Apertura0002,   // insolvency opened on the debtor's petition
 };
 
 // One row: after the page of Stato is confirmed, Prossimo when Condizione holds.

@@ -2,21 +2,17 @@
 
 QString NotaValoreHTML()
 {
-    return QStringLiteral("<tr><td colspan=4><FONT face=Arial size=1>Il valore ")
-           + QStringLiteral("&#232;")
-           + QStringLiteral(" determinato ai sensi dell'art. 9 Legge 23.12.1999 n.488;</font></td></tr>");
+    return QStringLiteral("<tr><td colspan=4><FONT face=Arial size=1>Il valore ") + QStringLiteral("&#232;")
+        + QStringLiteral(" determinato ai sensi dell'art. 9 Legge 23.12.1999 n.488;</font></td></tr>");
 }
 
 QString AddCheckBoxImgHTML(bool Ticked)
 {
-    return QStringLiteral("<IMG src='") + (Ticked ? QStringLiteral("ckd.gif'>")
-                                                   : QStringLiteral("unckd.gif'>"));
+    return QStringLiteral("<IMG src='")
+        + (Ticked ? QStringLiteral("ckd.gif'>") : QStringLiteral("unckd.gif'>"));
 }
 
-QString GetSiNoHTML(bool Value)
-{
-    return Value ? QStringLiteral("Si") : QStringLiteral("No");
-}
+QString GetSiNoHTML(bool Value) { return Value ? QStringLiteral("Si") : QStringLiteral("No"); }
 
 QString EscHTML(const QString &Value)
 {

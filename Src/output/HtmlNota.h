@@ -50,5 +50,5 @@ QString GetDebitoreAPCHTML(const TNotaNIR &Nota, const TRecordNota &P);
 QString GetCreditoreAPCHTML(const TNotaNIR &Nota, const TRecordNota &P);
 
 // ---- value formats of the page
-QString DataHTML(const QString &Data);      // "dd/mm/yyyy"; nothing for a blank date
-QString ValutaHTML(Currency Importo);       // two decimals; nothing for zero
+QString DataHTML(const QString &Data);   // "dd/mm/yyyy"; nothing for a blank date
+QString ValutaHTML(Currency Importo);    // two decimals; nothing for zero

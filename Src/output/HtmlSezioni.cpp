@@ -20,8 +20,7 @@ QString NumAnno(const QString &Numero, const QString &Anno)
 QString UfficioHTML(const QString &Codice, const QString &Descrizione)
 {
     QString R;
-    if (!Codice.isEmpty())
-        R += E(Codice) + QStringLiteral(" - ");
+    if (!Codice.isEmpty()) R += E(Codice) + QStringLiteral(" - ");
     return R + E(Descrizione);
 }
 
@@ -29,22 +28,21 @@ QString UfficioHTML(const QString &Codice, const QString &Descrizione)
 QString RigaDatiSpecifici(const QString &Etichetta, const QString &Valore)
 {
     return QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>") + Etichetta
-           + QStringLiteral("</b>&nbsp;") + Valore + QStringLiteral("</FONT></td></tr>");
+        + QStringLiteral("</b>&nbsp;") + Valore + QStringLiteral("</FONT></td></tr>");
 }
 
 QString RigaSigilli(const QString &Etichetta, const QString &Valore)
 {
     return QStringLiteral("<tr><td><font face=Arial size=2><b>") + Etichetta
-           + QStringLiteral("</b></td><td><font face=Arial size=2>") + Valore
-           + QStringLiteral("</td><td></td><td></td></tr>");
+        + QStringLiteral("</b></td><td><font face=Arial size=2>") + Valore
+        + QStringLiteral("</td><td></td><td></td></tr>");
 }
 
 QString DesDaCodice(const QStringList &Codici, const QStringList &Descrizioni, const QString &Codice,
                     bool PrimaSeIgnoto)
 {
     const int I = IndiceCodice(Codici, Codice);
-    if (I >= 0)
-        return ElementoA(Descrizioni, I);
+    if (I >= 0) return ElementoA(Descrizioni, I);
     return PrimaSeIgnoto ? ElementoA(Descrizioni, 0) : QString();
 }
 
@@ -57,8 +55,7 @@ QString DesDaTabella(const TArCodDes &Tabella, int Indice)
 QString RigheDecreto(const TDatiSpecCausa3_8 &D, const QStringList &TipiValore)
 {
     int Idx = 0;
-    if (!D.TipoDecreto.isEmpty())
-        Idx = D.TipoDecreto.at(0).unicode() - u'A';
+    if (!D.TipoDecreto.isEmpty()) Idx = D.TipoDecreto.at(0).unicode() - u'A';
     QString R = RigaDatiSpecifici(QStringLiteral("TIPO DECRETO"), E(ElementoA(TipiValore, Idx)));
     R += RigaDatiSpecifici(QStringLiteral("ESECUTIVO"), GetSiNoHTML(D.TipoEsecutivita != QLatin1String("D")));
     R += RigaDatiSpecifici(QStringLiteral("VALORE RICHIESTO"), ValutaHTML(D.ValoreRichiesto));
@@ -69,16 +66,15 @@ QString RigheDecreto(const TDatiSpecCausa3_8 &D, const QStringList &TipiValore)
 QString DettaglioControparti(const TNotaNIR &Nota)
 {
     const QList<TValoreControparte> Controparti = ValoriRichiestiControparti(Nota);
-    if (Controparti.isEmpty())
-        return {};
+    if (Controparti.isEmpty()) return {};
     QString R = QStringLiteral("<tr><td><font face=Arial size=2><i><b>DETTAGLIO DEI VALORI RICHIESTI ALLE "
                                "CONTROPARTI</i></b></td><br>")
-                + QStringLiteral("<tr><td><font face=Arial size=2><i><b>Nome Cognome/Denominazione</i></b></td>")
-                + QStringLiteral("<td><font face=Arial size=2><i><b>Valore richiesto</i></b></font></td>");
+        + QStringLiteral("<tr><td><font face=Arial size=2><i><b>Nome Cognome/Denominazione</i></b></td>")
+        + QStringLiteral("<td><font face=Arial size=2><i><b>Valore richiesto</i></b></font></td>");
     for (const TValoreControparte &C : Controparti)
         R += QStringLiteral("<tr><td><font face=Arial size=2>") + E(C.Descrizione)
-             + QStringLiteral("<font face=Arial size=2></td>") + QStringLiteral("<td><font face=Arial size=2>")
-             + ValutaHTML(C.Valore) + QStringLiteral("<font face=Arial size=2></td>");
+            + QStringLiteral("<font face=Arial size=2></td>") + QStringLiteral("<td><font face=Arial size=2>")
+            + ValutaHTML(C.Valore) + QStringLiteral("<font face=Arial size=2></td>");
     return R;
 }
 
@@ -86,21 +82,21 @@ QString DettaglioControparti(const TNotaNIR &Nota)
 QString IntestazioniVerbali()
 {
     return QStringLiteral("<td><font face=Arial size=2><i><b>Numero Verbale</i></b></td>")
-           + QStringLiteral("<td><font face=Arial size=2><i><b>Data Verbale</i></b></font></td>")
-           + QStringLiteral("<td><font face=Arial size=2><i><b>Motivazioni</i></b></font></td>")
-           + QStringLiteral("<td><font face=Arial size=2><i><b>Perdita Punti</i></b></font></td>");
+        + QStringLiteral("<td><font face=Arial size=2><i><b>Data Verbale</i></b></font></td>")
+        + QStringLiteral("<td><font face=Arial size=2><i><b>Motivazioni</i></b></font></td>")
+        + QStringLiteral("<td><font face=Arial size=2><i><b>Perdita Punti</i></b></font></td>");
 }
 
 QString CellaOSA(const QString &Valore)
 {
     return QStringLiteral("<td><font face=Arial size=2>") + Valore
-           + QStringLiteral("<font face=Arial size=2></td>");
+        + QStringLiteral("<font face=Arial size=2></td>");
 }
 
 QString CelleVerbale(const TVerbaleOSA &V)
 {
     return CellaOSA(E(V.NumeroVerbale)) + CellaOSA(DataHTML(V.DataVerbale)) + CellaOSA(E(V.Motivazione))
-           + CellaOSA(E(V.PerditaPunti)) + QStringLiteral("</tr>");
+        + CellaOSA(E(V.PerditaPunti)) + QStringLiteral("</tr>");
 }
 
 QString GruppoOSA(const QString &Etichetta, const TArCartellaOSA &Gruppi)
@@ -108,7 +104,7 @@ QString GruppoOSA(const QString &Etichetta, const TArCartellaOSA &Gruppi)
     QString R;
     for (const TCartellaOSA &G : Gruppi) {
         R += QStringLiteral("<tr>") + QStringLiteral("<td><font face=Arial size=2><i><b>") + Etichetta
-             + QStringLiteral("</i></b></td>") + IntestazioniVerbali() + QStringLiteral("</tr>");
+            + QStringLiteral("</i></b></td>") + IntestazioniVerbali() + QStringLiteral("</tr>");
         for (const TVerbaleOSA &V : G.Verbali)
             R += QStringLiteral("<tr>") + CellaOSA(E(G.Numero)) + CelleVerbale(V);
     }
@@ -120,7 +116,7 @@ QString RigheOSA(const TDatiSpecCausa12 &D)
     QString R;
     for (const TVerbaleOSA &V : D.Verbali)
         R += QStringLiteral("<tr>") + IntestazioniVerbali() + QStringLiteral("</tr>") + QStringLiteral("<tr>")
-             + CelleVerbale(V);
+            + CelleVerbale(V);
     R += GruppoOSA(QStringLiteral("Cartella"), D.Cartelle);
     R += GruppoOSA(QStringLiteral("Ord.Prefettizia"), D.OrdPrefettizie);
     return R;
@@ -131,13 +127,14 @@ QString RighePeriodicita(const TArPeriodico &Lista)
     QString R = QStringLiteral(" ");
     for (const TPeriodico &P : Lista)
         R += QStringLiteral(" <BR> ") + QStringLiteral("Diffusione: ") + E(P.DesDiffusione)
-             + QStringLiteral(" <BR> ") + QStringLiteral("Periodicita': ") + E(P.DesPeriodicita)
-             + QStringLiteral(" <BR> ") + QStringLiteral("Periodo: ") + E(P.Periodo) + QStringLiteral(" <BR> ")
-             + QStringLiteral("Note: ") + E(P.Note) + QStringLiteral(" <BR> ");
+            + QStringLiteral(" <BR> ") + QStringLiteral("Periodicita': ") + E(P.DesPeriodicita)
+            + QStringLiteral(" <BR> ") + QStringLiteral("Periodo: ") + E(P.Periodo) + QStringLiteral(" <BR> ")
+            + QStringLiteral("Note: ") + E(P.Note) + QStringLiteral(" <BR> ");
     return R;
 }
 
-QString RigheDatiAggiuntivi(const TNotaNIR &Nota, const TRecordDatiSpecificiCausa &S, TTipoDatiAggiuntivi Tipo)
+QString RigheDatiAggiuntivi(const TNotaNIR &Nota, const TRecordDatiSpecificiCausa &S,
+                            TTipoDatiAggiuntivi Tipo)
 {
     QString R;
     switch (Tipo) {
@@ -150,12 +147,13 @@ QString RigheDatiAggiuntivi(const TNotaNIR &Nota, const TRecordDatiSpecificiCaus
         R += RigaDatiSpecifici(QStringLiteral("DATA INTIMAZIONE SFRATTO"), DataHTML(S.Causa1.DataSfratto));
         R += RigaDatiSpecifici(QStringLiteral("PROVINCIA"), E(S.Causa1.Provincia));
         R += RigaDatiSpecifici(QStringLiteral("IMMOBILE PRESENTE IN CAPOLUOGO DI PROVINCIA"),
-                      GetSiNoHTML(S.Causa1.PresenteInCapoluogo));
+                               GetSiNoHTML(S.Causa1.PresenteInCapoluogo));
         break;
     case daCauseFamiglia: {
         const TDatiSpecCausa2 &D = S.Causa2;
         if (S.TipoDivorzioVisibile)
-            R += RigaDatiSpecifici(QStringLiteral("TIPO DIVORZIO"), E(ElementoA(DesTipoDivorzio, D.TipoDivorzio)));
+            R += RigaDatiSpecifici(QStringLiteral("TIPO DIVORZIO"),
+                                   E(ElementoA(DesTipoDivorzio, D.TipoDivorzio)));
         R += RigaDatiSpecifici(QStringLiteral("PARTE 1^"), E(D.Parte1));
         R += RigaDatiSpecifici(QStringLiteral("PARTE 2^"), E(D.Parte2));
         R += RigaDatiSpecifici(QStringLiteral("NUMERO MATRIMONIO"), E(D.NumeroMatrimonio));
@@ -171,12 +169,9 @@ QString RigheDatiAggiuntivi(const TNotaNIR &Nota, const TRecordDatiSpecificiCaus
     }
     case daDecretoIngiuntivo:
         R += RigheDecreto(S.Causa3, DesTipoValoreRichiesto_PN3);
-        if (!IsGDP(Nota.Sistema))
-            R += QStringLiteral("<br>") + DettaglioControparti(Nota);
+        if (!IsGDP(Nota.Sistema)) R += QStringLiteral("<br>") + DettaglioControparti(Nota);
         break;
-    case daDecretoIngiuntivoLavoro:
-        R += RigheDecreto(S.Causa8, DesTipoValoreRichiesto_PN8);
-        break;
+    case daDecretoIngiuntivoLavoro: R += RigheDecreto(S.Causa8, DesTipoValoreRichiesto_PN8); break;
     case daRegistroStampa: {
         const TDatiSpecCausa4 &D = S.Causa4;
         R += RigaDatiSpecifici(QStringLiteral("TITOLO"), E(D.Titolo));
@@ -201,8 +196,9 @@ QString RigheDatiAggiuntivi(const TNotaNIR &Nota, const TRecordDatiSpecificiCaus
     }
     case daSuccessione: {
         const TDatiSpecCausa6 &D = S.Causa6;
-        R += RigaDatiSpecifici(QStringLiteral("TIPO ATTO INTRODUTTIVO"),
-                      E(DesDaCodice(CodTipoAttoIntro_PN6, DesTipoAttoIntro_PN6, D.TipoAttoIntroduttivo, false)));
+        R += RigaDatiSpecifici(
+            QStringLiteral("TIPO ATTO INTRODUTTIVO"),
+            E(DesDaCodice(CodTipoAttoIntro_PN6, DesTipoAttoIntro_PN6, D.TipoAttoIntroduttivo, false)));
         R += RigaDatiSpecifici(QStringLiteral("COGNOME DEL DEFUNTO"), E(D.CognomeDeCuis));
         R += RigaDatiSpecifici(QStringLiteral("NOME DEL DEFUNTO"), E(D.NomeDeCuis));
         R += RigaDatiSpecifici(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
@@ -212,19 +208,21 @@ QString RigheDatiAggiuntivi(const TNotaNIR &Nota, const TRecordDatiSpecificiCaus
         R += RigaDatiSpecifici(QStringLiteral("DATA DEL DECESSO"), DataHTML(D.DataDecesso));
         R += RigaDatiSpecifici(QStringLiteral("CODICE FISCALE DEL DEFUNTO"), E(D.CodiceFiscale));
         R += RigaDatiSpecifici(QStringLiteral("TIPO TESTAMENTO"),
-                      E(DesDaCodice(CodTipoTestamento, DesTipoTestamento, D.TipoTestamento, true)));
+                               E(DesDaCodice(CodTipoTestamento, DesTipoTestamento, D.TipoTestamento, true)));
         R += RigaDatiSpecifici(QStringLiteral("PARTE CHE AGISCE"),
-                      E(DesDaCodice(CodParteCheAgisce, DesParteCheAgisce, D.ParteCheAgisce, false)));
-        R += RigaDatiSpecifici(QStringLiteral("QUALITA' RAPPRESENTANZA"),
-                      E(DesDaCodice(CodQualitaRappr, DesQualitaRappr, D.QualitaRappresentanza, true)));
+                               E(DesDaCodice(CodParteCheAgisce, DesParteCheAgisce, D.ParteCheAgisce, false)));
+        R += RigaDatiSpecifici(
+            QStringLiteral("QUALITA' RAPPRESENTANZA"),
+            E(DesDaCodice(CodQualitaRappr, DesQualitaRappr, D.QualitaRappresentanza, true)));
         break;
     }
     case daTuteleCuratele: {
         const TDatiSpecCausa7 &D = S.Causa7;
-        R += RigaDatiSpecifici(QStringLiteral("TIPO ATTO INTRODUTTIVO"),
-                      E(DesDaCodice(CodTipoAttoIntro_PN7, DesTipoAttoIntro_PN7, D.TipoAttoIntroduttivo, false)));
+        R += RigaDatiSpecifici(
+            QStringLiteral("TIPO ATTO INTRODUTTIVO"),
+            E(DesDaCodice(CodTipoAttoIntro_PN7, DesTipoAttoIntro_PN7, D.TipoAttoIntroduttivo, false)));
         R += RigaDatiSpecifici(QStringLiteral("TIPOLOGIA DEL RAPPRESENTATO"),
-                      E(DesDaCodice(CodTipoRappr, DesTipoRappr, D.TipologiaRappresentato, false)));
+                               E(DesDaCodice(CodTipoRappr, DesTipoRappr, D.TipologiaRappresentato, false)));
         R += RigaDatiSpecifici(QStringLiteral("COGNOME DEL RAPPRESENTATO"), E(D.CognomeRappresentato));
         R += RigaDatiSpecifici(QStringLiteral("NOME DEL RAPPRESENTATO"), E(D.NomeRappresentato));
         R += RigaDatiSpecifici(QStringLiteral("LUOGO DI NASCITA"), E(D.LuogoNascita));
@@ -263,19 +261,18 @@ QString RigheDatiAggiuntivi(const TNotaNIR &Nota, const TRecordDatiSpecificiCaus
         R += RigaSigilli(QStringLiteral("Numero Fallimento"), E(D.NumeroFallimento));
         break;
     }
-    case daOSA:
-        R += RigheOSA(S.Causa12);
-        break;
+    case daOSA: R += RigheOSA(S.Causa12); break;
     case daRisarcimentoDanno:
-        R += RigaSigilli(QStringLiteral("Lesioni fisiche"), GetSiNoHTML(S.Causa13.LesioniPersonali).toUpper());
+        R += RigaSigilli(QStringLiteral("Lesioni fisiche"),
+                         GetSiNoHTML(S.Causa13.LesioniPersonali).toUpper());
         break;
     case daExArt615:
         for (const QString &C : S.ExArt615.Cartelle)
             R += QStringLiteral("<tr><td><font face=Arial size=2><b>Cartella exArt615 numero:</b></td>")
-                 + QStringLiteral("<td><font face=Arial size=2>") + E(C) + QStringLiteral("</td><td></td><td></td></tr>");
+                + QStringLiteral("<td><font face=Arial size=2>") + E(C)
+                + QStringLiteral("</td><td></td><td></td></tr>");
         break;
-    case daNessuno:
-        break;
+    case daNessuno: break;
     }
     return R;
 }
@@ -284,8 +281,8 @@ QString RigheDatiAggiuntivi(const TNotaNIR &Nota, const TRecordDatiSpecificiCaus
 QString ApriBox(const QString &Titolo)
 {
     return QStringLiteral("<table width=90% ALIGN=CENTER border=1>") + QStringLiteral("<tr><td>")
-           + QStringLiteral("<table width=90% ALIGN=CENTER>") + QStringLiteral("<tr><td colspan=2>&nbsp;</td></tr>")
-           + Titolo;
+        + QStringLiteral("<table width=90% ALIGN=CENTER>")
+        + QStringLiteral("<tr><td colspan=2>&nbsp;</td></tr>") + Titolo;
 }
 
 QString ChiudiBox()
@@ -296,21 +293,21 @@ QString ChiudiBox()
 QString TitoloBox(const QString &Testo)
 {
     return QStringLiteral("<tr><td><FONT face=Arial size=2><i><b>") + Testo
-           + QStringLiteral("</b></i></FONT></td>");
+        + QStringLiteral("</b></i></FONT></td>");
 }
 
 // Rows of the titles and rights boxes.
 QString RigaTitolo(const QString &Etichetta, const QString &Valore)
 {
-    return QStringLiteral("<tr><td><FONT face=Arial size=2><b>") + Etichetta + QStringLiteral(" </b>") + Valore
-           + QStringLiteral("</FONT></td></tr>");
+    return QStringLiteral("<tr><td><FONT face=Arial size=2><b>") + Etichetta + QStringLiteral(" </b>")
+        + Valore + QStringLiteral("</FONT></td></tr>");
 }
 
 // Rows of the goods and cadastre boxes.
 QString RigaBene(const QString &Etichetta, const QString &Valore)
 {
     return QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>") + Etichetta
-           + QStringLiteral("</b>&nbsp;") + Valore + QStringLiteral("</FONT></td></tr>");
+        + QStringLiteral("</b>&nbsp;") + Valore + QStringLiteral("</FONT></td></tr>");
 }
 
 QString DesParte(const TArNIRParte &Lista, const QString &Id)
@@ -324,7 +321,7 @@ QString RiferimentoBene(const TNotaNIR &Nota, const QString &IdBene)
     for (int I = 0; I < Nota.ArBeniImmobil.size(); ++I)
         if (Nota.ArBeniImmobil.at(I).IdBene == IdBene)
             return QStringLiteral("[") + QString::number(I + 1) + QStringLiteral("] ")
-                   + E(Nota.ArBeniImmobil.at(I).Descrizione);
+                + E(Nota.ArBeniImmobil.at(I).Descrizione);
     return {};
 }
 
@@ -336,7 +333,7 @@ QString BoxBeneImmobile(const TArBeniImmobilEle &B, int Pos)
     const TArCodDes &Tab = B.Classato ? gNIRArTipiBene_IMC : gNIRArTipiBene_IMN;
     if (B.IdxTipoClasse >= 0 && B.IdxTipoClasse < Tab.size())
         Classe = E(Tab.at(B.IdxTipoClasse).Codice) + QStringLiteral(" - ")
-                 + E(Tab.at(B.IdxTipoClasse).Descrizione);
+            + E(Tab.at(B.IdxTipoClasse).Descrizione);
     QString R = ApriBox(TitoloBox(QStringLiteral("BENE IMMOBILE ")));
     R += RigaBene(QStringLiteral("N. PROGRESSIVO"), QString::number(Pos));
     R += RigaBene(QStringLiteral("INDIRIZZO"), E(B.Indirizzo));
@@ -362,39 +359,40 @@ QString BoxBeneImmobile(const TArBeniImmobilEle &B, int Pos)
     return R + ChiudiBox();
 }
 
-} // namespace
+}   // namespace
 
 // ------------------------------------------------------------------ degree
 
 QString GetAppelloHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
-    if (!P.GradoProcedimento || !GradoProcedimento_IsNecessario(Nota))
-        return {};
+    if (!P.GradoProcedimento || !GradoProcedimento_IsNecessario(Nota)) return {};
     const TRecordGradoProcedimento &G = *P.GradoProcedimento;
     QString R = QStringLiteral("<tr><td><table width=90% ALIGN=CENTER><tr><td colspan=4>&nbsp;</td></tr>");
     if (Nota.CodGradoAtto == QLatin1String("1OP")) {
         const TDatiOppDecIng &D = G.OppDecIng;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N.R. RICORSO </b>")
-             + NumAnno(D.NumRicorso, D.AnnoRicorso) + ChiusaTD;
+            + NumAnno(D.NumRicorso, D.AnnoRicorso) + ChiusaTD;
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>N.R. DECRETO </b>")
-             + NumAnno(D.NumDecreto, D.AnnoDecreto) + QStringLiteral("</font></TD>");
-        R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>DATA DECRETO </b>") + DataHTML(D.DataDecreto)
-             + QStringLiteral("</font></TD></tr>");
+            + NumAnno(D.NumDecreto, D.AnnoDecreto) + QStringLiteral("</font></TD>");
+        R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>DATA DECRETO </b>")
+            + DataHTML(D.DataDecreto) + QStringLiteral("</font></TD></tr>");
     } else if (Nota.CodGradoAtto == QLatin1String("1PC")) {
         const TDatiRiasProcCaut &D = G.RiasProcCaut;
-        R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>N.R.G </b>") + NumAnno(D.Numero, D.Anno)
-             + QStringLiteral("</font></TD>");
+        R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>N.R.G </b>")
+            + NumAnno(D.Numero, D.Anno) + QStringLiteral("</font></TD>");
         R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>DATA PROVVEDIMENTO </b>")
-             + DataHTML(D.DataProvvedimento) + QStringLiteral("</font></TD></tr>");
+            + DataHTML(D.DataProvvedimento) + QStringLiteral("</font></TD></tr>");
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>NOTE </b></font></TD></TR>");
     } else if (Nota.CodGradoAtto == QLatin1String("2OR")) {
         const TDatiAppello &D = G.Appello;
-        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N.R.G. PROC. 1") + QStringLiteral("&#176;")
-             + QStringLiteral(" GRADO </b>") + NumAnno(D.NumPrimoGrado, D.AnnoPrimoGrado) + ChiusaTD;
-        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>SENTENZA APPELLATA: (numero e anno) </b>")
-             + NumAnno(D.NumSentenza, D.AnnoSentenza) + ChiusaTD;
+        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N.R.G. PROC. 1")
+            + QStringLiteral("&#176;") + QStringLiteral(" GRADO </b>")
+            + NumAnno(D.NumPrimoGrado, D.AnnoPrimoGrado) + ChiusaTD;
+        R += QStringLiteral(
+                 "<tr><td colspan=4><FONT face=Arial size=2><b>SENTENZA APPELLATA: (numero e anno) </b>")
+            + NumAnno(D.NumSentenza, D.AnnoSentenza) + ChiusaTD;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>DELL'UFFICIO </b> ")
-             + UfficioHTML(D.CodUfficioEmissione, G.DesUfficioEmissione) + ChiusaTD;
+            + UfficioHTML(D.CodUfficioEmissione, G.DesUfficioEmissione) + ChiusaTD;
     }
     return R + QStringLiteral("</TABLE>");
 }
@@ -403,26 +401,26 @@ QString GetAppelloHTML(const TNotaNIR &Nota, const TRecordNota &P)
 
 QString GetRiassunzioneHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
-    if (!P.DatiRiassunzione || !DatiRiassunzione_IsNecessario(Nota) || !Nota.RiassunzioneSentCass)
-        return {};
+    if (!P.DatiRiassunzione || !DatiRiassunzione_IsNecessario(Nota) || !Nota.RiassunzioneSentCass) return {};
     const TRecordDatiRiassunzione &D = *P.DatiRiassunzione;
     QString R = QStringLiteral("<tr><td><table width=90% ALIGN=CENTER><tr><td colspan=4>&nbsp;</td></tr>");
     if (IsGDP(Nota.Sistema)) {
         const TDatiRiassunzioneGDP &G = D.RiassunzioneGDP;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>UFFICIO DI PROVENIENZA</b> ")
-             + UfficioHTML(G.CodUfficioProvenienza, D.DesUfficioProvenienza) + ChiusaTD;
-        R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N. RG. FASCICOLO DA RIASSUMERE </b>")
-             + NumAnno(G.NumRiassunzione, G.AnnoRiassunzione) + ChiusaTD;
+            + UfficioHTML(G.CodUfficioProvenienza, D.DesUfficioProvenienza) + ChiusaTD;
+        R += QStringLiteral(
+                 "<tr><td colspan=4><FONT face=Arial size=2><b>N. RG. FASCICOLO DA RIASSUMERE </b>")
+            + NumAnno(G.NumRiassunzione, G.AnnoRiassunzione) + ChiusaTD;
     } else {
         const TDatiRiaSenCas &C = D.RiaSenCas;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>UFFICIO CAUSA CASSATA </b> ")
-             + UfficioHTML(C.CodUfficioCausaCassata, D.DesUfficioCausaCassata) + ChiusaTD;
+            + UfficioHTML(C.CodUfficioCausaCassata, D.DesUfficioCausaCassata) + ChiusaTD;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N. RG. RICORSO </b>")
-             + NumAnno(C.NumRicorso, C.AnnoRicorso) + ChiusaTD;
+            + NumAnno(C.NumRicorso, C.AnnoRicorso) + ChiusaTD;
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>RG. 1^ GRADO </b>")
-             + NumAnno(C.NumPrimoGrado, C.AnnoPrimoGrado) + ChiusaTD;
+            + NumAnno(C.NumPrimoGrado, C.AnnoPrimoGrado) + ChiusaTD;
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>N. SENTENZA CASSATA </b>")
-             + NumAnno(C.NumSentenza, C.AnnoSentenza) + ChiusaTD;
+            + NumAnno(C.NumSentenza, C.AnnoSentenza) + ChiusaTD;
     }
     return R + QStringLiteral("</TABLE>");
 }
@@ -431,11 +429,11 @@ QString GetRiassunzioneHTML(const TNotaNIR &Nota, const TRecordNota &P)
 
 QString GetDatiAggiuntiviCausaHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
-    if (!P.DatiSpecificiCausa || !DatiSpecificiCausa_IsNecessario(Nota))
-        return {};
-    return QStringLiteral("</BR><table BORDER=1 width=90% ALIGN=CENTER><tr><td><table width=90% ALIGN=CENTER>")
-           + RigheDatiAggiuntivi(Nota, *P.DatiSpecificiCausa, GetTipoDatiAggiuntivi(Nota)) + QStringLiteral("</table>")
-           + QStringLiteral("</td></tr>") + QStringLiteral("</table>");
+    if (!P.DatiSpecificiCausa || !DatiSpecificiCausa_IsNecessario(Nota)) return {};
+    return QStringLiteral(
+               "</BR><table BORDER=1 width=90% ALIGN=CENTER><tr><td><table width=90% ALIGN=CENTER>")
+        + RigheDatiAggiuntivi(Nota, *P.DatiSpecificiCausa, GetTipoDatiAggiuntivi(Nota))
+        + QStringLiteral("</table>") + QStringLiteral("</td></tr>") + QStringLiteral("</table>");
 }
 
 // ------------------------------------------------------------------ further parties
@@ -450,10 +448,8 @@ QString GetStampaParteHTML(const TNotaNIR &Nota, TTipoParteNIR Tipo)
     case tpConvenuto:
         return Esec ? QStringLiteral("RESISTENTE/ESECUTATO/DEBITORE")
                     : QStringLiteral("CONVENUTO/RESISTENTE/APPELLATO");
-    case tpCustode:
-        return QStringLiteral("CUSTODE");
-    case tpTerzoPignorato:
-        return QStringLiteral("TERZO PIGNORATO");
+    case tpCustode: return QStringLiteral("CUSTODE");
+    case tpTerzoPignorato: return QStringLiteral("TERZO PIGNORATO");
     }
     return {};
 }
@@ -464,20 +460,21 @@ QString GetAltrePartiHTML(const TNotaNIR &Nota, TTipoParteNIR Tipo, const TArVal
     QString R;
     for (const TValoriParte &V : Lista) {
         R += QStringLiteral("<table width=90% ALIGN=CENTER border=1>") + QStringLiteral("<tr><td>")
-             + QStringLiteral("<table width=90% ALIGN=CENTER>") + QStringLiteral("<tr><td colspan=2>&nbsp;</td></tr>")
-             + QStringLiteral("<tr><td><FONT face=Arial size=2><i><b>") + Ruolo
-             + QStringLiteral(" </b></i></FONT></td>")
-             + QStringLiteral("<td><FONT face=Arial size=2><b>NATURA GIURIDICA </b>") + E(V.DesNatura)
-             + QStringLiteral("</FONT></td></tr>")
-             + QStringLiteral("<td COLSPAN=2><FONT face=Arial size=2><b>COGNOME E NOME O DENOMINAZIONE </b>")
-             + E(V.Cognome) + QStringLiteral(" ") + E(V.Nome) + QStringLiteral("</FONT></td></tr>")
-             + QStringLiteral("<td><FONT face=Arial size=2><b>DATA E LUOGO DI NASCITA </b>")
-             + DataHTML(V.DataNascita) + QStringLiteral(" ") + E(V.LuogoNascita) + QStringLiteral("</FONT></td>")
-             + QStringLiteral("<td><FONT face=Arial size=2><b>C.F. </b>") + E(V.CodiceFiscale)
-             + QStringLiteral("</FONT></td></tr>")
-             + QStringLiteral("<td><FONT face=Arial size=2><b>RESIDENZA O SEDE </b>") + E(V.Indirizzo)
-             + QStringLiteral("&nbsp;") + E(V.Comune) + QStringLiteral("&nbsp;</FONT></td></tr>")
-             + QStringLiteral("<TR><td>&nbsp;</tr></td></TABLE>") + QStringLiteral("</tr></td></TABLE><BR>");
+            + QStringLiteral("<table width=90% ALIGN=CENTER>")
+            + QStringLiteral("<tr><td colspan=2>&nbsp;</td></tr>")
+            + QStringLiteral("<tr><td><FONT face=Arial size=2><i><b>") + Ruolo
+            + QStringLiteral(" </b></i></FONT></td>")
+            + QStringLiteral("<td><FONT face=Arial size=2><b>NATURA GIURIDICA </b>") + E(V.DesNatura)
+            + QStringLiteral("</FONT></td></tr>")
+            + QStringLiteral("<td COLSPAN=2><FONT face=Arial size=2><b>COGNOME E NOME O DENOMINAZIONE </b>")
+            + E(V.Cognome) + QStringLiteral(" ") + E(V.Nome) + QStringLiteral("</FONT></td></tr>")
+            + QStringLiteral("<td><FONT face=Arial size=2><b>DATA E LUOGO DI NASCITA </b>")
+            + DataHTML(V.DataNascita) + QStringLiteral(" ") + E(V.LuogoNascita)
+            + QStringLiteral("</FONT></td>") + QStringLiteral("<td><FONT face=Arial size=2><b>C.F. </b>")
+            + E(V.CodiceFiscale) + QStringLiteral("</FONT></td></tr>")
+            + QStringLiteral("<td><FONT face=Arial size=2><b>RESIDENZA O SEDE </b>") + E(V.Indirizzo)
+            + QStringLiteral("&nbsp;") + E(V.Comune) + QStringLiteral("&nbsp;</FONT></td></tr>")
+            + QStringLiteral("<TR><td>&nbsp;</tr></td></TABLE>") + QStringLiteral("</tr></td></TABLE><BR>");
     }
     return R;
 }
@@ -499,8 +496,7 @@ QString GetDatiEsecuzioniHTML(const TNotaNIR &Nota, const TRecordNota &P)
     const QString &Cod = Nota.CodOggetto;
     const bool Immobiliare = IsOggImmobiliare(Cod);
     const bool Mobiliare = IsOggMobiliare(Cod);
-    if (!Immobiliare && !Mobiliare)
-        return {};
+    if (!Immobiliare && !Mobiliare) return {};
 
     // Parties by description, as the pages listed them.
     TArNIRParte Attori, Controparti, Esecutati;
@@ -512,14 +508,15 @@ QString GetDatiEsecuzioniHTML(const TNotaNIR &Nota, const TRecordNota &P)
         Esecutati = Controparti;
 
     const TRecordEsecuzioni &X = P.Esecuzioni;
-    ControllaPartiDelleVoci({bool(X.Titoli), Mobiliare && X.BeniMobil, Immobiliare && X.Diritti}, Attori, Esecutati,
-                            Controparti, Nota);
+    ControllaPartiDelleVoci({bool(X.Titoli), Mobiliare && X.BeniMobil, Immobiliare && X.Diritti}, Attori,
+                            Esecutati, Controparti, Nota);
     QString R;
     if (X.Titoli)
         for (const TArTitoliEle &T : Nota.ArTitoli) {
             R += ApriBox(QStringLiteral("<tr><td><FONT face=Arial size=2><i><b>TITOLO</b></i></FONT></td>"));
             R += RigaTitolo(QStringLiteral("CREDITORE"), E(DesParte(Attori, T.IdCreditore)));
-            R += RigaTitolo(QStringLiteral("TIPO TITOLO"), E(DesDaTabella(gNIRArTipiTitolo, T.IdxTipoTitolo)));
+            R += RigaTitolo(QStringLiteral("TIPO TITOLO"),
+                            E(DesDaTabella(gNIRArTipiTitolo, T.IdxTipoTitolo)));
             R += RigaTitolo(QStringLiteral("DESCRIZIONE"), E(T.Descrizione));
             R += ChiudiBox();
         }
@@ -545,7 +542,8 @@ QString GetDatiEsecuzioniHTML(const TNotaNIR &Nota, const TRecordNota &P)
                 R += ApriBox(TitoloBox(QStringLiteral("DIRITTO")));
                 R += RigaTitolo(QStringLiteral("PARTE"), E(DesParte(Controparti, D.IdParte)));
                 R += RigaTitolo(QStringLiteral("BENE"), RiferimentoBene(Nota, D.IdBene));
-                R += RigaTitolo(QStringLiteral("DIRITTO"), E(DesDaTabella(gNIRArTipiDiritto, D.IdxTipoDiritto)));
+                R += RigaTitolo(QStringLiteral("DIRITTO"),
+                                E(DesDaTabella(gNIRArTipiDiritto, D.IdxTipoDiritto)));
                 R += RigaTitolo(QStringLiteral("FRAZIONE"), E(D.Frazione));
                 R += RigaTitolo(QStringLiteral("TOTALE FRAZIONI"), E(D.TotaleFrazioni));
                 R += ChiudiBox();
@@ -568,32 +566,30 @@ QString GetDatiEsecuzioniHTML(const TNotaNIR &Nota, const TRecordNota &P)
 
 QString GetDebitoreAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
-    if (!P.Esecuzioni.DebitoreAPC)
-        return {};
+    if (!P.Esecuzioni.DebitoreAPC) return {};
     const TRecordDebitoreAPC &D = *P.Esecuzioni.DebitoreAPC;
-    QString R = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>") + E(Nota.DebitoreAPC.Denominazione);
+    QString R = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>")
+        + E(Nota.DebitoreAPC.Denominazione);
     if (DebitoreAPCSocietario(D))
         R += QStringLiteral(" - ") + E(ElementoA(DesRagioneSociale, D.IdxRagioneSociale));
     else
         R += QStringLiteral(" - Tipo Impresa: ") + E(ElementoA(DesTipoImpresa, D.IdxTipoImpresa));
     R += FineRigaHTML;
     R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>") + QStringLiteral("Codice fiscale :  ")
-         + E(Nota.DebitoreAPC.CodiceFiscale) + FineRigaHTML;
+        + E(Nota.DebitoreAPC.CodiceFiscale) + FineRigaHTML;
     return R;
 }
 
 QString GetCreditoreAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
 {
-    if (!P.Esecuzioni.CreditoreAPC)
-        return {};
+    if (!P.Esecuzioni.CreditoreAPC) return {};
     const TRecordCreditoreAPC &C = *P.Esecuzioni.CreditoreAPC;
     QString R = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>");
-    if (CreditoreAPCPersonaFisica(C))
-        R += E(Nota.CreditoreAPC.Nome) + QStringLiteral(" ");
+    if (CreditoreAPCPersonaFisica(C)) R += E(Nota.CreditoreAPC.Nome) + QStringLiteral(" ");
     R += E(Nota.CreditoreAPC.Cognome) + QStringLiteral(" - ") + E(GetDesCategoriaCreditoreAPC(C).trimmed())
-         + QStringLiteral(" - ") + E(GetDesSottoCategoriaCreditoreAPC(C).trimmed()) + FineRigaHTML;
+        + QStringLiteral(" - ") + E(GetDesSottoCategoriaCreditoreAPC(C).trimmed()) + FineRigaHTML;
     R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>")
-         + QStringLiteral("Codice fiscale/Partita IVA : ") + E(Nota.CreditoreAPC.CodiceFiscale) + FineRigaHTML;
+        + QStringLiteral("Codice fiscale/Partita IVA : ") + E(Nota.CreditoreAPC.CodiceFiscale) + FineRigaHTML;
     return R;
 }
 
@@ -619,36 +615,39 @@ QString GetEstremiAttoAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
 
     QString R;
     R += QStringLiteral("<tr><td><FONT face=Arial size=2>&nbsp;") + AddCheckBoxImgHTML(Creditore)
-         + QStringLiteral("<I>Creditore</I>") + QStringLiteral("</font></TD>")
-         + QStringLiteral("<td><FONT face=Arial size=2>&nbsp;") + AddCheckBoxImgHTML(!Creditore)
-         + QStringLiteral("<I>Debitore</I>") + QStringLiteral("</font></TD>") + QStringLiteral("</tr>")
-         + RigaVuotaHTML;
+        + QStringLiteral("<I>Creditore</I>") + QStringLiteral("</font></TD>")
+        + QStringLiteral("<td><FONT face=Arial size=2>&nbsp;") + AddCheckBoxImgHTML(!Creditore)
+        + QStringLiteral("<I>Debitore</I>") + QStringLiteral("</font></TD>") + QStringLiteral("</tr>")
+        + RigaVuotaHTML;
     R += QStringLiteral("<tr><td colspan=4 align=left><FONT face=Arial size=2>")
-         + QStringLiteral("<b>Si chiede l'iscrizione al Ruolo Generale delle Procedure Concorsuali - </b>")
-         + QStringLiteral(" della seguente causa di tipo:") + QStringLiteral(" </FONT></td></tr>")
-         + QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><br><nobr>")
-         + E(ElementoA(DesTipoIscrizione, IdxIscrizione)) + QStringLiteral("<nobr>") + QStringLiteral("</nobr>")
-         + QStringLiteral("</font></td></tr>")
-         + QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>PROMOSSA DA:</b></font></td></tr>")
-         + Extra + GetAvvocatoHTML(Nota);
+        + QStringLiteral("<b>Si chiede l'iscrizione al Ruolo Generale delle Procedure Concorsuali - </b>")
+        + QStringLiteral(" della seguente causa di tipo:") + QStringLiteral(" </FONT></td></tr>")
+        + QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><br><nobr>")
+        + E(ElementoA(DesTipoIscrizione, IdxIscrizione)) + QStringLiteral("<nobr>")
+        + QStringLiteral("</nobr>") + QStringLiteral("</font></td></tr>")
+        + QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>PROMOSSA DA:</b></font></td></tr>")
+        + Extra + GetAvvocatoHTML(Nota);
     if (Creditore)
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CONTRO</b></font></td></tr>")
-             + GetDebitoreAPCHTML(Nota, P);
+            + GetDebitoreAPCHTML(Nota, P);
 
     const int IdxContrib = C ? C->IdxContribUni : -1;
     if (IdxContrib != 0)
-        R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b></font></td>"
-                            "<td><FONT face=Arial size=2> Euro ")
-             + ValutaHTML(C ? C->ImportoContribUni : Currency()) + FineRigaHTML + NotaValoreHTML()
-             + RigaVuotaHTML;
+        R += QStringLiteral(
+                 "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b></font></td>"
+                 "<td><FONT face=Arial size=2> Euro ")
+            + ValutaHTML(C ? C->ImportoContribUni : Currency()) + FineRigaHTML + NotaValoreHTML()
+            + RigaVuotaHTML;
     else
-        R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: </b></font></td>")
-             + QStringLiteral("<td colspan=2>") + AddCheckBoxImgHTML(true) + QStringLiteral("<I>Esente</I>")
-             + QStringLiteral("</TD></tr>");
+        R += QStringLiteral(
+                 "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: </b></font></td>")
+            + QStringLiteral("<td colspan=2>") + AddCheckBoxImgHTML(true) + QStringLiteral("<I>Esente</I>")
+            + QStringLiteral("</TD></tr>");
 
-    R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Valore della controversia:</b></font></td>"
-                        "<td><FONT face=Arial size=2>Euro ")
-         + ValutaHTML(Nota.ValoreControversia) + FineRigaHTML + NotaValoreHTML()
-         + QStringLiteral("<tr><td colspan=4>&nbsp;</td></tr></table>");
+    R += QStringLiteral(
+             "<tr><td colspan=2><FONT face=Arial size=2><b>Valore della controversia:</b></font></td>"
+             "<td><FONT face=Arial size=2>Euro ")
+        + ValutaHTML(Nota.ValoreControversia) + FineRigaHTML + NotaValoreHTML()
+        + QStringLiteral("<tr><td colspan=4>&nbsp;</td></tr></table>");
     return R;
 }

@@ -26,10 +26,12 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     const QString Base = EstraiNomeSenzaExt(FileXml);
     const QString FileIni = Base + QStringLiteral(".ini");
     if (!QFileInfo(FileIni).isFile())
-        throw EKoError(QStringLiteral("Manca il file di informazioni della nota %1").arg(FileCitato(FileIni)));
+        throw EKoError(
+            QStringLiteral("Manca il file di informazioni della nota %1").arg(FileCitato(FileIni)));
     const TInfoExtra Extra = LeggiInfoExtra(FileIni);
     if (Extra.Sistema.trimmed().isEmpty())
-        throw EKoError(QStringLiteral("Il file %1 non indica il sistema della nota").arg(FileCitato(FileIni)));
+        throw EKoError(
+            QStringLiteral("Il file %1 non indica il sistema della nota").arg(FileCitato(FileIni)));
     const QString Cartella = CartellaProgramma();
     RiempiUffGiud(Cartella + QStringLiteral("Uffici.txt"));
     RiempiUffGiudUtente(FileUfficiUtente());
@@ -57,10 +59,11 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     RiempiOggMin(gNIRSistema, Cartella + QStringLiteral("oggetti.txt"));
     ConfermaAttoIntroduttivoInvariato();
     if (!ConfermaOggettoInvariato())
-        throw EKoError(QStringLiteral("L'oggetto %1 della nota %3 non è tra quelli del sistema %2: la nota va "
-                                      "completata con il programma")
-                           .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema,
-                                FileCitato(FileXml)));
+        throw EKoError(
+            QStringLiteral("L'oggetto %1 della nota %3 non è tra quelli del sistema %2: la nota va "
+                           "completata con il programma")
+                .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema,
+                     FileCitato(FileXml)));
     TRecordNota P = RecordNotaDelPercorso(PercorsoWizNIR());
     if (P.DateVersamento) P.DateVersamento = RecordDateVersamentoConfermato();
     ConfermaPartiInvariate(P);
@@ -70,7 +73,8 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
 
 void RistampaNota(const QString &FileXml, const QString &Cartella)
 {
-    const QString Uscita = QDir(Cartella).absoluteFilePath(QFileInfo(FileXml).completeBaseName() + QStringLiteral(".xml"));
+    const QString Uscita = QDir(Cartella).absoluteFilePath(QFileInfo(FileXml).completeBaseName()
+                                                           + QStringLiteral(".xml"));
     if (QFileInfo(Uscita).absoluteFilePath() == QFileInfo(FileXml).absoluteFilePath())
         throw EKoError(QStringLiteral("La cartella %1 è quella della nota: la ristampa non riscrive la nota, "
                                       "sceglierne un'altra")
@@ -81,8 +85,6 @@ void RistampaNota(const QString &FileXml, const QString &Cartella)
     Opzioni.CartellaStampa = Cartella;
     Opzioni.ApriBrowser = false;
     const TEsitoStampa Esito = StampaNIR(P, QString(), Opzioni);
-    if (!Esito.TestoXML.isEmpty() && !Esito.Cartella.isEmpty())
-        SaveXmlNirToFile(Esito.TestoXML, Uscita);
-    if (!Esito.Completata)
-        throw EKoError(QStringLiteral("Ristampa non completata"));
+    if (!Esito.TestoXML.isEmpty() && !Esito.Cartella.isEmpty()) SaveXmlNirToFile(Esito.TestoXML, Uscita);
+    if (!Esito.Completata) throw EKoError(QStringLiteral("Ristampa non completata"));
 }

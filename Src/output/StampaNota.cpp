@@ -24,8 +24,7 @@ void Avviso(const QString &Testo) { Msg1(Testo, QString(), Attenzione); }
 // Copies a picture beside the pages, replacing an older copy and keeping the times.
 void CopiaImmagine(const QString &Origine, const QString &Destinazione)
 {
-    if (!QFileInfo::exists(Origine))
-        return;
+    if (!QFileInfo::exists(Origine)) return;
     QFile::remove(Destinazione);
     if (!QFile::copy(Origine, Destinazione))
         throw EKoError(QStringLiteral("Impossibile copiare il file \"%1\" in \"%2\"")
@@ -40,12 +39,11 @@ void CopiaImmagine(const QString &Origine, const QString &Destinazione)
 
 QString TestoErrore(const std::exception &E)
 {
-    if (const auto *K = dynamic_cast<const EKoError *>(&E))
-        return K->Messaggio();
+    if (const auto *K = dynamic_cast<const EKoError *>(&E)) return K->Messaggio();
     return QString::fromLocal8Bit(E.what());
 }
 
-} // namespace
+}   // namespace
 
 void SaveXmlNirToFile(const QByteArray &Text, const QString &FileName)
 {
@@ -69,8 +67,7 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
     TKoXMLDocumentPtr Doc = GetDocumentXML(Nota, Pagine);
     if (!Doc) {
         // A note without a register has just been told so: one message is enough.
-        if (!Nota.Sistema.trimmed().isEmpty())
-            Avviso(QStringLiteral("Nessun documento generato."));
+        if (!Nota.Sistema.trimmed().isEmpty()) Avviso(QStringLiteral("Nessun documento generato."));
         return;
     }
     const QByteArray Serializzato = WriteXmlToString(Doc.get());
@@ -113,8 +110,8 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
     Esito.Cartella = Cartella;
 
     // the check-box pictures
-    const QString Immagini =
-        Opzioni.CartellaImmagini.isEmpty() ? CartellaProgramma() : ConSeparatore(Opzioni.CartellaImmagini);
+    const QString Immagini = Opzioni.CartellaImmagini.isEmpty() ? CartellaProgramma()
+                                                                : ConSeparatore(Opzioni.CartellaImmagini);
     const QString Ckd = QStringLiteral("ckd.gif");
     const QString Unckd = QStringLiteral("unckd.gif");
     if (!QFileInfo::exists(Immagini + Ckd) || !QFileInfo::exists(Immagini + Unckd))
@@ -148,7 +145,7 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
         LanciaDefaultBrowser(Cartella + (Nota.TipoStampa == 1 ? NomePaginaHTML : NomePaginaPDF417HTML));
 }
 
-} // namespace
+}   // namespace
 
 TEsitoStampa StampaNIR(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &NoteBase,
                        const TOpzioniStampa &Opzioni)
@@ -179,7 +176,8 @@ TEsitoStampa EseguiStampaNIR(const TNotaNIR &Nota, const TRecordNota &Pagine, co
     return Esito;
 }
 
-TEsitoStampa EseguiStampaNIR(const TRecordNota &Pagine, const QString &NoteBase, const TOpzioniStampa &Opzioni)
+TEsitoStampa EseguiStampaNIR(const TRecordNota &Pagine, const QString &NoteBase,
+                             const TOpzioniStampa &Opzioni)
 {
     return EseguiStampaNIR(gNota, Pagine, NoteBase, Opzioni);
 }

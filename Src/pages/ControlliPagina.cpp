@@ -1,7 +1,7 @@
 #include "ControlliPagina.h"
 
-#include "KoEdit.h"
-#include "KoLabel.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/model/RegoleParti.h"
 
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // name, a province and a codice fiscale.
 #pragma once
 
-#include "KoCtrlsComuni.h"
+#include "Ctrls/KoCtrlsComuni.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "FormDlUfficioUtente.h"
 
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoInterazione.h"
-#include "KoLabel.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/refdata/UfficiUtente.h"
 
 #include <QFormLayout>
@@ -13,8 +13,7 @@ namespace {
 constexpr int RuoloDesGruppo = Qt::UserRole + 1;
 }
 
-TFrmDlUfficioUtente::TFrmDlUfficioUtente(const QString &CodGruppo, const QString &Sottogruppo,
-                                         QWidget *Owner)
+TFrmDlUfficioUtente::TFrmDlUfficioUtente(const QString &CodGruppo, const QString &Sottogruppo, QWidget *Owner)
     : TFrmGenericDialog(Owner)
 {
     setWindowTitle(QStringLiteral("Aggiungi ufficio"));
@@ -72,8 +71,7 @@ TFrmDlUfficioUtente::TFrmDlUfficioUtente(const QString &CodGruppo, const QString
     Riga(QStringLiteral("&Sottogruppo"), edSottogruppo);
 }
 
-QString TFrmDlUfficioUtente::Aggiungi(const QString &CodGruppo, const QString &Sottogruppo,
-                                      QWidget *Owner)
+QString TFrmDlUfficioUtente::Aggiungi(const QString &CodGruppo, const QString &Sottogruppo, QWidget *Owner)
 {
     TFrmDlUfficioUtente D(CodGruppo, Sottogruppo, Owner);
     return D.exec() == QDialog::Accepted ? D.CodiceAggiunto : QString();

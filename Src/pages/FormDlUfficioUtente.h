@@ -3,7 +3,7 @@
 // and used from then on like a delivered one.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 
 class QLabel;
 class TKoComboBox;
@@ -13,12 +13,10 @@ class TFrmDlUfficioUtente : public TFrmGenericDialog {
     Q_OBJECT
 public:
     // Starts on the group with key CodGruppo and the sub-group Sottogruppo.
-    TFrmDlUfficioUtente(const QString &CodGruppo, const QString &Sottogruppo,
-                        QWidget *Owner = nullptr);
+    TFrmDlUfficioUtente(const QString &CodGruppo, const QString &Sottogruppo, QWidget *Owner = nullptr);
 
     // The dialog shown modally: the code of the office added, or empty.
-    static QString Aggiungi(const QString &CodGruppo, const QString &Sottogruppo,
-                            QWidget *Owner = nullptr);
+    static QString Aggiungi(const QString &CodGruppo, const QString &Sottogruppo, QWidget *Owner = nullptr);
 
     TKoEdit *edCodice = nullptr;
     TKoEdit *edNome = nullptr;

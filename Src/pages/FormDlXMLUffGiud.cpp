@@ -1,11 +1,11 @@
 #include "FormDlXMLUffGiud.h"
 
 #include "FormDlUfficioUtente.h"
-#include "KoBitBtn.h"
-#include "KoEdit.h"
-#include "KoInterazione.h"
-#include "KoLabel.h"
-#include "KoTreeViewXML.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoTreeViewXML.h"
 #include "RicercaAlbero.h"
 
 #include <QGridLayout>
@@ -15,15 +15,11 @@ namespace {
 
 constexpr int TagUfficioUtente = 1;
 
-QString OAltro(const QString &Caption)
-{
-    return Caption.isEmpty() ? QStringLiteral("<Altro>") : Caption;
-}
+QString OAltro(const QString &Caption) { return Caption.isEmpty() ? QStringLiteral("<Altro>") : Caption; }
 
-} // namespace
+}   // namespace
 
-TFrmDlXMLUffGiud::TFrmDlXMLUffGiud(const QString &Codice, const QString &Descrizione,
-                                   QWidget *Owner)
+TFrmDlXMLUffGiud::TFrmDlXMLUffGiud(const QString &Codice, const QString &Descrizione, QWidget *Owner)
     : TFrmGenericDialog(Owner), FCodice(Codice.trimmed())
 {
     Q_UNUSED(Descrizione);   // the picker starts from the code; the name comes from the table
@@ -62,8 +58,8 @@ TFrmDlXMLUffGiud::TFrmDlXMLUffGiud(const QString &Codice, const QString &Descriz
     Clessidra(false);
 }
 
-bool TFrmDlXMLUffGiud::Scegli(const QString &Codice, const QString &Descrizione,
-                              TUfficioScelto &Scelto, QWidget *Owner)
+bool TFrmDlXMLUffGiud::Scegli(const QString &Codice, const QString &Descrizione, TUfficioScelto &Scelto,
+                              QWidget *Owner)
 {
     TFrmDlXMLUffGiud D(Codice, Descrizione, Owner);
     if (D.exec() != QDialog::Accepted) return false;
@@ -100,9 +96,10 @@ void TFrmDlXMLUffGiud::RiempiTreeView()
             UltimoCodice = U.CodUfficio;
             QTreeWidgetItem *N = treeUffici->AddNodo(NodoSottogruppo, U.Utente ? TagUfficioUtente : 0,
                                                      U.CodUfficio.trimmed(), U.DesUfficio);
-            N->setToolTip(0, U.Utente ? U.DesUfficio + QStringLiteral(" (aggiunto dall'utente, codice ")
-                                            + U.CodUfficio + QLatin1Char(')')
-                                      : U.DesUfficio);
+            N->setToolTip(0,
+                          U.Utente ? U.DesUfficio + QStringLiteral(" (aggiunto dall'utente, codice ")
+                                  + U.CodUfficio + QLatin1Char(')')
+                                   : U.DesUfficio);
         }
     }
     treeUffici->setUpdatesEnabled(true);
@@ -130,7 +127,8 @@ void TFrmDlXMLUffGiud::btAggiungiClick()
     QString CodGruppo, Sottogruppo;
     if (QTreeWidgetItem *N = treeUffici->currentItem()) {
         QTreeWidgetItem *Radice = N;
-        while (Radice->parent()) Radice = Radice->parent();
+        while (Radice->parent())
+            Radice = Radice->parent();
         TDataNodeXML D;
         if (DatiNodo(Radice, D)) CodGruppo = D.Codice;
         QTreeWidgetItem *Secondo = N->parent() ? (N->parent()->parent() ? N->parent() : N) : nullptr;

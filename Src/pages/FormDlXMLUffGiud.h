@@ -4,7 +4,7 @@
 // from the list can be added here; it is kept in the private folder.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 #include "Src/model/RegoleCausa.h"
 
 class QTreeWidgetItem;

@@ -1,8 +1,8 @@
 #include "ListaWizard.h"
 
-#include "KoBitBtn.h"
-#include "KoInterazione.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoStringGrid.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 namespace {
 // The narrow fixed column before the data.
 constexpr int LarghezzaColonnaFissa = 12;
-} // namespace
+}   // namespace
 
 TListaWizard::TListaWizard(TElencoLista *Elenco, QWidget *Parent) : QWidget(Parent), FElenco(Elenco)
 {
@@ -55,8 +55,7 @@ TListaWizard::TListaWizard(TElencoLista *Elenco, QWidget *Parent) : QWidget(Pare
     connect(btVaria, &QPushButton::clicked, this, [this] { EditingClick(false); });
     connect(btElimina, &QPushButton::clicked, this, [this] { btEliminaClick(); });
     connect(grLista, &TKoStringGrid::RowSelection, this, [this] {
-        if (btVaria->isEnabled())
-            EditingClick(false);
+        if (btVaria->isEnabled()) EditingClick(false);
     });
     RefreshGriglia(0);
 }
@@ -65,8 +64,7 @@ int TListaWizard::Conta() const { return FElenco->Conta(); }
 
 int TListaWizard::Selezionato() const
 {
-    if (Conta() == 0)
-        return -1;
+    if (Conta() == 0) return -1;
     return qBound(0, grLista->Row() - 1, Conta() - 1);
 }
 
@@ -109,8 +107,7 @@ void TListaWizard::EditingClick(bool Nuovo)
 void TListaWizard::btEliminaClick()
 {
     const int Indice = Selezionato();
-    if (Indice >= 0
-        && Msg2(DomandaElimina, QStringLiteral("Sì"), QStringLiteral("No"), 2, 2) == 1) {
+    if (Indice >= 0 && Msg2(DomandaElimina, QStringLiteral("Sì"), QStringLiteral("No"), 2, 2) == 1) {
         FElenco->Elimina(Indice);
         RefreshGriglia(qMin(Indice, Conta() - 1));
         emit ListaCambiata();
@@ -123,8 +120,7 @@ bool TListaWizard::eventFilter(QObject *O, QEvent *E)
     if (O == grLista && E->type() == QEvent::KeyPress && EliminaConTasto) {
         const auto *K = static_cast<QKeyEvent *>(E);
         if (K->key() == Qt::Key_Delete && K->modifiers() == Qt::NoModifier) {
-            if (btElimina->isEnabled())
-                btEliminaClick();
+            if (btElimina->isEnabled()) btEliminaClick();
             return true;
         }
     }

@@ -29,7 +29,7 @@ class TKoStringGrid;
 
 struct TColonnaLista {
     QString Titolo;
-    int Larghezza = 80;                          // at 96 dots per inch
+    int Larghezza = 80;   // at 96 dots per inch
     Qt::Alignment Allineamento = Qt::AlignLeft;
 };
 
@@ -57,14 +57,14 @@ public:
 // entry, 'M' for a change), which is stored only when the editor is confirmed.
 template <class T> class TElencoModello : public TElencoLista {
 public:
-    explicit TElencoModello(QList<T> &Lista) : FLista(Lista) {}
+    explicit TElencoModello(QList<T> &Lista) : FLista(Lista) { }
 
     QList<TColonnaLista> ColonneLista;
     std::function<QStringList(const T &)> CelleDi;
-    std::function<T()> Nuovo = [] { return T(); };          // the copy "&Nuovo" starts from
+    std::function<T()> Nuovo = [] { return T(); };   // the copy "&Nuovo" starts from
     std::function<bool(QChar Modo, T &Copia, QWidget *Owner)> Editor;
-    std::function<void(int Indice)> Eliminazione;           // empty: just removed
-    std::function<bool()> PuoInserire;                      // empty: always
+    std::function<void(int Indice)> Eliminazione;   // empty: just removed
+    std::function<bool()> PuoInserire;              // empty: always
     int MinimoPerEliminare = 1;
 
     QList<TColonnaLista> Colonne() const override { return ColonneLista; }
@@ -76,8 +76,7 @@ public:
     {
         const bool Inserimento = Indice < 0;
         T Copia = Inserimento ? Nuovo() : FLista.at(Indice);
-        if (!Editor(Inserimento ? QChar(u'I') : QChar(u'M'), Copia, Owner))
-            return -1;
+        if (!Editor(Inserimento ? QChar(u'I') : QChar(u'M'), Copia, Owner)) return -1;
         if (Inserimento) {
             FLista.append(Copia);
             return int(FLista.size()) - 1;

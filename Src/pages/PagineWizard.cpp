@@ -1,43 +1,41 @@
 #include "PagineWizard.h"
 
-#include "causa/FormDlNIRDateEstremiVersamento.h"
-#include "causa/FormDlNIREstremiAttoIntroduttivo.h"
-#include "causa/FormDlNIROggetto.h"
-#include "causa/FormDlNIRRiepilogo.h"
-#include "causa/FormDlNIRSelezioneSistema.h"
-#include "concorsuali/FormDlNIRDatiConcorsuali.h"
-#include "concorsuali/FormDlNIRDatiCreditoreAPC.h"
-#include "concorsuali/FormDlNIRDatiDebitoreAPC.h"
-#include "esecuzioni/FormDlNIRBeniImmobil.h"
-#include "esecuzioni/FormDlNIRBeniMobil.h"
-#include "esecuzioni/FormDlNIRCatasto.h"
-#include "esecuzioni/FormDlNIRDiritti.h"
-#include "esecuzioni/FormDlNIRTitoli.h"
-#include "parti/FormDlNIRDatiAltriAttori.h"
-#include "parti/FormDlNIRDatiAltriConvenuti.h"
-#include "parti/FormDlNIRDatiAltriCustodi.h"
-#include "parti/FormDlNIRDatiAltriTerziPignorati.h"
-#include "parti/FormDlNIRDatiAttore.h"
-#include "parti/FormDlNIRDatiAvvocato.h"
-#include "parti/FormDlNIRDatiConvenuto.h"
-#include "parti/FormDlNIRDatiCustode.h"
-#include "parti/FormDlNIRDatiTerzoPignorato.h"
-#include "procedimento/FormDlNIRDatiRiassunzione.h"
-#include "procedimento/FormDlNIRGradoProcedimento.h"
-#include "specifici/FormDlNIRDatiSpecificiCausa.h"
+#include "Src/pages/causa/FormDlNIRDateEstremiVersamento.h"
+#include "Src/pages/causa/FormDlNIREstremiAttoIntroduttivo.h"
+#include "Src/pages/causa/FormDlNIROggetto.h"
+#include "Src/pages/causa/FormDlNIRRiepilogo.h"
+#include "Src/pages/causa/FormDlNIRSelezioneSistema.h"
+#include "Src/pages/concorsuali/FormDlNIRDatiConcorsuali.h"
+#include "Src/pages/concorsuali/FormDlNIRDatiCreditoreAPC.h"
+#include "Src/pages/concorsuali/FormDlNIRDatiDebitoreAPC.h"
+#include "Src/pages/esecuzioni/FormDlNIRBeniImmobil.h"
+#include "Src/pages/esecuzioni/FormDlNIRBeniMobil.h"
+#include "Src/pages/esecuzioni/FormDlNIRCatasto.h"
+#include "Src/pages/esecuzioni/FormDlNIRDiritti.h"
+#include "Src/pages/esecuzioni/FormDlNIRTitoli.h"
+#include "Src/pages/parti/FormDlNIRDatiAltriAttori.h"
+#include "Src/pages/parti/FormDlNIRDatiAltriConvenuti.h"
+#include "Src/pages/parti/FormDlNIRDatiAltriCustodi.h"
+#include "Src/pages/parti/FormDlNIRDatiAltriTerziPignorati.h"
+#include "Src/pages/parti/FormDlNIRDatiAttore.h"
+#include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
+#include "Src/pages/parti/FormDlNIRDatiConvenuto.h"
+#include "Src/pages/parti/FormDlNIRDatiCustode.h"
+#include "Src/pages/parti/FormDlNIRDatiTerzoPignorato.h"
+#include "Src/pages/procedimento/FormDlNIRDatiRiassunzione.h"
+#include "Src/pages/procedimento/FormDlNIRGradoProcedimento.h"
+#include "Src/pages/specifici/FormDlNIRDatiSpecificiCausa.h"
 
 namespace {
 
 // A page that needs nothing from the driver.
-template <class TPagina>
-TCreaPaginaWiz Semplice()
+template <class TPagina> TCreaPaginaWiz Semplice()
 {
     return [](QWidget *Owner) { return TPaginaWiz{new TPagina(Owner)}; };
 }
 
 // A principal-party page: the driver ticks and reads its box for further parties.
-template <class TPagina>
-TCreaPaginaWiz PaginaParte()
+template <class TPagina> TCreaPaginaWiz PaginaParte()
 {
     return [](QWidget *Owner) {
         auto *P = new TPagina(Owner);
@@ -45,7 +43,7 @@ TCreaPaginaWiz PaginaParte()
     };
 }
 
-} // namespace
+}   // namespace
 
 TPagineWiz PagineNIR()
 {

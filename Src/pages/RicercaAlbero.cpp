@@ -1,6 +1,6 @@
 #include "RicercaAlbero.h"
 
-#include "KoEdit.h"
+#include "Ctrls/KoEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,7 +15,7 @@ bool Contiene(const QTreeWidgetItem *N, const QString &Testo)
     return N->text(0).trimmed().toUpper().contains(Testo);
 }
 
-} // namespace
+}   // namespace
 
 QTreeWidgetItem *CercaNodo(QTreeWidget *Albero, const QString &Testo)
 {
@@ -45,7 +45,8 @@ QTreeWidgetItem *CercaNodo(QTreeWidget *Albero, const QString &Testo)
 void SelezionaNodo(QTreeWidget *Albero, QTreeWidgetItem *N)
 {
     if (!N) return;
-    for (QTreeWidgetItem *P = N->parent(); P; P = P->parent()) P->setExpanded(true);
+    for (QTreeWidgetItem *P = N->parent(); P; P = P->parent())
+        P->setExpanded(true);
     Albero->setCurrentItem(N);
     N->setSelected(true);
     Albero->scrollToItem(N);
@@ -83,7 +84,7 @@ private:
     std::function<void()> FApri;
 };
 
-} // namespace
+}   // namespace
 
 void ApriElencoDaTastiera(QWidget *Box, std::function<void()> Apri)
 {
@@ -92,8 +93,7 @@ void ApriElencoDaTastiera(QWidget *Box, std::function<void()> Apri)
 
 TRicercaAlbero::TRicercaAlbero(TKoEdit *edCerca, QPushButton *btCerca, QTreeWidget *Albero,
                                QPushButton *Conferma, bool Predefinito)
-    : QObject(edCerca), FCerca(edCerca), FAlbero(Albero), FConferma(Conferma),
-      FPredefinito(Predefinito)
+    : QObject(edCerca), FCerca(edCerca), FAlbero(Albero), FConferma(Conferma), FPredefinito(Predefinito)
 {
     edCerca->installEventFilter(this);
     connect(btCerca, &QPushButton::clicked, this, &TRicercaAlbero::Cerca);
@@ -105,9 +105,7 @@ bool TRicercaAlbero::eventFilter(QObject *O, QEvent *E)
 {
     if (O != FCerca) return false;
     switch (E->type()) {
-    case QEvent::FocusIn:
-        FConferma->setDefault(false);
-        break;
+    case QEvent::FocusIn: FConferma->setDefault(false); break;
     case QEvent::FocusOut:
         if (FPredefinito) FConferma->setDefault(true);
         break;
@@ -126,8 +124,7 @@ bool TRicercaAlbero::eventFilter(QObject *O, QEvent *E)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

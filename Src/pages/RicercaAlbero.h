@@ -39,8 +39,8 @@ void ApriElencoDaTastiera(QWidget *Box, std::function<void()> Apri);
 class TRicercaAlbero : public QObject {
     Q_OBJECT
 public:
-    TRicercaAlbero(TKoEdit *edCerca, QPushButton *btCerca, QTreeWidget *Albero,
-                   QPushButton *Conferma, bool Predefinito);
+    TRicercaAlbero(TKoEdit *edCerca, QPushButton *btCerca, QTreeWidget *Albero, QPushButton *Conferma,
+                   bool Predefinito);
     void Cerca();
 
 protected:

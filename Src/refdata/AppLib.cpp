@@ -1,6 +1,6 @@
 #include "AppLib.h"
 
-#include "KoInterazione.h"
+#include "Ctrls/KoInterazione.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,8 +29,7 @@ struct TClessidraAccesa {
 
 // Calls F on every line of a text, as a view (no copy): a line ends at CR, LF or
 // CR LF, and the terminator of the last line does not open one more empty line.
-template <typename FRiga>
-void PerOgniRiga(const QString &Testo, FRiga F)
+template <typename FRiga> void PerOgniRiga(const QString &Testo, FRiga F)
 {
     const QChar *P = Testo.constData();
     const qsizetype N = Testo.size();
@@ -60,7 +59,10 @@ bool InUtf8(const QByteArray &B)
 {
     bool Alti = false;
     for (char C : B)
-        if (uchar(C) >= 0x80) { Alti = true; break; }
+        if (uchar(C) >= 0x80) {
+            Alti = true;
+            break;
+        }
     if (!Alti) return false;
     QStringDecoder D(QStringDecoder::Utf8);
     const QString S = D(B);
@@ -77,27 +79,31 @@ QString TestoTabella(const QString &FileName, int Tracciato)
     const QFileInfo Info(FileName);
     if (!Info.isFile()) return {};
     if (Info.size() > MaxByteTabella) {
-        AvvisoFile(FileName, QStringLiteral("è troppo grande per una tabella del programma (%1 MB): non viene "
-                                            "letto e la tabella resta vuota.")
-                                 .arg(Info.size() / (1024 * 1024)));
+        AvvisoFile(FileName,
+                   QStringLiteral("è troppo grande per una tabella del programma (%1 MB): non viene "
+                                  "letto e la tabella resta vuota.")
+                       .arg(Info.size() / (1024 * 1024)));
         return {};
     }
     QByteArray B;
     try {
         B = LoadFileToByteArray(FileName);
     } catch (const EKoError &E) {
-        AvvisoFile(FileName, QStringLiteral("non può essere letto (%1): la tabella resta vuota.").arg(E.Messaggio()));
+        AvvisoFile(FileName,
+                   QStringLiteral("non può essere letto (%1): la tabella resta vuota.").arg(E.Messaggio()));
         return {};
     }
     if (B.contains('\0')) {
-        AvvisoFile(FileName, QStringLiteral("non è un file di testo: non viene letto e la tabella resta vuota."));
+        AvvisoFile(FileName,
+                   QStringLiteral("non è un file di testo: non viene letto e la tabella resta vuota."));
         return {};
     }
     QString Testo;
     if (InUtf8(B)) {
         Testo = QString::fromUtf8(B.startsWith("\xEF\xBB\xBF") ? B.mid(3) : B);
-        AvvisoFile(FileName, QStringLiteral("è scritto in UTF-8 invece che in Windows-1252: è stato letto come "
-                                            "UTF-8, ma va sostituito con quello fornito con il programma."));
+        AvvisoFile(FileName,
+                   QStringLiteral("è scritto in UTF-8 invece che in Windows-1252: è stato letto come "
+                                  "UTF-8, ma va sostituito con quello fornito con il programma."));
     } else {
         Testo = LoadAnsiFileToString(FileName);
     }
@@ -109,16 +115,17 @@ QString TestoTabella(const QString &FileName, int Tracciato)
             if (Corte++ == 0) Prima = N;
         });
         if (Corte > 0)
-            AvvisoFile(FileName, Corte == 1
-                                     ? QStringLiteral("ha una riga più corta dei %1 caratteri del tracciato (la riga "
-                                                      "%2): i campi mancanti restano vuoti.")
-                                           .arg(Tracciato)
-                                           .arg(Prima)
-                                     : QStringLiteral("ha %1 righe più corte dei %2 caratteri del tracciato (la prima "
-                                                      "è la riga %3): i campi mancanti restano vuoti.")
-                                           .arg(Corte)
-                                           .arg(Tracciato)
-                                           .arg(Prima));
+            AvvisoFile(FileName,
+                       Corte == 1
+                           ? QStringLiteral("ha una riga più corta dei %1 caratteri del tracciato (la riga "
+                                            "%2): i campi mancanti restano vuoti.")
+                                 .arg(Tracciato)
+                                 .arg(Prima)
+                           : QStringLiteral("ha %1 righe più corte dei %2 caratteri del tracciato (la prima "
+                                            "è la riga %3): i campi mancanti restano vuoti.")
+                                 .arg(Corte)
+                                 .arg(Tracciato)
+                                 .arg(Prima));
     }
     return Testo;
 }
@@ -132,7 +139,8 @@ TArrayString Campi(QStringView Riga, const QList<int> &Larghezze)
 {
     TArrayString F;
     LeggiCampiFixedLenAnsi(Riga.toString(), 1, Larghezze, F);
-    while (F.size() < Larghezze.size()) F.append(QString());
+    while (F.size() < Larghezze.size())
+        F.append(QString());
     return F;
 }
 
@@ -145,21 +153,21 @@ Currency Importo(const QString &Campo)
     return StToCur(S);
 }
 
-const QStringList CodiciUfficioScartati = {
-    QStringLiteral("987654321V"), QStringLiteral("01514600UMO"), QStringLiteral("00000000007"),
-    QStringLiteral("06304900UMO"), QStringLiteral("05809100UMO")};
+const QStringList CodiciUfficioScartati = {QStringLiteral("987654321V"), QStringLiteral("01514600UMO"),
+                                           QStringLiteral("00000000007"), QStringLiteral("06304900UMO"),
+                                           QStringLiteral("05809100UMO")};
 
-const QStringList ChiaviSIEC = {
-    QStringLiteral("05 5.10.001"), QStringLiteral("05 5.10.002"), QStringLiteral("05 5.11.010"),
-    QStringLiteral("05 5.11.011"), QStringLiteral("05 5.11.012"), QStringLiteral("05 5.11.999"),
-    QStringLiteral("05 5.12.020"), QStringLiteral("06 6.10.001")};
+const QStringList ChiaviSIEC = {QStringLiteral("05 5.10.001"), QStringLiteral("05 5.10.002"),
+                                QStringLiteral("05 5.11.010"), QStringLiteral("05 5.11.011"),
+                                QStringLiteral("05 5.11.012"), QStringLiteral("05 5.11.999"),
+                                QStringLiteral("05 5.12.020"), QStringLiteral("06 6.10.001")};
 
 bool OggettoDelRegistro(const QString &System, const TOggMinEle &O)
 {
     const QString &K = O.CodOggMT;
     if (System == QLatin1String("SICC"))
         return K.startsWith(QLatin1String("00")) || K.startsWith(QLatin1String("01"))
-               || K.startsWith(QLatin1String("03")) || K.startsWith(QLatin1String("7O"));
+            || K.startsWith(QLatin1String("03")) || K.startsWith(QLatin1String("7O"));
     if (System == QLatin1String("SIL")) return K.startsWith(QLatin1String("02"));
     if (System == QLatin1String("SIVG")) return K.startsWith(QLatin1String("04"));
     if (System == QLatin1String("SIEC")) return ChiaviSIEC.contains(K);
@@ -200,7 +208,7 @@ TIndice IndiceOggMin, IndiceComuni, IndiceNazioni;
 const QList<int> LarghezzeAvv1 = {30, 20, 16, 40, 30, 5, 2, 50, 50, 30, 30};
 const QList<int> LarghezzeAvv2 = {40, 30, 16, 50, 40, 5, 2, 100, 100, 30, 30};
 
-} // namespace
+}   // namespace
 
 void RiempiUffGiud(const QString &FileName)
 {
@@ -218,8 +226,7 @@ void RiempiUffGiud(const QString &FileName)
         if (U.CodUfficio.isEmpty() || CodiciUfficioScartati.contains(U.CodUfficio)) return;
         const QString &Preferito = F[2];
         if (!Preferito.isEmpty() && Preferito != QLatin1String("**")) {
-            U.DesUfficio = Preferito.startsWith(QLatin1Char('*')) ? Preferito.mid(1).trimmed()
-                                                                  : Preferito;
+            U.DesUfficio = Preferito.startsWith(QLatin1Char('*')) ? Preferito.mid(1).trimmed() : Preferito;
         } else {
             U.DesUfficio = F[5] + QStringLiteral(" - ") + U.DesSottogruppo;
         }
@@ -238,14 +245,15 @@ void OrdinaUffGiud(TGlobUffGiud &Uffici)
     Pos.reserve(Uffici.size());
     for (qsizetype I = 0; I < Uffici.size(); ++I) {
         const TUffGiudEle &U = Uffici[I];
-        Chiavi.append(PadLC(U.CodGruppo.trimmed(), 2, QLatin1Char('0'))
-                      + U.DesSottogruppo.trimmed().toUpper() + U.DesUfficio.trimmed().toUpper());
+        Chiavi.append(PadLC(U.CodGruppo.trimmed(), 2, QLatin1Char('0')) + U.DesSottogruppo.trimmed().toUpper()
+                      + U.DesUfficio.trimmed().toUpper());
         Pos.append(int(I));
     }
     SortArStr2Int(Chiavi, Pos);
     TGlobUffGiud Ordinati;
     Ordinati.reserve(Uffici.size());
-    for (int P : Pos) Ordinati.append(Uffici[P]);
+    for (int P : Pos)
+        Ordinati.append(Uffici[P]);
     Uffici = Ordinati;
 }
 
@@ -272,8 +280,9 @@ void RiempiOggMin(const QString &System, const QString &FileName)
 
 QString MessaggioTabelleMancanti(const QString &Cartella)
 {
-    static const char *const Nomi[] = {"Uffici.txt", "oggetti.txt", "ContribUnif.txt", "ContribUnif_Scaglioni.txt",
-                                       "Comuni.txt", "Nazioni.txt"};
+    static const char *const Nomi[] = {"Uffici.txt",      "oggetti.txt",
+                                       "ContribUnif.txt", "ContribUnif_Scaglioni.txt",
+                                       "Comuni.txt",      "Nazioni.txt"};
     QStringList Mancanti;
     for (const char *N : Nomi)
         if (!QFileInfo(ConSeparatore(Cartella) + QLatin1String(N)).isFile()) Mancanti << QLatin1String(N);
@@ -323,7 +332,8 @@ void RiempiComuni(const QString &FileName)
     auto Condiviso = [&](QStringView V) -> QString {
         if (V.size() > 2) return V.toString();
         quint64 Chiave = quint64(V.size()) << 32;
-        for (qsizetype I = 0; I < V.size(); ++I) Chiave |= quint64(V[I].unicode()) << (16 * I);
+        for (qsizetype I = 0; I < V.size(); ++I)
+            Chiave |= quint64(V[I].unicode()) << (16 * I);
         auto It = Ricorrenti.constFind(Chiave);
         if (It == Ricorrenti.cend()) It = Ricorrenti.insert(Chiave, V.toString());
         return It.value();
@@ -335,8 +345,7 @@ void RiempiComuni(const QString &FileName)
             const qsizetype P = Resto.indexOf(QLatin1Char(';'));
             QStringView Pezzo = P < 0 ? Resto : Resto.left(P);
             Resto = P < 0 ? QStringView() : Resto.mid(P + 1);
-            if (Pezzo.size() >= 2 && Pezzo.startsWith(QLatin1Char('"'))
-                && Pezzo.endsWith(QLatin1Char('"')))
+            if (Pezzo.size() >= 2 && Pezzo.startsWith(QLatin1Char('"')) && Pezzo.endsWith(QLatin1Char('"')))
                 Pezzo = Pezzo.mid(1, Pezzo.size() - 2);
             F[N] = Pezzo;
         }
@@ -374,7 +383,8 @@ void RiempiAvvocati(const QString &FileName)
     GlobAvvocati.clear();
     const QByteArray B = LoadFileToByteArray(FileName);
     if (B.contains('\0')) {
-        AvvisoFile(FileName, QStringLiteral("non è un file di testo: la rubrica degli avvocati resta vuota."));
+        AvvisoFile(FileName,
+                   QStringLiteral("non è un file di testo: la rubrica degli avvocati resta vuota."));
         return;
     }
     // The address book is our own UTF-8 file: no Windows-1252 step before cutting.
@@ -384,8 +394,9 @@ void RiempiAvvocati(const QString &FileName)
     QString Testo = Utf8(B);
     if (Utf8.hasError()) {
         Testo = DecodificaWin1252(B);
-        AvvisoFile(FileName, QStringLiteral("non è scritto in UTF-8: è stato letto come testo Windows-1252 e sarà "
-                                            "riscritto in UTF-8 al prossimo salvataggio della rubrica."));
+        AvvisoFile(FileName,
+                   QStringLiteral("non è scritto in UTF-8: è stato letto come testo Windows-1252 e sarà "
+                                  "riscritto in UTF-8 al prossimo salvataggio della rubrica."));
     }
     int Estranee = 0, Prima = 0, N = 0;
     PerOgniRiga(Testo, [&](QStringView Vista) {
@@ -405,7 +416,8 @@ void RiempiAvvocati(const QString &FileName)
             if (Estranee++ == 0) Prima = N;
         TArrayString F;
         LeggiCampiFixedLenAnsi(Riga, 6, L, F);
-        while (F.size() < L.size()) F.append(QString());
+        while (F.size() < L.size())
+            F.append(QString());
         A.Cognome = F[0];
         A.Nome = F[1];
         A.CodiceFiscale = F[2];
@@ -420,28 +432,29 @@ void RiempiAvvocati(const QString &FileName)
         GlobAvvocati.append(A);
     });
     if (Estranee > 0)
-        AvvisoFile(FileName, Estranee == 1
-                                 ? QStringLiteral("ha una riga che non segue il tracciato della rubrica (la riga %1): "
-                                                  "è stata letta come meglio possibile; controllare quell'avvocato "
-                                                  "prima di salvare la rubrica.")
-                                       .arg(Prima)
-                                 : QStringLiteral("ha %1 righe che non seguono il tracciato della rubrica (la prima è "
-                                                  "la riga %2): sono state lette come meglio possibile; controllare "
-                                                  "quegli avvocati prima di salvare la rubrica.")
-                                       .arg(Estranee)
-                                       .arg(Prima));
+        AvvisoFile(FileName,
+                   Estranee == 1
+                       ? QStringLiteral("ha una riga che non segue il tracciato della rubrica (la riga %1): "
+                                        "è stata letta come meglio possibile; controllare quell'avvocato "
+                                        "prima di salvare la rubrica.")
+                             .arg(Prima)
+                       : QStringLiteral("ha %1 righe che non seguono il tracciato della rubrica (la prima è "
+                                        "la riga %2): sono state lette come meglio possibile; controllare "
+                                        "quegli avvocati prima di salvare la rubrica.")
+                             .arg(Estranee)
+                             .arg(Prima));
 }
 
 void SalvaAvvocati(const QString &FileName)
 {
-    static const char *const NomiCampi[] = {"Cognome", "Nome", "Codice fiscale", "Indirizzo",
-                                            "Comune", "CAP", "Provincia", "E-mail", "PEC",
-                                            "Numero tessera", "Numero avvocato"};
+    static const char *const NomiCampi[] = {
+        "Cognome", "Nome", "Codice fiscale", "Indirizzo",      "Comune", "CAP", "Provincia",
+        "E-mail",  "PEC",  "Numero tessera", "Numero avvocato"};
     QStringList Righe;
     Righe.reserve(GlobAvvocati.size());
     for (const TAvvocatoEle &A : GlobAvvocati) {
-        const TArrayString F = {A.Cognome, A.Nome, A.CodiceFiscale, A.Indirizzo, A.Comune, A.Cap,
-                                A.Provincia, A.EMail, A.Pec, A.TesseraNumero, A.NumAvvocato};
+        const TArrayString F = {A.Cognome,   A.Nome,  A.CodiceFiscale, A.Indirizzo,     A.Comune,     A.Cap,
+                                A.Provincia, A.EMail, A.Pec,           A.TesseraNumero, A.NumAvvocato};
         // The fixed-width record counts Windows-1252 characters: a letter outside that
         // set would be stored as a different one. Refuse before touching the file.
         for (qsizetype I = 0; I < F.size(); ++I) {
@@ -451,10 +464,10 @@ void SalvaAvvocati(const QString &FileName)
                 const QString C = F[I].mid(J, F[I][J].isHighSurrogate() ? 2 : 1);
                 const QString Chi = (A.Cognome + QLatin1Char(' ') + A.Nome).trimmed();
                 throw EKoError(QStringLiteral("Impossibile salvare la rubrica degli avvocati: il campo ")
-                               + QLatin1String(NomiCampi[I]) + QStringLiteral(" dell'avvocato \"")
-                               + Chi + QStringLiteral("\" contiene il carattere \"")
-                               + C + QStringLiteral("\", che non può essere memorizzato. "
-                                                             "Correggere il dato e salvare di nuovo."));
+                               + QLatin1String(NomiCampi[I]) + QStringLiteral(" dell'avvocato \"") + Chi
+                               + QStringLiteral("\" contiene il carattere \"") + C
+                               + QStringLiteral("\", che non può essere memorizzato. "
+                                                "Correggere il dato e salvare di nuovo."));
             }
         }
         Righe.append(QStringLiteral("00002") + ScriviCampiFixedLenAnsi(LarghezzeAvv2, F));

@@ -5,25 +5,25 @@
 #pragma once
 
 #include "CodiceFiscale.h"
-#include "KoLib.h"
+#include "Ctrls/KoLib.h"
 
 #include <QList>
 #include <QString>
 
 struct TUffGiudEle {
-    QString CodGruppo;       // first level of the office tree: key ...
-    QString DesGruppo;       // ... and caption
-    QString DesSottogruppo;  // second level of the tree
-    QString CodUfficio;      // the ministry's office code written into the note
-    QString DesUfficio;      // the office name shown and printed
-    bool Utente = false;     // added by the user (UfficiUtente.h), not delivered
+    QString CodGruppo;        // first level of the office tree: key ...
+    QString DesGruppo;        // ... and caption
+    QString DesSottogruppo;   // second level of the tree
+    QString CodUfficio;       // the ministry's office code written into the note
+    QString DesUfficio;       // the office name shown and printed
+    bool Utente = false;      // added by the user (UfficiUtente.h), not delivered
 };
 using TGlobUffGiud = QList<TUffGiudEle>;
 
 struct TOggMinEle {
     QString DesRuolo;
     QString DesMateria;
-    QString CodOggMT;        // "01 1.10.001": rite, blank, subject code as d.dd.ddd
+    QString CodOggMT;   // "01 1.10.001": rite, blank, subject code as d.dd.ddd
     QString DesOggetto;
     QString DesOggettoAlt;
     QString DesOggettoGDP;   // description for the justice of the peace; empty = not a GDP subject
@@ -34,7 +34,7 @@ struct TContribUnifEle {
     QString Descrizione;
     QString Note;
     QString Normativa;
-    QString TipoCalcolo;     // "1".."4" (band multiplier kind), "E", "F", "N"
+    QString TipoCalcolo;   // "1".."4" (band multiplier kind), "E", "F", "N"
     Currency ImportoFisso;
     Currency ImportoAggiuntivo;
 };
@@ -42,14 +42,14 @@ using TGlobContribUnif = QList<TContribUnifEle>;
 
 struct TContribUnifScaglioniEle {
     QString DesScaglione;
-    QString Intestazione;    // "S": a heading row that cannot be chosen
+    QString Intestazione;   // "S": a heading row that cannot be chosen
     Currency Limite;
     Currency Importo;
 };
 using TGlobContribUnifScaglioni = QList<TContribUnifScaglioniEle>;
 
 struct TAvvocatoEle {
-    QString Versione;        // record layout read from the file: "00001" or "00002"
+    QString Versione;   // record layout read from the file: "00001" or "00002"
     QString Cognome;
     QString Nome;
     QString CodiceFiscale;
@@ -68,7 +68,7 @@ struct TComuneEle {
     QString DesComune;
     QString Provincia;
     QString CodCatastale;
-    QString Campo4;          // kept as read; our file writes "1" for a current municipality, "0" for a former one
+    QString Campo4;   // kept as read; our file writes "1" for a current municipality, "0" for a former one
 };
 using TGlobComuni = QList<TComuneEle>;
 

@@ -16,7 +16,6 @@ namespace {
 const QString SezParametri = QStringLiteral("ParametriGenerali");
 const QString SezInfo = QStringLiteral("InfoExtra");
 
-
 QStringList Righe(const QString &File)
 {
     if (!QFileInfo(File).isFile()) return {};
@@ -48,7 +47,7 @@ bool IsChiave(const QString &Riga, QString &Chiave, QString &Valore)
 
 bool Uguali(const QString &A, const QString &B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
-} // namespace
+}   // namespace
 
 QString CartellaProgramma()
 {
@@ -166,11 +165,9 @@ TInfoExtra LeggiInfoExtra(const QString &IniFile)
 void ScriviInfoExtra(const QString &IniFile, const TInfoExtra &Info)
 {
     // The file is ours and holds these keys only: written whole, in one go.
-    const auto Riga = [](const QString &V) {
-        return QString(V).replace(u'\r', u' ').replace(u'\n', u' ');
-    };
+    const auto Riga = [](const QString &V) { return QString(V).replace(u'\r', u' ').replace(u'\n', u' '); };
     QString Testo = u'[' + SezInfo + QStringLiteral("]\nSistema=") + Riga(Info.Sistema)
-                    + QStringLiteral("\nUfficio=") + Riga(Info.Ufficio) + u'\n';
+        + QStringLiteral("\nUfficio=") + Riga(Info.Ufficio) + u'\n';
     if (Info.TipoContributo >= 0)
         Testo += QStringLiteral("TipoContributo=") + QString::number(Info.TipoContributo) + u'\n';
     SaveStringToFile_UTF8(Testo, IniFile);

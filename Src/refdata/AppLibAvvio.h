@@ -3,11 +3,11 @@
 // files the program keeps (the settings, the information file beside each note).
 #pragma once
 
-#include "KoLib.h"
+#include "Ctrls/KoLib.h"
 
 #include <QString>
 
-extern QString ExePath;        // folder of the executable, trailing separator
+extern QString ExePath;   // folder of the executable, trailing separator
 // ExePath, or the executable's folder while start-up has not set it (tools, tests).
 QString CartellaProgramma();
 extern QString PrivatePath;    // the user's private folder, trailing separator

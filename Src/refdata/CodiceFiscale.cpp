@@ -1,6 +1,6 @@
 #include "CodiceFiscale.h"
 
-#include "KoInterazione.h"
+#include "Ctrls/KoInterazione.h"
 
 namespace {
 
@@ -8,18 +8,15 @@ const QString TabMesi = QStringLiteral("ABCDEHLMPRST");
 
 // Value of a character in an odd position (1st, 3rd, ...), indexed by its plain
 // value: 0-9 for the digits, 0-25 for A-Z.
-constexpr int TabDispari[26] = {1,  0,  5,  7,  9,  13, 15, 17, 19, 21, 2,  4,  18,
-                                20, 11, 3,  6,  8,  12, 14, 16, 10, 22, 25, 24, 23};
+constexpr int TabDispari[26] = {1,  0,  5, 7, 9, 13, 15, 17, 19, 21, 2,  4,  18,
+                                20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
 
 // Short names are filled with X. Two are enough for any name with a letter; the
 // third keeps a name without letters A-Z (only accented ones) from shortening the
 // whole code to 15 characters.
 const QString Riempimento = QStringLiteral("XXX");
 
-bool IsVocale(char16_t C)
-{
-    return C == u'A' || C == u'E' || C == u'I' || C == u'O' || C == u'U';
-}
+bool IsVocale(char16_t C) { return C == u'A' || C == u'E' || C == u'I' || C == u'O' || C == u'U'; }
 
 int ValoreCarattere(QChar C)
 {
@@ -65,11 +62,10 @@ bool ChiediSeProseguire(const QString &Testo)
 
 QString DomandaCodFisc(const QString &Code)
 {
-    return QStringLiteral("Codice fiscale \"") + Code
-           + QStringLiteral("\" non valido: proseguire comunque?");
+    return QStringLiteral("Codice fiscale \"") + Code + QStringLiteral("\" non valido: proseguire comunque?");
 }
 
-} // namespace
+}   // namespace
 
 QChar CarattereControlloCodFisc(const QString &Primi15)
 {
@@ -131,8 +127,7 @@ bool IsPartitaIva(const QString &Code)
 bool CheckCodFiscPartIva(const QString &Code)
 {
     if (Code.isEmpty()) return true;
-    const bool Ok = Code[0].isDigit() && Code[0].unicode() < 128 ? IsPartitaIva(Code)
-                                                                 : IsCodiceFiscale(Code);
+    const bool Ok = Code[0].isDigit() && Code[0].unicode() < 128 ? IsPartitaIva(Code) : IsCodiceFiscale(Code);
     return Ok || ChiediSeProseguire(DomandaCodFisc(Code));
 }
 

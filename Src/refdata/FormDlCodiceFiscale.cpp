@@ -4,14 +4,14 @@
 #include "CodiceFiscale.h"
 #include "FormDlComuni.h"
 #include "FormDlNazioni.h"
-#include "KoBitBtn.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoInterazione.h"
-#include "KoLabel.h"
-#include "KoLib.h"
-#include "KoRadioGroup.h"
-#include "KoSpeedButton.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoLib.h"
+#include "Ctrls/KoRadioGroup.h"
+#include "Ctrls/KoSpeedButton.h"
 
 #include <QGridLayout>
 #include <QStyle>
@@ -30,7 +30,7 @@ bool NazioneEstera(const QString &Nazione)
     return !N.isEmpty() && N != QStringLiteral("ITALIA");
 }
 
-} // namespace
+}   // namespace
 
 QString (*TFrmDlCodiceFiscale::ScegliComune)(QWidget *, const QString &) = ScegliDaElenco<TFrmDlComuni>;
 QString (*TFrmDlCodiceFiscale::ScegliNazione)(QWidget *, const QString &) = ScegliDaElenco<TFrmDlNazioni>;
@@ -138,16 +138,17 @@ void TFrmDlCodiceFiscale::btCalcolaClick()
         ResetFocus(F ? F : edLocNascita);
     };
     if (edCognome->TVal().trimmed().isEmpty())
-        return Errore(QStringLiteral("Impostare il cognome dell'anagrafica prima di effettuare il calcolo"), nullptr);
+        return Errore(QStringLiteral("Impostare il cognome dell'anagrafica prima di effettuare il calcolo"),
+                      nullptr);
     if (edNome->TVal().trimmed().isEmpty())
-        return Errore(QStringLiteral("Impostare il nome dell'anagrafica prima di effettuare il calcolo"), nullptr);
+        return Errore(QStringLiteral("Impostare il nome dell'anagrafica prima di effettuare il calcolo"),
+                      nullptr);
     const bool Estero = NazioneEstera(edNazNascita->TVal());
     if (edLocNascita->TVal().trimmed().isEmpty() && !Estero)
         return Errore(QStringLiteral("E' necessario specificare il comune di nascita"), nullptr);
     if (edDataNascita->DVal() == DataNulla)
         return Errore(QStringLiteral("E' necessario specificare la data di nascita"), edDataNascita);
-    if (edSesso->NVal() < 0)
-        return Errore(QStringLiteral("E' necessario specificare il sesso"), nullptr);
+    if (edSesso->NVal() < 0) return Errore(QStringLiteral("E' necessario specificare il sesso"), nullptr);
     const QChar Sesso = edSesso->NVal() == 0 ? u'M' : u'F';
 
     QString Codice;
@@ -155,8 +156,9 @@ void TFrmDlCodiceFiscale::btCalcolaClick()
         const int N = TrovaNazione(edNazNascita->TVal().trimmed());
         if (N >= 0) Codice = GlobNazioni[N].CodNazione.trimmed();
         if (Codice.isEmpty())
-            return Errore(QStringLiteral("Nazione di nascita non riconosciuta o sigla codice fiscale assente"),
-                          edNazNascita);
+            return Errore(
+                QStringLiteral("Nazione di nascita non riconosciuta o sigla codice fiscale assente"),
+                edNazNascita);
     } else {
         const int C = TrovaComune(edLocNascita->TVal().trimmed());
         if (C >= 0) Codice = GlobComuni[C].CodCatastale.trimmed();
@@ -164,8 +166,8 @@ void TFrmDlCodiceFiscale::btCalcolaClick()
             return Errore(QStringLiteral("Comune di nascita non riconosciuto o sigla codice fiscale assente"),
                           nullptr);
     }
-    edCodFiscNew->SetTVal(CalcoloCodFisc(edCognome->TVal(), edNome->TVal(), edDataNascita->DVal(),
-                                         Codice, Sesso));
+    edCodFiscNew->SetTVal(
+        CalcoloCodFisc(edCognome->TVal(), edNome->TVal(), edDataNascita->DVal(), Codice, Sesso));
     Modified = false;
     ResetFocus(Fuoco);
 }

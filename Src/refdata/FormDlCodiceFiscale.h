@@ -3,7 +3,7 @@
 // asked here, and the computed code goes back to the page.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 
 class QPushButton;
 class TKoDate;

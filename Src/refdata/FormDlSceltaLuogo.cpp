@@ -1,16 +1,16 @@
 #include "FormDlSceltaLuogo.h"
 
-#include "KoBitBtn.h"
-#include "KoEdit.h"
-#include "KoGrigliaElenco.h"
-#include "KoInterazione.h"
-#include "KoLabel.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoGrigliaElenco.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLabel.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 
-TFrmDlSceltaLuogo::TFrmDlSceltaLuogo(QWidget *Owner, const QString &Titolo,
-                                     const QStringList &Colonne, const QString &MsgNessunaScelta)
+TFrmDlSceltaLuogo::TFrmDlSceltaLuogo(QWidget *Owner, const QString &Titolo, const QStringList &Colonne,
+                                     const QString &MsgNessunaScelta)
     : TFrmGenericDialog(Owner), FMsgNessunaScelta(MsgNessunaScelta)
 {
     setWindowTitle(Titolo);
@@ -40,15 +40,15 @@ TFrmDlSceltaLuogo::TFrmDlSceltaLuogo(QWidget *Owner, const QString &Titolo,
     // The list narrows as the user types; Enter and the button run the same search.
     connect(edCerca, &QLineEdit::textEdited, this, [this] { btCercaClick(); });
     connect(btCerca, &QPushButton::clicked, this, [this] { btCercaClick(); });
-    connect(grElenco, &TKoGrigliaElenco::RowSelection, this,
-            [this] { BtDefaultClick(btConferma, true); });
+    connect(grElenco, &TKoGrigliaElenco::RowSelection, this, [this] { BtDefaultClick(btConferma, true); });
 }
 
 void TFrmDlSceltaLuogo::Apri(const QString &TestoIniziale)
 {
     FNomiMaiuscoli.clear();
     FNomiMaiuscoli.reserve(NumVoci());
-    for (int i = 0; i < NumVoci(); ++i) FNomiMaiuscoli << Nome(i).toUpper();
+    for (int i = 0; i < NumVoci(); ++i)
+        FNomiMaiuscoli << Nome(i).toUpper();
     RefreshGriglia(QString(), TestoIniziale.trimmed().toUpper());
     edCerca->setFocus();
 }
@@ -66,9 +66,8 @@ void TFrmDlSceltaLuogo::RefreshGriglia(const QString &Filtro, const QString &Pre
             if (!Preseleziona.isEmpty() && FNomiMaiuscoli[i] == Preseleziona) Preselezionata = i;
         }
     }
-    grElenco->SetContenuto(int(Indici.size()), [this](int Riga, int Col) {
-        return Colonna(Indici[Riga], Col).toUpper();
-    });
+    grElenco->SetContenuto(int(Indici.size()),
+                           [this](int Riga, int Col) { return Colonna(Indici[Riga], Col).toUpper(); });
     grElenco->SetRigaCorrente(0);
     if (Preselezionata >= 0) {
         // Without a filter the row of an entry is its index.
@@ -78,10 +77,7 @@ void TFrmDlSceltaLuogo::RefreshGriglia(const QString &Filtro, const QString &Pre
     Clessidra(false);
 }
 
-void TFrmDlSceltaLuogo::btCercaClick()
-{
-    RefreshGriglia(edCerca->text().trimmed().toUpper(), QString());
-}
+void TFrmDlSceltaLuogo::btCercaClick() { RefreshGriglia(edCerca->text().trimmed().toUpper(), QString()); }
 
 bool TFrmDlSceltaLuogo::eventFilter(QObject *O, QEvent *E)
 {
@@ -101,8 +97,7 @@ bool TFrmDlSceltaLuogo::eventFilter(QObject *O, QEvent *E)
 
 void TFrmDlSceltaLuogo::ValidateInput(bool AllFields, QWidget *)
 {
-    if (AllFields && (Indici.isEmpty() || grElenco->RigaCorrente() < 0))
-        Rifiuta(FMsgNessunaScelta, grElenco);
+    if (AllFields && (Indici.isEmpty() || grElenco->RigaCorrente() < 0)) Rifiuta(FMsgNessunaScelta, grElenco);
 }
 
 void TFrmDlSceltaLuogo::CommitChanges() { Scelto = Nome(Indici[grElenco->RigaCorrente()]); }

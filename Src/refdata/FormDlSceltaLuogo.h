@@ -2,7 +2,7 @@
 // box that narrows it as the user types, and the chosen entry's name on confirmation.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 
 class QPushButton;
 class TKoEdit;

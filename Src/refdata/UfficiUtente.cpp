@@ -1,7 +1,7 @@
 #include "UfficiUtente.h"
 
 #include "AppLibAvvio.h"
-#include "KoLib.h"
+#include "Ctrls/KoLib.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -17,8 +17,7 @@ bool CodiceAmmesso(const QString &Codice)
 {
     if (Codice.isEmpty() || Codice.size() > 15) return false;
     for (QChar C : Codice)
-        if (!((C >= u'0' && C <= u'9') || (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z')))
-            return false;
+        if (!((C >= u'0' && C <= u'9') || (C >= u'A' && C <= u'Z') || (C >= u'a' && C <= u'z'))) return false;
     return true;
 }
 
@@ -56,7 +55,8 @@ QList<QByteArray> Righe(const QByteArray &Testo)
         if (Riga.endsWith('\r')) Riga.chop(1);
         R << Riga;
     }
-    while (!R.isEmpty() && R.last().isEmpty()) R.removeLast();
+    while (!R.isEmpty() && R.last().isEmpty())
+        R.removeLast();
     return R;
 }
 
@@ -66,7 +66,7 @@ QByteArray LeggiSePresente(const QString &FileName)
     return LoadFileToByteArray(FileName);
 }
 
-} // namespace
+}   // namespace
 
 QString FileUfficiUtente()
 {
@@ -80,7 +80,8 @@ bool FormaCodiceUfficioValida(const QString &Codice)
     auto Cifra = [&](int I) { return Codice[I].unicode() - u'0'; };
     if (Codice.size() == 10) {
         int Somma = 0;
-        for (int I = 0; I < 9; ++I) Somma += Cifra(I) * (I % 2 == 0 ? 1 : 2);
+        for (int I = 0; I < 9; ++I)
+            Somma += Cifra(I) * (I % 2 == 0 ? 1 : 2);
         return Somma % 10 == Cifra(9);
     }
     if (Codice.size() == 11) {

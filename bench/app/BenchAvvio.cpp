@@ -28,15 +28,15 @@ qint64 OraNs()
 qint64 Valore(const QByteArray &Resoconto, const QByteArray &Nome)
 {
     for (const QByteArray &Riga : Resoconto.split('\n'))
-        if (Riga.startsWith(Nome + ' '))
-            return Riga.mid(Nome.size() + 1).trimmed().toLongLong();
+        if (Riga.startsWith(Nome + ' ')) return Riga.mid(Nome.size() + 1).trimmed().toLongLong();
     return -1;
 }
 
 void BM_AvvioFinoAllaPrimaImmagine(benchmark::State &State)
 {
     QProcessEnvironment Ambiente = QProcessEnvironment::systemEnvironment();
-    if (!Ambiente.contains(QStringLiteral("DISPLAY")) && !Ambiente.contains(QStringLiteral("WAYLAND_DISPLAY")))
+    if (!Ambiente.contains(QStringLiteral("DISPLAY"))
+        && !Ambiente.contains(QStringLiteral("WAYLAND_DISPLAY")))
         Ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     double DaMain = 0;
     for (auto _ : State) {
@@ -61,12 +61,11 @@ void BM_AvvioFinoAllaPrimaImmagine(benchmark::State &State)
         State.SetIterationTime(double(Immagine - Lancio) / 1e9);
         DaMain += double(Immagine - Main) / 1e6;
     }
-    if (State.iterations() > 0)
-        State.counters["da_main_ms"] = DaMain / double(State.iterations());
+    if (State.iterations() > 0) State.counters["da_main_ms"] = DaMain / double(State.iterations());
 }
 BENCHMARK(BM_AvvioFinoAllaPrimaImmagine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

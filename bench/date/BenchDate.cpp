@@ -1,15 +1,14 @@
 // Showing the dates, payment and court-fee page: the first time (created, filled
 // from the model, shown offscreen and laid out) and again (hidden and shown, as
 // after "Indietro"); and the calculator it opens, which reads four pages from disk.
-#include "FormDlContributoUnif.h"
-#include "FormDlNIRDateEstremiVersamento.h"
+#include "Src/pages/causa/FormDlContributoUnif.h"
+#include "Src/pages/causa/FormDlNIRDateEstremiVersamento.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QApplication>
 #include <QLocale>
 
 #include <benchmark/benchmark.h>
-
 
 namespace {
 
@@ -79,12 +78,11 @@ void BM_CalcoloContributo(benchmark::State &State)
 }
 BENCHMARK(BM_CalcoloContributo)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     QLocale::setDefault(QLocale::c());
     benchmark::Initialize(&argc, argv);

@@ -2,8 +2,8 @@
 // and 100 rights of three debtors. Each enforcement page shown the first time
 // (created, its list filled from the note, laid out and painted offscreen), and
 // the print of the note (final XML, barcode images, both pages, the note saved).
-#include "NotaDiProva.h"
-#include "StampaDiProva.h"
+#include "tests/support/NotaDiProva.h"
+#include "tests/support/StampaDiProva.h"
 
 #include "Ctrls/KoInterazione.h"
 #include "Src/model/FormDlGenericNIRDati.h"
@@ -14,7 +14,7 @@
 #include "Src/pages/esecuzioni/FormDlNIRCatasto.h"
 #include "Src/pages/esecuzioni/FormDlNIRDiritti.h"
 #include "Src/pages/esecuzioni/FormDlNIRTitoli.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoStringGrid.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -60,7 +60,8 @@ void NotaGrande()
     A.Cognome = QStringLiteral("FERRI");
     A.Nome = QStringLiteral("LUCA");
     A.CodiceFiscale = QStringLiteral("FRRLCU70A01A944X");
-    A.Recapito = {QStringLiteral("VIA ROMA 1"), QStringLiteral("00100"), QStringLiteral("ROMA"), QStringLiteral("RM")};
+    A.Recapito = {QStringLiteral("VIA ROMA 1"), QStringLiteral("00100"), QStringLiteral("ROMA"),
+                  QStringLiteral("RM")};
     gNIRArAvvocati = {A};
     gNIRArTitoli = {{gNIRAttorePrinc.IdParte, 11, QStringLiteral("Mutuo ipotecario n. 1")}};
 
@@ -88,8 +89,9 @@ void NotaGrande()
         B.UnitaNegoziale = QStringLiteral("1");
         gNIRArBeniImmobil.append(B);
         for (int k = 0; k < 2; ++k)
-            gNIRArCatasto.append({B.IdBene, QStringLiteral("A"), QString::number(10 + i), QStringLiteral("123"),
-                                  QString(), QString::number(k + 1), QString(), QString()});
+            gNIRArCatasto.append({B.IdBene, QStringLiteral("A"), QString::number(10 + i),
+                                  QStringLiteral("123"), QString(), QString::number(k + 1), QString(),
+                                  QString()});
         gNIRArDiritti.append({Debitori[i % 3], B.IdBene, 0, QStringLiteral("1"), QStringLiteral("2")});
         gNIRArDiritti.append({Debitori[(i + 1) % 3], B.IdBene, 11, QStringLiteral("1"), QStringLiteral("2")});
     }
@@ -107,8 +109,7 @@ TRecordNota RecordDellaNota()
 }
 
 // The first showing of a page of the run: created, shown, painted, closed.
-template <class TPagina>
-void BM_PrimaMostra(benchmark::State &State)
+template <class TPagina> void BM_PrimaMostra(benchmark::State &State)
 {
     NotaGrande();
     int Righe = 0;
@@ -132,10 +133,10 @@ BENCHMARK_TEMPLATE(BM_PrimaMostra, TFrmDlNIRDiritti)->Unit(benchmark::kMilliseco
 class TMuto final : public TKoInterazione {
 public:
     int Messaggio(const QString &, const QStringList &, int D, int, const QString &) override { return D; }
-    void MessaggioSemplice(const QString &) override {}
-    void Clessidra(bool) override {}
+    void MessaggioSemplice(const QString &) override { }
+    void Clessidra(bool) override { }
     QString ApriFile(const QString &, const QString &, const QString &) override { return {}; }
-    void ApriDocumento(const QString &) override {}
+    void ApriDocumento(const QString &) override { }
 };
 
 // The print step of the run, browser excluded: the note saved under its name, its
@@ -158,24 +159,21 @@ void BM_Stampa(benchmark::State &State)
         E = StampaNIR(N, NoteBase, O);
         benchmark::DoNotOptimize(E.TestoXML.data());
     }
-    if (!E.Completata)
-        State.SkipWithError("print not completed");
+    if (!E.Completata) State.SkipWithError("print not completed");
     State.counters["images"] = E.NumImmagini;
     State.counters["xml_bytes"] = double(E.TestoXML.size());
     ImpostaInterazione(nullptr);
 }
 BENCHMARK(BM_Stampa)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

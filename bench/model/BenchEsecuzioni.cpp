@@ -113,8 +113,9 @@ void NotaGrande()
         B.UnitaNegoziale = QStringLiteral("1");
         gNIRArBeniImmobil.append(B);
         for (int k = 0; k < 2; ++k)
-            gNIRArCatasto.append({B.IdBene, QStringLiteral("A"), QString::number(10 + i), QStringLiteral("123"),
-                                  QString(), QString::number(k + 1), QString(), QString()});
+            gNIRArCatasto.append({B.IdBene, QStringLiteral("A"), QString::number(10 + i),
+                                  QStringLiteral("123"), QString(), QString::number(k + 1), QString(),
+                                  QString()});
         gNIRArDiritti.append({Debitori[i % 3], B.IdBene, 0, QStringLiteral("1"), QStringLiteral("2")});
         gNIRArDiritti.append({Debitori[(i + 1) % 3], B.IdBene, 11, QStringLiteral("1"), QStringLiteral("2")});
     }
@@ -133,8 +134,8 @@ constexpr qsizetype ByteNota = 150404;
 bool ModelloCompleto()
 {
     return gNIRArAltriAttori.size() == 5 && gNIRArAltriConvenuti.size() == 9 && gNIRArAvvocati.size() == 3
-           && gNIRArTitoli.size() == 5 && gNIRArBeniImmobil.size() == 50 && gNIRArCatasto.size() == 100
-           && gNIRArDiritti.size() == 100;
+        && gNIRArTitoli.size() == 5 && gNIRArBeniImmobil.size() == 50 && gNIRArCatasto.size() == 100
+        && gNIRArDiritti.size() == 100;
 }
 
 // A fresh note, written once and checked; false (and the case stops) when the
@@ -179,7 +180,7 @@ void BM_LetturaNotaSIEC(benchmark::State &State)
 }
 BENCHMARK(BM_LetturaNotaSIEC)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}   // namespace
 
 // The same two paths step by step, to tell where the time goes.
 namespace {
@@ -261,6 +262,6 @@ void BM_Passo_AnalisiXml(benchmark::State &State)
 }
 BENCHMARK(BM_Passo_AnalisiXml)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

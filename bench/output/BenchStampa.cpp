@@ -1,5 +1,5 @@
-#include "NotaDiProva.h"
-#include "StampaDiProva.h"
+#include "tests/support/NotaDiProva.h"
+#include "tests/support/StampaDiProva.h"
 
 #include "Src/model/NIRXml.h"
 #include "Src/output/HtmlNota.h"
@@ -18,10 +18,10 @@ namespace {
 class TMuto final : public TKoInterazione {
 public:
     int Messaggio(const QString &, const QStringList &, int D, int, const QString &) override { return D; }
-    void MessaggioSemplice(const QString &) override {}
-    void Clessidra(bool) override {}
+    void MessaggioSemplice(const QString &) override { }
+    void Clessidra(bool) override { }
     QString ApriFile(const QString &, const QString &, const QString &) override { return {}; }
-    void ApriDocumento(const QString &) override {}
+    void ApriDocumento(const QString &) override { }
 };
 
 // The whole print of a note saved under its name, into a print folder of its own.
@@ -84,13 +84,14 @@ void BM_PagineHTML(benchmark::State &State)
 {
     const TRecordNota P = NotaSICCTipica();
     for (auto _ : State) {
-        benchmark::DoNotOptimize(PaginaHTMLToBytes(GetPDF417HTML(3, QStringLiteral("DAZAVUZI123"), gNota, P)).data());
+        benchmark::DoNotOptimize(
+            PaginaHTMLToBytes(GetPDF417HTML(3, QStringLiteral("DAZAVUZI123"), gNota, P)).data());
         benchmark::DoNotOptimize(PaginaHTMLToBytes(GetStandardHTML(gNota, P)).data());
     }
 }
 BENCHMARK(BM_PagineHTML)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

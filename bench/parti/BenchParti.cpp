@@ -93,11 +93,9 @@ void BM_PaginaPrimaVolta(benchmark::State &S)
     static const char *Nomi[] = {"attore", "convenuto", "custode", "terzo pignorato", "altri attori (40)"};
     S.SetLabel(std::string(Nomi[Quale]) + (S.range(1) ? " GDP" : " SICC"));
 }
-BENCHMARK(BM_PaginaPrimaVolta)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaginaPrimaVolta)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

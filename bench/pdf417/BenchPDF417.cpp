@@ -6,7 +6,7 @@
 // us choose. zxing-cpp's MultiFormatWriter picks the columns itself (no column
 // setting) and both peers choose their own compaction modes; ours always uses
 // byte compaction, as the court's reader expects.
-#include "KoBarCodePDF417.h"
+#include "Ctrls/KoBarCodePDF417.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,9 +31,8 @@ namespace {
 QByteArray Nota(int Lunghezza)
 {
     // Note-like bytes: XML text with Latin-1 accents, as the pipeline hands over.
-    const QByteArray riga = QString::fromUtf8(
-                                "  <Parte Id=\"AT1\"><Cognome>Società Perù n° 12</Cognome>"
-                                "<CodiceFiscale>RSSMRA80A01H501U</CodiceFiscale></Parte>\n")
+    const QByteArray riga = QString::fromUtf8("  <Parte Id=\"AT1\"><Cognome>Società Perù n° 12</Cognome>"
+                                              "<CodiceFiscale>RSSMRA80A01H501U</CodiceFiscale></Parte>\n")
                                 .toLatin1();
     QByteArray n;
     while (n.size() < Lunghezza)
@@ -48,8 +47,8 @@ bool Legge(const uint8_t *Pixel, int W, int H, int Stride, const QByteArray &Att
     h.setFormats(ZXing::BarcodeFormat::PDF417).setTryHarder(true).setIsPure(true);
     const ZXing::Result r = ZXing::ReadBarcode(v, h);
     return r.isValid()
-           && QByteArray(reinterpret_cast<const char *>(r.bytes().data()), qsizetype(r.bytes().size()))
-                  == Atteso;
+        && QByteArray(reinterpret_cast<const char *>(r.bytes().data()), qsizetype(r.bytes().size()))
+        == Atteso;
 }
 
 void BM_Pezzo_Nostro(benchmark::State &State)
@@ -83,7 +82,7 @@ std::vector<uint8_t> Zint(const QByteArray &Pezzo, int &W, int &H, bool &Ok)
     std::vector<uint8_t> out;
     Ok = ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char *>(Pezzo.constData()),
                                     int(Pezzo.size()), 0)
-         < ZINT_ERROR;
+        < ZINT_ERROR;
     if (Ok) {
         W = s->bitmap_width;
         H = s->bitmap_height;
@@ -185,6 +184,6 @@ void BM_Nota5000_SoloImmagini(benchmark::State &State)
 }
 BENCHMARK(BM_Nota5000_SoloImmagini)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

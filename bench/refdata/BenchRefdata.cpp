@@ -1,7 +1,7 @@
 // Start-up loads every reference table before the main window shows: together
 // they should take well under the blink of an eye (target: 30 ms). A look-up by
 // key or by name runs at every keystroke of a picker (target: 2 us each).
-#include "AppLib.h"
+#include "Src/refdata/AppLib.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,8 @@ void CaricaTutto()
 
 void BM_CaricaTutteLeTabelle(benchmark::State &S)
 {
-    for (auto _ : S) CaricaTutto();
+    for (auto _ : S)
+        CaricaTutto();
     S.counters["comuni"] = double(GlobComuni.size());
 }
 BENCHMARK(BM_CaricaTutteLeTabelle)->Unit(benchmark::kMillisecond);
@@ -51,7 +52,8 @@ void BM_TrovaOggMin(benchmark::State &S)
 {
     RiempiOggMin(QStringLiteral("SICC"), Dati("oggetti.txt"));
     const QString Chiave = S.range(0) ? QStringLiteral("01 1.11.001") : QStringLiteral("02 2.10.001");
-    for (auto _ : S) benchmark::DoNotOptimize(TrovaOggMin(Chiave));
+    for (auto _ : S)
+        benchmark::DoNotOptimize(TrovaOggMin(Chiave));
     S.SetLabel(S.range(0) ? "trovato" : "assente");
 }
 BENCHMARK(BM_TrovaOggMin)->Arg(1)->Arg(0);
@@ -61,7 +63,8 @@ void BM_TrovaComune(benchmark::State &S)
     RiempiComuni(Dati("Comuni.txt"));
     // Typed as the user types it: mixed case, converted on every search.
     const QString Nome = S.range(0) ? QStringLiteral("San Giuliano Terme") : QStringLiteral("Atlantide");
-    for (auto _ : S) benchmark::DoNotOptimize(TrovaComune(Nome));
+    for (auto _ : S)
+        benchmark::DoNotOptimize(TrovaComune(Nome));
     S.SetLabel(S.range(0) ? "trovato" : "assente");
 }
 BENCHMARK(BM_TrovaComune)->Arg(1)->Arg(0);
@@ -75,6 +78,6 @@ void BM_CalcoloCodFisc(benchmark::State &S)
 }
 BENCHMARK(BM_CalcoloCodFisc);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -1,10 +1,10 @@
 // The picker must feel instant: opened (grid filled, shown) under 30 ms, and every
 // keystroke in its search answered under 5 ms, the one-letter filter that keeps
 // most of the table included. Run offscreen: QT_QPA_PLATFORM=offscreen.
-#include "AppLib.h"
-#include "FormDlComuni.h"
-#include "KoEdit.h"
-#include "KoGrigliaElenco.h"
+#include "Src/refdata/AppLib.h"
+#include "Src/refdata/FormDlComuni.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoGrigliaElenco.h"
 
 #include <QApplication>
 #include <QTest>
@@ -42,7 +42,7 @@ void BM_TastoRicercaComuni(benchmark::State &S)
 }
 BENCHMARK(BM_TastoRicercaComuni)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

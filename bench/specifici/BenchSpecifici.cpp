@@ -20,8 +20,9 @@ void PreparaNota(const char *Sistema, const char *Oggetto)
     gNIRCodGradoAtto = QStringLiteral("1OR");
     gNIRDesOggetto = QStringLiteral("Divorzio contenzioso");
     gNIRDatiSpecCausa2.Parte1 = QStringLiteral("ROSSI MARIO");
-    gNIRDatiSpecCausa6 = {"AT", "ROSSI", "UGO", "ROMA", "19300101", "VIA PO 1", "MILANO", "20240101",
-                          "RSSMRA80A01H501U", "B", "C", "TUT"};
+    gNIRDatiSpecCausa6 = {
+        "AT", "ROSSI", "UGO", "ROMA", "19300101", "VIA PO 1", "MILANO", "20240101", "RSSMRA80A01H501U",
+        "B",  "C",     "TUT"};
     gNIRDatiSpecCausa3_8 = {"C", "D", Currency::FromInt(2500)};
     gNIRConvenutoPrinc.IdParte = QStringLiteral("CO1");
     gNIRConvenutoPrinc.Cognome = QStringLiteral("NERI");
@@ -48,7 +49,7 @@ void BM_DatiSpecificiPrimaVolta(benchmark::State &S)
 }
 BENCHMARK(BM_DatiSpecificiPrimaVolta)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

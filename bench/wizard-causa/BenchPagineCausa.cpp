@@ -2,12 +2,12 @@
 // showing of a page, created and filled from the note, under 30 ms; showing it
 // again under 5 ms), and the office picker's search box must follow the typing
 // (target: one keystroke under 5 ms).
-#include "FormDlXMLUffGiud.h"
-#include "KoEdit.h"
-#include "causa/FormDLXMLOggMin.h"
-#include "causa/FormDlNIREstremiAttoIntroduttivo.h"
-#include "causa/FormDlNIROggetto.h"
-#include "causa/FormDlNIRSelezioneSistema.h"
+#include "Src/pages/FormDlXMLUffGiud.h"
+#include "Ctrls/KoEdit.h"
+#include "Src/pages/causa/FormDLXMLOggMin.h"
+#include "Src/pages/causa/FormDlNIREstremiAttoIntroduttivo.h"
+#include "Src/pages/causa/FormDlNIROggetto.h"
+#include "Src/pages/causa/FormDlNIRSelezioneSistema.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -123,7 +123,7 @@ void BM_TastoRicercaUffici(benchmark::State &S)
 }
 BENCHMARK(BM_TastoRicercaUffici)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

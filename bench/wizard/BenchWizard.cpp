@@ -29,8 +29,7 @@ void MostraENascondi(QWidget &P)
     QApplication::processEvents();
 }
 
-template <class TPagina>
-void BM_PrimaMostra(benchmark::State &State)
+template <class TPagina> void BM_PrimaMostra(benchmark::State &State)
 {
     NotaDiProva();
     for (auto _ : State) {
@@ -39,8 +38,7 @@ void BM_PrimaMostra(benchmark::State &State)
     }
 }
 
-template <class TPagina>
-void BM_NuovaMostra(benchmark::State &State)
+template <class TPagina> void BM_NuovaMostra(benchmark::State &State)
 {
     NotaDiProva();
     TPagina P;
@@ -52,16 +50,14 @@ void BM_NuovaMostra(benchmark::State &State)
 BENCHMARK_TEMPLATE(BM_PrimaMostra, TFrmDlNIRRiepilogo)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_NuovaMostra, TFrmDlNIRRiepilogo)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -6,11 +6,11 @@
 //   sonda-accessibile foto FILE.png ZOOM   the summary page at ZOOM per cent,
 //                                          grabbed into FILE.png (to look at)
 // It ends by itself after a while, or when the window closes.
-#include "FormAvvio.h"
-#include "InterazioneQt.h"
-#include "KoEdit.h"
-#include "KoInterazione.h"
-#include "KoLib.h"
+#include "Src/app/FormAvvio.h"
+#include "Src/app/InterazioneQt.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLib.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 
@@ -32,13 +32,15 @@ int main(int argc, char **argv)
     }
     gNIRSistema = QStringLiteral("SICC");
     gNIRDesUfficio = QStringLiteral("TRIBUNALE ORDINARIO DI ROMA");
-    gNIRDesOggetto = QStringLiteral("140999 - Altri contratti atipici e obbligazioni non altrimenti qualificate");
+    gNIRDesOggetto = QStringLiteral(
+        "140999 - Altri contratti atipici e obbligazioni non altrimenti qualificate");
     gNIRAttorePrinc.Cognome = QStringLiteral("NICCOLÒ & FIGLI SRL");
     gNIRConvenutoPrinc.Cognome = QStringLiteral("ÉDILE SRL");
     if (Cosa == u"messaggio") {
         TInterazioneQt Qt;
         ImpostaInterazione(&Qt);
-        Msg2(QStringLiteral("Uscire dalla nota di iscrizione a ruolo?"), QStringLiteral("Sì"), QStringLiteral("No"), 1, 2);
+        Msg2(QStringLiteral("Uscire dalla nota di iscrizione a ruolo?"), QStringLiteral("Sì"),
+             QStringLiteral("No"), 1, 2);
         return 0;
     }
     if (Cosa == u"semplice") {

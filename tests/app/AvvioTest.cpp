@@ -1,4 +1,4 @@
-#include "AppLibAvvio.h"
+#include "Src/refdata/AppLibAvvio.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,8 +58,9 @@ TEST_F(FileIni, ScritturaTieneIlResto)
     IniScriviStringa(F, QStringLiteral("Nuova"), QStringLiteral("K"), QStringLiteral("a\nZoom=1"));
     QFile File(F);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-    EXPECT_EQ(File.readAll(), QByteArray("; commento\n[ParametriGenerali]\nNoOpenSave=S\nZoom=130\n\n"
-                                         "[Altro]\nZoom=7\n\n[Nuova]\nK=a Zoom=1\n"));
+    EXPECT_EQ(File.readAll(),
+              QByteArray("; commento\n[ParametriGenerali]\nNoOpenSave=S\nZoom=130\n\n"
+                         "[Altro]\nZoom=7\n\n[Nuova]\nK=a Zoom=1\n"));
     EXPECT_EQ(IniLeggiIntero(F, QStringLiteral("Altro"), QStringLiteral("Zoom"), 0), 7);
 }
 
@@ -81,8 +82,8 @@ TEST_F(FileIni, InformazioniDellaNota)
 TEST(RapportoRes, TabellaDelloZoom)
 {
     const std::tuple<int, int, int> Casi[] = {
-        {100, 1, 1}, {120, 1, 1}, {130, 130, 100}, {150, 300, 200}, {175, 175, 100},
-        {200, 2, 1}, {250, 250, 100}, {300, 3, 1}, {400, 4, 1}, {0, 1, 1},
+        {100, 1, 1}, {120, 1, 1},     {130, 130, 100}, {150, 300, 200}, {175, 175, 100},
+        {200, 2, 1}, {250, 250, 100}, {300, 3, 1},     {400, 4, 1},     {0, 1, 1},
     };
     for (const auto &[Zoom, Num, Den] : Casi) {
         TRapportoRes R;
@@ -96,7 +97,7 @@ TEST(RapportoRes, DalloSchermo)
 {
     // The zoom counts only at 96 dots per inch.
     const std::tuple<int, int, int, int> Casi[] = {
-        {96, 150, 300, 200}, {96, 120, 1, 1},    {144, 150, 148, 96}, {144, 100, 148, 96},
+        {96, 150, 300, 200}, {96, 120, 1, 1},     {144, 150, 148, 96}, {144, 100, 148, 96},
         {120, 100, 119, 96}, {192, 400, 206, 96}, {110, 200, 110, 96}, {72, 100, 72, 96},
     };
     for (const auto &[Dpi, Zoom, Num, Den] : Casi) {
@@ -125,4 +126,4 @@ TEST(Percorsi, CartellaPrivataEFileImpostazioni)
     qputenv("HOME", Vecchia);
 }
 
-} // namespace
+}   // namespace

@@ -1,8 +1,8 @@
-#include "AppLib.h"
-#include "AppLibAvvio.h"
-#include "FormDlAbout.h"
-#include "FormAvvio.h"
-#include "InterazioneTest.h"
+#include "Src/refdata/AppLib.h"
+#include "Src/refdata/AppLibAvvio.h"
+#include "Src/app/FormDlAbout.h"
+#include "Src/app/FormAvvio.h"
+#include "tests/support/InterazioneTest.h"
 
 #include <QAction>
 #include <QDir>
@@ -103,13 +103,13 @@ TEST_F(FinestraPrincipale, RubricaDanneggiataDettaAllAvvio)
 {
     const auto Riga = [](const QString &Cognome, const QString &Nome) {
         return QStringLiteral("00002") + Cognome.leftJustified(40) + Nome.leftJustified(30)
-               + QStringLiteral("RSSNNA70A41H501X").leftJustified(16) + QStringLiteral("VIA PO 1").leftJustified(50)
-               + QStringLiteral("ROMA").leftJustified(40) + QStringLiteral("00100") + QStringLiteral("RM")
-               + QString(260, u' ');
+            + QStringLiteral("RSSNNA70A41H501X").leftJustified(16)
+            + QStringLiteral("VIA PO 1").leftJustified(50) + QStringLiteral("ROMA").leftJustified(40)
+            + QStringLiteral("00100") + QStringLiteral("RM") + QString(260, u' ');
     };
     const QString Testo = Riga(QStringLiteral("NICCOLÒ"), QStringLiteral("ANNA")) + QStringLiteral("\r\n")
-                          + Riga(QStringLiteral("BIANCHI"), QStringLiteral("UGO")).left(120)
-                          + QStringLiteral("\r\n") + Riga(QStringLiteral("VERDI"), QStringLiteral("LUCA"));
+        + Riga(QStringLiteral("BIANCHI"), QStringLiteral("UGO")).left(120) + QStringLiteral("\r\n")
+        + Riga(QStringLiteral("VERDI"), QStringLiteral("LUCA"));
     QFile R(Privata + QStringLiteral("Avvocati.txt"));
     ASSERT_TRUE(R.open(QIODevice::WriteOnly));
     R.write(Testo.toLatin1());
@@ -146,7 +146,10 @@ TEST_F(FinestraPrincipale, InformazioniDalMenu)
 TEST_F(FinestraPrincipale, NoOpenSaveSoloConS)
 {
     const std::pair<const char *, bool> Casi[] = {
-        {"S", true}, {"s", false}, {"SI", false}, {"", false},
+        {"S", true},
+        {"s", false},
+        {"SI", false},
+        {"", false},
     };
     for (const auto &[Valore, Nascosto] : Casi) {
         Impostazioni(QByteArray("[ParametriGenerali]\nNoOpenSave=") + Valore + "\n");
@@ -194,7 +197,8 @@ TEST_F(FinestraPrincipale, NuovaEApriPassanoDalWizard)
     QTest::mouseClick(F.btApri, Qt::LeftButton);
     ASSERT_EQ(Avvii.size(), 2);
     EXPECT_EQ(Avvii[1].NoteBase, Altrove.filePath(QStringLiteral("Rossi c. Bianchi")));
-    EXPECT_EQ(Avvii[1].NoteXml, QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<NIR>\xe0</NIR>\n"));
+    EXPECT_EQ(Avvii[1].NoteXml,
+              QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<NIR>\xe0</NIR>\n"));
 }
 
 // Records where the open dialog starts and what it offers; the user cancels.
@@ -203,17 +207,18 @@ public:
     TDialogoRegistrato() { Prima = ImpostaInterazione(this); }
     ~TDialogoRegistrato() override { ImpostaInterazione(Prima); }
     int Messaggio(const QString &, const QStringList &, int D, int, const QString &) override { return D; }
-    void MessaggioSemplice(const QString &) override {}
-    void Clessidra(bool) override {}
+    void MessaggioSemplice(const QString &) override { }
+    void Clessidra(bool) override { }
     QString ApriFile(const QString &, const QString &C, const QString &F) override
     {
         Cartelle << C;
         Filtro = F;
         return {};
     }
-    void ApriDocumento(const QString &) override {}
+    void ApriDocumento(const QString &) override { }
     QStringList Cartelle;
     QString Filtro;
+
 private:
     TKoInterazione *Prima = nullptr;
 };
@@ -261,7 +266,9 @@ TEST_F(FinestraPrincipale, UnaNotaDallaRigaDiComando)
         // No wizard in this version: told so, nothing starts.
         TFrmAvvio F;
         F.ApriNotaDaRigaDiComando(QStringLiteral("Rossi.xml"));
-        EXPECT_EQ(I.Testi(), QStringList{QStringLiteral("La compilazione delle note non è disponibile in questa versione.")});
+        EXPECT_EQ(
+            I.Testi(),
+            QStringList{QStringLiteral("La compilazione delle note non è disponibile in questa versione.")});
     }
     RegistraAvvii();
     {
@@ -287,7 +294,8 @@ TEST_F(FinestraPrincipale, UnaNotaDallaRigaDiComando)
         F.ApriNotaDaRigaDiComando(QStringLiteral("Rossi.xml"));
         EXPECT_EQ(Avvii.size(), 1);
         ASSERT_EQ(I.Messaggi.size(), 1);
-        EXPECT_TRUE(I.Messaggi[0].Testo.startsWith(QStringLiteral("L'apertura delle note salvate è disattivata")));
+        EXPECT_TRUE(
+            I.Messaggi[0].Testo.startsWith(QStringLiteral("L'apertura delle note salvate è disattivata")));
     }
     QDir::setCurrent(Prima);
 }
@@ -310,9 +318,10 @@ TEST(Errori, MostratiEIlProgrammaVaAvanti)
     EXPECT_FALSE(EseguiProtetto([]() -> bool { throw std::runtime_error("guasto"); }));
     EXPECT_FALSE(EseguiProtetto([]() -> bool { throw 42; }));
     EXPECT_TRUE(EseguiProtetto([] { return true; }));
-    EXPECT_EQ(Mostrati, (QStringList{QStringLiteral("Data non valida."), QStringLiteral("guasto"), QString()}));
+    EXPECT_EQ(Mostrati,
+              (QStringList{QStringLiteral("Data non valida."), QStringLiteral("guasto"), QString()}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     gMostraErrore = Prima;
 }
 
-} // namespace
+}   // namespace

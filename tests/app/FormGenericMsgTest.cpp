@@ -1,6 +1,6 @@
-#include "FormGenericMsg.h"
-#include "InterazioneQt.h"
-#include "KoLib.h"
+#include "Src/app/FormGenericMsg.h"
+#include "Src/app/InterazioneQt.h"
+#include "Ctrls/KoLib.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,7 +34,8 @@ TEST(FinestreMessaggio, AcceleratoriDeiBottoni)
     EXPECT_FALSE(W.isVisible());
 
     // A caption holding its own "&" keeps it where the caller put it.
-    TFrmGenericMsg3 W3(QStringLiteral("Salvare?"), {QStringLiteral("Sì"), QStringLiteral("Annu&lla"), QStringLiteral("No")}, 0, 0,
+    TFrmGenericMsg3 W3(QStringLiteral("Salvare?"),
+                       {QStringLiteral("Sì"), QStringLiteral("Annu&lla"), QStringLiteral("No")}, 0, 0,
                        QStringLiteral("Domanda"));
     EXPECT_EQ(W3.Bottone(2)->text(), QStringLiteral("Annu&lla"));
     EXPECT_EQ(W3.windowTitle(), QStringLiteral("Domanda"));
@@ -59,7 +60,9 @@ TEST(FinestreMessaggio, DefaultECancel)
     EXPECT_TRUE(C.close());
     EXPECT_EQ(C.Risposta(), 2);
 
-    TFrmGenericMsg4 E(QStringLiteral("Quale?"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}, 0, 3, QString());
+    TFrmGenericMsg4 E(QStringLiteral("Quale?"),
+                      {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}, 0,
+                      3, QString());
     MostraAttiva(&E);
     // No default: no button is pre-selected.
     for (int K = 1; K <= 4; ++K) {
@@ -75,7 +78,8 @@ TEST(FinestreMessaggio, DefaultECancel)
 
 TEST(FinestreMessaggio, SenzaCancelSiEsceSoloConUnBottone)
 {
-    TFrmGenericMsg2 W(QStringLiteral("Scegliere"), QStringLiteral("Sì"), QStringLiteral("No"), 1, 0, QString());
+    TFrmGenericMsg2 W(QStringLiteral("Scegliere"), QStringLiteral("Sì"), QStringLiteral("No"), 1, 0,
+                      QString());
     MostraAttiva(&W);
     EXPECT_FALSE(W.close());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -95,12 +99,14 @@ TEST(FinestreMessaggio, SenzaCancelSiEsceSoloConUnBottone)
 
 TEST(FinestreMessaggio, CrescitaColTesto)
 {
-    TFrmGenericMsg2 Corto(QStringLiteral("Breve."), QStringLiteral("Sì"), QStringLiteral("No"), 1, 2, QString());
+    TFrmGenericMsg2 Corto(QStringLiteral("Breve."), QStringLiteral("Sì"), QStringLiteral("No"), 1, 2,
+                          QString());
     EXPECT_EQ(Corto.size(), QSize(348, 160));
     EXPECT_EQ(Corto.lbMsg->size(), QSize(221, 69));
 
     QString Lungo;
-    for (int i = 0; i < 40; ++i) Lungo += QStringLiteral("Il documento non è stato salvato correttamente. ");
+    for (int i = 0; i < 40; ++i)
+        Lungo += QStringLiteral("Il documento non è stato salvato correttamente. ");
     TFrmGenericMsg2 W(Lungo, QStringLiteral("Sì"), QStringLiteral("No"), 1, 2, QString());
     const QSize L = W.lbMsg->size();
     EXPECT_GT(L.width(), 221);
@@ -144,7 +150,8 @@ TEST(Interazione, Msg2NelleFinestreVere)
         Titolo = W->windowTitle();
         QTest::mouseClick(W->Bottone(2), Qt::LeftButton);
     });
-    EXPECT_EQ(Msg2(QStringLiteral("Uscire dalla nota?"), QStringLiteral("Sì"), QStringLiteral("No"), 1, 2), 2);
+    EXPECT_EQ(Msg2(QStringLiteral("Uscire dalla nota?"), QStringLiteral("Sì"), QStringLiteral("No"), 1, 2),
+              2);
     EXPECT_EQ(Titolo, QStringLiteral("ATTENZIONE"));
 
     QTimer::singleShot(0, [] {
@@ -152,7 +159,9 @@ TEST(Interazione, Msg2NelleFinestreVere)
         ASSERT_TRUE(W);
         W->close();
     });
-    EXPECT_EQ(Msg3(QStringLiteral("?"), QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre"), 1, 3), 3);
+    EXPECT_EQ(
+        Msg3(QStringLiteral("?"), QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre"), 1, 3),
+        3);
 
     Clessidra(true);
     Clessidra(true);
@@ -164,7 +173,8 @@ TEST(Interazione, Msg2NelleFinestreVere)
 
 TEST(Interazione, CosaVaAlSistema)
 {
-    EXPECT_EQ(UrlDaAprire(QStringLiteral("https://pst.giustizia.it/")), QUrl(QStringLiteral("https://pst.giustizia.it/")));
+    EXPECT_EQ(UrlDaAprire(QStringLiteral("https://pst.giustizia.it/")),
+              QUrl(QStringLiteral("https://pst.giustizia.it/")));
     EXPECT_EQ(UrlDaAprire(QStringLiteral("/tmp/KoTmpNerva/tmp0001/DAZAVUZI_PDF417.html")),
               QUrl::fromLocalFile(QStringLiteral("/tmp/KoTmpNerva/tmp0001/DAZAVUZI_PDF417.html")));
     // Another scheme is not handed to whatever the desktop registered for it.
@@ -187,4 +197,4 @@ TEST(Attesa, MsgFlyRestaSuIlMinimo)
     MsgFly(QString());   // nothing to take down
 }
 
-} // namespace
+}   // namespace

@@ -34,9 +34,9 @@ TEST(MisuraAvvio, IlProgrammaSiMisuraESiChiude)
     EXPECT_GT(Main, 0);
     EXPECT_GT(Immagine, Main);
     // Every step of start-up, in the order it runs; the tables before the window shows.
-    EXPECT_EQ(Passi, (QList<QByteArray>{"applicazione Qt", "controlli della finestra",
-                                         "impostazioni e immagini", "tabelle di riferimento",
-                                         "show()", "prima immagine"}));
+    EXPECT_EQ(Passi,
+              (QList<QByteArray>{"applicazione Qt", "controlli della finestra", "impostazioni e immagini",
+                                 "tabelle di riferimento", "show()", "prima immagine"}));
 }
 
-} // namespace
+}   // namespace

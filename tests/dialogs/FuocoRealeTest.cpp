@@ -1,13 +1,13 @@
 // The focus after a refused check, with the program's real message box: a modal
 // window that takes the activation away from the dialog and gives it back.
-#include "FormGenericDialog.h"
-#include "InterazioneQt.h"
-#include "KoBitBtn.h"
-#include "KoCtrlsComuni.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLib.h"
+#include "Src/dialogs/FormGenericDialog.h"
+#include "Src/app/InterazioneQt.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCtrlsComuni.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLib.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -125,4 +125,4 @@ TEST_F(FuocoReale, DataSvuotataTornaConIlSuoValore)
     EXPECT_EQ(D.edData->DVal(), QStringLiteral("20240315"));
 }
 
-} // namespace
+}   // namespace

@@ -1,10 +1,10 @@
-#include "AppLibAvvio.h"
-#include "FormDlAbout.h"
-#include "FormDlOptions.h"
-#include "InterazioneTest.h"
-#include "KoBitBtn.h"
-#include "KoComboBox.h"
-#include "KoLabel.h"
+#include "Src/refdata/AppLibAvvio.h"
+#include "Src/app/FormDlAbout.h"
+#include "Src/app/FormDlOptions.h"
+#include "tests/support/InterazioneTest.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoLabel.h"
 
 #include <QApplication>
 #include <QFile>
@@ -126,9 +126,9 @@ TEST(About, VersioneContattiELicenza)
     // What the program is, its licence, where its data come from and where to
     // report a problem; no invented address, e-mail or web site.
     const QString Contatti = D.lbContatti->text();
-    for (const char *Detto : {"Nerva nir 1.3.6", "GNU GPL versione 3 o successiva",
-                              "codice-fiscale-js (CC BY-SA 4.0)", "Ministero della Giustizia",
-                              "DPR 115/2002", "Segnalazione dei problemi"})
+    for (const char *Detto :
+         {"Nerva nir 1.3.6", "GNU GPL versione 3 o successiva", "codice-fiscale-js (CC BY-SA 4.0)",
+          "Ministero della Giustizia", "DPR 115/2002", "Segnalazione dei problemi"})
         EXPECT_TRUE(Contatti.contains(QString::fromUtf8(Detto))) << Detto;
     for (const char *Inventato : {"@", "www.", "http", "Via ", "S.r.l."})
         EXPECT_FALSE(Contatti.contains(QString::fromUtf8(Inventato))) << Inventato;
@@ -144,4 +144,4 @@ TEST(About, VersioneContattiELicenza)
     ExePath = PrimaExe;
 }
 
-} // namespace
+}   // namespace

@@ -1,8 +1,8 @@
-#include "FormDlGenericNIR.h"
-#include "InterazioneTest.h"
-#include "KoBitBtn.h"
-#include "KoEdit.h"
-#include "KoLib.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
+#include "tests/support/InterazioneTest.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLib.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 #include <QTest>
@@ -25,8 +25,7 @@ public:
     void ValidateInput(bool AllFields, QWidget *) override
     {
         ++Convalide;
-        if (AllFields && edNome->TVal().isEmpty())
-            Rifiuta(QStringLiteral("Nome obbligatorio."), edNome);
+        if (AllFields && edNome->TVal().isEmpty()) Rifiuta(QStringLiteral("Nome obbligatorio."), edNome);
     }
     void CommitChanges() override { ++Salvataggi; }
     TKoEdit *edNome;
@@ -101,9 +100,9 @@ TEST_F(PaginaWizard, EsciAsksOnceTheRegisterPageWasConfirmed)
         bool Chiusa;
     };
     const Caso Casi[] = {
-        {true, {}, 0, true},    // nothing to lose yet
-        {false, {1}, 1, true},  // "Sì"
-        {false, {2}, 1, false}, // "No": the page stays
+        {true, {}, 0, true},      // nothing to lose yet
+        {false, {1}, 1, true},    // "Sì"
+        {false, {2}, 1, false},   // "No": the page stays
     };
     for (const Caso &C : Casi) {
         gNIRFirstPage = C.PrimaPagina;
@@ -120,8 +119,7 @@ TEST_F(PaginaWizard, EsciAsksOnceTheRegisterPageWasConfirmed)
         if (C.Domande) {
             EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(
                 QStringLiteral("Per salvare i dati fino ad ora inseriti")));
-            EXPECT_EQ(Utente.Messaggi[0].Bottoni,
-                      (QStringList{QStringLiteral("Sì"), QStringLiteral("No")}));
+            EXPECT_EQ(Utente.Messaggi[0].Bottoni, (QStringList{QStringLiteral("Sì"), QStringLiteral("No")}));
         }
         EXPECT_EQ(!Aperta, C.Chiusa);
         EXPECT_EQ(P.Salvataggi, 0);
@@ -159,7 +157,8 @@ TEST_F(PaginaWizard, ButtonsComeAfterTheFieldsAvantiFirst)
         QStringList Ordine;
         for (int i = 0; i < 3; ++i) {
             W = W->nextInFocusChain();
-            while (!(W->focusPolicy() & Qt::TabFocus) || !W->isVisible()) W = W->nextInFocusChain();
+            while (!(W->focusPolicy() & Qt::TabFocus) || !W->isVisible())
+                W = W->nextInFocusChain();
             Ordine << qobject_cast<QAbstractButton *>(W)->text();
         }
         EXPECT_EQ(Ordine, (QStringList{"&Avanti", "&Indietro", "E&sci"}));
@@ -174,8 +173,9 @@ TEST_F(PaginaWizard, AtZoom150APageIsOneAndAHalfTimesItsSize)
     TPaginaProva P;
     Mostra(P, [&] { P.QDialog::done(-1); });
     RapportoRes = Prima;
-    EXPECT_EQ(P.size(), QSize(TFrmDlGenericNIR::LarghezzaPagina * 3 / 2, TFrmDlGenericNIR::AltezzaPagina * 3 / 2));
+    EXPECT_EQ(P.size(),
+              QSize(TFrmDlGenericNIR::LarghezzaPagina * 3 / 2, TFrmDlGenericNIR::AltezzaPagina * 3 / 2));
     EXPECT_EQ(P.minimumSize(), P.size());
 }
 
-} // namespace
+}   // namespace

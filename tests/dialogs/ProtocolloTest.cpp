@@ -1,15 +1,15 @@
-#include "FormGenericDialog.h"
-#include "InterazioneTest.h"
-#include "KoBitBtn.h"
-#include "KoCheckBox.h"
-#include "KoComboBox.h"
-#include "KoCtrlsComuni.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLib.h"
-#include "KoPageControl.h"
-#include "KoRadioGroup.h"
+#include "Src/dialogs/FormGenericDialog.h"
+#include "tests/support/InterazioneTest.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoCtrlsComuni.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLib.h"
+#include "Ctrls/KoPageControl.h"
+#include "Ctrls/KoRadioGroup.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -447,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(Protocollo, RifiutoAllUscita,
                          ::testing::Combine(::testing::ValuesIn(CasiValore), ::testing::Bool()),
                          [](const auto &I) {
                              return std::string(std::get<0>(I.param).Nome)
-                                    + (std::get<1>(I.param) ? "_Incrocio" : "_Convalida");
+                                 + (std::get<1>(I.param) ? "_Incrocio" : "_Convalida");
                          });
 
 TEST(Scala, OgniFinestraCresceUnaVoltaSolaColRapporto)
@@ -493,4 +493,4 @@ TEST(Scala, UnaFinestraConDimensioneMinimaCresceColRapportoNonDiPiu)
     RapportoRes = Prima;
 }
 
-} // namespace
+}   // namespace

@@ -1,6 +1,6 @@
-#include "NIRLettura.h"
-#include "NIRTabelleCodici.h"
-#include "NotaDiProva.h"
+#include "Src/model/NIRLettura.h"
+#include "Src/model/NIRTabelleCodici.h"
+#include "tests/support/NotaDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 QByteArray Nota(const char *Corpo)
 {
     return QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<IscrizioneNotaRuolo v=\"3.4.0\">")
-           + Corpo + "</IscrizioneNotaRuolo>";
+        + Corpo + "</IscrizioneNotaRuolo>";
 }
 
 class Lettura : public ::testing::Test {
@@ -20,7 +20,10 @@ protected:
 TEST_F(Lettura, TestiSenzaNota)
 {
     const char *Testi[] = {
-        "", "   \n ", "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\"?><!-- solo -->",
+        "",
+        "   \n ",
+        "<?xml version=\"1.0\"?>",
+        "<?xml version=\"1.0\"?><!-- solo -->",
         "<IscrizioneNotaRuolo v=\"3.4.0\"/>",
         "<IscrizioneNotaRuolo>testo ma nessun elemento</IscrizioneNotaRuolo>",
         "Questo non e' un documento XML",
@@ -53,15 +56,15 @@ TEST_F(Lettura, TestoMalformatoSollevaLErroreDelParser)
 
 TEST_F(Lettura, ValoriDellaRadiceInQualsiasiOrdine)
 {
-    ASSERT_TRUE(ParseXMLNIR(Nota(
-        "<Rito>4</Rito>"
-        "<ValoreControversia Indeterminato=\"TRUE\" TipoValuta=\"Euro\">5.000,00</ValoreControversia>"
-        "<GradoAtto>2OR</GradoAtto>"
-        "<CodiceRuoloMateriaOggetto>400000</CodiceRuoloMateriaOggetto>"
-        "<TipoAttoIntroduttivo>R</TipoAttoIntroduttivo>"
-        "<ValoreDomandaRiconvenzionale>1.234,56</ValoreDomandaRiconvenzionale>"
-        "<CitazioneInGiudizio>CO</CitazioneInGiudizio>"
-        "<Sconosciuto>x</Sconosciuto>")));
+    ASSERT_TRUE(ParseXMLNIR(
+        Nota("<Rito>4</Rito>"
+             "<ValoreControversia Indeterminato=\"TRUE\" TipoValuta=\"Euro\">5.000,00</ValoreControversia>"
+             "<GradoAtto>2OR</GradoAtto>"
+             "<CodiceRuoloMateriaOggetto>400000</CodiceRuoloMateriaOggetto>"
+             "<TipoAttoIntroduttivo>R</TipoAttoIntroduttivo>"
+             "<ValoreDomandaRiconvenzionale>1.234,56</ValoreDomandaRiconvenzionale>"
+             "<CitazioneInGiudizio>CO</CitazioneInGiudizio>"
+             "<Sconosciuto>x</Sconosciuto>")));
     EXPECT_EQ(gNIRCodTipoParte, "CO");
     EXPECT_EQ(gNIRCodTipoAtto, "R");
     EXPECT_EQ(gNIRCodGradoAtto, "2OR");
@@ -114,8 +117,8 @@ TEST_F(Lettura, ContributoUnificato)
          "<EstremiVersamento/></ContributoUnificato>",
          1, true, "", 15180000},
         {"senza importo",
-         "<ContributoUnificato><EstremiVersamento>rif</EstremiVersamento></ContributoUnificato>",
-         2, false, "rif", 0},
+         "<ContributoUnificato><EstremiVersamento>rif</EstremiVersamento></ContributoUnificato>", 2, false,
+         "rif", 0},
         {"assente", "<GradoAtto>1OR</GradoAtto>", 0, false, "", 0},
     };
     for (const CasoContributo &C : Casi) {
@@ -214,21 +217,21 @@ TEST_F(Lettura, Parti)
 
 TEST_F(Lettura, AvvocatiConIlLoroCodice)
 {
-    ASSERT_TRUE(ParseXMLNIR(Nota(
-        "<CodiceAvvocato>RM999</CodiceAvvocato>"
-        "<Parti><Parte Tipo=\"AR\"><CognomeODenominazione>ROSSI</CognomeODenominazione>"
-        "<Procuratori>"
-        "<Procuratore Domiciliato=\"S\"><Cognome><![CDATA[bianchi]]></Cognome>"
-        "<Nome><![CDATA[luca]]></Nome><NumAvvocato><![CDATA[RM999]]></NumAvvocato>"
-        "<TesseraNumero><![CDATA[T-1]]></TesseraNumero>"
-        "<CodiceFiscale><![CDATA[bnclcu]]></CodiceFiscale><Pec><![CDATA[l@pec.it]]></Pec>"
-        "<Email><![CDATA[l@b.it]]></Email>"
-        "<Domicilio ID=\"bnclcu/1\"><Indirizzo><![CDATA[via roma]]></Indirizzo>"
-        "<Cap><![CDATA[00100]]></Cap><Comune><![CDATA[roma]]></Comune>"
-        "<Provincia><![CDATA[rm]]></Provincia></Domicilio></Procuratore>"
-        "<Procuratore Domiciliato=\"N\"><Cognome>gialli</Cognome></Procuratore>"
-        "<Vuoto/>"
-        "</Procuratori></Parte></Parti>")));
+    ASSERT_TRUE(
+        ParseXMLNIR(Nota("<CodiceAvvocato>RM999</CodiceAvvocato>"
+                         "<Parti><Parte Tipo=\"AR\"><CognomeODenominazione>ROSSI</CognomeODenominazione>"
+                         "<Procuratori>"
+                         "<Procuratore Domiciliato=\"S\"><Cognome><![CDATA[bianchi]]></Cognome>"
+                         "<Nome><![CDATA[luca]]></Nome><NumAvvocato><![CDATA[RM999]]></NumAvvocato>"
+                         "<TesseraNumero><![CDATA[T-1]]></TesseraNumero>"
+                         "<CodiceFiscale><![CDATA[bnclcu]]></CodiceFiscale><Pec><![CDATA[l@pec.it]]></Pec>"
+                         "<Email><![CDATA[l@b.it]]></Email>"
+                         "<Domicilio ID=\"bnclcu/1\"><Indirizzo><![CDATA[via roma]]></Indirizzo>"
+                         "<Cap><![CDATA[00100]]></Cap><Comune><![CDATA[roma]]></Comune>"
+                         "<Provincia><![CDATA[rm]]></Provincia></Domicilio></Procuratore>"
+                         "<Procuratore Domiciliato=\"N\"><Cognome>gialli</Cognome></Procuratore>"
+                         "<Vuoto/>"
+                         "</Procuratori></Parte></Parti>")));
     ASSERT_EQ(gNIRArAvvocati.size(), 3);
     const TDatiAvvocato &A = gNIRArAvvocati[0];
     EXPECT_EQ(A.Cognome, "BIANCHI");
@@ -248,11 +251,11 @@ TEST_F(Lettura, AvvocatiConIlLoroCodice)
 
     // An older block without the code keeps the one the note carries at its top.
     NuovaNota(QString());
-    ASSERT_TRUE(ParseXMLNIR(Nota(
-        "<CodiceAvvocato>RM5</CodiceAvvocato>"
-        "<Parti><Parte Tipo=\"CP\"><CognomeODenominazione>X</CognomeODenominazione>"
-        "<Procuratori><Procuratore Domiciliato=\"S\"><Cognome>B</Cognome></Procuratore>"
-        "</Procuratori></Parte></Parti>")));
+    ASSERT_TRUE(
+        ParseXMLNIR(Nota("<CodiceAvvocato>RM5</CodiceAvvocato>"
+                         "<Parti><Parte Tipo=\"CP\"><CognomeODenominazione>X</CognomeODenominazione>"
+                         "<Procuratori><Procuratore Domiciliato=\"S\"><Cognome>B</Cognome></Procuratore>"
+                         "</Procuratori></Parte></Parti>")));
     ASSERT_EQ(gNIRArAvvocati.size(), 1);
     EXPECT_EQ(gNIRArAvvocati[0].Cognome, "B");
     EXPECT_EQ(gNIRArAvvocati[0].NumAvvocato, "RM5");
@@ -301,20 +304,20 @@ TEST_F(Lettura, GradoERiassunzione)
 
 TEST_F(Lettura, VerbaliDelleSanzioniAmministrative)
 {
-    ASSERT_TRUE(ParseXMLNIR(Nota(
-        "<DatiAggiuntiviOSA>"
-        "<Verbale><NumeroVerbale>V1</NumeroVerbale><DataVerbale>05/01/2024</DataVerbale>"
-        "<Motivazione>cartelle esattoriali</Motivazione><PerditaPunti/></Verbale>"
-        "<Verbale><NumeroVerbale>V2</NumeroVerbale><Motivazione>Parcheggio</Motivazione></Verbale>"
-        "<Verbale/>"
-        "<CartellaOSA><NUMCARTELLA>12345678901234567</NUMCARTELLA><TIPOCARTELLA>CART</TIPOCARTELLA>"
-        "<Verbale><NumeroVerbale>V3</NumeroVerbale>"
-        "<Motivazione>Fermo Aministrativo ex Art. 86 DPR 602/73</Motivazione>"
-        "<PerditaPunti>2</PerditaPunti></Verbale></CartellaOSA>"
-        "<CartellaOSA><NUMCARTELLA>ORD</NUMCARTELLA><TIPOCARTELLA>ORDP</TIPOCARTELLA></CartellaOSA>"
-        "<CartellaOSA><NUMCARTELLA> </NUMCARTELLA><TIPOCARTELLA>CART</TIPOCARTELLA></CartellaOSA>"
-        "<CartellaOSA><NUMCARTELLA>X</NUMCARTELLA><TIPOCARTELLA>ALTRO</TIPOCARTELLA></CartellaOSA>"
-        "</DatiAggiuntiviOSA>")));
+    ASSERT_TRUE(ParseXMLNIR(
+        Nota("<DatiAggiuntiviOSA>"
+             "<Verbale><NumeroVerbale>V1</NumeroVerbale><DataVerbale>05/01/2024</DataVerbale>"
+             "<Motivazione>cartelle esattoriali</Motivazione><PerditaPunti/></Verbale>"
+             "<Verbale><NumeroVerbale>V2</NumeroVerbale><Motivazione>Parcheggio</Motivazione></Verbale>"
+             "<Verbale/>"
+             "<CartellaOSA><NUMCARTELLA>12345678901234567</NUMCARTELLA><TIPOCARTELLA>CART</TIPOCARTELLA>"
+             "<Verbale><NumeroVerbale>V3</NumeroVerbale>"
+             "<Motivazione>Fermo Aministrativo ex Art. 86 DPR 602/73</Motivazione>"
+             "<PerditaPunti>2</PerditaPunti></Verbale></CartellaOSA>"
+             "<CartellaOSA><NUMCARTELLA>ORD</NUMCARTELLA><TIPOCARTELLA>ORDP</TIPOCARTELLA></CartellaOSA>"
+             "<CartellaOSA><NUMCARTELLA> </NUMCARTELLA><TIPOCARTELLA>CART</TIPOCARTELLA></CartellaOSA>"
+             "<CartellaOSA><NUMCARTELLA>X</NUMCARTELLA><TIPOCARTELLA>ALTRO</TIPOCARTELLA></CartellaOSA>"
+             "</DatiAggiuntiviOSA>")));
     const TDatiSpecCausa12 &D = gNIRDatiSpecCausa12;
     ASSERT_EQ(D.Verbali.size(), 1);
     EXPECT_EQ(D.Verbali[0].NumeroVerbale, "V1");
@@ -337,22 +340,26 @@ TEST_F(Lettura, VerbaliDelleSanzioniAmministrative)
         const char *Xml;
         int Cartelle, Ordinanze, Verbali;
     } Vecchie[] = {
-        {"<Cartella>C1</Cartella><Verbale><NumeroVerbale>1</NumeroVerbale><Motivazione>ZTL</Motivazione></Verbale>",
+        {"<Cartella>C1</Cartella><Verbale><NumeroVerbale>1</NumeroVerbale><Motivazione>ZTL</Motivazione></"
+         "Verbale>",
          1, 0, 0},
-        {"<OrdPrefettizia>O1</OrdPrefettizia><Verbale><NumeroVerbale>1</NumeroVerbale><Motivazione>ZTL</Motivazione></Verbale>",
+        {"<OrdPrefettizia>O1</OrdPrefettizia><Verbale><NumeroVerbale>1</NumeroVerbale><Motivazione>ZTL</"
+         "Motivazione></Verbale>",
          0, 1, 0},
-        {"<Cartella> </Cartella><Verbale><NumeroVerbale>1</NumeroVerbale><Motivazione>ZTL</Motivazione></Verbale>",
+        {"<Cartella> "
+         "</Cartella><Verbale><NumeroVerbale>1</NumeroVerbale><Motivazione>ZTL</Motivazione></Verbale>",
          0, 0, 1},
     };
     for (const auto &V : Vecchie) {
         NuovaNota(QString());
-        ASSERT_TRUE(ParseXMLNIR(Nota(("<DatiAggiuntiviOSA>" + QByteArray(V.Xml) + "</DatiAggiuntiviOSA>").constData())));
+        ASSERT_TRUE(ParseXMLNIR(
+            Nota(("<DatiAggiuntiviOSA>" + QByteArray(V.Xml) + "</DatiAggiuntiviOSA>").constData())));
         EXPECT_EQ(gNIRDatiSpecCausa12.Cartelle.size(), V.Cartelle) << V.Xml;
         EXPECT_EQ(gNIRDatiSpecCausa12.OrdPrefettizie.size(), V.Ordinanze) << V.Xml;
         EXPECT_EQ(gNIRDatiSpecCausa12.Verbali.size(), V.Verbali) << V.Xml;
         const TArVerbaleOSA &L = V.Cartelle ? gNIRDatiSpecCausa12.Cartelle[0].Verbali
-                                 : V.Ordinanze ? gNIRDatiSpecCausa12.OrdPrefettizie[0].Verbali
-                                               : gNIRDatiSpecCausa12.Verbali;
+            : V.Ordinanze                   ? gNIRDatiSpecCausa12.OrdPrefettizie[0].Verbali
+                                            : gNIRDatiSpecCausa12.Verbali;
         ASSERT_EQ(L.size(), 1);
         EXPECT_EQ(L[0].IdxMotivazione, 3);
     }
@@ -378,14 +385,15 @@ TEST_F(Lettura, CartelleExArt615)
 
 TEST_F(Lettura, Periodicita)
 {
-    ASSERT_TRUE(ParseXMLNIR(Nota(
-        "<DatiAggiuntiviIscrRegistroStampa><Titolo>T</Titolo><NomeEditore>N</NomeEditore>"
-        "<Periodicita>"
-        "<Diffusione><Tipo>ST</Tipo><Periodicita>01</Periodicita><Periodo>P</Periodo><Note>n</Note></Diffusione>"
-        "<Diffusione><Tipo>ZZ</Tipo><Periodicita>01</Periodicita></Diffusione>"
-        "<Diffusione><Tipo>XX</Tipo><Periodicita>1</Periodicita></Diffusione>"
-        "<Diffusione><Tipo>XX</Tipo><Periodicita>11</Periodicita></Diffusione>"
-        "</Periodicita></DatiAggiuntiviIscrRegistroStampa>")));
+    ASSERT_TRUE(
+        ParseXMLNIR(Nota("<DatiAggiuntiviIscrRegistroStampa><Titolo>T</Titolo><NomeEditore>N</NomeEditore>"
+                         "<Periodicita>"
+                         "<Diffusione><Tipo>ST</Tipo><Periodicita>01</Periodicita><Periodo>P</"
+                         "Periodo><Note>n</Note></Diffusione>"
+                         "<Diffusione><Tipo>ZZ</Tipo><Periodicita>01</Periodicita></Diffusione>"
+                         "<Diffusione><Tipo>XX</Tipo><Periodicita>1</Periodicita></Diffusione>"
+                         "<Diffusione><Tipo>XX</Tipo><Periodicita>11</Periodicita></Diffusione>"
+                         "</Periodicita></DatiAggiuntiviIscrRegistroStampa>")));
     const TDatiSpecCausa4 &D = gNIRDatiSpecCausa4;
     EXPECT_EQ(D.Titolo, "T");
     EXPECT_EQ(D.NomeEditore, "N");
@@ -487,4 +495,4 @@ TEST_F(Lettura, NoteTroncateOAlterate)
     SUCCEED();
 }
 
-} // namespace
+}   // namespace

@@ -1,6 +1,6 @@
-#include "NotaDiProva.h"
-#include "NIRTabelleCodici.h"
-#include "AppLib.h"
+#include "tests/support/NotaDiProva.h"
+#include "Src/model/NIRTabelleCodici.h"
+#include "Src/refdata/AppLib.h"
 
 #include <gtest/gtest.h>
 
@@ -97,11 +97,16 @@ TEST_F(Modello, PulisciNIRSvuotaTuttoTranneIValoriDellaSessione)
 
 // Every field of a note, in declaration order. A field added to TNotaNIR stops this
 // from compiling until the note below fills it too.
-template <class N>
-auto CampiDellaNota(N &Nota)
+template <class N> auto CampiDellaNota(N &Nota)
 {
-    auto &[c01, c02, c03, c04, c05, c06, c07, c08, c09, c10, c11, c12, c13, c14, c15, c16, c17, c18, c19, c20, c21, c22, c23, c24, c25, c26, c27, c28, c29, c30, c31, c32, c33, c34, c35, c36, c37, c38, c39, c40, c41, c42, c43, c44, c45, c46, c47, c48, c49, c50, c51, c52, c53, c54, c55, c56, c57, c58, c59, c60, c61, c62, c63, c64, c65, c66, c67] = Nota;
-    return std::tie(c01, c02, c03, c04, c05, c06, c07, c08, c09, c10, c11, c12, c13, c14, c15, c16, c17, c18, c19, c20, c21, c22, c23, c24, c25, c26, c27, c28, c29, c30, c31, c32, c33, c34, c35, c36, c37, c38, c39, c40, c41, c42, c43, c44, c45, c46, c47, c48, c49, c50, c51, c52, c53, c54, c55, c56, c57, c58, c59, c60, c61, c62, c63, c64, c65, c66, c67);
+    auto &[c01, c02, c03, c04, c05, c06, c07, c08, c09, c10, c11, c12, c13, c14, c15, c16, c17, c18, c19, c20,
+           c21, c22, c23, c24, c25, c26, c27, c28, c29, c30, c31, c32, c33, c34, c35, c36, c37, c38, c39, c40,
+           c41, c42, c43, c44, c45, c46, c47, c48, c49, c50, c51, c52, c53, c54, c55, c56, c57, c58, c59, c60,
+           c61, c62, c63, c64, c65, c66, c67] = Nota;
+    return std::tie(c01, c02, c03, c04, c05, c06, c07, c08, c09, c10, c11, c12, c13, c14, c15, c16, c17, c18,
+                    c19, c20, c21, c22, c23, c24, c25, c26, c27, c28, c29, c30, c31, c32, c33, c34, c35, c36,
+                    c37, c38, c39, c40, c41, c42, c43, c44, c45, c46, c47, c48, c49, c50, c51, c52, c53, c54,
+                    c55, c56, c57, c58, c59, c60, c61, c62, c63, c64, c65, c66, c67);
 }
 
 // A note in which every field differs from a fresh note's.
@@ -190,7 +195,8 @@ void OgniCampoDiverso(const TNotaNIR &A, const TNotaNIR &B, std::index_sequence<
     const auto CA = CampiDellaNota(A);
     const auto CB = CampiDellaNota(B);
     const auto Diverso = [&](auto Indice) {
-        EXPECT_FALSE(std::get<Indice>(CA) == std::get<Indice>(CB)) << "campo n. " << Indice + 1 << " non riempito";
+        EXPECT_FALSE(std::get<Indice>(CA) == std::get<Indice>(CB))
+            << "campo n. " << Indice + 1 << " non riempito";
     };
     (Diverso(std::integral_constant<std::size_t, I>()), ...);
 }
@@ -366,8 +372,11 @@ TEST_F(Modello, TipoDellaPartePrincipaleNelGiudiceDiPace)
         const char *Oggetto;
         const char *Attore;
         const char *Convenuto;
-    } Casi[] = {{"010001", "AR", "CR"}, {"110001", "AP", "CP"}, {"710001", "AC", "CC"},
-                {"", "AP", "CP"}, {"510001", "AP", "CP"}};
+    } Casi[] = {{"010001", "AR", "CR"},
+                {"110001", "AP", "CP"},
+                {"710001", "AC", "CC"},
+                {"", "AP", "CP"},
+                {"510001", "AP", "CP"}};
     for (const auto &C : Casi) {
         gNIRCodOggetto = C.Oggetto;
         EXPECT_EQ(GetTipoPartePrincipaleGDP(true), C.Attore) << C.Oggetto;
@@ -402,8 +411,8 @@ TEST_F(Modello, NumeroEAnnoDiUnProcedimento)
         const char *Testo;
         const char *Numero;
         const char *Anno;
-    } Casi[] = {{"123/2020", "123", "2020"}, {"/", "", ""}, {"123", "", ""},
-                {"/2020", "", "2020"}, {"1/2/3", "1", "2/3"}, {"", "", ""}};
+    } Casi[] = {{"123/2020", "123", "2020"}, {"/", "", ""},         {"123", "", ""},
+                {"/2020", "", "2020"},       {"1/2/3", "1", "2/3"}, {"", "", ""}};
     for (const auto &C : Casi) {
         QString Numero = "x", Anno = "y";
         SpezzaNumProc(C.Testo, Numero, Anno);
@@ -505,12 +514,17 @@ TEST(TabelleCodici, ListeParallele)
         const QStringList &Des;
         int Voci;
     } Tabelle[] = {
-        {CodNatGiur, DesNatGiur, 16},       {CodDiffusione, DesDiffusione, 13},
-        {CodPeriodicita, DesPeriodicita, 11}, {CodTipoCatasto, DesTipoCatasto, 2},
-        {CodTipoDenuncia, DesTipoDenuncia, 4}, {CodTipoArea, DesTipoArea, 5},
+        {CodNatGiur, DesNatGiur, 16},
+        {CodDiffusione, DesDiffusione, 13},
+        {CodPeriodicita, DesPeriodicita, 11},
+        {CodTipoCatasto, DesTipoCatasto, 2},
+        {CodTipoDenuncia, DesTipoDenuncia, 4},
+        {CodTipoArea, DesTipoArea, 5},
         {CodTipoAttoIntro_PN6, DesTipoAttoIntro_PN6, 6},
-        {CodTipoTestamento, DesTipoTestamento, 5}, {CodParteCheAgisce, DesParteCheAgisce, 3},
-        {CodQualitaRappr, DesQualitaRappr, 7}, {CodTipoAttoIntro_PN7, DesTipoAttoIntro_PN7, 5},
+        {CodTipoTestamento, DesTipoTestamento, 5},
+        {CodParteCheAgisce, DesParteCheAgisce, 3},
+        {CodQualitaRappr, DesQualitaRappr, 7},
+        {CodTipoAttoIntro_PN7, DesTipoAttoIntro_PN7, 5},
         {CodTipoRappr, DesTipoRappr, 8},
     };
     for (const auto &T : Tabelle) {
@@ -594,4 +608,4 @@ TEST_F(Modello, RecordDellePagineDalModello)
     EXPECT_EQ(S.DesUfficioCausa0, "TRIBUNALE DI MILANO");
 }
 
-} // namespace
+}   // namespace

@@ -1,6 +1,6 @@
-#include "NIRLettura.h"
-#include "NIRTabelleCodici.h"
-#include "NotaDiProva.h"
+#include "Src/model/NIRLettura.h"
+#include "Src/model/NIRTabelleCodici.h"
+#include "tests/support/NotaDiProva.h"
 #include "XmlLetto.h"
 
 #include <gtest/gtest.h>
@@ -31,18 +31,17 @@ namespace {
 
 class Generatore {
 public:
-    explicit Generatore(unsigned Seme) : Rng(Seme) {}
+    explicit Generatore(unsigned Seme) : Rng(Seme) { }
 
     int Tra(int Da, int A) { return std::uniform_int_distribution<int>(Da, A)(Rng); }
     bool Moneta() { return Tra(0, 1) == 1; }
-    template <typename T>
-    const T &Uno(const QList<T> &L) { return L[Tra(0, int(L.size()) - 1)]; }
+    template <typename T> const T &Uno(const QList<T> &L) { return L[Tra(0, int(L.size()) - 1)]; }
 
     QString Parola()
     {
         static const QStringList Parole = {
-            "ROSSI", "BIANCHI", "D'ANGELO", "NICCOL\u00d2", "SOCIET\u00c0 & C.", "VIA <PO>",
-            "CORSO  ITALIA", "DE' MEDICI", "O'NEIL", "PI\u00d9", "\u00c8ZIO", "A]B"};
+            "ROSSI",         "BIANCHI",    "D'ANGELO", "NICCOL\u00d2", "SOCIET\u00c0 & C.", "VIA <PO>",
+            "CORSO  ITALIA", "DE' MEDICI", "O'NEIL",   "PI\u00d9",     "\u00c8ZIO",         "A]B"};
         return Uno(Parole);
     }
     QString Testo() { return Moneta() ? Parola() : Parola() + " " + Parola(); }
@@ -126,8 +125,14 @@ public:
         gNIRData1Udi = Data();
         gNIRDataNotifica = Data();
         gNIRDataRicorso = Data();
-        gNIRDatiAppello = {Numero(), Anno(), Numero(), Anno(), "UFF1", ForseTesto(),
-                           Moneta() ? Numero() : QString(), Moneta() ? Anno() : QString()};
+        gNIRDatiAppello = {Numero(),
+                           Anno(),
+                           Numero(),
+                           Anno(),
+                           "UFF1",
+                           ForseTesto(),
+                           Moneta() ? Numero() : QString(),
+                           Moneta() ? Anno() : QString()};
         gNIRDatiOppDecIng = {Numero(), Anno(), Numero(), Anno(), Data()};
         gNIRDatiRiasProcCaut = {Numero(), Anno(), Data()};
         gNIRDatiRiaSenCas = {"UFF2", Numero(), Anno(), Numero(), Anno(), Numero(), Anno()};
@@ -177,15 +182,15 @@ public:
             gNIRCodOggetto = Moneta() ? "111020" : "111010";
             gNIRDesOggetto = gNIRCodOggetto == "111020" ? "Divorzio" : "Separazione";
             TDatiSpecCausa2 &C = gNIRDatiSpecCausa2;
-            C = {Tra(0, 1), Testo(), Testo(), Numero(), Testo(), ForseTesto(), Testo(),
-                 Moneta() ? "RM" : "", Data(), Data(), ForseTesto(), Moneta() ? Anno() : ""};
+            C = {Tra(0, 1), Testo(),      Testo(),      Numero(),
+                 Testo(),   ForseTesto(), Testo(),      Moneta() ? "RM" : "",
+                 Data(),    Data(),       ForseTesto(), Moneta() ? Anno() : ""};
             break;
         }
         case daDecretoIngiuntivo:
         case daDecretoIngiuntivoLavoro:
             gNIRCodOggetto = Tipo == daDecretoIngiuntivo ? "010002" : "210002";
-            if (Tipo == daDecretoIngiuntivoLavoro)
-                gNIRCodGradoAtto = "1OR";
+            if (Tipo == daDecretoIngiuntivoLavoro) gNIRCodGradoAtto = "1OR";
             gNIRDatiSpecCausa3_8 = {QString(QChar('A' + Tra(0, Tipo == daDecretoIngiuntivo ? 3 : 2))),
                                     Moneta() ? "D" : "A", Importo()};
             break;
@@ -211,15 +216,29 @@ public:
             break;
         case daSuccessione:
             gNIRCodOggetto = "420302";
-            gNIRDatiSpecCausa6 = {Moneta() ? Uno(CodTipoAttoIntro_PN6) : QString(), Testo(), Testo(),
-                                  ForseTesto(), Data(), ForseTesto(), ForseTesto(), Data(),
-                                  Moneta() ? "RSSMRA80A01H501U" : "", Uno(CodTipoTestamento),
-                                  Uno(CodParteCheAgisce), Uno(CodQualitaRappr)};
+            gNIRDatiSpecCausa6 = {Moneta() ? Uno(CodTipoAttoIntro_PN6) : QString(),
+                                  Testo(),
+                                  Testo(),
+                                  ForseTesto(),
+                                  Data(),
+                                  ForseTesto(),
+                                  ForseTesto(),
+                                  Data(),
+                                  Moneta() ? "RSSMRA80A01H501U" : "",
+                                  Uno(CodTipoTestamento),
+                                  Uno(CodParteCheAgisce),
+                                  Uno(CodQualitaRappr)};
             break;
         case daTuteleCuratele:
             gNIRCodOggetto = "413017";
-            gNIRDatiSpecCausa7 = {Uno(CodTipoAttoIntro_PN7), Uno(CodTipoRappr), Testo(), Testo(),
-                                  ForseTesto(), Data(), ForseTesto(), ForseTesto()};
+            gNIRDatiSpecCausa7 = {Uno(CodTipoAttoIntro_PN7),
+                                  Uno(CodTipoRappr),
+                                  Testo(),
+                                  Testo(),
+                                  ForseTesto(),
+                                  Data(),
+                                  ForseTesto(),
+                                  ForseTesto()};
             break;
         case daPresuntoDefunto:
             gNIRCodOggetto = "400220";
@@ -227,13 +246,13 @@ public:
             break;
         case daAmmSost:
             gNIRCodOggetto = "413061";
-            gNIRDatiSpecCausa10 = {Testo(), Testo(), ForseTesto(), Data(), ForseTesto(),
-                                   ForseTesto(), ForseTesto(), ForseTesto()};
+            gNIRDatiSpecCausa10 = {Testo(),      Testo(),      ForseTesto(), Data(),
+                                   ForseTesto(), ForseTesto(), ForseTesto(), ForseTesto()};
             break;
         case daSigilli:
             gNIRCodOggetto = "472001";
-            gNIRDatiSpecCausa11 = {Testo(), ForseTesto(), Moneta() ? "01234567890" : "",
-                                   ForseTesto(), ForseTesto()};
+            gNIRDatiSpecCausa11 = {Testo(), ForseTesto(), Moneta() ? "01234567890" : "", ForseTesto(),
+                                   ForseTesto()};
             break;
         case daOSA: {
             gNIRCodOggetto = Moneta() ? "180001" : "180099";
@@ -256,11 +275,9 @@ public:
             for (int i = Tra(0, 3); i > 0; --i)
                 gNIRDatiSpecExArt615.Cartelle.append(Numero());
             break;
-        case daNessuno:
-            break;
+        case daNessuno: break;
         }
-        if (!Gdp && Tipo >= daSigilli)
-            ADD_FAILURE() << "tipo " << Tipo << " solo nel giudice di pace";
+        if (!Gdp && Tipo >= daSigilli) ADD_FAILURE() << "tipo " << Tipo << " solo nel giudice di pace";
     }
 
 private:
@@ -288,20 +305,23 @@ TEST(RoundTrip, NoteGenerateRilette)
         const char *Sistema;
         QList<TTipoDatiAggiuntivi> Tipi;
     } Famiglie[] = {
-        {"SICC", {daNessuno, daCausaRiferimento, daSfratto, daCauseFamiglia, daDecretoIngiuntivo,
-                  daDecretoIngiuntivoLavoro}},
+        {"SICC",
+         {daNessuno, daCausaRiferimento, daSfratto, daCauseFamiglia, daDecretoIngiuntivo,
+          daDecretoIngiuntivoLavoro}},
         {"SIL", {daNessuno, daCausaRiferimento, daSfratto, daDecretoIngiuntivo}},
-        {"SIVG", {daNessuno, daRegistroStampa, daAdozMaggiorenni, daSuccessione, daTuteleCuratele,
-                  daPresuntoDefunto, daAmmSost}},
-        {"GDP", {daNessuno, daCausaRiferimento, daDecretoIngiuntivo, daSigilli, daOSA,
-                 daRisarcimentoDanno, daExArt615}},
+        {"SIVG",
+         {daNessuno, daRegistroStampa, daAdozMaggiorenni, daSuccessione, daTuteleCuratele, daPresuntoDefunto,
+          daAmmSost}},
+        {"GDP",
+         {daNessuno, daCausaRiferimento, daDecretoIngiuntivo, daSigilli, daOSA, daRisarcimentoDanno,
+          daExArt615}},
     };
     int Note = 0;
     for (const auto &F : Famiglie) {
         for (TTipoDatiAggiuntivi Tipo : F.Tipi) {
             for (unsigned Seme = 1; Seme <= 12; ++Seme) {
-                const std::string Caso = std::string(F.Sistema) + " tipo " + std::to_string(Tipo)
-                                         + " seme " + std::to_string(Seme);
+                const std::string Caso = std::string(F.Sistema) + " tipo " + std::to_string(Tipo) + " seme "
+                    + std::to_string(Seme);
                 Generatore G(Seme * 7919u + unsigned(Tipo + 1) * 104729u);
                 G.Nota(F.Sistema, Tipo);
                 const QString DesOggetto = gNIRDesOggetto;
@@ -327,13 +347,13 @@ TEST(RoundTrip, NoteGenerateRilette)
 // model the text is the same, and the model's note is left as it was.
 TEST(RoundTrip, LaScritturaLeggeSoloLaNotaData)
 {
-    const TTipoDatiAggiuntivi Tipi[] = {daNessuno, daCausaRiferimento, daCauseFamiglia, daDecretoIngiuntivo,
-                                        daRegistroStampa, daSuccessione, daOSA, daExArt615};
+    const TTipoDatiAggiuntivi Tipi[] = {
+        daNessuno,        daCausaRiferimento, daCauseFamiglia, daDecretoIngiuntivo,
+        daRegistroStampa, daSuccessione,      daOSA,           daExArt615};
     unsigned Seme = 1;
     for (const char *Sistema : {"SICC", "GDP", "SIVG"})
         for (TTipoDatiAggiuntivi Tipo : Tipi) {
-            if (!IsGDP(Sistema) && Tipo >= daSigilli)
-                continue;
+            if (!IsGDP(Sistema) && Tipo >= daSigilli) continue;
             Generatore G(++Seme);
             G.Nota(Sistema, Tipo);
             const QByteArray Atteso = TestoNota();
@@ -376,4 +396,4 @@ TEST(RoundTrip, UnAltroConvenutoSenzaPrincipaleTornaComePrincipale)
     EXPECT_TRUE(gNIRArAltriConvenuti.isEmpty());
 }
 
-} // namespace
+}   // namespace

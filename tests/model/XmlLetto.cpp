@@ -1,14 +1,8 @@
 #include "XmlLetto.h"
 
-pugi::xml_node TXmlLetto::Nodo(const char *XPath) const
-{
-    return Doc.select_node(XPath).node();
-}
+pugi::xml_node TXmlLetto::Nodo(const char *XPath) const { return Doc.select_node(XPath).node(); }
 
-int TXmlLetto::Conta(const char *XPath) const
-{
-    return int(Doc.select_nodes(XPath).size());
-}
+int TXmlLetto::Conta(const char *XPath) const { return int(Doc.select_nodes(XPath).size()); }
 
 std::string TXmlLetto::Testo(const char *XPath) const
 {
@@ -17,6 +11,6 @@ std::string TXmlLetto::Testo(const char *XPath) const
 
 void Leggi(const QByteArray &Testo, TXmlLetto &Letto)
 {
-    Letto.Ok = bool(Letto.Doc.load_buffer(Testo.constData(), size_t(Testo.size()),
-                                          pugi::parse_default, pugi::encoding_latin1));
+    Letto.Ok = bool(Letto.Doc.load_buffer(Testo.constData(), size_t(Testo.size()), pugi::parse_default,
+                                          pugi::encoding_latin1));
 }

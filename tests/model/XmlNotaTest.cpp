@@ -1,6 +1,6 @@
-#include "NotaDiProva.h"
+#include "tests/support/NotaDiProva.h"
 #include "XmlLetto.h"
-#include "InterazioneTest.h"
+#include "tests/support/InterazioneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -97,8 +97,7 @@ TEST(XmlNota, SenzaRegistroNessunDocumento)
     EXPECT_EQ(GetDocumentXML(RecordNotaDaModello()), nullptr);
     EXPECT_TRUE(GetTestoFinaleNota(RecordNotaDaModello()).isEmpty());
     ASSERT_FALSE(Utente.Testi().isEmpty());
-    EXPECT_EQ(Utente.Testi().first(),
-              "Errore: Sistema della Nota di Iscrizione a Ruolo non definito.");
+    EXPECT_EQ(Utente.Testi().first(), "Errore: Sistema della Nota di Iscrizione a Ruolo non definito.");
 }
 
 struct CasoXml {
@@ -114,8 +113,7 @@ struct CasoXml {
 void Verifica(const CasoXml &C)
 {
     NotaBase(C.Sistema);
-    if (C.Prepara)
-        C.Prepara();
+    if (C.Prepara) C.Prepara();
     const QByteArray Testo = TestoNota();
     TXmlLetto X;
     Leggi(Testo, X);
@@ -131,33 +129,54 @@ void Verifica(const CasoXml &C)
 TEST(XmlNota, ValoriDellAttoIntroduttivo)
 {
     const CasoXml Casi[] = {
-        {"valore indeterminato", "SICC",
-         [] { gNIRIndeterminato = true; gNIRValoreControversia = Currency::FromInt(7); },
-         {{RADICE "ValoreControversia/@Indeterminato", "true"}, {RADICE "ValoreControversia", ""},
+        {"valore indeterminato",
+         "SICC",
+         [] {
+             gNIRIndeterminato = true;
+             gNIRValoreControversia = Currency::FromInt(7);
+         },
+         {{RADICE "ValoreControversia/@Indeterminato", "true"},
+          {RADICE "ValoreControversia", ""},
           {RADICE "ValoreControversia/@TipoValuta", "Euro"}},
          {{RADICE "ValoreControversia/text()", 0}}},
-        {"valore zero", "SICC", [] { gNIRValoreControversia = Currency(); },
+        {"valore zero",
+         "SICC",
+         [] { gNIRValoreControversia = Currency(); },
          {{RADICE "ValoreControversia/@Indeterminato", "false"}},
          {{RADICE "ValoreControversia/text()", 0}}},
-        {"valore con migliaia", "SICC",
+        {"valore con migliaia",
+         "SICC",
          [] { gNIRValoreControversia = Currency::FromRaw(12345678900); },
-         {{RADICE "ValoreControversia", "1.234.567,89"}}, {}},
-        {"riconvenzionale in gdp", "GDP",
+         {{RADICE "ValoreControversia", "1.234.567,89"}},
+         {}},
+        {"riconvenzionale in gdp",
+         "GDP",
          [] { gNIRValoreRiconvenzionale = Currency::FromRaw(15000); },
          {{RADICE "ValoreDomandaRiconvenzionale", "1,50"},
           {"name(" RADICE "ValoreDomandaRiconvenzionale/following-sibling::*[1])", "GradoAtto"}},
          {}},
-        {"riconvenzionale zero in gdp", "GDP", nullptr, {},
+        {"riconvenzionale zero in gdp",
+         "GDP",
+         nullptr,
+         {},
          {{RADICE "ValoreDomandaRiconvenzionale", 1}, {RADICE "ValoreDomandaRiconvenzionale/text()", 0}}},
-        {"riconvenzionale fuori dal gdp", "SICC",
-         [] { gNIRValoreRiconvenzionale = Currency::FromInt(100); }, {},
+        {"riconvenzionale fuori dal gdp",
+         "SICC",
+         [] { gNIRValoreRiconvenzionale = Currency::FromInt(100); },
+         {},
          {{RADICE "ValoreDomandaRiconvenzionale", 0}}},
-        {"codice dell'avvocato", "SICC", [] { gNIRArAvvocati[0].NumAvvocato = "RM123"; },
+        {"codice dell'avvocato",
+         "SICC",
+         [] { gNIRArAvvocati[0].NumAvvocato = "RM123"; },
          {{RADICE "CodiceAvvocato", "RM123"},
           {RADICE "Parti/Parte[1]/Procuratori/Procuratore/NumAvvocato", "RM123"}},
          {}},
-        {"nessun avvocato", "SICC", [] { gNIRArAvvocati.clear(); }, {},
-         {{RADICE "CodiceAvvocato", 1}, {RADICE "Parti/Parte[1]/Procuratori", 1},
+        {"nessun avvocato",
+         "SICC",
+         [] { gNIRArAvvocati.clear(); },
+         {},
+         {{RADICE "CodiceAvvocato", 1},
+          {RADICE "Parti/Parte[1]/Procuratori", 1},
           {RADICE "Parti/Parte[1]/Procuratori/*", 0}}},
         {"rito assente", "SICC", [] { gNIRCodRuolo.clear(); }, {}, {{RADICE "Rito", 0}}},
     };
@@ -173,19 +192,35 @@ TEST(XmlNota, DateSecondoAttoERegistro)
         gNIRDataNotifica = "20240410";
     };
     const CasoXml Casi[] = {
-        {"citazione nel gdp", "GDP", Citazione, {{RADICE "DataUdienzaCitazione", "20/05/2024"}},
+        {"citazione nel gdp",
+         "GDP",
+         Citazione,
+         {{RADICE "DataUdienzaCitazione", "20/05/2024"}},
          {{RADICE "DataUdienza", 0}, {RADICE "DataDiNotifica", 0}, {RADICE "DataRicorso", 0}}},
-        {"citazione nel sicc", "SICC", Citazione,
-         {{RADICE "DataUdienza", "20/05/2024"}, {RADICE "DataDiNotifica", "10/04/2024"},
+        {"citazione nel sicc",
+         "SICC",
+         Citazione,
+         {{RADICE "DataUdienza", "20/05/2024"},
+          {RADICE "DataDiNotifica", "10/04/2024"},
           {"name(" RADICE "DataUdienza/following-sibling::*[1])", "DataDiNotifica"},
           {"name(" RADICE "DataDiNotifica/following-sibling::*[1])", "ContributoUnificato"}},
          {{RADICE "DataUdienzaCitazione", 0}}},
-        {"citazione senza date", "SIVG", [] { gNIRCodTipoAtto = "C"; }, {},
+        {"citazione senza date",
+         "SIVG",
+         [] { gNIRCodTipoAtto = "C"; },
+         {},
          {{RADICE "DataUdienza", 1}, {RADICE "DataUdienza/text()", 0}, {RADICE "DataDiNotifica", 1}}},
-        {"istanza", "GDP", [] { gNIRCodTipoAtto = "I"; }, {},
-         {{RADICE "DataUdienzaCitazione", 0}, {RADICE "DataUdienza", 0}, {RADICE "DataDiNotifica", 0},
+        {"istanza",
+         "GDP",
+         [] { gNIRCodTipoAtto = "I"; },
+         {},
+         {{RADICE "DataUdienzaCitazione", 0},
+          {RADICE "DataUdienza", 0},
+          {RADICE "DataDiNotifica", 0},
           {RADICE "DataRicorso", 0}}},
-        {"ricorso", "SIL", nullptr,
+        {"ricorso",
+         "SIL",
+         nullptr,
          {{RADICE "DataRicorso", "15/03/2024"},
           {"name(" RADICE "DataRicorso/preceding-sibling::*[1])", "ContributoUnificato"}},
          {}},
@@ -204,25 +239,45 @@ TEST(XmlNota, ContributoUnificato)
         };
     };
     const CasoXml Casi[] = {
-        {"esente art. 19 nel gdp", "GDP", Opzione(4, false, ""),
+        {"esente art. 19 nel gdp",
+         "GDP",
+         Opzione(4, false, ""),
          {{RADICE "ContributoUnificato/ImportoContributo/@TipoContributo", "E"},
           {RADICE "ContributoUnificato/ImportoContributo/@Esenzione", "AR19"}},
          {}},
-        {"esente art. 32 nel gdp", "GDP", Opzione(3, false, ""),
-         {{RADICE "ContributoUnificato/ImportoContributo/@Esenzione", "AR32"}}, {}},
-        {"versato nel gdp", "GDP", Opzione(2, false, ""),
+        {"esente art. 32 nel gdp",
+         "GDP",
+         Opzione(3, false, ""),
+         {{RADICE "ContributoUnificato/ImportoContributo/@Esenzione", "AR32"}},
+         {}},
+        {"versato nel gdp",
+         "GDP",
+         Opzione(2, false, ""),
          {{RADICE "ContributoUnificato/ImportoContributo/@TipoContributo", "C"}},
          {{RADICE "ContributoUnificato/ImportoContributo/@Esenzione", 1}}},
-        {"esente art. 19 nel sil", "SIL", Opzione(4, false, ""),
+        {"esente art. 19 nel sil",
+         "SIL",
+         Opzione(4, false, ""),
          {{RADICE "ContributoUnificato/ImportoContributo/@TipoContributo", "E"}},
          {{RADICE "ContributoUnificato/ImportoContributo/@Esenzione", 0}}},
-        {"non versato a debito", "SICC", Opzione(1, true, ""),
-         {{RADICE "ContributoUnificato/ImportoContributo/@TipoContributo", "D"}}, {}},
-        {"esente anche se a debito", "SICC", Opzione(0, true, ""),
-         {{RADICE "ContributoUnificato/ImportoContributo/@TipoContributo", "E"}}, {}},
-        {"importo zero", "SICC", [] { gNIRContribUni.Importo = Currency(); }, {},
+        {"non versato a debito",
+         "SICC",
+         Opzione(1, true, ""),
+         {{RADICE "ContributoUnificato/ImportoContributo/@TipoContributo", "D"}},
+         {}},
+        {"esente anche se a debito",
+         "SICC",
+         Opzione(0, true, ""),
+         {{RADICE "ContributoUnificato/ImportoContributo/@TipoContributo", "E"}},
+         {}},
+        {"importo zero",
+         "SICC",
+         [] { gNIRContribUni.Importo = Currency(); },
+         {},
          {{RADICE "ContributoUnificato/ImportoContributo/text()", 0}}},
-        {"estremi vuoti", "SICC", Opzione(1, false, ""),
+        {"estremi vuoti",
+         "SICC",
+         Opzione(1, false, ""),
          {{RADICE "ContributoUnificato/EstremiVersamento", ""}},
          {{RADICE "ContributoUnificato/EstremiVersamento", 1}}},
     };
@@ -253,36 +308,71 @@ TEST(XmlNota, PartiEProcuratori)
         gNIRArAltriAttori.append(P);
     };
     const CasoXml Casi[] = {
-        {"filer convenuto con due convenuti", "SICC",
-         [=] { gNIRCodTipoParte = "CO"; AltroConvenuto(); },
+        {"filer convenuto con due convenuti",
+         "SICC",
+         [=] {
+             gNIRCodTipoParte = "CO";
+             AltroConvenuto();
+         },
          {{RADICE "Parti/Parte[2]/@Tipo", "CP"}, {RADICE "Parti/Parte[3]/@Tipo", "CS"}},
          {{RADICE "Parti/Parte[@Tipo='CP']/Procuratori", 1},
           {RADICE "Parti/Parte[@Tipo='CS']/Procuratori", 0},
           {RADICE "Parti/Parte[@Tipo='AP']/Procuratori", 0}}},
-        {"altro attore senza avvocato di default", "SICC", [=] { AltroAttore(false); },
+        {"altro attore senza avvocato di default",
+         "SICC",
+         [=] { AltroAttore(false); },
          {{RADICE "Parti/Parte[2]/@Tipo", "AS"}},
          {{RADICE "Parti/Parte[@Tipo='AP']/Procuratori", 1},
           {RADICE "Parti/Parte[@Tipo='AS']/Procuratori", 0}}},
-        {"altro attore con avvocato di default", "SICC", [=] { AltroAttore(true); }, {},
+        {"altro attore con avvocato di default",
+         "SICC",
+         [=] { AltroAttore(true); },
+         {},
          {{RADICE "Parti/Parte[@Tipo='AS']/Procuratori/Procuratore", 1}}},
-        {"avvocato di default ma filer convenuto", "SICC",
-         [=] { AltroAttore(true); gNIRCodTipoParte = "CO"; }, {},
+        {"avvocato di default ma filer convenuto",
+         "SICC",
+         [=] {
+             AltroAttore(true);
+             gNIRCodTipoParte = "CO";
+         },
+         {},
          {{RADICE "Parti/Parte[@Tipo='AS']/Procuratori", 0}}},
-        {"domanda congiunta", "SICC", [] { gNIRCodOggetto = "111001"; }, {},
+        {"domanda congiunta",
+         "SICC",
+         [] { gNIRCodOggetto = "111001"; },
+         {},
          {{RADICE "Parti/Parte[@Tipo='AP']/Procuratori", 1},
           {RADICE "Parti/Parte[@Tipo='CP']/Procuratori", 1}}},
-        {"domanda congiunta con filer convenuto", "SICC",
-         [] { gNIRCodOggetto = "111021"; gNIRCodTipoParte = "CO"; }, {},
+        {"domanda congiunta con filer convenuto",
+         "SICC",
+         [] {
+             gNIRCodOggetto = "111021";
+             gNIRCodTipoParte = "CO";
+         },
+         {},
          {{RADICE "Parti/Parte[@Tipo='CP']/Procuratori", 2},
           {RADICE "Parti/Parte[@Tipo='AP']/Procuratori", 0}}},
-        {"convenuto mai confermato", "SICC", [] { gNIRConvenutoPrinc.IdParte.clear(); }, {},
+        {"convenuto mai confermato",
+         "SICC",
+         [] { gNIRConvenutoPrinc.IdParte.clear(); },
+         {},
          {{RADICE "Parti/Parte", 1}}},
-        {"attore senza cognome", "SICC", [] { gNIRAttorePrinc.Cognome.clear(); },
-         {{RADICE "Parti/Parte[1]/@Tipo", "CP"}}, {{RADICE "Parti/Parte", 1}}},
-        {"tipi delle parti nel gdp", "GDP",
-         [=] { gNIRCodOggetto = "710001"; AltroAttore(false); AltroConvenuto(); },
-         {{RADICE "Parti/Parte[1]/@Tipo", "AC"}, {RADICE "Parti/Parte[2]/@Tipo", "AS"},
-          {RADICE "Parti/Parte[3]/@Tipo", "CC"}, {RADICE "Parti/Parte[4]/@Tipo", "CS"}},
+        {"attore senza cognome",
+         "SICC",
+         [] { gNIRAttorePrinc.Cognome.clear(); },
+         {{RADICE "Parti/Parte[1]/@Tipo", "CP"}},
+         {{RADICE "Parti/Parte", 1}}},
+        {"tipi delle parti nel gdp",
+         "GDP",
+         [=] {
+             gNIRCodOggetto = "710001";
+             AltroAttore(false);
+             AltroConvenuto();
+         },
+         {{RADICE "Parti/Parte[1]/@Tipo", "AC"},
+          {RADICE "Parti/Parte[2]/@Tipo", "AS"},
+          {RADICE "Parti/Parte[3]/@Tipo", "CC"},
+          {RADICE "Parti/Parte[4]/@Tipo", "CS"}},
          {}},
     };
     for (const CasoXml &C : Casi)
@@ -292,7 +382,8 @@ TEST(XmlNota, PartiEProcuratori)
 TEST(XmlNota, ElementoDiUnaParte)
 {
     const CasoXml Casi[] = {
-        {"tutti i dati", "SICC",
+        {"tutti i dati",
+         "SICC",
          [] {
              TValoriParte &A = gNIRAttorePrinc;
              A.DataNascita = "19800101";
@@ -324,14 +415,25 @@ TEST(XmlNota, ElementoDiUnaParte)
           {RADICE "Parti/Parte[1]/Provincia", "RM"},
           {RADICE "Parti/Parte[1]/ImportoRichiesto", "1.234,56"}},
          {{RADICE "Parti/Parte[1]/*", 14}, {"//NumIscrReg", 0}}},
-        {"codice fiscale di spazi", "SICC", [] { gNIRAttorePrinc.CodiceFiscale = "   "; }, {},
+        {"codice fiscale di spazi",
+         "SICC",
+         [] { gNIRAttorePrinc.CodiceFiscale = "   "; },
+         {},
          {{RADICE "Parti/Parte[1]/CodiceFiscale", 1}, {RADICE "Parti/Parte[1]/CodiceFiscale/node()", 0}}},
-        {"luogo di nascita di spazi", "SICC", [] { gNIRAttorePrinc.LuogoNascita = "  "; },
-         {{RADICE "Parti/Parte[1]/LuogoDiNascita", "  "}}, {}},
-        {"provincia di spazi", "SICC", [] { gNIRAttorePrinc.Provincia = "  "; }, {},
+        {"luogo di nascita di spazi",
+         "SICC",
+         [] { gNIRAttorePrinc.LuogoNascita = "  "; },
+         {{RADICE "Parti/Parte[1]/LuogoDiNascita", "  "}},
+         {}},
+        {"provincia di spazi",
+         "SICC",
+         [] { gNIRAttorePrinc.Provincia = "  "; },
+         {},
          {{RADICE "Parti/Parte[1]/Provincia", 0}}},
-        {"importo negativo", "SICC",
-         [] { gNIRAttorePrinc.ImportoRichiesto = Currency::FromInt(-5); }, {},
+        {"importo negativo",
+         "SICC",
+         [] { gNIRAttorePrinc.ImportoRichiesto = Currency::FromInt(-5); },
+         {},
          {{RADICE "Parti/Parte[1]/ImportoRichiesto", 0}}},
     };
     for (const CasoXml &C : Casi)
@@ -351,7 +453,9 @@ TEST(XmlNota, AvvocatiPrincipaleEAltri)
         gNIRArAvvocati.append(B);
     };
     const CasoXml Casi[] = {
-        {"due avvocati nel sicc", "SICC", DueAvvocati,
+        {"due avvocati nel sicc",
+         "SICC",
+         DueAvvocati,
          {{RADICE "Parti/Parte[1]/Procuratori/Procuratore[1]/@Domiciliato", "S"},
           {RADICE "Parti/Parte[1]/Procuratori/Procuratore[1]/Domicilio/@ID", "/1"},
           {RADICE "Parti/Parte[1]/Procuratori/Procuratore[1]/TesseraNumero", "T1"},
@@ -364,7 +468,9 @@ TEST(XmlNota, AvvocatiPrincipaleEAltri)
           {RADICE "Parti/Parte[1]/Procuratori/Procuratore[2]/TesseraNumero", 0},
           {RADICE "Parti/Parte[1]/Procuratori/Procuratore[2]/Pec", 0},
           {RADICE "Parti/Parte[1]/Procuratori/Procuratore[1]/Pec", 0}}},
-        {"due avvocati nel gdp", "GDP", DueAvvocati,
+        {"due avvocati nel gdp",
+         "GDP",
+         DueAvvocati,
          {{RADICE "Parti/Parte[1]/Procuratori/Procuratore[2]/Pec", "b@pec.it"},
           {"name(" RADICE "Parti/Parte[1]/Procuratori/Procuratore[1]/*[6])", "Pec"},
           {"name(" RADICE "Parti/Parte[1]/Procuratori/Procuratore[1]/*[7])", "Email"},
@@ -380,9 +486,13 @@ TEST(XmlNota, AvvocatiPrincipaleEAltri)
 TEST(XmlNota, GradoERiassunzione)
 {
     const CasoXml Casi[] = {
-        {"primo grado", "SICC", nullptr, {},
+        {"primo grado",
+         "SICC",
+         nullptr,
+         {},
          {{RADICE "DatiAppello", 0}, {RADICE "DatiOppDecIng", 0}, {RADICE "DatiRiasProcCaut", 0}}},
-        {"appello senza procedimento pendente", "SICC",
+        {"appello senza procedimento pendente",
+         "SICC",
          [] {
              gNIRCodGradoAtto = "2OR";
              gNIRDatiAppello = {"12", "2020", "34", "2021", "0580910098", "Dott. Bianchi", "", ""};
@@ -394,13 +504,21 @@ TEST(XmlNota, GradoERiassunzione)
           {RADICE "DatiAppello/EvProcPendente", "/"},
           {"name(" RADICE "DatiAppello/preceding-sibling::*[1])", "Parti"}},
          {}},
-        {"appello con solo l'anno pendente", "SICC",
-         [] { gNIRCodGradoAtto = "2OR"; gNIRDatiAppello.AnnoProcPendente = "2019"; },
-         {{RADICE "DatiAppello/EvProcPendente", "/2019"}}, {{RADICE "DatiAppello/DenominazGiudice", 1}}},
-        {"opposizione senza data", "SICC", [] { gNIRCodGradoAtto = "1OP"; },
+        {"appello con solo l'anno pendente",
+         "SICC",
+         [] {
+             gNIRCodGradoAtto = "2OR";
+             gNIRDatiAppello.AnnoProcPendente = "2019";
+         },
+         {{RADICE "DatiAppello/EvProcPendente", "/2019"}},
+         {{RADICE "DatiAppello/DenominazGiudice", 1}}},
+        {"opposizione senza data",
+         "SICC",
+         [] { gNIRCodGradoAtto = "1OP"; },
          {{RADICE "DatiOppDecIng/NumRicorso", "/"}},
          {{RADICE "DatiOppDecIng/DataDecreto", 1}, {RADICE "DatiOppDecIng/DataDecreto/text()", 0}}},
-        {"merito dopo cautelare", "SICC",
+        {"merito dopo cautelare",
+         "SICC",
          [] {
              gNIRCodGradoAtto = "1PC";
              gNIRDatiRiasProcCaut = {"5", "2023", "20230601"};
@@ -408,9 +526,13 @@ TEST(XmlNota, GradoERiassunzione)
          {{RADICE "DatiRiasProcCaut/Numero", "5/2023"},
           {RADICE "DatiRiasProcCaut/DataProvvedimento", "01/06/2023"}},
          {}},
-        {"grado sconosciuto", "SICC", [] { gNIRCodGradoAtto = "9XX"; }, {},
+        {"grado sconosciuto",
+         "SICC",
+         [] { gNIRCodGradoAtto = "9XX"; },
+         {},
          {{RADICE "DatiAppello", 0}, {RADICE "DatiOppDecIng", 0}, {RADICE "DatiRiasProcCaut", 0}}},
-        {"riassunzione", "SICC",
+        {"riassunzione",
+         "SICC",
          [] {
              gNIRRiassunzioneSentCass = true;
              gNIRDatiRiaSenCas = {"UFF", "1", "2020", "2", "2019", "3", "2022"};
@@ -421,7 +543,8 @@ TEST(XmlNota, GradoERiassunzione)
           {RADICE "DatiRiaSenCas/NumPrimoGrado", "2/2019"},
           {RADICE "DatiRiaSenCas/NumSentenza", "3/2022"}},
          {{RADICE "DatiRiassunzioneCassazione", 0}}},
-        {"riassunzione nel gdp", "GDP",
+        {"riassunzione nel gdp",
+         "GDP",
          [] {
              gNIRRiassunzioneSentCass = true;
              gNIRDatiRiaSenCas = {"UFF", "1", "2020", "2", "2019", "3", "2022"};
@@ -430,10 +553,13 @@ TEST(XmlNota, GradoERiassunzione)
          {{RADICE "DatiRiassunzioneCassazione/UfficioProvenienza", "GDPUFF"},
           {RADICE "DatiRiassunzioneCassazione/NumRiassunzione", "9/2021"}},
          {{RADICE "DatiRiaSenCas", 0}}},
-        {"riassunzione non richiesta", "SICC",
-         [] { gNIRDatiRiaSenCas.CodUfficioCausaCassata = "UFF"; }, {},
+        {"riassunzione non richiesta",
+         "SICC",
+         [] { gNIRDatiRiaSenCas.CodUfficioCausaCassata = "UFF"; },
+         {},
          {{RADICE "DatiRiaSenCas", 0}}},
-        {"ordine: grado, riassunzione, dati specifici", "SICC",
+        {"ordine: grado, riassunzione, dati specifici",
+         "SICC",
          [] {
              gNIRCodGradoAtto = "1OP";
              gNIRRiassunzioneSentCass = true;
@@ -452,25 +578,35 @@ TEST(XmlNota, DatiSpecificiPerTipo)
 {
     auto Oggetto = [](const char *Codice) { return [=] { gNIRCodOggetto = Codice; }; };
     const CasoXml Casi[] = {
-        {"causa di riferimento senza anno", "SICC",
+        {"causa di riferimento senza anno",
+         "SICC",
          [] {
              gNIRCodOggetto = "011001";
              gNIRDatiSpecCausa0 = {"123", "", "UFF", "140999"};
          },
-         {{RADICE "DatiAggiuntiviAC/CodiceUfficio", "UFF"}, {RADICE "DatiAggiuntiviAC/CodiceOggetto", "140999"}},
+         {{RADICE "DatiAggiuntiviAC/CodiceUfficio", "UFF"},
+          {RADICE "DatiAggiuntiviAC/CodiceOggetto", "140999"}},
          {{RADICE "DatiAggiuntiviAC/Numero", 1}, {RADICE "DatiAggiuntiviAC/Numero/text()", 0}}},
-        {"causa di riferimento", "SICC",
-         [] { gNIRCodOggetto = "011001"; gNIRDatiSpecCausa0 = {"123", "2020", "", ""}; },
-         {{RADICE "DatiAggiuntiviAC/Numero", "123/2020"}}, {{RADICE "DatiAggiuntiviAC/*", 3}}},
-        {"sfratto", "SICC",
+        {"causa di riferimento",
+         "SICC",
+         [] {
+             gNIRCodOggetto = "011001";
+             gNIRDatiSpecCausa0 = {"123", "2020", "", ""};
+         },
+         {{RADICE "DatiAggiuntiviAC/Numero", "123/2020"}},
+         {{RADICE "DatiAggiuntiviAC/*", 3}}},
+        {"sfratto",
+         "SICC",
          [] {
              gNIRCodOggetto = "030001";
              gNIRDatiSpecCausa1 = {"20240102", " MI ", true};
          },
-         {{RADICE "DatiAggiuntiviCS/DataSfratto", "02/01/2024"}, {RADICE "DatiAggiuntiviCS/Provincia", "MI"},
+         {{RADICE "DatiAggiuntiviCS/DataSfratto", "02/01/2024"},
+          {RADICE "DatiAggiuntiviCS/Provincia", "MI"},
           {RADICE "DatiAggiuntiviCS/PresenteInCapoluogo", "S"}},
          {}},
-        {"separazione senza tipo di divorzio", "SICC",
+        {"separazione senza tipo di divorzio",
+         "SICC",
          [] {
              gNIRCodOggetto = "111010";
              gNIRDesOggetto = "Separazione giudiziale";
@@ -482,7 +618,8 @@ TEST(XmlNota, DatiSpecificiPerTipo)
           {RADICE "DatiAggiuntiviCauseFamiglia/Provincia", "RM"},
           {RADICE "DatiAggiuntiviCauseFamiglia/DataCelebrazione", "10/06/2000"}},
          {{RADICE "DatiAggiuntiviCauseFamiglia/*", 11}}},
-        {"divorzio", "SICC",
+        {"divorzio",
+         "SICC",
          [] {
              gNIRCodOggetto = "111020";
              gNIRDesOggetto = "Divorzio contenzioso";
@@ -491,22 +628,27 @@ TEST(XmlNota, DatiSpecificiPerTipo)
          {{RADICE "DatiAggiuntiviCauseFamiglia/*[1]", "1"},
           {"name(" RADICE "DatiAggiuntiviCauseFamiglia/*[1])", "TipoDivorzio"}},
          {{RADICE "DatiAggiuntiviCauseFamiglia/*", 12}}},
-        {"decreto ingiuntivo a valore zero", "SICC",
+        {"decreto ingiuntivo a valore zero",
+         "SICC",
          [] {
              gNIRCodOggetto = "010001";
              gNIRDatiSpecCausa3_8 = {"C", "D", Currency()};
          },
          {{RADICE "DatiAggiuntiviDI/TipoDecreto", "C"}, {RADICE "DatiAggiuntiviDI/TipoEsecutivita", "D"}},
-         {{RADICE "DatiAggiuntiviDI/ValoreRichiesto", 1}, {RADICE "DatiAggiuntiviDI/ValoreRichiesto/text()", 0}}},
-        {"decreto di tipo 8: quarta voce assente nella lista", "SICC",
+         {{RADICE "DatiAggiuntiviDI/ValoreRichiesto", 1},
+          {RADICE "DatiAggiuntiviDI/ValoreRichiesto/text()", 0}}},
+        {"decreto di tipo 8: quarta voce assente nella lista",
+         "SICC",
          [] {
              gNIRCodOggetto = "210001";
              gNIRDatiSpecCausa3_8 = {"D", "X", Currency::FromInt(10)};
          },
-         {{RADICE "DatiAggiuntiviDI/TipoDecreto", "A"}, {RADICE "DatiAggiuntiviDI/TipoEsecutivita", "A"},
+         {{RADICE "DatiAggiuntiviDI/TipoDecreto", "A"},
+          {RADICE "DatiAggiuntiviDI/TipoEsecutivita", "A"},
           {RADICE "DatiAggiuntiviDI/ValoreRichiesto", "10,00"}},
          {}},
-        {"registro stampa", "SIVG",
+        {"registro stampa",
+         "SIVG",
          [] {
              gNIRCodOggetto = "400000";
              gNIRDatiSpecCausa4.Titolo = "IL FOGLIO";
@@ -523,13 +665,16 @@ TEST(XmlNota, DatiSpecificiPerTipo)
          {{RADICE "DatiAggiuntiviIscrRegistroStampa/Periodicita/Diffusione", 2},
           {RADICE "DatiAggiuntiviIscrRegistroStampa/Periodicita/Diffusione[1]/*", 4}}},
         {"adozione", "SIVG", Oggetto("411620"), {}, {{RADICE "DatiAggiuntiviAdozMaggiorenni/*", 6}}},
-        {"successione con liste al primo valore", "SIVG", Oggetto("420300"),
+        {"successione con liste al primo valore",
+         "SIVG",
+         Oggetto("420300"),
          {{RADICE "DatiAggiuntiviSuccessione/TipoAttoIntroduttivo", "IS"},
           {RADICE "DatiAggiuntiviSuccessione/TipoTestamento", "E"},
           {RADICE "DatiAggiuntiviSuccessione/ParteCheAgisce", "A"}},
          {{RADICE "DatiAggiuntiviSuccessione/*", 12},
           {RADICE "DatiAggiuntiviSuccessione/QualitaRappresentanza/text()", 0}}},
-        {"successione con codici ignoti", "SIVG",
+        {"successione con codici ignoti",
+         "SIVG",
          [] {
              gNIRCodOggetto = "420300";
              gNIRDatiSpecCausa6.TipoAttoIntroduttivo = "ZZ";
@@ -540,7 +685,8 @@ TEST(XmlNota, DatiSpecificiPerTipo)
           {RADICE "DatiAggiuntiviSuccessione/TipoTestamento", "E"},
           {RADICE "DatiAggiuntiviSuccessione/ParteCheAgisce", "C"}},
          {}},
-        {"tutele", "SIVG",
+        {"tutele",
+         "SIVG",
          [] {
              gNIRCodOggetto = "413010";
              gNIRDatiSpecCausa7.Indirizzo = "VIA PO 2";
@@ -552,16 +698,21 @@ TEST(XmlNota, DatiSpecificiPerTipo)
           {RADICE "DatiAggiuntiviTuteleCuratele/TipoAttoIntroduttivo", "OR"},
           {"name(" RADICE "DatiAggiuntiviTuteleCuratele/*[9])", "IndirizzoCitta"}},
          {}},
-        {"presunto defunto", "SIVG", Oggetto("400220"), {},
-         {{RADICE "DatiAggiuntiviPresuntoDefunto/*", 5}}},
-        {"amministrazione di sostegno", "SIVG", Oggetto("413061"),
+        {"presunto defunto", "SIVG", Oggetto("400220"), {}, {{RADICE "DatiAggiuntiviPresuntoDefunto/*", 5}}},
+        {"amministrazione di sostegno",
+         "SIVG",
+         Oggetto("413061"),
          {{"name(" RADICE "DatiAggiuntiviAmmSost/*[1])", "cognome"},
           {"name(" RADICE "DatiAggiuntiviAmmSost/*[8])", "nazionalita"}},
          {}},
         {"sigilli", "GDP", Oggetto("472001"), {}, {{RADICE "DatiAggiuntiviSigilli/*", 5}}},
-        {"risarcimento danno", "GDP", Oggetto("145009"),
-         {{RADICE "DatiAggiuntiviRD/LesioniPersonali", "false"}}, {}},
-        {"sanzioni amministrative", "GDP",
+        {"risarcimento danno",
+         "GDP",
+         Oggetto("145009"),
+         {{RADICE "DatiAggiuntiviRD/LesioniPersonali", "false"}},
+         {}},
+        {"sanzioni amministrative",
+         "GDP",
          [] {
              gNIRCodOggetto = "180001";
              TVerbaleOSA V;
@@ -581,16 +732,20 @@ TEST(XmlNota, DatiSpecificiPerTipo)
           {RADICE "DatiAggiuntiviOSA/CartellaOSA[2]/TIPOCARTELLA", "ORDP"}},
          {{RADICE "DatiAggiuntiviOSA/CartellaOSA[1]/Verbale", 2},
           {RADICE "DatiAggiuntiviOSA/CartellaOSA[2]/Verbale", 1}}},
-        {"ex art. 615", "GDP",
+        {"ex art. 615",
+         "GDP",
          [] {
              gNIRCodOggetto = "150001";
              gNIRExArt615 = true;
              gNIRDatiSpecExArt615.Cartelle = {"111", "222"};
          },
-         {{RADICE "exart615/Cartella[2]/NumeroCartella", "222"}}, {{RADICE "exart615/Cartella", 2}}},
-        {"nessun dato specifico", "SICC", nullptr, {},
-         {{"/IscrizioneNotaRuolo/*[starts-with(name(), 'DatiAggiuntivi')]", 0},
-          {RADICE "exart615", 0}}},
+         {{RADICE "exart615/Cartella[2]/NumeroCartella", "222"}},
+         {{RADICE "exart615/Cartella", 2}}},
+        {"nessun dato specifico",
+         "SICC",
+         nullptr,
+         {},
+         {{"/IscrizioneNotaRuolo/*[starts-with(name(), 'DatiAggiuntivi')]", 0}, {RADICE "exart615", 0}}},
     };
     for (const CasoXml &C : Casi)
         Verifica(C);
@@ -634,24 +789,22 @@ TEST(XmlNota, PartiAggiunteTornandoIndietroHannoUnNumero)
 
 TEST(XmlNota, TestoFinale)
 {
-    const QByteArray Serializzato =
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"no\"?>\r\n"
-        "<a>\r\n"
-        "  <Nome/>\r\n"
-        "    <EstremiVersamento/>\r\n"
-        "      <property name=\"note\" type=\"memo\"/>\r\n"
-        "              <b standalone=\"yes\">x</b>\r\n"
-        "   <c/>\r\n"
-        "</a>\r\n";
-    const QByteArray Atteso =
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
-        "<a>"
-        "<Nome><![CDATA[]]></Nome>"
-        "<EstremiVersamento><![CDATA[]]></EstremiVersamento>"
-        "<property name=\"note\" type=\"memo\"><![CDATA[]]></property>"
-        "<b>x</b>"
-        " <c/>"
-        "</a>";
+    const QByteArray Serializzato = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"no\"?>\r\n"
+                                    "<a>\r\n"
+                                    "  <Nome/>\r\n"
+                                    "    <EstremiVersamento/>\r\n"
+                                    "      <property name=\"note\" type=\"memo\"/>\r\n"
+                                    "              <b standalone=\"yes\">x</b>\r\n"
+                                    "   <c/>\r\n"
+                                    "</a>\r\n";
+    const QByteArray Atteso = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                              "<a>"
+                              "<Nome><![CDATA[]]></Nome>"
+                              "<EstremiVersamento><![CDATA[]]></EstremiVersamento>"
+                              "<property name=\"note\" type=\"memo\"><![CDATA[]]></property>"
+                              "<b>x</b>"
+                              " <c/>"
+                              "</a>";
     EXPECT_EQ(TestoFinaleXML(Serializzato).toStdString(), Atteso.toStdString());
 
     // Line feeds only: one node a line, no indentation.
@@ -694,25 +847,38 @@ QByteArray TestoFinaleDiRiferimento(const QByteArray &T)
         QByteArray Markup = T.mid(Pos, FineMarkup - Pos);
         RiscrittureUnaAllaVolta(Markup, Primo);
         R += Markup;
-        if (Inizio < 0)
-            break;
+        if (Inizio < 0) break;
         qsizetype Fine = T.indexOf("]]>", FineMarkup);
-        if (Fine < 0)
-            Fine = T.size();
+        if (Fine < 0) Fine = T.size();
         R += T.mid(FineMarkup, Fine - FineMarkup);
         Pos = Fine;
     }
     return R;
 }
 
-} // namespace
+}   // namespace
 
 TEST(XmlNota, IlTestoFinaleInUnaPassataEQuelloDelleRiscrittureInOrdine)
 {
-    const QList<QByteArray> Pezzi = {
-        " ", "  ", "             ", "\r\n", "\n", "\r", "<a>", "</a>", "<Nome/>", "<Nome/",
-        "<EstremiVersamento/>", "<property name=\"note\" type=\"memo\"/>", "<![CDATA[", "]]>",
-        " standalone=\"no\"", " standalone=\"yes\"", "x", "\xe8", "<?xml version=\"1.0\"?>"};
+    const QList<QByteArray> Pezzi = {" ",
+                                     "  ",
+                                     "             ",
+                                     "\r\n",
+                                     "\n",
+                                     "\r",
+                                     "<a>",
+                                     "</a>",
+                                     "<Nome/>",
+                                     "<Nome/",
+                                     "<EstremiVersamento/>",
+                                     "<property name=\"note\" type=\"memo\"/>",
+                                     "<![CDATA[",
+                                     "]]>",
+                                     " standalone=\"no\"",
+                                     " standalone=\"yes\"",
+                                     "x",
+                                     "\xe8",
+                                     "<?xml version=\"1.0\"?>"};
     quint32 Seme = 12345;
     auto Caso = [&Seme](quint32 n) {
         Seme = Seme * 1103515245u + 12345u;
@@ -743,10 +909,9 @@ TEST(XmlNota, IlTestoDigitatoNelleSezioniCDataNonCambia)
     EXPECT_EQ(X.Testo(RADICE "Parti/Parte[1]/CognomeODenominazione"), "ROSSI  <Nome/>   <X>");
     EXPECT_EQ(X.Testo(RADICE "Parti/Parte[1]/Nome"), "NICCOL\xc3\x92");
     EXPECT_TRUE(Testo.contains("NICCOL\xd2"));
-    EXPECT_EQ(X.Testo(RADICE "Parti/Parte[1]/Procuratori/Procuratore/Domicilio/Indirizzo"),
-              "VIA\nROMA");
+    EXPECT_EQ(X.Testo(RADICE "Parti/Parte[1]/Procuratori/Procuratore/Domicilio/Indirizzo"), "VIA\nROMA");
 }
 
 #undef RADICE
 
-} // namespace
+}   // namespace

@@ -1,7 +1,7 @@
 // Reprinting a saved note from the command line, without any window.
-#include "LettoreBarcode.h"
-#include "NotaDiProva.h"
-#include "InterazioneTest.h"
+#include "tests/support/LettoreBarcode.h"
+#include "tests/support/NotaDiProva.h"
+#include "tests/support/InterazioneTest.h"
 
 #include "Src/output/RistampaNota.h"
 #include "Src/output/StampaNota.h"
@@ -82,8 +82,7 @@ protected:
         Env.insert(QStringLiteral("HOME"), Lavoro.filePath(QStringLiteral("casa")));
         P.setProcessEnvironment(Env);
         P.start();
-        if (!P.waitForFinished(60000))
-            return -1;
+        if (!P.waitForFinished(60000)) return -1;
         Errore = QString::fromLocal8Bit(P.readAllStandardError());
         return P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
     }
@@ -126,9 +125,9 @@ TEST_F(Ristampa, AReprintedNoteCarriesTheSameXml)
     EXPECT_TRUE(Pagina.contains(QStringLiteral("<center>TRIBUNALE ORDINARIO DI ROMA</center>")));
     EXPECT_TRUE(Pagina.contains(QStringLiteral("NICCOL&#210; &amp; FIGLI &lt;B&gt;X&lt;/B&gt; CATERINA")));
     // the subject's description, then its code
-    EXPECT_TRUE(Pagina.contains(
-        QStringLiteral("<b>Oggetto e Codice domanda </b>Altri contratti tipici ed obbligazioni non rientranti nelle altre "
-                       "materie - 140999<")));
+    EXPECT_TRUE(Pagina.contains(QStringLiteral(
+        "<b>Oggetto e Codice domanda </b>Altri contratti tipici ed obbligazioni non rientranti nelle altre "
+        "materie - 140999<")));
 }
 
 // An enforcement note on immovable goods: titles, goods, cadastre and rights come
@@ -154,7 +153,8 @@ TEST_F(Ristampa, AReprintedEnforcementNoteCarriesTheSameXml)
     A.Cognome = QStringLiteral("BIANCHI");
     A.Nome = QStringLiteral("LUCA");
     A.CodiceFiscale = QStringLiteral("BNCLCU75C12H501Y");
-    A.Recapito = {QStringLiteral("VIA PO 2"), QStringLiteral("00198"), QStringLiteral("ROMA"), QStringLiteral("RM")};
+    A.Recapito = {QStringLiteral("VIA PO 2"), QStringLiteral("00198"), QStringLiteral("ROMA"),
+                  QStringLiteral("RM")};
     gNIRArAvvocati = {A};
     gNIRArTitoli = {TArTitoliEle{QStringLiteral("AT1"), 0, QStringLiteral("Mutuo fondiario")}};
     TArBeniImmobilEle B;
@@ -177,7 +177,8 @@ TEST_F(Ristampa, AReprintedEnforcementNoteCarriesTheSameXml)
     Catasto.Foglio = QStringLiteral("9");
     Catasto.Particella = QStringLiteral("120");
     gNIRArCatasto = {Catasto};
-    gNIRArDiritti = {TArDirittiEle{QStringLiteral("CO1"), B.IdBene, 0, QStringLiteral("1"), QStringLiteral("1")}};
+    gNIRArDiritti = {
+        TArDirittiEle{QStringLiteral("CO1"), B.IdBene, 0, QStringLiteral("1"), QStringLiteral("1")}};
     P.AttoIntroduttivo = RecordAttoIntroduttivoDaModello();
     P.Oggetto = RecordOggettoDaModello();
     P.DateVersamento = RecordDateVersamentoDaModello();
@@ -198,11 +199,11 @@ TEST_F(Ristampa, AReprintedEnforcementNoteCarriesTheSameXml)
     RistampaNota(Nota, Uscita);
     EXPECT_EQ(Leggi(Uscita + QStringLiteral("/Causa Niccolò.xml")), Prima.TestoXML);
     const QString Pagina = QString::fromLatin1(Leggi(Uscita + QStringLiteral("/DAZAVUZI.html")));
-    for (const char *Atteso : {"RUOLO GENERALE DELLE ESPROPRIAZIONI IMMOBILIARI", "<i><b>TITOLO</b></i>",
-                               "<b>CREDITORE </b>BANCA DEL LAGO SPA", "<b>DESCRIZIONE</b>&nbsp;Appartamento",
-                               "<b>BENE </b>[1] Appartamento", "<b>PARTE </b>FERRARI LUCIA",
-                               "<b>CLASSATO</b>&nbsp;Si", "<b>BENE</b>&nbsp;[1] Appartamento",
-                               "<b>Numero cronologico del pignoramento </b>321"}) {
+    for (const char *Atteso :
+         {"RUOLO GENERALE DELLE ESPROPRIAZIONI IMMOBILIARI", "<i><b>TITOLO</b></i>",
+          "<b>CREDITORE </b>BANCA DEL LAGO SPA", "<b>DESCRIZIONE</b>&nbsp;Appartamento",
+          "<b>BENE </b>[1] Appartamento", "<b>PARTE </b>FERRARI LUCIA", "<b>CLASSATO</b>&nbsp;Si",
+          "<b>BENE</b>&nbsp;[1] Appartamento", "<b>Numero cronologico del pignoramento </b>321"}) {
         EXPECT_TRUE(Pagina.contains(QLatin1String(Atteso))) << Atteso;
         EXPECT_TRUE(PaginaPrima.contains(QLatin1String(Atteso))) << Atteso;
     }
@@ -263,4 +264,4 @@ TEST_F(Ristampa, NotesThatCannotBeReprintedAreRefusedWithOneLine)
     EXPECT_TRUE(Errore.startsWith(QStringLiteral("Uso: dazavuzi-stampa")));
 }
 
-} // namespace
+}   // namespace

@@ -1,10 +1,10 @@
 // The printed page as the court receives it: a real browser prints the barcode
 // page to PDF, the PDF becomes pictures, and a decoder we did not write must read
 // every barcode back as the saved note, byte for byte.
-#include "LettoreBarcode.h"
-#include "NotaDiProva.h"
-#include "StampaDiProva.h"
-#include "InterazioneTest.h"
+#include "tests/support/LettoreBarcode.h"
+#include "tests/support/NotaDiProva.h"
+#include "tests/support/StampaDiProva.h"
+#include "tests/support/InterazioneTest.h"
 
 #include "Src/output/StampaNota.h"
 
@@ -26,8 +26,7 @@ QString TrovaChromium()
 {
     for (const char *Nome : {"chromium", "chromium-browser", "google-chrome", "google-chrome-stable"}) {
         const QString P = QStandardPaths::findExecutable(QString::fromLatin1(Nome));
-        if (!P.isEmpty())
-            return P;
+        if (!P.isEmpty()) return P;
     }
     return {};
 }
@@ -82,13 +81,15 @@ protected:
         // The page asks to be printed as it loads; with the print preview left on,
         // headless Chromium drops the PDF when a page does that.
         Pdf = Lavoro.filePath(QStringLiteral("nota.pdf"));
-        QStringList Argomenti = {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
-                                 QStringLiteral("--disable-print-preview"), QStringLiteral("--no-pdf-header-footer"),
-                                 QStringLiteral("--user-data-dir=") + Lavoro.filePath(QStringLiteral("profilo")),
+        QStringList Argomenti = {QStringLiteral("--headless"),
+                                 QStringLiteral("--disable-gpu"),
+                                 QStringLiteral("--disable-print-preview"),
+                                 QStringLiteral("--no-pdf-header-footer"),
+                                 QStringLiteral("--user-data-dir=")
+                                     + Lavoro.filePath(QStringLiteral("profilo")),
                                  QStringLiteral("--print-to-pdf=") + Pdf,
                                  QUrl::fromLocalFile(Esito.Cartella + NomePaginaPDF417HTML).toString()};
-        if (geteuid() == 0)
-            Argomenti.prepend(QStringLiteral("--no-sandbox"));
+        if (geteuid() == 0) Argomenti.prepend(QStringLiteral("--no-sandbox"));
         QString Uscita;
         ASSERT_TRUE(Esegui(Chromium, Argomenti, 45, Uscita)) << Uscita.toStdString();
         ASSERT_TRUE(QFileInfo(Pdf).size() > 0) << "no PDF printed:\n" << Uscita.toStdString();
@@ -100,11 +101,12 @@ TEST_F(StampaBrowser, EveryPrintedBarcodeReadsBackAsTheSavedNote)
     QString Uscita;
     const QString Radice = Lavoro.filePath(QStringLiteral("pagina"));
     ASSERT_TRUE(Esegui(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), QStringLiteral("-png"),
-                        Pdf, Radice},
+                       {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+                        QStringLiteral("-png"), Pdf, Radice},
                        60, Uscita))
         << Uscita.toStdString();
-    QStringList Pagine = QDir(Lavoro.path()).entryList({QStringLiteral("pagina*.png")}, QDir::Files, QDir::Name);
+    QStringList Pagine =
+        QDir(Lavoro.path()).entryList({QStringLiteral("pagina*.png")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(Pagine.isEmpty());
 
     QList<QByteArray> Pezzi;
@@ -132,10 +134,11 @@ TEST_F(StampaBrowser, NamesPrintAsTyped)
     const QString Stampato = QString::fromUtf8(F.readAll());
 
     // accented letters, and markup that must stay text
-    EXPECT_TRUE(Stampato.contains(QStringLiteral("NICCOLÒ & FIGLI <B>X</B> CATERINA"))) << Stampato.toStdString();
+    EXPECT_TRUE(Stampato.contains(QStringLiteral("NICCOLÒ & FIGLI <B>X</B> CATERINA")))
+        << Stampato.toStdString();
     EXPECT_TRUE(Stampato.contains(QStringLiteral("ÉDILE SRL")));
     EXPECT_TRUE(Stampato.contains(QStringLiteral("Il valore è determinato ai sensi dell'art. 9")));
     EXPECT_TRUE(Stampato.contains(QStringLiteral("versione software 3.4.0")));
 }
 
-} // namespace
+}   // namespace

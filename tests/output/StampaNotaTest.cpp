@@ -1,8 +1,8 @@
 // The print pipeline on a private home and temporary folder.
-#include "LettoreBarcode.h"
-#include "NotaDiProva.h"
-#include "StampaDiProva.h"
-#include "InterazioneTest.h"
+#include "tests/support/LettoreBarcode.h"
+#include "tests/support/NotaDiProva.h"
+#include "tests/support/StampaDiProva.h"
+#include "tests/support/InterazioneTest.h"
 
 #include "Src/output/StampaNota.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -120,8 +120,8 @@ TEST_F(StampaNota, SavesTheNoteAndPrintsItsPagesAndBarcodes)
     // every image decodes to its piece, and the pieces are the saved note
     QByteArray Uniti;
     for (int N = 1; N <= 3; ++N) {
-        const QList<QByteArray> Letti =
-            LeggiPDF417DaFile(E.Cartella + E.Prefisso + QString::number(N) + QStringLiteral(".bmp"));
+        const QList<QByteArray> Letti = LeggiPDF417DaFile(E.Cartella + E.Prefisso + QString::number(N)
+                                                          + QStringLiteral(".bmp"));
         ASSERT_EQ(Letti.size(), 1) << "image " << N;
         EXPECT_EQ(Letti.first().size(), N < 3 ? 500 : Salvato.size() - 1000);
         Uniti += Letti.first();
@@ -131,12 +131,15 @@ TEST_F(StampaNota, SavesTheNoteAndPrintsItsPagesAndBarcodes)
     // the barcode page shows the three images one under the other, captioned
     const QString Pagina = QString::fromLatin1(Leggi(E.Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
     for (int N = 1; N <= 3; ++N)
-        EXPECT_TRUE(Pagina.contains(QStringLiteral("<tr ALIGN=CENTER><td><IMG alt=\"\" src=\"%1%2.bmp\"><BR/><B> n.%2</B></td></tr>")
-                                        .arg(E.Prefisso)
-                                        .arg(N)));
-    EXPECT_TRUE(Pagina.endsWith(QStringLiteral("</TABLE><br><tr><td colspan=4><FONT face=Arial size=1>versione software 3.4.0</font></TD></TR>")));
+        EXPECT_TRUE(Pagina.contains(
+            QStringLiteral("<tr ALIGN=CENTER><td><IMG alt=\"\" src=\"%1%2.bmp\"><BR/><B> n.%2</B></td></tr>")
+                .arg(E.Prefisso)
+                .arg(N)));
+    EXPECT_TRUE(Pagina.endsWith(QStringLiteral(
+        "</TABLE><br><tr><td colspan=4><FONT face=Arial size=1>versione software 3.4.0</font></TD></TR>")));
     const QString Semplice = QString::fromLatin1(Leggi(E.Cartella + QStringLiteral("DAZAVUZI.html")));
-    EXPECT_TRUE(Semplice.endsWith(QStringLiteral("<BR><BR><FONT face=Arial size=1>versione software 3.4.0</font>")));
+    EXPECT_TRUE(
+        Semplice.endsWith(QStringLiteral("<BR><BR><FONT face=Arial size=1>versione software 3.4.0</font>")));
     EXPECT_FALSE(Semplice.contains(QStringLiteral(".bmp")));
 
     // the browser gets the barcode page
@@ -176,7 +179,8 @@ TEST_F(StampaNota, AReopenedNoteIsSavedBackInPlace)
     QSettings Info(Base + QStringLiteral(".ini"), QSettings::IniFormat);
     EXPECT_EQ(Info.value(QStringLiteral("InfoExtra/Sistema")).toString(), QStringLiteral("SICC"));
     EXPECT_EQ(Info.value(QStringLiteral("InfoExtra/Ufficio")).toString(), QStringLiteral("0580910098"));
-    EXPECT_EQ(FileSotto(QFileInfo(Base).path()), (QStringList{QStringLiteral("Rossi.ini"), QStringLiteral("Rossi.xml")}));
+    EXPECT_EQ(FileSotto(QFileInfo(Base).path()),
+              (QStringList{QStringLiteral("Rossi.ini"), QStringLiteral("Rossi.xml")}));
 }
 
 TEST_F(StampaNota, WithoutANoteNameNothingIsWrittenOutsideTheTemporaryFolder)
@@ -227,8 +231,9 @@ TEST_F(StampaNota, MissingPicturesAreReportedAndThePrintGoesOn)
     QFile::remove(Programma.path() + QStringLiteral("/unckd.gif"));
     const TEsitoStampa E = EseguiStampaNIR(P, QString(), Opzioni);
     EXPECT_TRUE(E.Completata);
-    EXPECT_EQ(Avvisi(), QStringList{QStringLiteral("Impossibile trovare i file ckd/unckd.gif: la stampa in "
-                                                   "html non sarà correttamente visualizzata")});
+    EXPECT_EQ(Avvisi(),
+              QStringList{QStringLiteral("Impossibile trovare i file ckd/unckd.gif: la stampa in "
+                                         "html non sarà correttamente visualizzata")});
     EXPECT_TRUE(QFileInfo::exists(E.Cartella + QStringLiteral("ckd.gif")));
     EXPECT_FALSE(QFileInfo::exists(E.Cartella + QStringLiteral("unckd.gif")));
     EXPECT_EQ(Utente.DocumentiAperti.size(), 1);
@@ -264,7 +269,8 @@ TEST_F(StampaNota, ANoteThatCannotBeSavedStopsBeforeTheBarcode)
 TEST_F(StampaNota, ANameTheNoteCannotCarryStopsBeforeAnythingIsWritten)
 {
     TRecordNota P = NotaSICCTipica();
-    gNIRConvenutoPrinc.Cognome = P.Convenuto->Parte.Cognome = QStringLiteral("ŁUKASIEWICZ");   // not in ISO-8859-1
+    gNIRConvenutoPrinc.Cognome = P.Convenuto->Parte.Cognome = QStringLiteral(
+        "ŁUKASIEWICZ");   // not in ISO-8859-1
     const QString Base = NoteBase(QStringLiteral("Polacca"));
     const TEsitoStampa E = EseguiStampaNIR(P, Base, Opzioni);
     EXPECT_FALSE(E.Completata);
@@ -305,9 +311,10 @@ TEST_F(StampaNota, AnUncreatableTemporaryFolderIsReported)
     Ostacolo.close();
     const TEsitoStampa E = EseguiStampaNIR(P, QString(), Opzioni);
     EXPECT_FALSE(E.Completata);
-    EXPECT_EQ(Avvisi(), QStringList{QStringLiteral("Impossibile creare la cartella \"%1/KoTmpNerva/\"")
-                                        .arg(QDir(Tmp.path()).path())});
+    EXPECT_EQ(Avvisi(),
+              QStringList{QStringLiteral("Impossibile creare la cartella \"%1/KoTmpNerva/\"")
+                              .arg(QDir(Tmp.path()).path())});
     EXPECT_EQ(Utente.Clessidre.last(), false);
 }
 
-} // namespace
+}   // namespace

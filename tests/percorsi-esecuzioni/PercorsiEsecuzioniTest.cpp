@@ -4,14 +4,14 @@
 // read back to the saved bytes by a decoder we did not write; then the note
 // reopened, walked through unchanged, showing every entry it saved, and printed
 // again into the same XML.
-#include "../pages/esecuzioni/SupportoEsecuzioni.h"
+#include "tests/pages/esecuzioni/SupportoEsecuzioni.h"
 
-#include "KoEdit.h"
-#include "KoCheckBox.h"
-#include "KoRadioGroup.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoRadioGroup.h"
 
 #include <QRadioButton>
-#include "LettoreBarcode.h"
+#include "tests/support/LettoreBarcode.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
 #include "Src/output/RistampaNota.h"
@@ -79,8 +79,7 @@ void SulDialogoSopra(QWidget *Sotto, const TAzione &Azione, int Attesa = 5000)
         QApplication::setActiveWindow(D);
         EXPECT_TRUE(QTest::qWaitForWindowActive(D));
         Azione(*D);
-        if (D->isVisible())
-            D->QDialog::done(-1);
+        if (D->isVisible()) D->QDialog::done(-1);
     });
 }
 
@@ -113,7 +112,10 @@ TAzione CercaEConferma(const QString &Cerca, int Invii = 1)
 
 // ---------------------------------------------------------------- the pages
 
-TPasso Passo(const char *Pagina, TAzione Azione = Avanti) { return {QString::fromLatin1(Pagina), std::move(Azione)}; }
+TPasso Passo(const char *Pagina, TAzione Azione = Avanti)
+{
+    return {QString::fromLatin1(Pagina), std::move(Azione)};
+}
 
 TPasso Registro()
 {
@@ -134,7 +136,8 @@ TPasso Oggetto(const char *Cerca)
     return Passo("TFrmDlNIROggetto", [Cerca](QDialog &D) {
         const QString Testo = QString::fromUtf8(Cerca);
         // The subject "Espropriazione immobiliare" is also the name of its group.
-        SulDialogoSopra(&D, CercaEConferma(Testo, Testo == QLatin1String("espropriazione immobiliare") ? 2 : 1));
+        SulDialogoSopra(&D,
+                        CercaEConferma(Testo, Testo == QLatin1String("espropriazione immobiliare") ? 2 : 1));
         QTest::keyClick(&D, Qt::Key_O, Qt::AltModifier);
         QTest::keyClick(static_cast<TFrmDlNIROggetto &>(D).edOggMN, Qt::Key_Space);
         Avanti(D);
@@ -153,8 +156,7 @@ TPasso Date(const QString &Oggetto)
                 Campo(D, Qt::Key_E, QStringLiteral("20012025"));
             else
                 Campo(D, Qt::Key_G, QStringLiteral("21012025"));
-            if (Oggetto == sOggMobiliTerzo)
-                Campo(D, Qt::Key_T, QStringLiteral("22012025"));
+            if (Oggetto == sOggMobiliTerzo) Campo(D, Qt::Key_T, QStringLiteral("22012025"));
         } else {
             Campo(D, Qt::Key_F, QStringLiteral("05012025"));
         }
@@ -217,8 +219,7 @@ TPasso BeniMobili(const QList<TBeneMobile> &Beni)
         for (const TBeneMobile &B : Beni)
             NelDialogoSopra(D, Qt::Key_N, [B](QDialog &Dl) {
                 Scrivi(B.Descrizione);
-                if (!B.Esecutato.isEmpty())
-                    Campo(Dl, Qt::Key_E, B.Esecutato);
+                if (!B.Esecutato.isEmpty()) Campo(Dl, Qt::Key_E, B.Esecutato);
                 Campo(Dl, Qt::Key_T, B.Tipo);
                 Campo(Dl, Qt::Key_I, QStringLiteral("via dei mille 3"));
                 Campo(Dl, Qt::Key_V, B.Valore);
@@ -270,8 +271,7 @@ TPasso Catasto(const QList<TDatoCatastale> &Dati)
     return Passo("TFrmDlNIRCatasto", [Dati](QDialog &D) {
         for (const TDatoCatastale &C : Dati)
             NelDialogoSopra(D, Qt::Key_N, [C](QDialog &Dl) {
-                if (!C.Bene.isEmpty())
-                    Campo(Dl, Qt::Key_B, C.Bene);
+                if (!C.Bene.isEmpty()) Campo(Dl, Qt::Key_B, C.Bene);
                 Campo(Dl, Qt::Key_F, C.Foglio);
                 Campo(Dl, Qt::Key_P, C.Particella);
                 Conferma(Dl);
@@ -321,11 +321,9 @@ QString NomeParte(const QString &Id)
 {
     for (TTipoParteNIR T : {tpAttore, tpConvenuto, tpCustode, tpTerzoPignorato}) {
         const TValoriParte &P = PartePrincipale(T);
-        if (!Id.isEmpty() && P.IdParte == Id)
-            return P.Cognome + u' ' + P.Nome;
+        if (!Id.isEmpty() && P.IdParte == Id) return P.Cognome + u' ' + P.Nome;
         for (const TValoriParte &A : AltrePartiDelLato(T))
-            if (A.IdParte == Id)
-                return A.Cognome + u' ' + A.Nome;
+            if (A.IdParte == Id) return A.Cognome + u' ' + A.Nome;
     }
     return QStringLiteral("?") + Id;
 }
@@ -345,26 +343,44 @@ QStringList Contenuto()
     const auto Unisci = [](const QStringList &L) { return L.join(u'|'); };
     for (TTipoParteNIR T : {tpAttore, tpConvenuto, tpCustode, tpTerzoPignorato}) {
         const TValoriParte &P = PartePrincipale(T);
-        if (!P.IdParte.isEmpty())
-            R << Unisci({QStringLiteral("parte %1").arg(int(T)), P.Cognome, P.Nome});
+        if (!P.IdParte.isEmpty()) R << Unisci({QStringLiteral("parte %1").arg(int(T)), P.Cognome, P.Nome});
         for (const TValoriParte &A : AltrePartiDelLato(T))
-            R << Unisci({QStringLiteral("altra %1").arg(int(T)), A.Cognome, A.Nome, A.DataNascita, A.LuogoNascita,
-                         A.CodNatura, A.Indirizzo, A.Comune, A.Provincia, A.CodiceFiscale});
+            R << Unisci({QStringLiteral("altra %1").arg(int(T)), A.Cognome, A.Nome, A.DataNascita,
+                         A.LuogoNascita, A.CodNatura, A.Indirizzo, A.Comune, A.Provincia, A.CodiceFiscale});
     }
     for (const TDatiAvvocato &A : gNIRArAvvocati)
         R << Unisci({QStringLiteral("avvocato"), A.Cognome, A.Nome, A.CodiceFiscale, A.TesseraNumero});
     for (const TArTitoliEle &T : gNIRArTitoli)
-        R << Unisci({QStringLiteral("titolo"), NomeParte(T.IdCreditore), QString::number(T.IdxTipoTitolo), T.Descrizione});
+        R << Unisci({QStringLiteral("titolo"), NomeParte(T.IdCreditore), QString::number(T.IdxTipoTitolo),
+                     T.Descrizione});
     for (const TArBeniMobilEle &B : gNIRArBeniMobil)
-        R << Unisci({QStringLiteral("mobile"), NomeParte(B.IdParte), QString::number(B.IdxTipoBene), B.TipoBene,
-                     B.Descrizione, B.Indirizzo, CurToStNIR(B.Valore)});
+        R << Unisci({QStringLiteral("mobile"), NomeParte(B.IdParte), QString::number(B.IdxTipoBene),
+                     B.TipoBene, B.Descrizione, B.Indirizzo, CurToStNIR(B.Valore)});
     for (const TArBeniImmobilEle &B : gNIRArBeniImmobil)
-        R << Unisci({QStringLiteral("immobile"), B.Indirizzo, B.NumeroCivico, B.Comune, B.Edificio, B.Scala, B.Interno,
-                     B.Piano, B.Descrizione, QString::number(B.IdxTipoCatasto), B.CodTipoCatasto, B.DesTipoCatasto,
-                     QString::number(B.Classato), QString::number(B.IdxTipoClasse),
-                     QString::number(B.IdxTipoDenuncia), B.NumeroDenuncia, B.AnnoDenuncia, B.DataDenuncia,
-                     QString::number(B.IdxTipoArea), B.CodTipoArea, CurToStNIR(B.Area), CurToStNIR(B.NumeroVani),
-                     CurToStNIR(B.MetriCubi), B.UnitaNegoziale});
+        R << Unisci({QStringLiteral("immobile"),
+                     B.Indirizzo,
+                     B.NumeroCivico,
+                     B.Comune,
+                     B.Edificio,
+                     B.Scala,
+                     B.Interno,
+                     B.Piano,
+                     B.Descrizione,
+                     QString::number(B.IdxTipoCatasto),
+                     B.CodTipoCatasto,
+                     B.DesTipoCatasto,
+                     QString::number(B.Classato),
+                     QString::number(B.IdxTipoClasse),
+                     QString::number(B.IdxTipoDenuncia),
+                     B.NumeroDenuncia,
+                     B.AnnoDenuncia,
+                     B.DataDenuncia,
+                     QString::number(B.IdxTipoArea),
+                     B.CodTipoArea,
+                     CurToStNIR(B.Area),
+                     CurToStNIR(B.NumeroVani),
+                     CurToStNIR(B.MetriCubi),
+                     B.UnitaNegoziale});
     for (const TArCatastoEle &C : gNIRArCatasto)
         R << Unisci({QStringLiteral("catasto"), PosizioneBene(C.IdBene), C.Sezione, C.Foglio, C.Particella,
                      C.SubParticella, C.Subalterno, C.Subalterno2, C.GraffatoCon});
@@ -374,9 +390,10 @@ QStringList Contenuto()
     for (const TValoriParte &P : gNIRArAltriConvenuti)
         Debitori << P.IdParte;
     TArDiritti PerDebitore = gNIRArDiritti;
-    std::stable_sort(PerDebitore.begin(), PerDebitore.end(), [&](const TArDirittiEle &A, const TArDirittiEle &B) {
-        return Debitori.indexOf(A.IdParte) < Debitori.indexOf(B.IdParte);
-    });
+    std::stable_sort(PerDebitore.begin(), PerDebitore.end(),
+                     [&](const TArDirittiEle &A, const TArDirittiEle &B) {
+                         return Debitori.indexOf(A.IdParte) < Debitori.indexOf(B.IdParte);
+                     });
     for (const TArDirittiEle &D : PerDebitore)
         R << Unisci({QStringLiteral("diritto"), NomeParte(D.IdParte), PosizioneBene(D.IdBene),
                      QString::number(D.IdxTipoDiritto), D.Frazione, D.TotaleFrazioni});
@@ -428,8 +445,7 @@ QByteArray Leggi(const QString &File)
 QString ProprietaRadice(const QByteArray &Xml, const char *Nome)
 {
     pugi::xml_document Doc;
-    if (!Doc.load_buffer(Xml.constData(), size_t(Xml.size())))
-        return QStringLiteral("(not XML)");
+    if (!Doc.load_buffer(Xml.constData(), size_t(Xml.size()))) return QStringLiteral("(not XML)");
     const std::string Q = std::string("/document/property[@name='") + Nome + "']";
     return QString::fromUtf8(Doc.select_node(Q.c_str()).node().text().get());
 }
@@ -439,10 +455,10 @@ QString ProprietaRadice(const QByteArray &Xml, const char *Nome)
 struct TCasoPercorso {
     const char *Nome;
     QString Oggetto;
-    QList<TPasso> Passi;            // the first run, going back included
-    QStringList Percorso;           // the pages of the reopened note, walked straight on
-    QStringList Stampati;           // texts the printed note holds
-    QStringList NelXml;             // texts the saved note holds
+    QList<TPasso> Passi;    // the first run, going back included
+    QStringList Percorso;   // the pages of the reopened note, walked straight on
+    QStringList Stampati;   // texts the printed note holds
+    QStringList NelXml;     // texts the saved note holds
 };
 
 const TValori Creditore = {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}, {cLuogo, "Roma"}};
@@ -459,8 +475,8 @@ QStringList Pagine(std::initializer_list<const char *> L)
 // The pages every enforcement note starts with, up to the defendant.
 QList<TPasso> Inizio(const char *CercaOggetto, const QString &Oggetto)
 {
-    return {Registro(), Passo("TFrmDlNIREstremiAttoIntroduttivo"), ::Oggetto(CercaOggetto), Date(Oggetto),
-            Parte("TFrmDlNIRDatiAttore", Creditore), Passo("TFrmDlNIRDatiAvvocato")};
+    return {Registro(),    Passo("TFrmDlNIREstremiAttoIntroduttivo"), ::Oggetto(CercaOggetto),
+            Date(Oggetto), Parte("TFrmDlNIRDatiAttore", Creditore),   Passo("TFrmDlNIRDatiAvvocato")};
 }
 const QStringList PagineIniziali = Pagine({"TFrmDlNIRSelezioneSistema", "TFrmDlNIREstremiAttoIntroduttivo",
                                            "TFrmDlNIROggetto", "TFrmDlNIRDateEstremiVersamento",
@@ -468,13 +484,13 @@ const QStringList PagineIniziali = Pagine({"TFrmDlNIRSelezioneSistema", "TFrmDlN
 
 QString RigaTitolo(const QString &Etichetta, const QString &Valore)
 {
-    return QStringLiteral("<tr><td><FONT face=Arial size=2><b>") + Etichetta + QStringLiteral(" </b>") + Valore
-           + QStringLiteral("</FONT></td></tr>");
+    return QStringLiteral("<tr><td><FONT face=Arial size=2><b>") + Etichetta + QStringLiteral(" </b>")
+        + Valore + QStringLiteral("</FONT></td></tr>");
 }
 QString RigaBene(const QString &Etichetta, const QString &Valore)
 {
-    return QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>") + Etichetta + QStringLiteral("</b>&nbsp;")
-           + Valore + QStringLiteral("</FONT></td></tr>");
+    return QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>") + Etichetta
+        + QStringLiteral("</b>&nbsp;") + Valore + QStringLiteral("</FONT></td></tr>");
 }
 
 QList<TCasoPercorso> Casi()
@@ -484,32 +500,38 @@ QList<TCasoPercorso> Casi()
     // At the debtor's, without further custodians; back from the titles to the
     // custodian, and from the summary to the goods.
     {
-        TCasoPercorso K{"510001", sOggMobiliDebitore, Inizio("presso il debitore", sOggMobiliDebitore), {}, {}, {}};
+        TCasoPercorso K{
+            "510001", sOggMobiliDebitore, Inizio("presso il debitore", sOggMobiliDebitore), {}, {}, {}};
         K.Passi << Parte("TFrmDlNIRDatiConvenuto", Debitore) << Passo("TFrmDlNIRDatiCustode")
                 << Passo("TFrmDlNIRTitoli", Indietro) << Passo("TFrmDlNIRDatiCustode")
                 << Titoli({"Cambiale n. 5"}) << BeniMobili({{"", "8", "Auto blu", "2500"}})
                 << Passo("TFrmDlNIRRiepilogo", Indietro) << Passo("TFrmDlNIRBeniMobil")
                 << Riepilogo(QStringLiteral("Mobiliare"));
         K.Percorso = PagineIniziali
-                     + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRDatiCustode", "TFrmDlNIRTitoli",
-                               "TFrmDlNIRBeniMobil", "TFrmDlNIRRiepilogo"});
-        K.Stampati = QStringList{RigaTitolo("CREDITORE", "ROSSI MARIO"), RigaTitolo("DESCRIZIONE", "Cambiale n. 5"),
+            + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRDatiCustode", "TFrmDlNIRTitoli",
+                      "TFrmDlNIRBeniMobil", "TFrmDlNIRRiepilogo"});
+        K.Stampati = QStringList{RigaTitolo("CREDITORE", "ROSSI MARIO"),
+                                 RigaTitolo("DESCRIZIONE", "Cambiale n. 5"),
                                  RigaBene("ESECUTATO", "VERDI ANNA"), RigaBene("DESCRIZIONE", "Auto blu"),
                                  RigaBene("VALORE DEL COMPENDIO PIGNORATO", "2.500,00")};
         C << K;
     }
     // At the debtor's, with a principal and a further custodian.
     {
-        TCasoPercorso K{"510001 custodians", sOggMobiliDebitore, Inizio("presso il debitore", sOggMobiliDebitore),
-                        {}, {}, {}};
+        TCasoPercorso K{"510001 custodians",
+                        sOggMobiliDebitore,
+                        Inizio("presso il debitore", sOggMobiliDebitore),
+                        {},
+                        {},
+                        {}};
         K.Passi << Parte("TFrmDlNIRDatiConvenuto", Debitore)
                 << Parte("TFrmDlNIRDatiCustode", {{cCognome, "Neri"}, {cNome, "Paolo"}}, true)
                 << AltreParti("TFrmDlNIRDatiAltriCustodi", {{{cCognome, "Bruni"}, {cNome, "Carla"}}})
                 << Titoli({"Sentenza n. 7"}) << BeniMobili({{"", "3", "Divano", "300"}})
                 << Riepilogo(QStringLiteral("Mobiliare custodi"));
         K.Percorso = PagineIniziali
-                     + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRDatiCustode", "TFrmDlNIRDatiAltriCustodi",
-                               "TFrmDlNIRTitoli", "TFrmDlNIRBeniMobil", "TFrmDlNIRRiepilogo"});
+            + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRDatiCustode", "TFrmDlNIRDatiAltriCustodi",
+                      "TFrmDlNIRTitoli", "TFrmDlNIRBeniMobil", "TFrmDlNIRRiepilogo"});
         // The printed note has no box for custodians: they travel in the XML only.
         K.Stampati = QStringList{RigaBene("DESCRIZIONE", "Divano")};
         C << K;
@@ -541,9 +563,9 @@ QList<TCasoPercorso> Casi()
                 << Passo("TFrmDlNIRTitoli") << Passo("TFrmDlNIRBeniMobil")
                 << Riepilogo(QStringLiteral("Presso terzi"));
         K.Percorso = PagineIniziali
-                     + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRDatiCustode", "TFrmDlNIRDatiTerzoPignorato",
-                               "TFrmDlNIRDatiAltriTerziPignorati", "TFrmDlNIRTitoli", "TFrmDlNIRBeniMobil",
-                               "TFrmDlNIRRiepilogo"});
+            + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRDatiCustode", "TFrmDlNIRDatiTerzoPignorato",
+                      "TFrmDlNIRDatiAltriTerziPignorati", "TFrmDlNIRTitoli", "TFrmDlNIRBeniMobil",
+                      "TFrmDlNIRRiepilogo"});
         K.Stampati = QStringList{RigaBene("ESECUTATO", "BIANCHI LUCA"), RigaBene("ESECUTATO", "GIALLI SARA"),
                                  RigaBene("DESCRIZIONE", "Conto corrente"),
                                  "<b>Data di notifica del pignoramento a terzo </b>22/01/2025"};
@@ -552,7 +574,8 @@ QList<TCasoPercorso> Casi()
     // Immovables: two goods (a third one entered and deleted after going back from
     // the rights), three cadastral entries, rights of two debtors.
     {
-        TCasoPercorso K{"610001", sOggImmobili, Inizio("espropriazione immobiliare", sOggImmobili), {}, {}, {}};
+        TCasoPercorso K{"610001", sOggImmobili, Inizio("espropriazione immobiliare", sOggImmobili),
+                        {},       {},           {}};
         const QString V = KoSeparatoreDecimale();
         K.Passi << Parte("TFrmDlNIRDatiConvenuto", Debitore, true)
                 << AltreParti("TFrmDlNIRDatiAltriConvenuti", {{{cCognome, "Bruni"}, {cNome, "Carla"}}})
@@ -567,26 +590,26 @@ QList<TCasoPercorso> Casi()
                             {"V", "[2", "Usu", "1", "1"},
                             {"B", "[3", "P", "1", "1"}},
                            Indietro)
-                << Passo("TFrmDlNIRCatasto", Indietro)
-                << BeniImmobili({}, {3}) << Passo("TFrmDlNIRCatasto") << Passo("TFrmDlNIRDiritti")
-                << Riepilogo(QStringLiteral("Immobiliare"));
+                << Passo("TFrmDlNIRCatasto", Indietro) << BeniImmobili({}, {3}) << Passo("TFrmDlNIRCatasto")
+                << Passo("TFrmDlNIRDiritti") << Riepilogo(QStringLiteral("Immobiliare"));
         K.Percorso = PagineIniziali
-                     + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRDatiAltriConvenuti", "TFrmDlNIRTitoli",
-                               "TFrmDlNIRBeniImmobil", "TFrmDlNIRCatasto", "TFrmDlNIRDiritti",
-                               "TFrmDlNIRRiepilogo"});
+            + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRDatiAltriConvenuti", "TFrmDlNIRTitoli",
+                      "TFrmDlNIRBeniImmobil", "TFrmDlNIRCatasto", "TFrmDlNIRDiritti", "TFrmDlNIRRiepilogo"});
         // The surface typed with decimals (and thousands, where the format has
         // them) is a plain decimal number in the note.
         K.NelXml = QStringList{R"(<property name="area" type="float">1234.5</property>)",
                                R"(<property name="numerovani" type="float">4.5</property>)"};
         K.Stampati = QStringList{RigaBene("SUPERFICIE", "1234.5"), RigaBene("NUMERO VANI", "4.5"),
-                                 RigaBene("BENE", "[2] Box") + RigaBene("SEZIONE", "") + RigaBene("FOGLIO", "13"),
+                                 RigaBene("BENE", "[2] Box") + RigaBene("SEZIONE", "")
+                                     + RigaBene("FOGLIO", "13"),
                                  RigaTitolo("PARTE", "BRUNI CARLA") + RigaTitolo("BENE", "[1] Villa")};
         C << K;
     }
     // Another enforcement subject goes as an ordinary note: no custodian, titles
     // or goods.
     {
-        TCasoPercorso K{"511010", QStringLiteral("511010"), Inizio("rifissazione dello sfratto", "511010"), {}, {}, {}};
+        TCasoPercorso K{
+            "511010", QStringLiteral("511010"), Inizio("rifissazione dello sfratto", "511010"), {}, {}, {}};
         K.Passi << Parte("TFrmDlNIRDatiConvenuto", Debitore) << Passo("TFrmDlNIRRiepilogo", Indietro)
                 << Passo("TFrmDlNIRDatiConvenuto") << Riepilogo(QStringLiteral("Sfratto"));
         K.Percorso = PagineIniziali + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRRiepilogo"});
@@ -710,14 +733,15 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     QByteArray Letti;
     ASSERT_GT(Esito.NumImmagini, 0);
     for (int N = 1; N <= Esito.NumImmagini; ++N) {
-        const QList<QByteArray> Simboli =
-            LeggiPDF417DaFile(Esito.Cartella + Esito.Prefisso + QString::number(N) + QStringLiteral(".bmp"));
+        const QList<QByteArray> Simboli = LeggiPDF417DaFile(Esito.Cartella + Esito.Prefisso
+                                                            + QString::number(N) + QStringLiteral(".bmp"));
         ASSERT_EQ(Simboli.size(), 1) << "image " << N;
         Letti += Simboli.first();
     }
     EXPECT_EQ(Letti, Salvato);
 
-    const QString Pagina = QString::fromLatin1(Leggi(Esito.Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
+    const QString Pagina = QString::fromLatin1(
+        Leggi(Esito.Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
     for (const QString &T : Caso.Stampati)
         EXPECT_TRUE(Pagina.contains(T)) << T.toStdString();
 
@@ -757,4 +781,4 @@ INSTANTIATE_TEST_SUITE_P(Percorsi, PercorsiEsecuzioni, ::testing::Range(0, 5),
                              return "SIEC_" + N;
                          });
 
-} // namespace
+}   // namespace

@@ -5,9 +5,9 @@
 // every barcode decoded by zxing.
 #include "Percorso.h"
 
-#include "LettoreBarcode.h"
-#include "SupportoDate.h"
-#include "SupportoParti.h"
+#include "tests/support/LettoreBarcode.h"
+#include "tests/pages/date/SupportoDate.h"
+#include "tests/pages/parti/SupportoParti.h"
 
 #include "Src/model/NIRLettura.h"
 #include "Src/model/RegoleParti.h"
@@ -25,8 +25,17 @@ namespace {
 
 QString Descrivi(const TDatiAvvocato &A)
 {
-    return QStringList{A.Cognome, A.Nome, A.CodiceFiscale, A.TesseraNumero, A.NumAvvocato, A.EMail, A.Pec,
-                       A.Recapito.Indirizzo, A.Recapito.Cap, A.Recapito.Comune, A.Recapito.Provincia}
+    return QStringList{A.Cognome,
+                       A.Nome,
+                       A.CodiceFiscale,
+                       A.TesseraNumero,
+                       A.NumAvvocato,
+                       A.EMail,
+                       A.Pec,
+                       A.Recapito.Indirizzo,
+                       A.Recapito.Cap,
+                       A.Recapito.Comune,
+                       A.Recapito.Provincia}
         .join(u'|');
 }
 
@@ -77,13 +86,14 @@ void XmlDaFuori(const QByteArray &Xml, const TCasoPercorso &C)
     pugi::xml_document Doc;
     const pugi::xml_parse_result R = Doc.load_buffer(Xml.constData(), size_t(Xml.size()));
     ASSERT_TRUE(R) << R.description();
-    EXPECT_TRUE(Xml.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n")) << Xml.left(60).toStdString();
+    EXPECT_TRUE(Xml.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"))
+        << Xml.left(60).toStdString();
     EXPECT_FALSE(Xml.contains('\r'));
     QStringList Parti;
     for (const pugi::xpath_node &X : Doc.select_nodes("//Parte")) {
         const pugi::xml_node P = X.node();
         Parti << QString::fromUtf8(P.attribute("Tipo").value()) + u':'
-                     + QString::fromUtf8(P.child("CognomeODenominazione").child_value());
+                + QString::fromUtf8(P.child("CognomeODenominazione").child_value());
     }
     const bool GDP = IsGDP(QString::fromLatin1(C.Sistema));
     QStringList Attese = {QStringLiteral("%1:ROSSI").arg(Parti.value(0).section(u':', 0, 0)),
@@ -93,7 +103,8 @@ void XmlDaFuori(const QByteArray &Xml, const TCasoPercorso &C)
     if (!GDP) {
         EXPECT_TRUE(Parti.value(0).startsWith(u"AP:")) << Parti.value(0).toStdString();
     }
-    const QString Oggetto = QString::fromUtf8(Doc.select_node("//CodiceRuoloMateriaOggetto").node().child_value());
+    const QString Oggetto = QString::fromUtf8(
+        Doc.select_node("//CodiceRuoloMateriaOggetto").node().child_value());
     EXPECT_EQ(Oggetto, QString::fromLatin1(C.CodOggetto));
     const QByteArray Avvocato = TPercorso::AvvocatoScelto().CodiceFiscale.toLatin1();
     EXPECT_TRUE(Xml.contains(Avvocato));
@@ -133,7 +144,7 @@ void StampaDaFuori(const TNotaStampata &N, const QByteArray &Xml, const QStringL
     EXPECT_EQ(Letto.toStdString(), Xml.toStdString());
 }
 
-class NotaDigitata : public TPercorso, public ::testing::WithParamInterface<TCasoPercorso> {};
+class NotaDigitata : public TPercorso, public ::testing::WithParamInterface<TCasoPercorso> { };
 
 TEST_P(NotaDigitata, FromTheFirstPageToThePrintAndBackUnchanged)
 {
@@ -181,4 +192,4 @@ INSTANTIATE_TEST_SUITE_P(Registri, NotaDigitata, ::testing::ValuesIn(CasiPercors
                              return N;
                          });
 
-} // namespace
+}   // namespace

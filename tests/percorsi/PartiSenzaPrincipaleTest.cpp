@@ -6,11 +6,11 @@
 // what is saved and what comes back.
 #include "Percorso.h"
 
-#include "DialogoModale.h"
-#include "SupportoParti.h"
+#include "tests/support/DialogoModale.h"
+#include "tests/pages/parti/SupportoParti.h"
 
-#include "KoStringGrid.h"
-#include "ListaWizard.h"
+#include "Ctrls/KoStringGrid.h"
+#include "Src/pages/ListaWizard.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 
@@ -33,7 +33,7 @@ QStringList PartiNellXml(const QByteArray &Xml)
     QStringList R;
     for (const pugi::xpath_node &X : Doc.select_nodes("//Parte"))
         R << QString::fromUtf8(X.node().attribute("Tipo").value()) + u':'
-                 + QString::fromUtf8(X.node().child("CognomeODenominazione").child_value());
+                + QString::fromUtf8(X.node().child("CognomeODenominazione").child_value());
     return R;
 }
 
@@ -45,7 +45,7 @@ void SvuotaCognome(TFrmDlNIRDatiParte &P)
     EXPECT_EQ(P.edCognome->TVal(), QString());
 }
 
-class PartiSenzaPrincipale : public TPercorso {};
+class PartiSenzaPrincipale : public TPercorso { };
 
 // A defendant and a further one typed; back on the defendant's page the lawyer
 // empties it: refused, with the reason, until the principal is there again.
@@ -133,4 +133,4 @@ TEST_F(PartiSenzaPrincipale, WithoutThePrincipalTheListTakesNoParty)
     EXPECT_EQ(Utente.Testi(), QStringList());
 }
 
-} // namespace
+}   // namespace

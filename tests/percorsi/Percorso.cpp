@@ -1,15 +1,15 @@
 #include "Percorso.h"
 
-#include "DialogoModale.h"
-#include "SupportoDate.h"
-#include "SupportoParti.h"
+#include "tests/support/DialogoModale.h"
+#include "tests/pages/date/SupportoDate.h"
+#include "tests/pages/parti/SupportoParti.h"
 
-#include "FormDlXMLUffGiud.h"
-#include "KoBitBtn.h"
-#include "KoCheckBox.h"
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoRadioGroup.h"
+#include "Src/pages/FormDlXMLUffGiud.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoRadioGroup.h"
 #include "Src/pages/PagineWizard.h"
 #include "Src/pages/causa/FormDLXMLOggMin.h"
 #include "Src/pages/causa/FormDlNIREstremiAttoIntroduttivo.h"
@@ -31,7 +31,8 @@ namespace {
 // Tab until the focus is inside W (the calculator's sex, a group of radio buttons).
 void TabFino(QWidget *W)
 {
-    for (int i = 0; i < 12 && !(QApplication::focusWidget() && W->isAncestorOf(QApplication::focusWidget())); ++i)
+    for (int i = 0; i < 12 && !(QApplication::focusWidget() && W->isAncestorOf(QApplication::focusWidget()));
+         ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(W->isAncestorOf(QApplication::focusWidget()));
 }
@@ -57,8 +58,14 @@ void Nuovo(QDialog *Pagina, const std::function<void(QDialog *)> &Azione, const 
 void AttorePrincipale(QDialog *D, const TCasoPercorso &C)
 {
     auto &P = *static_cast<TFrmDlNIRDatiParte *>(D);
-    Compila(P, {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}, {cLuogo, "Roma"},
-                {cIndirizzo, "Via Appia 10"}, {cComune, "Roma"}, {cProvincia, "rm"}});
+    Compila(P,
+            {{cCognome, "Rossi"},
+             {cNome, "Mario"},
+             {cData, "01011980"},
+             {cLuogo, "Roma"},
+             {cIndirizzo, "Via Appia 10"},
+             {cComune, "Roma"},
+             {cProvincia, "rm"}});
     if (IsGDP(QString::fromLatin1(C.Sistema))) {
         Vai(&P, P.lbPEC);
         EXPECT_EQ(QApplication::focusWidget(), P.edPEC);
@@ -83,21 +90,35 @@ void AttorePrincipale(QDialog *D, const TCasoPercorso &C)
 // Two further plaintiffs: a woman who takes the note's lawyers, and a company.
 void AltriAttori(QDialog *D)
 {
-    Nuovo(D, [](QDialog *F) {
-        auto &P = *static_cast<TFrmDlNIRDatiParte *>(F);
-        Compila(P, {{cCognome, "Gialli"}, {cNome, "Eva"}, {cCodFisc, CodFiscDiProva(QStringLiteral("GLLVEA85M50F205"))},
-                    {cComune, "Milano"}, {cProvincia, "mi"}});
-        Premi(&P, Qt::Key_U);   // "Associazione avvocato di defa&ult"
-        Invio();
-    }, "TFrmDlNIRDatiParte");
-    Nuovo(D, [](QDialog *F) {
-        auto &P = *static_cast<TFrmDlNIRDatiParte *>(F);
-        Vai(&P, P.lbNatGiur);
-        Scrivi(QStringLiteral("Soc"));
-        Compila(P, {{cCognome, "Gamma srl"}, {cCodFisc, "01234567897"}, {cIndirizzo, "Corso Italia 5"},
-                    {cComune, "Firenze"}, {cProvincia, "fi"}});
-        Invio();
-    }, "TFrmDlNIRDatiParte");
+    Nuovo(
+        D,
+        [](QDialog *F) {
+            auto &P = *static_cast<TFrmDlNIRDatiParte *>(F);
+            Compila(P,
+                    {{cCognome, "Gialli"},
+                     {cNome, "Eva"},
+                     {cCodFisc, CodFiscDiProva(QStringLiteral("GLLVEA85M50F205"))},
+                     {cComune, "Milano"},
+                     {cProvincia, "mi"}});
+            Premi(&P, Qt::Key_U);   // "Associazione avvocato di defa&ult"
+            Invio();
+        },
+        "TFrmDlNIRDatiParte");
+    Nuovo(
+        D,
+        [](QDialog *F) {
+            auto &P = *static_cast<TFrmDlNIRDatiParte *>(F);
+            Vai(&P, P.lbNatGiur);
+            Scrivi(QStringLiteral("Soc"));
+            Compila(P,
+                    {{cCognome, "Gamma srl"},
+                     {cCodFisc, "01234567897"},
+                     {cIndirizzo, "Corso Italia 5"},
+                     {cComune, "Firenze"},
+                     {cProvincia, "fi"}});
+            Invio();
+        },
+        "TFrmDlNIRDatiParte");
     EXPECT_EQ(gNIRArAltriAttori.size(), 2);
     Premi(D, Qt::Key_A);   // in the grid Enter changes a row: the page goes on by Alt+A
 }
@@ -105,20 +126,23 @@ void AltriAttori(QDialog *D)
 // The lawyer picked in "Avvocati già inseriti": the book's second entry.
 void Avvocati(QDialog *D)
 {
-    Nuovo(D, [](QDialog *F) {
-        auto *Ed = static_cast<TFrmDlNIREdAvvocato *>(F);
-        Premi(Ed, Qt::Key_G);
-        EXPECT_EQ(QApplication::focusWidget(), Ed->edAvv);
-        QTest::keyClick(Ed->edAvv, Qt::Key_Down, Qt::AltModifier);   // opens the list
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
-        QWidget *Lista = Ed->edAvv->view();
-        QTest::keyClick(Lista, Qt::Key_Down);
-        QTest::keyClick(Lista, Qt::Key_Down);
-        QTest::keyClick(Lista, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
-        EXPECT_EQ(Ed->edCognome->TVal(), TPercorso::AvvocatoScelto().Cognome);
-        QTest::keyClick(Ed->edAvv, Qt::Key_Return);
-    }, "TFrmDlNIREdAvvocato");
+    Nuovo(
+        D,
+        [](QDialog *F) {
+            auto *Ed = static_cast<TFrmDlNIREdAvvocato *>(F);
+            Premi(Ed, Qt::Key_G);
+            EXPECT_EQ(QApplication::focusWidget(), Ed->edAvv);
+            QTest::keyClick(Ed->edAvv, Qt::Key_Down, Qt::AltModifier);   // opens the list
+            EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            QWidget *Lista = Ed->edAvv->view();
+            QTest::keyClick(Lista, Qt::Key_Down);
+            QTest::keyClick(Lista, Qt::Key_Down);
+            QTest::keyClick(Lista, Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+            EXPECT_EQ(Ed->edCognome->TVal(), TPercorso::AvvocatoScelto().Cognome);
+            QTest::keyClick(Ed->edAvv, Qt::Key_Return);
+        },
+        "TFrmDlNIREdAvvocato");
     EXPECT_EQ(gNIRArAvvocati.size(), 1);
     Premi(D, Qt::Key_A);
 }
@@ -130,8 +154,12 @@ void Convenuto(QDialog *D, const TCasoPercorso &C)
     if (!C.SenzaConvenuto) {
         Vai(&P, P.lbNatGiur);
         Scrivi(QStringLiteral("Soc"));
-        Compila(P, {{cCognome, "Delta spa"}, {cIndirizzo, "Via Po 1"}, {cComune, "Torino"}, {cProvincia, "to"},
-                    {cCodFisc, "01234567897"}});
+        Compila(P,
+                {{cCognome, "Delta spa"},
+                 {cIndirizzo, "Via Po 1"},
+                 {cComune, "Torino"},
+                 {cProvincia, "to"},
+                 {cCodFisc, "01234567897"}});
         if (IsGDP(QString::fromLatin1(C.Sistema))) {
             Vai(&P, P.lbImportoRichiesto);
             Scrivi(QStringLiteral("900"));
@@ -162,7 +190,7 @@ void Versato(TFrmDlNIRDateEstremiVersamento &P, const char *Euro, const char *Es
     }
 }
 
-} // namespace
+}   // namespace
 
 const QList<TCasoPercorso> &CasiPercorso()
 {
@@ -195,8 +223,8 @@ const QList<TCasoPercorso> &CasiPercorso()
              Versato(P, "98", "F23 n. 3");
          },
          true},
-        {"GDP", "GDP", 5, "giudice di pace di roma", "0580910156", false, "",
-         "distanze riguardo alberi", "130131",
+        {"GDP", "GDP", 5, "giudice di pace di roma", "0580910156", false, "", "distanze riguardo alberi",
+         "130131",
          [](TFrmDlNIRDateEstremiVersamento &P) {
              Udienza(P);
              ScegliOpzione(P, cuNonVersato);
@@ -233,7 +261,6 @@ void TPercorso::SetUp()
     Prima.Nome = QStringLiteral("ANNA");
     Prima.Pec.clear();
     GlobAvvocati = {Prima, AvvocatoScelto()};
-
 }
 
 void TPercorso::TearDown()
@@ -288,8 +315,10 @@ void TPercorso::Installa()
         const QString Nome = NomePaginaPercorso(D);
         Mostrate << Nome;
         const TInterazioneTest::TCopionePagina C = Copioni.value(Nome, CopioneGenerico);
-        if (C) C(D);
-        else ADD_FAILURE() << "no script for " << Nome.toStdString();
+        if (C)
+            C(D);
+        else
+            ADD_FAILURE() << "no script for " << Nome.toStdString();
     };
 }
 
@@ -302,7 +331,8 @@ void TPercorso::CopioniNotaNuova(const TCasoPercorso &C, const QString &NomeNota
     K[QStringLiteral("TFrmDlNIRSelezioneSistema")] = [C](QDialog *D) {
         auto *P = static_cast<TFrmDlNIRSelezioneSistema *>(D);
         EXPECT_EQ(QApplication::focusWidget(), P->rgTipoSistema->Bottone(0));
-        for (int i = 0; i < C.Registro; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        for (int i = 0; i < C.Registro; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         AlProssimo<TFrmDlXMLUffGiud>([C](TFrmDlXMLUffGiud *U) {
             CercaEConferma(U, U->edCerca, QString::fromUtf8(C.Ufficio), U->btConferma);
         });
@@ -315,7 +345,8 @@ void TPercorso::CopioniNotaNuova(const TCasoPercorso &C, const QString &NomeNota
     K[QStringLiteral("TFrmDlNIREstremiAttoIntroduttivo")] = [C](QDialog *D) {
         if (C.Ricorso && QString::fromLatin1(C.Sistema) == u"SICC") {
             Alt(D, 't');
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);   // Citazione, Istanza | Ricorso, Altro
+            QTest::keyClick(QApplication::focusWidget(),
+                            Qt::Key_Right);   // Citazione, Istanza | Ricorso, Altro
         }
         if (*C.Valore) {
             Alt(D, 'v');
@@ -354,14 +385,17 @@ void TPercorso::CopioniNotaInvariata()
 {
     Installa();
     Copioni.clear();
-    CopioneGenerico = [](QDialog *D) { Premi(D, qobject_cast<TFrmDlNIRRiepilogo *>(D) ? Qt::Key_S : Qt::Key_A); };
+    CopioneGenerico = [](QDialog *D) {
+        Premi(D, qobject_cast<TFrmDlNIRRiepilogo *>(D) ? Qt::Key_S : Qt::Key_A);
+    };
 }
 
 QString NomePaginaPercorso(const QDialog *Pagina)
 {
     if (dynamic_cast<const TFrmDlNIRDatiAttore *>(Pagina)) return QStringLiteral("TFrmDlNIRDatiAttore");
     if (dynamic_cast<const TFrmDlNIRDatiConvenuto *>(Pagina)) return QStringLiteral("TFrmDlNIRDatiConvenuto");
-    if (dynamic_cast<const TFrmDlNIRDatiAltriAttori *>(Pagina)) return QStringLiteral("TFrmDlNIRDatiAltriAttori");
+    if (dynamic_cast<const TFrmDlNIRDatiAltriAttori *>(Pagina))
+        return QStringLiteral("TFrmDlNIRDatiAltriAttori");
     if (dynamic_cast<const TFrmDlNIRDatiAltriConvenuti *>(Pagina))
         return QStringLiteral("TFrmDlNIRDatiAltriConvenuti");
     return TInterazioneTest::NomePagina(Pagina);
@@ -369,10 +403,10 @@ QString NomePaginaPercorso(const QDialog *Pagina)
 
 QStringList PagineDelPercorso()
 {
-    return {QStringLiteral("TFrmDlNIRSelezioneSistema"),      QStringLiteral("TFrmDlNIREstremiAttoIntroduttivo"),
-            QStringLiteral("TFrmDlNIROggetto"),               QStringLiteral("TFrmDlNIRDateEstremiVersamento"),
-            QStringLiteral("TFrmDlNIRDatiAttore"),            QStringLiteral("TFrmDlNIRDatiAltriAttori"),
-            QStringLiteral("TFrmDlNIRDatiAvvocato"),          QStringLiteral("TFrmDlNIRDatiConvenuto"),
+    return {QStringLiteral("TFrmDlNIRSelezioneSistema"), QStringLiteral("TFrmDlNIREstremiAttoIntroduttivo"),
+            QStringLiteral("TFrmDlNIROggetto"),          QStringLiteral("TFrmDlNIRDateEstremiVersamento"),
+            QStringLiteral("TFrmDlNIRDatiAttore"),       QStringLiteral("TFrmDlNIRDatiAltriAttori"),
+            QStringLiteral("TFrmDlNIRDatiAvvocato"),     QStringLiteral("TFrmDlNIRDatiConvenuto"),
             QStringLiteral("TFrmDlNIRRiepilogo")};
 }
 

@@ -4,7 +4,7 @@
 // kept for the checks, and the saved note can be walked again unchanged.
 #pragma once
 
-#include "InterazioneTest.h"
+#include "tests/support/InterazioneTest.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/output/StampaNota.h"
@@ -25,15 +25,15 @@ class TFrmDlNIRDateEstremiVersamento;
 struct TCasoPercorso {
     const char *Nome;
     const char *Sistema;
-    int Registro;              // Down presses on the register list, from its first item
-    const char *Ufficio;       // typed in the office picker's search
+    int Registro;          // Down presses on the register list, from its first item
+    const char *Ufficio;   // typed in the office picker's search
     const char *CodUfficio;
-    bool Ricorso;              // the act: "Ricorso" chosen (the register may choose it itself)
-    const char *Valore;        // "Valore controversia", empty: left at 0
-    const char *Oggetto;       // typed in the subject picker's search
+    bool Ricorso;          // the act: "Ricorso" chosen (the register may choose it itself)
+    const char *Valore;    // "Valore controversia", empty: left at 0
+    const char *Oggetto;   // typed in the subject picker's search
     const char *CodOggetto;
     std::function<void(TFrmDlNIRDateEstremiVersamento &)> Date;   // dates and fee
-    bool SenzaConvenuto;       // the defendant page left empty
+    bool SenzaConvenuto;                                          // the defendant page left empty
 };
 
 // A case in the failures: its name.

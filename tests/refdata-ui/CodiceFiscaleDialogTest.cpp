@@ -1,17 +1,17 @@
-#include "AppLib.h"
-#include "FormDlCodiceFiscale.h"
-#include "FormDlComuni.h"
-#include "FormDlNazioni.h"
-#include "InterazioneTest.h"
-#include "KoBitBtn.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoGrigliaElenco.h"
-#include "KoLabel.h"
-#include "KoLib.h"
-#include "KoRadioGroup.h"
-#include "KoSpeedButton.h"
-#include "Tastiera.h"
+#include "Src/refdata/AppLib.h"
+#include "Src/refdata/FormDlCodiceFiscale.h"
+#include "Src/refdata/FormDlComuni.h"
+#include "Src/refdata/FormDlNazioni.h"
+#include "tests/support/InterazioneTest.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoGrigliaElenco.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoLib.h"
+#include "Ctrls/KoRadioGroup.h"
+#include "Ctrls/KoSpeedButton.h"
+#include "tests/support/Tastiera.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,12 +59,12 @@ struct CasoCalcolo {
     const char *Nome;
     QString Cognome, NomeP, Luogo, Data, Nazione;
     int Sesso;
-    QString Messaggio;     // empty: computed
+    QString Messaggio;   // empty: computed
     QString Codice;
-    const char *Fuoco;     // object name of the control with the focus afterwards
+    const char *Fuoco;   // object name of the control with the focus afterwards
 };
 
-class Calcolo : public ::testing::TestWithParam<CasoCalcolo> {};
+class Calcolo : public ::testing::TestWithParam<CasoCalcolo> { };
 
 TEST_P(Calcolo, ChecksInOrderThenComputes)
 {
@@ -102,16 +102,27 @@ TEST_P(Calcolo, ChecksInOrderThenComputes)
 INSTANTIATE_TEST_SUITE_P(
     CodiceFiscale, Calcolo,
     ::testing::Values(
-        CasoCalcolo{"RomaMaschio", "Rossi", "Mario", "Roma", "19800101", "", 0, "", "RSSMRA80A01H501U", "edLocNascita"},
-        CasoCalcolo{"NomeInMinuscoloTrovato", "Rossi", "Mario", "rOmA", "19800101", "italia", 0, "", "RSSMRA80A01H501U", "edLocNascita"},
-        CasoCalcolo{"NataInFrancia", "Rossi", "Maria", "", "19800101", "francia", 1, "", "RSSMRA80A41Z110F", "edLocNascita"},
-        CasoCalcolo{"SenzaCognome", "", "Mario", "Roma", "19800101", "", 0, "Impostare il cognome dell'anagrafica prima di effettuare il calcolo", "", "edLocNascita"},
-        CasoCalcolo{"SenzaNome", "Rossi", "", "Roma", "19800101", "", 0, "Impostare il nome dell'anagrafica prima di effettuare il calcolo", "", "edLocNascita"},
-        CasoCalcolo{"ItaliaSenzaComune", "Rossi", "Mario", "", "19800101", "Italia", 0, "E' necessario specificare il comune di nascita", "", "edLocNascita"},
-        CasoCalcolo{"SenzaData", "Rossi", "Mario", "Roma", "", "", 0, "E' necessario specificare la data di nascita", "", "edDataNascita"},
-        CasoCalcolo{"SenzaSesso", "Rossi", "Mario", "Roma", "19800101", "", -1, "E' necessario specificare il sesso", "", "edLocNascita"},
-        CasoCalcolo{"NazioneIgnota", "Rossi", "Mario", "", "19800101", "Atlantide", 0, "Nazione di nascita non riconosciuta o sigla codice fiscale assente", "", "edNazNascita"},
-        CasoCalcolo{"ComuneParziale", "Rossi", "Mario", "Rom", "19800101", "", 0, "Comune di nascita non riconosciuto o sigla codice fiscale assente", "", "edLocNascita"}),
+        CasoCalcolo{"RomaMaschio", "Rossi", "Mario", "Roma", "19800101", "", 0, "", "RSSMRA80A01H501U",
+                    "edLocNascita"},
+        CasoCalcolo{"NomeInMinuscoloTrovato", "Rossi", "Mario", "rOmA", "19800101", "italia", 0, "",
+                    "RSSMRA80A01H501U", "edLocNascita"},
+        CasoCalcolo{"NataInFrancia", "Rossi", "Maria", "", "19800101", "francia", 1, "", "RSSMRA80A41Z110F",
+                    "edLocNascita"},
+        CasoCalcolo{"SenzaCognome", "", "Mario", "Roma", "19800101", "", 0,
+                    "Impostare il cognome dell'anagrafica prima di effettuare il calcolo", "",
+                    "edLocNascita"},
+        CasoCalcolo{"SenzaNome", "Rossi", "", "Roma", "19800101", "", 0,
+                    "Impostare il nome dell'anagrafica prima di effettuare il calcolo", "", "edLocNascita"},
+        CasoCalcolo{"ItaliaSenzaComune", "Rossi", "Mario", "", "19800101", "Italia", 0,
+                    "E' necessario specificare il comune di nascita", "", "edLocNascita"},
+        CasoCalcolo{"SenzaData", "Rossi", "Mario", "Roma", "", "", 0,
+                    "E' necessario specificare la data di nascita", "", "edDataNascita"},
+        CasoCalcolo{"SenzaSesso", "Rossi", "Mario", "Roma", "19800101", "", -1,
+                    "E' necessario specificare il sesso", "", "edLocNascita"},
+        CasoCalcolo{"NazioneIgnota", "Rossi", "Mario", "", "19800101", "Atlantide", 0,
+                    "Nazione di nascita non riconosciuta o sigla codice fiscale assente", "", "edNazNascita"},
+        CasoCalcolo{"ComuneParziale", "Rossi", "Mario", "Rom", "19800101", "", 0,
+                    "Comune di nascita non riconosciuto o sigla codice fiscale assente", "", "edLocNascita"}),
     [](const auto &I) { return std::string(I.param.Nome); });
 
 TEST(CalcoloCodiceFiscale, ChangingAValueAfterTheCalculationAsksOnConfirmation)
@@ -268,7 +279,10 @@ TEST(SceltaNazione, ChosenNameIsTheTableEntryAsStored)
     TInterazioneTest Utente;
     TFrmDlNazioni P(nullptr, QStringLiteral("francia"));
     EXPECT_EQ(CellaCorrente(P), QStringLiteral("FRANCIA"));
-    const int R = Esegui(P, [&] { P.grElenco->setFocus(); QTest::keyClick(P.grElenco, Qt::Key_Return); });
+    const int R = Esegui(P, [&] {
+        P.grElenco->setFocus();
+        QTest::keyClick(P.grElenco, Qt::Key_Return);
+    });
     EXPECT_EQ(R, QDialog::Accepted);
     EXPECT_EQ(P.Scelto, GlobNazioni[TrovaNazione(QStringLiteral("FRANCIA"))].DesNazione);
 }
@@ -289,4 +303,4 @@ TEST(SceltaLuogo, EveryFieldAndButtonHasAName)
     EXPECT_EQ(P.lbCerca->buddy(), P.edCerca);
 }
 
-} // namespace
+}   // namespace

@@ -1,7 +1,7 @@
 // The lawyers' address book: both record layouts, the saved form, and the names
 // that the fixed-width file cannot hold.
-#include "AppLib.h"
-#include "InterazioneTest.h"
+#include "Src/refdata/AppLib.h"
+#include "tests/support/InterazioneTest.h"
 #include "Supporto.h"
 
 namespace {
@@ -26,17 +26,25 @@ TAvvocatoEle Avvocato(const QString &Cognome, const QString &Nome)
 
 QStringList Campi(const TAvvocatoEle &A)
 {
-    return {A.Cognome, A.Nome,  A.CodiceFiscale, A.Indirizzo,     A.Comune,     A.Cap,
-            A.Provincia, A.EMail, A.Pec,         A.TesseraNumero, A.NumAvvocato};
+    return {A.Cognome,   A.Nome,  A.CodiceFiscale, A.Indirizzo,     A.Comune,     A.Cap,
+            A.Provincia, A.EMail, A.Pec,           A.TesseraNumero, A.NumAvvocato};
 }
 
 // The record of layout "00002" as it must be written.
 QString Record2(const TAvvocatoEle &A)
 {
     return QStringLiteral("00002")
-           + Rec({{A.Cognome, 40}, {A.Nome, 30}, {A.CodiceFiscale, 16}, {A.Indirizzo, 50},
-                  {A.Comune, 40}, {A.Cap, 5}, {A.Provincia, 2}, {A.EMail, 100}, {A.Pec, 100},
-                  {A.TesseraNumero, 30}, {A.NumAvvocato, 30}});
+        + Rec({{A.Cognome, 40},
+               {A.Nome, 30},
+               {A.CodiceFiscale, 16},
+               {A.Indirizzo, 50},
+               {A.Comune, 40},
+               {A.Cap, 5},
+               {A.Provincia, 2},
+               {A.EMail, 100},
+               {A.Pec, 100},
+               {A.TesseraNumero, 30},
+               {A.NumAvvocato, 30}});
 }
 
 TEST(Avvocati, Tracciato00001LettoCortoESalvatoCome00002)
@@ -44,10 +52,17 @@ TEST(Avvocati, Tracciato00001LettoCortoESalvatoCome00002)
     TCartellaDati D;
     const TAvvocatoEle A = Avvocato(QStringLiteral("Bianchi"), QStringLiteral("Giovanna"));
     const QString Riga1 = QStringLiteral("00001")
-                          + Rec({{A.Cognome, 30}, {A.Nome, 20}, {A.CodiceFiscale, 16},
-                                 {A.Indirizzo, 40}, {A.Comune, 30}, {A.Cap, 5}, {A.Provincia, 2},
-                                 {A.EMail, 50}, {A.Pec, 50}, {A.TesseraNumero, 30},
-                                 {A.NumAvvocato, 30}});
+        + Rec({{A.Cognome, 30},
+               {A.Nome, 20},
+               {A.CodiceFiscale, 16},
+               {A.Indirizzo, 40},
+               {A.Comune, 30},
+               {A.Cap, 5},
+               {A.Provincia, 2},
+               {A.EMail, 50},
+               {A.Pec, 50},
+               {A.TesseraNumero, 30},
+               {A.NumAvvocato, 30}});
     ASSERT_EQ(Riga1.size(), 308);
     const QString File = D.Scrivi(QStringLiteral("Avvocati.txt"), Riga1.toUtf8());
 
@@ -120,8 +135,7 @@ TEST(Avvocati, LetteraFuoriDaWindows1252NonVieneAlterata)
         {"polacco", QStringLiteral("Wałęsa"), QStringLiteral("Lech"), QStringLiteral("ł")},
         {"ceco", QStringLiteral("Dvořák"), QStringLiteral("Antonín"), QStringLiteral("ř")},
         {"nome", QStringLiteral("Popescu"), QStringLiteral("Ştefan"), QStringLiteral("Ş")},
-        {"fuori dal piano di base", QStringLiteral("Rossi"), QStringLiteral("Ada 😀"),
-         QStringLiteral("😀")},
+        {"fuori dal piano di base", QStringLiteral("Rossi"), QStringLiteral("Ada 😀"), QStringLiteral("😀")},
     };
     for (const auto &C : Casi) {
         SCOPED_TRACE(C.Caso);
@@ -152,8 +166,7 @@ TEST(Avvocati, ErroriDiLetturaEDiScrittura)
     EXPECT_EQ(Utente.Clessidre, QList<bool>({true, false}));
 
     GlobAvvocati = {Avvocato(QStringLiteral("Rossi"), QStringLiteral("Maria"))};
-    EXPECT_THROW(SalvaAvvocati(D.Percorso(QStringLiteral("cartella-mancante/Avvocati.txt"))),
-                 EKoError);
+    EXPECT_THROW(SalvaAvvocati(D.Percorso(QStringLiteral("cartella-mancante/Avvocati.txt"))), EKoError);
 }
 
-} // namespace
+}   // namespace

@@ -1,30 +1,34 @@
 // The loading rules of the reference tables, each shown on a small fixture.
-#include "AppLib.h"
-#include "InterazioneTest.h"
+#include "Src/refdata/AppLib.h"
+#include "tests/support/InterazioneTest.h"
 #include "Supporto.h"
 
 #include <functional>
 
 namespace {
 
-QString Uff(const QString &Gruppo, const QString &Preferito, const QString &Sotto,
-            const QString &Codice, const QString &Alternativo = {},
-            const QString &DesGruppo = QStringLiteral("LAZIO"))
+QString Uff(const QString &Gruppo, const QString &Preferito, const QString &Sotto, const QString &Codice,
+            const QString &Alternativo = {}, const QString &DesGruppo = QStringLiteral("LAZIO"))
 {
-    return Rec({{Gruppo, 10}, {DesGruppo, 25}, {Preferito, 80}, {Sotto, 60}, {Codice, 15},
-                {Alternativo, 80}});
+    return Rec(
+        {{Gruppo, 10}, {DesGruppo, 25}, {Preferito, 80}, {Sotto, 60}, {Codice, 15}, {Alternativo, 80}});
 }
 
 QString Ogg(const QString &Chiave, const QString &Des, const QString &DesGDP = {})
 {
-    return Rec({{QStringLiteral("Rito"), 100}, {QStringLiteral("Materia"), 80}, {Chiave, 11},
-                {Des, 250}, {QString(), 250}, {DesGDP, 250}});
+    return Rec({{QStringLiteral("Rito"), 100},
+                {QStringLiteral("Materia"), 80},
+                {Chiave, 11},
+                {Des, 250},
+                {QString(), 250},
+                {DesGDP, 250}});
 }
 
 QStringList CodiciEDescrizioni()
 {
     QStringList R;
-    for (const TUffGiudEle &U : GlobUffGiud) R << U.CodUfficio + QLatin1Char('|') + U.DesUfficio;
+    for (const TUffGiudEle &U : GlobUffGiud)
+        R << U.CodUfficio + QLatin1Char('|') + U.DesUfficio;
     return R;
 }
 
@@ -36,7 +40,7 @@ struct TCasoUffici {
 
 void PrintTo(const TCasoUffici &C, std::ostream *Os) { *Os << C.Nome; }
 
-class UfficiTest : public ::testing::TestWithParam<TCasoUffici> {};
+class UfficiTest : public ::testing::TestWithParam<TCasoUffici> { };
 
 TEST_P(UfficiTest, RegoleDiCaricamento)
 {
@@ -52,40 +56,31 @@ INSTANTIATE_TEST_SUITE_P(
     Uffici, UfficiTest,
     ::testing::Values(
         TCasoUffici{"CodiciScartati",
-                    {Uff("1", "Scartato A", Trib, "987654321V"),
-                     Uff("1", "Scartato B", Trib, "01514600UMO"),
-                     Uff("1", "Scartato C", Trib, "00000000007"),
-                     Uff("1", "Scartato D", Trib, "06304900UMO"),
-                     Uff("1", "Scartato E", Trib, "05809100UMO"),
-                     Uff("1", "Senza codice", Trib, ""), QString(),
-                     Uff("1", "Tribunale di Roma", Trib, "0580910098"),
+                    {Uff("1", "Scartato A", Trib, "987654321V"), Uff("1", "Scartato B", Trib, "01514600UMO"),
+                     Uff("1", "Scartato C", Trib, "00000000007"), Uff("1", "Scartato D", Trib, "06304900UMO"),
+                     Uff("1", "Scartato E", Trib, "05809100UMO"), Uff("1", "Senza codice", Trib, ""),
+                     QString(), Uff("1", "Tribunale di Roma", Trib, "0580910098"),
                      Uff("1", "Quasi scartato", Trib, "00000000008")},
                     {"00000000008|Quasi scartato", "0580910098|Tribunale di Roma"}},
         TCasoUffici{"NomePreferitoOAlternativo",
-                    {Uff("1", "*Tribunale di Roma", Trib, "1"),
-                     Uff("1", "* Tribunale di Tivoli", Trib, "2"),
-                     Uff("1", "**", Trib, "3", "Velletri"),
-                     Uff("1", "", Trib, "4", "Rieti"),
+                    {Uff("1", "*Tribunale di Roma", Trib, "1"), Uff("1", "* Tribunale di Tivoli", Trib, "2"),
+                     Uff("1", "**", Trib, "3", "Velletri"), Uff("1", "", Trib, "4", "Rieti"),
                      Uff("1", "***Doppio", Trib, "5")},
-                    {"5|**Doppio", "4|Rieti - Tribunali", "1|Tribunale di Roma",
-                     "2|Tribunale di Tivoli", "3|Velletri - Tribunali"}},
-        TCasoUffici{"OrdineGruppoSottogruppoNome",
-                    // Group keys are compared left-padded with zeros: "2" comes before
-                    // "10", and "2" and "02" are the same group.
-                    {Uff("10", "Tribunale di Roma", Trib, "1"),
-                     Uff("2", "giudice di pace di Aosta", Gdp, "2"),
-                     Uff("02", "Giudice di Pace di Ivrea", Gdp, "3"),
-                     Uff("2", "Tribunale di Aosta", Trib, "4"),
-                     Uff("10", "Giudice di Pace di Roma", Gdp, "5"),
-                     Uff("2", "Corte d'Appello di Torino", QStringLiteral("Corti d'Appello"), "6")},
-                    {"6|Corte d'Appello di Torino", "2|giudice di pace di Aosta",
-                     "3|Giudice di Pace di Ivrea", "4|Tribunale di Aosta",
-                     "5|Giudice di Pace di Roma", "1|Tribunale di Roma"}},
+                    {"5|**Doppio", "4|Rieti - Tribunali", "1|Tribunale di Roma", "2|Tribunale di Tivoli",
+                     "3|Velletri - Tribunali"}},
+        TCasoUffici{
+            "OrdineGruppoSottogruppoNome",
+            // Group keys are compared left-padded with zeros: "2" comes before
+            // "10", and "2" and "02" are the same group.
+            {Uff("10", "Tribunale di Roma", Trib, "1"), Uff("2", "giudice di pace di Aosta", Gdp, "2"),
+             Uff("02", "Giudice di Pace di Ivrea", Gdp, "3"), Uff("2", "Tribunale di Aosta", Trib, "4"),
+             Uff("10", "Giudice di Pace di Roma", Gdp, "5"),
+             Uff("2", "Corte d'Appello di Torino", QStringLiteral("Corti d'Appello"), "6")},
+            {"6|Corte d'Appello di Torino", "2|giudice di pace di Aosta", "3|Giudice di Pace di Ivrea",
+             "4|Tribunale di Aosta", "5|Giudice di Pace di Roma", "1|Tribunale di Roma"}},
         TCasoUffici{"ChiaviUgualiRestanoNellOrdineDelFile",
-                    {Uff("3", "Tribunale di Pisa", Trib, "30"),
-                     Uff("3", "TRIBUNALE DI PISA", Trib, "10"),
-                     Uff("3", "Tribunale di Lucca", Trib, "90"),
-                     Uff("3", "tribunale di pisa", Trib, "20")},
+                    {Uff("3", "Tribunale di Pisa", Trib, "30"), Uff("3", "TRIBUNALE DI PISA", Trib, "10"),
+                     Uff("3", "Tribunale di Lucca", Trib, "90"), Uff("3", "tribunale di pisa", Trib, "20")},
                     {"90|Tribunale di Lucca", "30|Tribunale di Pisa", "10|TRIBUNALE DI PISA",
                      "20|tribunale di pisa"}},
         TCasoUffici{"UnSoloUfficio", {Uff("9", "*Unico", Trib, "77")}, {"77|Unico"}}),
@@ -97,8 +92,7 @@ TEST(Uffici, CampiDelRecordECampiOltreIlTracciato)
     // Characters beyond column 270 are ignored; a short line gives empty fields.
     RiempiUffGiud(D.ScriviRighe(
         QStringLiteral("Uffici.txt"),
-        {Uff("12", "Tribunale di Roma", Trib, "0580910098", "Roma", "LAZIO")
-             + QStringLiteral("RESIDUO")}));
+        {Uff("12", "Tribunale di Roma", Trib, "0580910098", "Roma", "LAZIO") + QStringLiteral("RESIDUO")}));
     ASSERT_EQ(GlobUffGiud.size(), 1);
     EXPECT_EQ(GlobUffGiud[0].CodGruppo, "12");
     EXPECT_EQ(GlobUffGiud[0].DesGruppo, "LAZIO");
@@ -113,22 +107,23 @@ class OggettiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        File = D.ScriviRighe(
-            QStringLiteral("oggetti.txt"),
-            {Ogg("00 0.10.003", "Ingiunzione"), Ogg("01 1.10.001", "Interdizione"),
-             Ogg("02 2.10.001", "Ingiunzione lavoro"), Ogg("03 3.10.001", "Cautelare agrario"),
-             Ogg("04 4.00.000", "Registro stampa"),
-             Ogg("7O 7.10.001", "Conciliazione", "Istanza di conciliazione"),
-             Ogg("07 7.10.002", "Rito scritto con lo zero"), Ogg("05 5.10.001", "Mobiliare"),
-             Ogg("05 5.10.003", "Mobiliare non ammessa"), Ogg("06 6.10.001", "Immobiliare"),
-             Ogg("01 1.45.009", "Risarcimento", "Risarcimento (GdP)"),
-             Ogg("05 5.12.020", "Obblighi di fare"), Ogg("05 5.11.010", "Rifissazione sfratto")});
+        File = D.ScriviRighe(QStringLiteral("oggetti.txt"),
+                             {Ogg("00 0.10.003", "Ingiunzione"), Ogg("01 1.10.001", "Interdizione"),
+                              Ogg("02 2.10.001", "Ingiunzione lavoro"),
+                              Ogg("03 3.10.001", "Cautelare agrario"), Ogg("04 4.00.000", "Registro stampa"),
+                              Ogg("7O 7.10.001", "Conciliazione", "Istanza di conciliazione"),
+                              Ogg("07 7.10.002", "Rito scritto con lo zero"), Ogg("05 5.10.001", "Mobiliare"),
+                              Ogg("05 5.10.003", "Mobiliare non ammessa"), Ogg("06 6.10.001", "Immobiliare"),
+                              Ogg("01 1.45.009", "Risarcimento", "Risarcimento (GdP)"),
+                              Ogg("05 5.12.020", "Obblighi di fare"),
+                              Ogg("05 5.11.010", "Rifissazione sfratto")});
     }
     QStringList Chiavi(const QString &Sistema)
     {
         RiempiOggMin(Sistema, File);
         QStringList R;
-        for (const TOggMinEle &O : GlobOggMin) R << O.CodOggMT;
+        for (const TOggMinEle &O : GlobOggMin)
+            R << O.CodOggMT;
         return R;
     }
     TCartellaDati D;
@@ -150,7 +145,8 @@ TEST_F(OggettiTest, OgniRegistroTieneISuoiOggettiInOrdineDiFile)
         {"", {}},
         {"sicc", {}},
     };
-    for (const auto &C : Casi) EXPECT_EQ(Chiavi(QString::fromLatin1(C.Sistema)), C.Attese) << C.Sistema;
+    for (const auto &C : Casi)
+        EXPECT_EQ(Chiavi(QString::fromLatin1(C.Sistema)), C.Attese) << C.Sistema;
 }
 
 TEST_F(OggettiTest, TrovaOggMinCercaSoloNellaTabellaCaricata)
@@ -206,8 +202,12 @@ TEST(Oggetti, ChiaveRipetutaDaIlPrimoIndiceECampiDelRecord)
 
 QString Cnu(const QString &Des, const QString &Tipo, const QString &Fisso, const QString &Agg)
 {
-    return Rec({{Des, 200}, {QStringLiteral("Nota"), 150}, {QStringLiteral("Art.13"), 15},
-                {Tipo, 1}, {Fisso, 13}, {Agg, 13}});
+    return Rec({{Des, 200},
+                {QStringLiteral("Nota"), 150},
+                {QStringLiteral("Art.13"), 15},
+                {Tipo, 1},
+                {Fisso, 13},
+                {Agg, 13}});
 }
 
 QString Cns(const QString &Des, const QString &Int, const QString &Limite, const QString &Importo)
@@ -254,8 +254,8 @@ TEST(ContributoUnificato, OgniRigaAncheVuotaOCortaDaUnRecord)
     TCartellaDati D;
     RiempiContribUnif(D.ScriviRighe(
         QStringLiteral("ContribUnif.txt"),
-        {Cnu(QStringLiteral("Appello"), QStringLiteral("3"), QString(), QStringLiteral("10.00")),
-         QString(), QStringLiteral("Solo descrizione"),
+        {Cnu(QStringLiteral("Appello"), QStringLiteral("3"), QString(), QStringLiteral("10.00")), QString(),
+         QStringLiteral("Solo descrizione"),
          Cnu(QStringLiteral("Precetto"), QStringLiteral("N"), QString(), QString()), QString()}));
     // Four lines, the second empty; the break after the last opens no fifth one.
     ASSERT_EQ(GlobContribUnif.size(), 4);
@@ -270,11 +270,11 @@ TEST(ContributoUnificato, OgniRigaAncheVuotaOCortaDaUnRecord)
     EXPECT_TRUE(GlobContribUnif[2].ImportoFisso.IsZero());
     EXPECT_EQ(GlobContribUnif[3].TipoCalcolo, "N");
 
-    RiempiContribUnifScaglioni(D.ScriviRighe(
-        QStringLiteral("ContribUnif_Scaglioni.txt"),
-        {Cns(QString(), QString(), QStringLiteral("1100.00"), QStringLiteral("43.00")),
-         Cns(QStringLiteral("Cause di valore indeterminabile:"), QStringLiteral("S"), QString(),
-             QString())}));
+    RiempiContribUnifScaglioni(
+        D.ScriviRighe(QStringLiteral("ContribUnif_Scaglioni.txt"),
+                      {Cns(QString(), QString(), QStringLiteral("1100.00"), QStringLiteral("43.00")),
+                       Cns(QStringLiteral("Cause di valore indeterminabile:"), QStringLiteral("S"), QString(),
+                           QString())}));
     ASSERT_EQ(GlobContribUnifScaglioni.size(), 2);
     EXPECT_EQ(GlobContribUnifScaglioni[0].DesScaglione, "");
     EXPECT_EQ(GlobContribUnifScaglioni[0].Limite, Currency::FromInt(1100));
@@ -302,13 +302,13 @@ TEST(Comuni, CampiSeparatiDaPuntoEVirgola)
     };
     TCartellaDati D;
     QStringList Righe;
-    for (const auto &C : Casi) Righe << QString::fromLatin1(C.Riga);
+    for (const auto &C : Casi)
+        Righe << QString::fromLatin1(C.Riga);
     RiempiComuni(D.ScriviRighe(QStringLiteral("Comuni.txt"), Righe));
     ASSERT_EQ(GlobComuni.size(), std::size(Casi));
     for (size_t I = 0; I < std::size(Casi); ++I) {
         const TComuneEle &C = GlobComuni[I];
-        EXPECT_EQ(QStringList({C.DesComune, C.Provincia, C.CodCatastale, C.Campo4}),
-                  Casi[I].Attesi)
+        EXPECT_EQ(QStringList({C.DesComune, C.Provincia, C.CodCatastale, C.Campo4}), Casi[I].Attesi)
             << Casi[I].Riga;
     }
 }
@@ -319,24 +319,26 @@ TEST(Comuni, FineRigaCrLfOCrLf)
     RiempiComuni(D.Scrivi(QStringLiteral("Comuni.txt"),
                           "UNO;AA;A001;1\rDUE;BB;B002;1\nTRE;CC;C003;1\r\n\r\nCINQUE;EE;E005;1\r\n"));
     QStringList Nomi;
-    for (const TComuneEle &C : GlobComuni) Nomi << C.DesComune;
+    for (const TComuneEle &C : GlobComuni)
+        Nomi << C.DesComune;
     EXPECT_EQ(Nomi, QStringList({"UNO", "DUE", "TRE", "", "CINQUE"}));
 }
 
 TEST(Comuni, TrovaComunePerNomeSenzaBadareAlleMaiuscole)
 {
     TCartellaDati D;
-    RiempiComuni(D.ScriviRighe(QStringLiteral("Comuni.txt"),
-                               {"TORINO;TO;L219;1", "TORINO;CH;L218;0", "Forlì';FC;D704;1",
-                                "SAN GIULIANO TERME;PI;A562;1"}));
+    RiempiComuni(D.ScriviRighe(
+        QStringLiteral("Comuni.txt"),
+        {"TORINO;TO;L219;1", "TORINO;CH;L218;0", "Forlì';FC;D704;1", "SAN GIULIANO TERME;PI;A562;1"}));
     const struct {
         QString Nome;
         int Atteso;
     } Casi[] = {
-        {"torino", 0},  {"TORINO", 0},  {"Forlì'", 2},  {"FORLÌ'", 2},
-        {"san giuliano terme", 3}, {"TORIN", -1}, {"TORINO ", -1}, {"", -1},
+        {"torino", 0}, {"TORINO", 0},   {"Forlì'", 2}, {"FORLÌ'", 2}, {"san giuliano terme", 3},
+        {"TORIN", -1}, {"TORINO ", -1}, {"", -1},
     };
-    for (const auto &C : Casi) EXPECT_EQ(TrovaComune(C.Nome), C.Atteso) << C.Nome.toStdString();
+    for (const auto &C : Casi)
+        EXPECT_EQ(TrovaComune(C.Nome), C.Atteso) << C.Nome.toStdString();
 }
 
 TEST(Nazioni, LarghezzaFissaETestoWindows1252)
@@ -347,8 +349,7 @@ TEST(Nazioni, LarghezzaFissaETestoWindows1252)
     QStringList Righe = {Rec({{QStringLiteral("FRANCIA"), 25}, {QStringLiteral("Z110"), 4}}),
                          Rec({{QStringLiteral("C#TE D'IVOIRE"), 25}, {QStringLiteral("Z313"), 4}}),
                          Rec({{QStringLiteral("EURO%"), 25}, {QStringLiteral("Z999"), 4}}),
-                         QStringLiteral("ALTRA NAZIONE CON NOME LUNGO Z998"),
-                         QStringLiteral("CORTA")};
+                         QStringLiteral("ALTRA NAZIONE CON NOME LUNGO Z998"), QStringLiteral("CORTA")};
     QByteArray Dati = Righe.join(QStringLiteral("\r\n")).toLatin1();
     Dati.replace('#', '\xD4').replace('%', '\x80');
     RiempiNazioni(D.Scrivi(QStringLiteral("Nazioni.txt"), Dati));
@@ -400,4 +401,4 @@ TEST(Caricamento, FileMancanteDaTabellaVuotaSenzaMessaggi)
     }
 }
 
-} // namespace
+}   // namespace

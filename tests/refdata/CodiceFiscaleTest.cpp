@@ -1,7 +1,7 @@
 // Codice fiscale and partita IVA: published codes computed back from their data,
 // the rules' corner cases, and the questions asked when a code does not check.
-#include "AppLib.h"
-#include "InterazioneTest.h"
+#include "Src/refdata/AppLib.h"
+#include "tests/support/InterazioneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -58,19 +58,15 @@ TEST(CodiceFiscale, CognomeENome)
         const char *Cognome;   // three letters as a surname
         const char *Nome;      // three letters as a name
     } Casi[] = {
-        {"Fo", "FOX", "FOX"},
-        {"Ia", "IAX", "IAX"},
-        {"O", "OXX", "OXX"},
-        {"", "XXX", "XXX"},
-        {"Marco", "MRC", "MRC"},                  // three consonants
-        {"Gianfranco", "GNF", "GFR"},             // four or more: first, third, fourth
-        {"Alberto", "LBR", "LRT"},
-        {"De Rossi", "DRS", "DSS"},               // blanks are skipped
-        {"D'Amico", "DMC", "DMC"},                // so are apostrophes
-        {"Nicolò", "NCL", "NCL"},                 // accented letters count as nothing
-        {"Luca2", "LCU", "LCU"},
-        {"àèìòù Ia", "IAX", "IAX"},
-        {"bianchi", "BNC", "BCH"},                // lower case is folded
+        {"Fo", "FOX", "FOX"},         {"Ia", "IAX", "IAX"},
+        {"O", "OXX", "OXX"},          {"", "XXX", "XXX"},
+        {"Marco", "MRC", "MRC"},                                    // three consonants
+        {"Gianfranco", "GNF", "GFR"},                               // four or more: first, third, fourth
+        {"Alberto", "LBR", "LRT"},    {"De Rossi", "DRS", "DSS"},   // blanks are skipped
+        {"D'Amico", "DMC", "DMC"},                                  // so are apostrophes
+        {"Nicolò", "NCL", "NCL"},                                   // accented letters count as nothing
+        {"Luca2", "LCU", "LCU"},      {"àèìòù Ia", "IAX", "IAX"},
+        {"bianchi", "BNC", "BCH"},   // lower case is folded
     };
     for (const auto &C : Casi) {
         SCOPED_TRACE(C.Testo.toStdString());
@@ -112,9 +108,9 @@ TEST(CodiceFiscale, IsCodiceFiscale)
         {"RSSMRA85T10A562S", true},
         {"rssmra85t10a562s", false},   // lower case is not accepted
         {"RSSMRA85T10A562s", false},
-        {"RSSMRA85T10A562", false},    // 15 characters
-        {"RSSMRA85T10A562SS", false},  // 17 characters
-        {"RSSMRA85T10A562T", false},   // wrong control character
+        {"RSSMRA85T10A562", false},     // 15 characters
+        {"RSSMRA85T10A562SS", false},   // 17 characters
+        {"RSSMRA85T10A562T", false},    // wrong control character
         {"RSSMRA85T10A562 ", false},
         {"RSSMRA85T10A56 S", false},
         {"RSS-RA85T10A562S", false},
@@ -127,7 +123,8 @@ TEST(CodiceFiscale, IsCodiceFiscale)
         // Positions are not checked: a code made of digits only passes on its control.
         {"123456789012345A", true},
     };
-    for (const auto &C : Casi) EXPECT_EQ(IsCodiceFiscale(QString::fromLatin1(C.Codice)), C.Atteso) << C.Codice;
+    for (const auto &C : Casi)
+        EXPECT_EQ(IsCodiceFiscale(QString::fromLatin1(C.Codice)), C.Atteso) << C.Codice;
     EXPECT_FALSE(IsCodiceFiscale(QStringLiteral("RSSMRÀ85T10A562S")));
 }
 
@@ -138,28 +135,20 @@ TEST(CodiceFiscale, IsPartitaIva)
         bool Atteso;
     } Casi[] = {
         // Published numbers: Agenzia delle Entrate, Eni, Telecom Italia.
-        {"06363391001", true},
-        {"00484960588", true},
-        {"00488410010", true},
-        {"12345678903", true},
-        {"06363391002", false},   // wrong control digit
+        {"06363391001", true},   {"00484960588", true},  {"00488410010", true},
+        {"12345678903", true},   {"06363391002", false},   // wrong control digit
         {"00000000000", false},   // characters 1-7 are zero, although the digit checks
-        {"00000001230", false},
-        {"12345670009", false},   // characters 8-10 are zero, although the digit checks
-        {"0636339100A", false},
-        {"063633910O1", false},
-        {"0636339100", false},
-        {"063633910011", false},
-        {" 6363391001", false},
-        {"", false},
+        {"00000001230", false},  {"12345670009", false},   // characters 8-10 are zero, although the digit checks
+        {"0636339100A", false},  {"063633910O1", false}, {"0636339100", false},
+        {"063633910011", false}, {" 6363391001", false}, {"", false},
     };
-    for (const auto &C : Casi) EXPECT_EQ(IsPartitaIva(QString::fromLatin1(C.Codice)), C.Atteso) << C.Codice;
+    for (const auto &C : Casi)
+        EXPECT_EQ(IsPartitaIva(QString::fromLatin1(C.Codice)), C.Atteso) << C.Codice;
 }
 
 TEST(CodiceFiscale, DomandeQuandoIlCodiceNonEValido)
 {
-    const QString DomandaCf =
-        QStringLiteral("Codice fiscale \"%1\" non valido: proseguire comunque?");
+    const QString DomandaCf = QStringLiteral("Codice fiscale \"%1\" non valido: proseguire comunque?");
     const QString DomandaPi = QStringLiteral("Partita IVA \"%1\" non valida: proseguire comunque?");
     const struct {
         const char *Caso;
@@ -205,4 +194,4 @@ TEST(CodiceFiscale, DomandeQuandoIlCodiceNonEValido)
     }
 }
 
-} // namespace
+}   // namespace

@@ -1,6 +1,6 @@
 // The reference files delivered beside the program, loaded by the program's own
 // loaders: what a lawyer picks on every note must be there and well formed.
-#include "AppLib.h"
+#include "Src/refdata/AppLib.h"
 
 #include <QFile>
 #include <QImage>
@@ -49,12 +49,18 @@ TEST(DatiReali, Comuni)
         const char *Provincia;
         const char *Codice;
     } Noti[] = {
-        {"Roma", "RM", "H501"},        {"MILANO", "MI", "F205"},
-        {"Napoli", "NA", "F839"},      {"Torino", "TO", "L219"},
-        {"FORLI'", "FC", "D704"},      {"Bolzano", "BZ", "A952"},
-        {"San Giuliano Terme", "PI", "A562"}, {"Bagni San Giuliano", "PI", "A562"},
-        {"Abano Bagni", "PD", "A001"}, {"Abano Terme", "PD", "A001"},
-        {"Licata", "AG", "E573"},      {"Calendasco", "PC", "B405"},
+        {"Roma", "RM", "H501"},
+        {"MILANO", "MI", "F205"},
+        {"Napoli", "NA", "F839"},
+        {"Torino", "TO", "L219"},
+        {"FORLI'", "FC", "D704"},
+        {"Bolzano", "BZ", "A952"},
+        {"San Giuliano Terme", "PI", "A562"},
+        {"Bagni San Giuliano", "PI", "A562"},
+        {"Abano Bagni", "PD", "A001"},
+        {"Abano Terme", "PD", "A001"},
+        {"Licata", "AG", "E573"},
+        {"Calendasco", "PC", "B405"},
     };
     for (const auto &N : Noti) {
         const int I = TrovaComune(QString::fromLatin1(N.Nome));
@@ -75,8 +81,12 @@ TEST(DatiReali, Nazioni)
     const struct {
         const char *Nome;
         const char *Codice;
-    } Noti[] = {{"Albania", "Z100"}, {"FRANCIA", "Z110"}, {"Germania", "Z112"},
-                {"SVIZZERA", "Z133"}, {"Stati Uniti d'America", "Z404"}, {"Turkmenistan", "Z258"},
+    } Noti[] = {{"Albania", "Z100"},
+                {"FRANCIA", "Z110"},
+                {"Germania", "Z112"},
+                {"SVIZZERA", "Z133"},
+                {"Stati Uniti d'America", "Z404"},
+                {"Turkmenistan", "Z258"},
                 {"Azerbaigian", "Z253"}};
     for (const auto &N : Noti) {
         const int I = TrovaNazione(QString::fromLatin1(N.Nome));
@@ -135,7 +145,7 @@ TEST(DatiReali, Uffici)
 int IndiceCodice(const QString &Codice)
 {
     const QString Coda = Codice.left(1) + QLatin1Char('.') + Codice.mid(1, 2) + QLatin1Char('.')
-                         + Codice.mid(3, 3);
+        + Codice.mid(3, 3);
     for (qsizetype I = 0; I < GlobOggMin.size(); ++I)
         if (GlobOggMin[I].CodOggMT.mid(3) == Coda) return int(I);
     return -1;
@@ -147,11 +157,13 @@ TEST(DatiReali, OggettiDelleRegoleNeiLoroRegistri)
         const char *Sistema;
         QStringList Codici;
     } Casi[] = {
-        {"SICC", {"010001", "010002", "012001", "012011", "110001", "111001", "111011", "111021",
-                  "145009", "180001", "180002", "180099", "310001", "710001"}},
+        {"SICC",
+         {"010001", "010002", "012001", "012011", "110001", "111001", "111011", "111021", "145009", "180001",
+          "180002", "180099", "310001", "710001"}},
         {"SIL", {"210001", "210002", "210003", "210010"}},
-        {"SIVG", {"400000", "400220", "411620", "413001", "413010", "413017", "413018", "413061",
-                  "420300", "420302", "420304", "420305", "420332", "420340", "420999", "472001"}},
+        {"SIVG",
+         {"400000", "400220", "411620", "413001", "413010", "413017", "413018", "413061", "420300", "420302",
+          "420304", "420305", "420332", "420340", "420999", "472001"}},
         {"SIEC", {"510001", "510002", "511010", "511011", "511012", "511999", "512020", "610001"}},
         {"GDP", {"010001", "145009", "180001", "180002", "180099", "472001", "710001"}},
     };
@@ -171,8 +183,8 @@ TEST(DatiReali, OggettiDelleRegoleNeiLoroRegistri)
     // Every key the enforcement register accepts is delivered.
     RiempiOggMin(QStringLiteral("SIEC"), Dati("oggetti.txt"));
     EXPECT_EQ(GlobOggMin.size(), 8);
-    for (const char *K : {"05 5.10.001", "05 5.10.002", "05 5.11.010", "05 5.11.011",
-                          "05 5.11.012", "05 5.11.999", "05 5.12.020", "06 6.10.001"})
+    for (const char *K : {"05 5.10.001", "05 5.10.002", "05 5.11.010", "05 5.11.011", "05 5.11.012",
+                          "05 5.11.999", "05 5.12.020", "06 6.10.001"})
         EXPECT_GE(TrovaOggMin(QLatin1String(K)), 0) << K;
 
     RiempiOggMin(QStringLiteral("APC"), Dati("oggetti.txt"));
@@ -219,8 +231,10 @@ TEST(DatiReali, ContributoUnificato)
     for (int I = 0; I < 7; ++I) {
         SCOPED_TRACE(I);
         const TContribUnifScaglioniEle &S = GlobContribUnifScaglioni[I];
-        if (I < 6) EXPECT_EQ(S.Limite, Currency::FromInt(Limiti[I]));
-        else EXPECT_GT(S.Limite, Currency::FromInt(520000));
+        if (I < 6)
+            EXPECT_EQ(S.Limite, Currency::FromInt(Limiti[I]));
+        else
+            EXPECT_GT(S.Limite, Currency::FromInt(520000));
         EXPECT_EQ(S.Importo, Currency::FromInt(Importi[I]));
         EXPECT_EQ(S.Intestazione, "");
     }
@@ -233,8 +247,8 @@ TEST(DatiReali, PagineImmaginiEDocumenti)
 {
     // The explanation pages of the court fee: links that set an amount carry it
     // after the marker, as whole euros.
-    for (const char *Nome : {"ContribUnif_Altro.htm", "ContribUnif_Esenzioni.htm",
-                             "ContribUnif_Ricorsi.htm", "ContribUnif_Penale.htm"}) {
+    for (const char *Nome : {"ContribUnif_Altro.htm", "ContribUnif_Esenzioni.htm", "ContribUnif_Ricorsi.htm",
+                             "ContribUnif_Penale.htm"}) {
         SCOPED_TRACE(Nome);
         QFile F(Dati(Nome));
         ASSERT_TRUE(F.open(QIODevice::ReadOnly));
@@ -266,4 +280,4 @@ TEST(DatiReali, PagineImmaginiEDocumenti)
     EXPECT_TRUE(B.trimmed().endsWith("%%EOF"));
 }
 
-} // namespace
+}   // namespace

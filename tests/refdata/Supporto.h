@@ -13,7 +13,8 @@
 inline QString Rec(std::initializer_list<std::pair<QString, int>> Campi)
 {
     QString R;
-    for (const auto &[Testo, W] : Campi) R += Testo.leftJustified(W, QLatin1Char(' '), true);
+    for (const auto &[Testo, W] : Campi)
+        R += Testo.leftJustified(W, QLatin1Char(' '), true);
     return R;
 }
 

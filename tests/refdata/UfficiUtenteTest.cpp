@@ -1,8 +1,8 @@
 // The offices the user adds: the shape of an office code, the user's file read at
 // start-up whatever it holds, and written without losing a line.
-#include "AppLib.h"
+#include "Src/refdata/AppLib.h"
 #include "Supporto.h"
-#include "UfficiUtente.h"
+#include "Src/refdata/UfficiUtente.h"
 
 #include <QDir>
 
@@ -14,23 +14,24 @@ TEST(FormaCodiceUfficio, TenDigitsWithTheirCheckDigitOrElevenWithLuhn)
         const char *Codice;
         bool Valido;
     } Casi[] = {
-        {"0580910098", true},    // Tribunale di Roma
-        {"0580910156", true},    // Giudice di Pace di Roma
-        {"0850040065", true},    // Corte d'Appello di Caltanissetta
-        {"0580910097", false},   // check digit one off
-        {"0580910089", false},   // two digits swapped
-        {"06304911552", true},   // Giudice di Pace di Barra
-        {"04801401524", true},   // Empoli
-        {"80417740588", true},   // Corte di Cassazione
-        {"06304911553", false},  // Luhn digit one off
-        {"06100500902", false},  // Napoli Nord, as the sources give it
+        {"0580910098", true},     // Tribunale di Roma
+        {"0580910156", true},     // Giudice di Pace di Roma
+        {"0850040065", true},     // Corte d'Appello di Caltanissetta
+        {"0580910097", false},    // check digit one off
+        {"0580910089", false},    // two digits swapped
+        {"06304911552", true},    // Giudice di Pace di Barra
+        {"04801401524", true},    // Empoli
+        {"80417740588", true},    // Corte di Cassazione
+        {"06304911553", false},   // Luhn digit one off
+        {"06100500902", false},   // Napoli Nord, as the sources give it
         {"058091009", false},
         {"058091009800", false},
         {"05809100UMO", false},
         {"058091009 ", false},
         {"", false},
     };
-    for (const auto &C : Casi) EXPECT_EQ(FormaCodiceUfficioValida(QString::fromLatin1(C.Codice)), C.Valido) << C.Codice;
+    for (const auto &C : Casi)
+        EXPECT_EQ(FormaCodiceUfficioValida(QString::fromLatin1(C.Codice)), C.Valido) << C.Codice;
 }
 
 TEST(FormaCodiceUfficio, EveryDeliveredCodeHasItButOne)
@@ -67,7 +68,8 @@ TGlobUffGiud Consegnati()
 QStringList Elenco()
 {
     QStringList R;
-    for (const TUffGiudEle &U : GlobUffGiud) R << U.CodUfficio + (U.Utente ? QStringLiteral("*") : QString());
+    for (const TUffGiudEle &U : GlobUffGiud)
+        R << U.CodUfficio + (U.Utente ? QStringLiteral("*") : QString());
     return R;
 }
 
@@ -83,18 +85,20 @@ TEST_F(UfficiUtente, ABrokenLineIsSkippedNeverAnError)
     const QByteArray Testo =
         "# Uffici aggiunti dall'utente\r\n"
         "0940020153\tGiudice di Pace di Agnone\t12\tMOLISE\tGiudici di Pace\r\n"
-        "0940020154\tsolo due campi\r\n"                                   // too few fields
-        "\tSenza codice\t12\tX\tGiudici di Pace\r\n"                        // no code
-        "0940 020\tCodice con spazio\t12\tX\tGiudici di Pace\r\n"           // not letters and digits
-        "0940020155\t\t12\tX\tGiudici di Pace\r\n"                          // no name
+        "0940020154\tsolo due campi\r\n"                            // too few fields
+        "\tSenza codice\t12\tX\tGiudici di Pace\r\n"                // no code
+        "0940 020\tCodice con spazio\t12\tX\tGiudici di Pace\r\n"   // not letters and digits
+        "0940020155\t\t12\tX\tGiudici di Pace\r\n"                  // no name
         "0580910156\tDoppione di un ufficio consegnato\t12\tX\tGiudici di Pace\r\n"
         "0940020157\tNome \xff\xfe non UTF-8\t12\tX\tGiudici di Pace\r\n"
         "\r\n"
         "0010000009\tGiudice di Pace di Cogne\t1\tREGIONE 1\tGiudici di Pace";   // no line end
     RiempiUffGiudUtente(D.Scrivi(QStringLiteral("UfficiUtente.txt"), Testo));
     // In tree order: under its group and kind, by name.
-    EXPECT_EQ(Elenco(), (QStringList{"0010000001", "0010000009*", "0010000002", "0940020153*", "0580910156"}));
-    EXPECT_EQ(GlobUffGiud[TrovaUfficio(QStringLiteral("0940020153"))].DesUfficio, "Giudice di Pace di Agnone");
+    EXPECT_EQ(Elenco(),
+              (QStringList{"0010000001", "0010000009*", "0010000002", "0940020153*", "0580910156"}));
+    EXPECT_EQ(GlobUffGiud[TrovaUfficio(QStringLiteral("0940020153"))].DesUfficio,
+              "Giudice di Pace di Agnone");
     EXPECT_EQ(GlobUffGiud[TrovaUfficio(QStringLiteral("0580910156"))].DesUfficio, "Giudice di Pace di Roma");
 }
 
@@ -115,17 +119,21 @@ TEST_F(UfficiUtente, AddedKeepingEveryLineAlreadyThere)
               "(separati da TAB)\r\n"
               "0940020153\tGiudice di Pace di Agnone\t12\tREGIONE 12\tGiudici di Pace\r\n");
     // A line the program cannot read, typed by hand, stays.
-    D.Scrivi(QStringLiteral("UfficiUtente.txt"), D.Leggi(QStringLiteral("UfficiUtente.txt")) + "riga rotta\n");
+    D.Scrivi(QStringLiteral("UfficiUtente.txt"),
+             D.Leggi(QStringLiteral("UfficiUtente.txt")) + "riga rotta\n");
     AggiungiUfficioUtente(F, Ufficio("1", "Giudici di Pace", "06304911552", "Giudice di Pace\tdi Barra\r\n"));
     const QByteArray Dopo = D.Leggi(QStringLiteral("UfficiUtente.txt"));
-    EXPECT_TRUE(Dopo.contains("\r\nriga rotta\r\n06304911552\tGiudice di Pace di Barra\t1\tREGIONE 1\tGiudici di Pace\r\n"))
+    EXPECT_TRUE(Dopo.contains(
+        "\r\nriga rotta\r\n06304911552\tGiudice di Pace di Barra\t1\tREGIONE 1\tGiudici di Pace\r\n"))
         << Dopo.constData();
-    EXPECT_EQ(Elenco(), (QStringList{"0010000001", "06304911552*", "0010000002", "0940020153*", "0580910156"}));
+    EXPECT_EQ(Elenco(),
+              (QStringList{"0010000001", "06304911552*", "0010000002", "0940020153*", "0580910156"}));
 
     // The next start finds them again.
     GlobUffGiud = Consegnati();
     RiempiUffGiudUtente(F);
-    EXPECT_EQ(Elenco(), (QStringList{"0010000001", "06304911552*", "0010000002", "0940020153*", "0580910156"}));
+    EXPECT_EQ(Elenco(),
+              (QStringList{"0010000001", "06304911552*", "0010000002", "0940020153*", "0580910156"}));
 }
 
 TEST_F(UfficiUtente, RefusedWithoutTouchingTheFileOrTheTable)
@@ -140,11 +148,12 @@ TEST_F(UfficiUtente, RefusedWithoutTouchingTheFileOrTheTable)
                 {"0940020153", D.Percorso(QStringLiteral("manca/UfficiUtente.txt"))},   // cannot be written
                 {"0940020153", QString()}};
     for (const auto &C : Casi) {
-        EXPECT_THROW(AggiungiUfficioUtente(C.File, Ufficio("12", "Giudici di Pace", C.Codice, "Nuovo")), EKoError)
+        EXPECT_THROW(AggiungiUfficioUtente(C.File, Ufficio("12", "Giudici di Pace", C.Codice, "Nuovo")),
+                     EKoError)
             << C.Codice;
         EXPECT_EQ(Elenco(), (QStringList{"0010000001", "0010000002", "0580910156"}));
         EXPECT_FALSE(QFile::exists(F));
     }
 }
 
-} // namespace
+}   // namespace

@@ -1,8 +1,8 @@
 // Files handed to the program that are broken or hostile: reference tables, the
 // address book and saved notes. Each gets a message naming the file, the program
 // goes on, and a good file already on disk is left as it was.
-#include "InterazioneTest.h"
-#include "NotaDiProva.h"
+#include "tests/support/InterazioneTest.h"
+#include "tests/support/NotaDiProva.h"
 #include "Supporto.h"
 #include "tests/refdata/Supporto.h"
 
@@ -45,13 +45,16 @@ struct CasoTabella {
     const char *File;
     std::function<QByteArray()> Contenuto;
     std::function<void(const QString &)> Carica;
-    const char *Messaggio;                 // a piece of the message
-    std::function<void()> Verifica;        // what the table holds afterwards
+    const char *Messaggio;            // a piece of the message
+    std::function<void()> Verifica;   // what the table holds afterwards
 };
 
-const QString UfficioForli = Rec({{QStringLiteral("1"), 10}, {QStringLiteral("Tribunali"), 25},
-                                  {QStringLiteral("TRIBUNALE DI FORLÌ"), 80}, {QStringLiteral("Romagna"), 60},
-                                  {QStringLiteral("0400130099"), 15}, {QString(), 80}});
+const QString UfficioForli = Rec({{QStringLiteral("1"), 10},
+                                  {QStringLiteral("Tribunali"), 25},
+                                  {QStringLiteral("TRIBUNALE DI FORLÌ"), 80},
+                                  {QStringLiteral("Romagna"), 60},
+                                  {QStringLiteral("0400130099"), 15},
+                                  {QString(), 80}});
 
 TEST(FileOstili, TabelleDiRiferimento)
 {
@@ -64,9 +67,12 @@ TEST(FileOstili, TabelleDiRiferimento)
          }},
         {"oggetti.txt in UTF-8", "oggetti.txt",
          [] {
-             return Utf8(Rec({{QStringLiteral("CONTENZIOSO CIVILE"), 100}, {QStringLiteral("Contratti"), 80},
-                              {QStringLiteral("01 1.40.999"), 11}, {QStringLiteral("Altri contratti atipici: più"), 250},
-                              {QString(), 250}, {QString(), 250}}));
+             return Utf8(Rec({{QStringLiteral("CONTENZIOSO CIVILE"), 100},
+                              {QStringLiteral("Contratti"), 80},
+                              {QStringLiteral("01 1.40.999"), 11},
+                              {QStringLiteral("Altri contratti atipici: più"), 250},
+                              {QString(), 250},
+                              {QString(), 250}}));
          },
          [](const QString &F) { RiempiOggMin(QStringLiteral("SICC"), F); }, "UTF-8",
          [] {
@@ -75,8 +81,9 @@ TEST(FileOstili, TabelleDiRiferimento)
          }},
         {"lines cut short", "Uffici.txt",
          [] {
-             return (UfficioForli.toLatin1() + "\r\n" + UfficioForli.left(190).toLatin1().replace("0400130099", "0400130100")
-                     + "\r\n" + UfficioForli.left(40).toLatin1());
+             return (UfficioForli.toLatin1() + "\r\n"
+                     + UfficioForli.left(190).toLatin1().replace("0400130099", "0400130100") + "\r\n"
+                     + UfficioForli.left(40).toLatin1());
          },
          RiempiUffGiud, "2 righe più corte dei 270 caratteri del tracciato (la prima è la riga 2)",
          [] {
@@ -85,12 +92,17 @@ TEST(FileOstili, TabelleDiRiferimento)
              ASSERT_EQ(GlobUffGiud.size(), 2);
              EXPECT_EQ(GlobUffGiud[1].CodUfficio, QStringLiteral("0400130100"));
          }},
-        {"a Comuni.txt of 100 MB", "Comuni.txt", {}, RiempiComuni, "troppo grande",
+        {"a Comuni.txt of 100 MB",
+         "Comuni.txt",
+         {},
+         RiempiComuni,
+         "troppo grande",
          [] { EXPECT_TRUE(GlobComuni.isEmpty()); }},
         {"a binary file", "Nazioni.txt",
          [] {
              QByteArray B;
-             for (int I = 0; I < 512; ++I) B.append(char(I * 7));
+             for (int I = 0; I < 512; ++I)
+                 B.append(char(I * 7));
              return B;
          },
          RiempiNazioni, "non è un file di testo", [] { EXPECT_TRUE(GlobNazioni.isEmpty()); }},
@@ -129,8 +141,8 @@ TEST(FileOstili, CartellaDeiDatiMancante)
     // start-up says once which files are missing, and where
     const QString M = MessaggioTabelleMancanti(Cartella);
     EXPECT_TRUE(M.contains(Nativo(Cartella))) << M.toStdString();
-    for (const char *N : {"Uffici.txt", "oggetti.txt", "ContribUnif.txt", "ContribUnif_Scaglioni.txt", "Comuni.txt",
-                          "Nazioni.txt"})
+    for (const char *N : {"Uffici.txt", "oggetti.txt", "ContribUnif.txt", "ContribUnif_Scaglioni.txt",
+                          "Comuni.txt", "Nazioni.txt"})
         EXPECT_TRUE(M.contains(QLatin1String(N))) << N;
     EXPECT_TRUE(MessaggioTabelleMancanti(CartellaProgramma()).isEmpty());
 }
@@ -139,10 +151,18 @@ TEST(FileOstili, CartellaDeiDatiMancante)
 
 QByteArray RigaAvvocato(const QByteArray &Marcatore, const QString &Cognome)
 {
-    return Marcatore + Utf8(Rec({{Cognome, 40}, {QStringLiteral("ANNA"), 30}, {QStringLiteral("RSSNNA70A41H501X"), 16},
-                                 {QStringLiteral("VIA PO 1"), 50}, {QStringLiteral("ROMA"), 40},
-                                 {QStringLiteral("00100"), 5}, {QStringLiteral("RM"), 2}, {QString(), 100},
-                                 {QString(), 100}, {QString(), 30}, {QString(), 30}}));
+    return Marcatore
+        + Utf8(Rec({{Cognome, 40},
+                    {QStringLiteral("ANNA"), 30},
+                    {QStringLiteral("RSSNNA70A41H501X"), 16},
+                    {QStringLiteral("VIA PO 1"), 50},
+                    {QStringLiteral("ROMA"), 40},
+                    {QStringLiteral("00100"), 5},
+                    {QStringLiteral("RM"), 2},
+                    {QString(), 100},
+                    {QString(), 100},
+                    {QString(), 30},
+                    {QString(), 30}}));
 }
 
 TEST(FileOstili, RubricaConUnaRigaDiAltroTracciato)
@@ -152,15 +172,18 @@ TEST(FileOstili, RubricaConUnaRigaDiAltroTracciato)
         QByteArray Estranea;
         const char *Messaggio;
     } Casi[] = {
-        {"unknown marker", "ZZ;ROSSI;ANNA;RSSNNA70A41H501X;VIA PO 1;ROMA", "ha una riga che non segue il tracciato della rubrica (la riga 2)"},
-        {"text beyond the layout", RigaAvvocato("00002", QStringLiteral("BIANCHI")) + "ALTRO TESTO", "(la riga 2)"},
+        {"unknown marker", "ZZ;ROSSI;ANNA;RSSNNA70A41H501X;VIA PO 1;ROMA",
+         "ha una riga che non segue il tracciato della rubrica (la riga 2)"},
+        {"text beyond the layout", RigaAvvocato("00002", QStringLiteral("BIANCHI")) + "ALTRO TESTO",
+         "(la riga 2)"},
         {"a line cut short", RigaAvvocato("00002", QStringLiteral("BIANCHI")).left(200), "(la riga 2)"},
     };
     for (const auto &C : Casi) {
         SCOPED_TRACE(C.Nome);
         TCartellaDati D;
         const QByteArray Buono = RigaAvvocato("00002", QStringLiteral("NICCOLÒ"));
-        const QString File = D.Scrivi(QStringLiteral("Avvocati.txt"), Buono + "\r\n" + C.Estranea + "\r\n" + Buono);
+        const QString File = D.Scrivi(QStringLiteral("Avvocati.txt"),
+                                      Buono + "\r\n" + C.Estranea + "\r\n" + Buono);
         TInterazioneTest Utente;
         RiempiAvvocati(File);
         UnMessaggioSulFile(Utente, File, C.Messaggio);
@@ -229,8 +252,9 @@ TEST_F(NoteOstili, NotaDi50MB)
 TEST_F(NoteOstili, NotaAnnidataCentomilaLivelli)
 {
     const int Livelli = 100000;
-    Testo = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<IscrizioneNotaRuolo>" + QByteArray("<a>").repeated(Livelli)
-            + "x" + QByteArray("</a>").repeated(Livelli) + "</IscrizioneNotaRuolo>";
+    Testo = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<IscrizioneNotaRuolo>"
+        + QByteArray("<a>").repeated(Livelli) + "x" + QByteArray("</a>").repeated(Livelli)
+        + "</IscrizioneNotaRuolo>";
     ScriviTutto(Nota, Testo);
     // the readers walk only the levels a note has: nothing is read, nothing breaks
     EXPECT_TRUE(ParseXMLNIR(Testo));
@@ -246,9 +270,11 @@ TEST_F(NoteOstili, DichiarazioneDoctypeEdEntitaEsterna)
     const QString Segreto = Lavoro.filePath(QStringLiteral("segreto.txt"));
     ScriviTutto(Segreto, "SEGRETISSIMO");
     const QList<QByteArray> Testi = {
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE IscrizioneNotaRuolo [<!ENTITY xxe SYSTEM \"file://"
-            + Segreto.toUtf8() + "\">]>\n<IscrizioneNotaRuolo><Parti><Parte Tipo=\"AP\"><CognomeODenominazione>&xxe;"
-                                 "</CognomeODenominazione></Parte></Parti></IscrizioneNotaRuolo>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE IscrizioneNotaRuolo [<!ENTITY xxe SYSTEM "
+        "\"file://"
+            + Segreto.toUtf8()
+            + "\">]>\n<IscrizioneNotaRuolo><Parti><Parte Tipo=\"AP\"><CognomeODenominazione>&xxe;"
+              "</CognomeODenominazione></Parte></Parti></IscrizioneNotaRuolo>",
         "<?xml version=\"1.0\"?>\n<!DOCTYPE IscrizioneNotaRuolo SYSTEM \"http://127.0.0.1:9/nota.dtd\">\n"
         "<IscrizioneNotaRuolo><Rito>1</Rito></IscrizioneNotaRuolo>",
     };
@@ -369,8 +395,10 @@ TEST_F(SalvataggiFalliti, DiscoPienoMentreSiSalvaLaRubrica)
             ADD_FAILURE() << "saved";
         } catch (const EKoError &E) {
             EXPECT_TRUE(E.Messaggio().contains(Nativo(File))) << E.Messaggio().toStdString();
-            EXPECT_TRUE(E.Messaggio().startsWith(QStringLiteral("Impossibile scrivere il file"))) << E.Messaggio().toStdString();
-            EXPECT_TRUE(E.Messaggio().endsWith(QStringLiteral("spazio su disco esaurito"))) << E.Messaggio().toStdString();
+            EXPECT_TRUE(E.Messaggio().startsWith(QStringLiteral("Impossibile scrivere il file")))
+                << E.Messaggio().toStdString();
+            EXPECT_TRUE(E.Messaggio().endsWith(QStringLiteral("spazio su disco esaurito")))
+                << E.Messaggio().toStdString();
         }
     }
     EXPECT_EQ(LeggiTutto(File), Vecchia);
@@ -378,4 +406,4 @@ TEST_F(SalvataggiFalliti, DiscoPienoMentreSiSalvaLaRubrica)
     GlobAvvocati.clear();
 }
 
-} // namespace
+}   // namespace

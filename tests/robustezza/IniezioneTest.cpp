@@ -1,9 +1,9 @@
 // Values that look like markup, scripts, addresses, shell commands or paths stay
 // text: escaped in the pages, exact in the XML and the barcodes, never a file or a
 // command of their own; and a note name never leads outside the notes folder.
-#include "InterazioneTest.h"
-#include "LettoreBarcode.h"
-#include "NotaDiProva.h"
+#include "tests/support/InterazioneTest.h"
+#include "tests/support/LettoreBarcode.h"
+#include "tests/support/NotaDiProva.h"
 #include "Supporto.h"
 
 #include "Src/model/FileNota.h"
@@ -69,7 +69,8 @@ QStringList Marcatori(const QString &Html)
 {
     static const QRegularExpression Tag(QStringLiteral("<[^<>]*>"));
     QStringList L;
-    for (auto It = Tag.globalMatch(Html); It.hasNext();) L << It.next().captured();
+    for (auto It = Tag.globalMatch(Html); It.hasNext();)
+        L << It.next().captured();
     return L;
 }
 
@@ -77,7 +78,8 @@ QStringList Marcatori(const QString &Html)
 QStringList SenzaNumeroDiStampa(QStringList Tag)
 {
     static const QRegularExpression Numero(QStringLiteral("DAZAVUZI\\d+\\.bmp"));
-    for (QString &T : Tag) T.replace(Numero, QStringLiteral("DAZAVUZI#.bmp"));
+    for (QString &T : Tag)
+        T.replace(Numero, QStringLiteral("DAZAVUZI#.bmp"));
     return Tag;
 }
 
@@ -85,7 +87,8 @@ QStringList SenzaNumeroDiStampa(QStringList Tag)
 QString TestoUnito(const pugi::xml_node &N)
 {
     std::string S;
-    for (const pugi::xml_node &C : N.children()) S += C.value();
+    for (const pugi::xml_node &C : N.children())
+        S += C.value();
     return QString::fromStdString(S);
 }
 
@@ -123,12 +126,14 @@ TEST_F(Iniezione, ValoriOstiliRestanoTesto)
             const QStringList Tag = Marcatori(Html);
             EXPECT_EQ(SenzaNumeroDiStampa(Tag), SenzaNumeroDiStampa(Marcatori(Pagina(Normale, Nome))))
                 << Nome.toStdString();
-            EXPECT_TRUE(Html.contains(QString::fromLatin1(PaginaHTMLToBytes(EscHTML(V))))) << Nome.toStdString();
+            EXPECT_TRUE(Html.contains(QString::fromLatin1(PaginaHTMLToBytes(EscHTML(V)))))
+                << Nome.toStdString();
             // every address of the page is one of its own pictures beside it
             for (const QString &T : Tag)
                 for (auto It = Indirizzo.globalMatch(T); It.hasNext();) {
                     const QString A = It.next().captured(1);
-                    EXPECT_FALSE(A.contains(u':') || A.contains(u'/') || A.contains(u'\\')) << A.toStdString();
+                    EXPECT_FALSE(A.contains(u':') || A.contains(u'/') || A.contains(u'\\'))
+                        << A.toStdString();
                     EXPECT_TRUE(QFileInfo::exists(E.Cartella + A)) << A.toStdString();
                 }
         }
@@ -142,7 +147,8 @@ TEST_F(Iniezione, ValoriOstiliRestanoTesto)
         // and so do the barcodes
         QByteArray Letto;
         for (int I = 1; I <= E.NumImmagini; ++I) {
-            const QList<QByteArray> L = LeggiPDF417DaFile(E.Cartella + E.Prefisso + QString::number(I) + QStringLiteral(".bmp"));
+            const QList<QByteArray> L = LeggiPDF417DaFile(E.Cartella + E.Prefisso + QString::number(I)
+                                                          + QStringLiteral(".bmp"));
             ASSERT_EQ(L.size(), 1);
             Letto += L.first();
         }
@@ -193,8 +199,9 @@ TEST_F(Iniezione, NomeDellaNota)
             continue;
         }
         EXPECT_EQ(R.Base, QDir(CartellaNoteNIR()).absolutePath() + QLatin1Char('/') + C.Nome);
-        EXPECT_EQ(QFileInfo(R.Base + QStringLiteral(".xml")).absolutePath(), QDir(CartellaNoteNIR()).absolutePath());
+        EXPECT_EQ(QFileInfo(R.Base + QStringLiteral(".xml")).absolutePath(),
+                  QDir(CartellaNoteNIR()).absolutePath());
     }
 }
 
-} // namespace
+}   // namespace

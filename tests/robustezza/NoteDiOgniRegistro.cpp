@@ -1,6 +1,6 @@
 #include "NoteDiOgniRegistro.h"
 
-#include "NotaDiProva.h"
+#include "tests/support/NotaDiProva.h"
 
 namespace {
 
@@ -28,9 +28,10 @@ TRecordNota Esecuzione(const QString &Oggetto)
     gNIRDatePrecetto.DataNotificaPrecetto = QStringLiteral("20260105");
     gNIRDatePrecetto.DataNotificaPignoramento = QStringLiteral("20260210");
     gNIRDatePrecetto.DataEsecuzionePignoramento = QStringLiteral("20260210");
-    const QString Creditore = AggiungiParte(tpAttore, Persona(QStringLiteral("BANCA DEL LAGO SPA"), QString(),
-                                                            QStringLiteral("SOC")));
-    const QString Debitore = AggiungiParte(tpConvenuto, Persona(QStringLiteral("FERRARI"), QStringLiteral("LUCIA")));
+    const QString Creditore = AggiungiParte(
+        tpAttore, Persona(QStringLiteral("BANCA DEL LAGO SPA"), QString(), QStringLiteral("SOC")));
+    const QString Debitore = AggiungiParte(tpConvenuto,
+                                           Persona(QStringLiteral("FERRARI"), QStringLiteral("LUCIA")));
     AggiungiAvvocato(QStringLiteral("BIANCHI"));
     AggiungiTitolo(Creditore, 0, QStringLiteral("Decreto ingiuntivo n. 12/2025"));
     if (Oggetto == QLatin1String("610001")) {
@@ -38,12 +39,13 @@ TRecordNota Esecuzione(const QString &Oggetto)
         AggiungiCatasto(Bene, QStringLiteral("9"));
         AggiungiDiritto(Debitore, Bene, 0, QStringLiteral("1"), QStringLiteral("1"));
     } else {
-        AggiungiParte(tpCustode, Persona(QStringLiteral("CUSTODI RIUNITI SRL"), QString(), QStringLiteral("SOC")));
+        AggiungiParte(tpCustode,
+                      Persona(QStringLiteral("CUSTODI RIUNITI SRL"), QString(), QStringLiteral("SOC")));
         // goods seized at the debtor's, or at a third party's (who then holds them)
         const QString Detentore = Oggetto == QLatin1String("510002")
-                                      ? AggiungiParte(tpTerzoPignorato, Persona(QStringLiteral("DATORE SPA"), QString(),
-                                                                              QStringLiteral("SOC")))
-                                      : Debitore;
+            ? AggiungiParte(tpTerzoPignorato,
+                            Persona(QStringLiteral("DATORE SPA"), QString(), QStringLiteral("SOC")))
+            : Debitore;
         AggiungiBeneMobile(Detentore, 0, QStringLiteral("Automobile"), Currency::FromInt(3000));
     }
     return PagineDellaNota();
@@ -62,7 +64,7 @@ TRecordNota Insolvenza()
     return PagineDellaNota();
 }
 
-} // namespace
+}   // namespace
 
 const QList<TPercorsoNota> &PercorsiNota()
 {

@@ -9,9 +9,9 @@
 #include <QString>
 
 struct TPercorsoNota {
-    const char *Nome;          // for messages: "SICC", "SIEC 610001", ...
-    bool Riapribile;           // the program reads the note back
-    TRecordNota (*Prepara)();  // empties the model and fills it
+    const char *Nome;           // for messages: "SICC", "SIEC 610001", ...
+    bool Riapribile;            // the program reads the note back
+    TRecordNota (*Prepara)();   // empties the model and fills it
 };
 
 const QList<TPercorsoNota> &PercorsiNota();

@@ -1,7 +1,7 @@
 // The smallest inputs of what the fuzzers found (fuzz/), each with the property
 // it broke.
-#include "KoLib.h"
-#include "KoPDF417.h"
+#include "Ctrls/KoLib.h"
+#include "Ctrls/KoPDF417.h"
 #include "tests/support/LettoreBarcode.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@ TEST(RegressioniFuzz, ImportoArrotondatoOltreLeDiciottoCifre)
         const char *Testo;
         int64_t Atteso;   // value x 10,000
     } Casi[] = {
-        {"99999999999999,99999", 0},                       // found by fuzz_conversioni
-        {"99999999999999,99994", 999999999999999999LL},    // rounds down: still an amount
+        {"99999999999999,99999", 0},                      // found by fuzz_conversioni
+        {"99999999999999,99994", 999999999999999999LL},   // rounds down: still an amount
         {"99999999999999,9999", 999999999999999999LL},
         {"-99999999999999,99999", 0},
     };
@@ -49,9 +49,10 @@ TEST(RegressioniFuzz, SerieMacroConUltimoSegmentoIntero)
         int MaxRighe, Righe;
         bool Possibile;
     } Casi[] = {
-        {"found by fuzz_pdf417", QByteArray::fromHex("62756e2c20522e476920010402000002540402000002547269"
-                                                     "62756e61b8906d612c20522e472e203132526f6d61523233342f32303234"
-                                                     "34"),
+        {"found by fuzz_pdf417",
+         QByteArray::fromHex("62756e2c20522e476920010402000002540402000002547269"
+                             "62756e61b8906d612c20522e472e203132526f6d61523233342f32303234"
+                             "34"),
          2, 23, true},
         {"its smallest form: no room beside the control block", QByteArray(), 18, 18, false},
     };
@@ -82,4 +83,4 @@ TEST(RegressioniFuzz, SerieMacroConUltimoSegmentoIntero)
     }
 }
 
-} // namespace
+}   // namespace

@@ -43,7 +43,7 @@ TVersioni Versioni(const QString &Cartella)
             R.Rubrica[V].append(A);
         }
         R.Nota[V] = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<IscrizioneNotaRuolo v=\""
-                    + QByteArray::number(V) + "\">" + QByteArray(60000, char('a' + V)) + "</IscrizioneNotaRuolo>";
+            + QByteArray::number(V) + "\">" + QByteArray(60000, char('a' + V)) + "</IscrizioneNotaRuolo>";
         R.Info[V] = {V ? QStringLiteral("SIEC") : QStringLiteral("SICC"), QStringLiteral("0580910098")};
         GlobAvvocati = R.Rubrica[V];
         SalvaAvvocati(Cartella + QStringLiteral("Avvocati.txt"));
@@ -92,7 +92,8 @@ TEST(SalvataggiInterrotti, UnFileIntegroQualunqueSiaIlMomentoDellUccisione)
         ASSERT_EQ(read(Tubo[0], &Byte, 1), 1);
         QElapsedTimer T;
         T.start();
-        for (int I = 0; I < 5; ++I) ASSERT_EQ(read(Tubo[0], &Byte, 1), 1);
+        for (int I = 0; I < 5; ++I)
+            ASSERT_EQ(read(Tubo[0], &Byte, 1), 1);
         Giro = std::max<qint64>(1, T.nsecsElapsed() / 1000 / 5);
         kill(P, SIGKILL);
         waitpid(P, nullptr, 0);
@@ -127,16 +128,20 @@ TEST(SalvataggiInterrotti, UnFileIntegroQualunqueSiaIlMomentoDellUccisione)
         const QByteArray R = LeggiTutto(Cartella + QStringLiteral("Avvocati.txt"));
         const QByteArray N = LeggiTutto(Cartella + QStringLiteral("Nota.xml"));
         const QByteArray I = LeggiTutto(Cartella + QStringLiteral("Nota.ini"));
-        ASSERT_TRUE(R == V.FileRubrica[0] || R == V.FileRubrica[1]) << "kill " << Volta << ", " << R.size() << " bytes";
+        ASSERT_TRUE(R == V.FileRubrica[0] || R == V.FileRubrica[1])
+            << "kill " << Volta << ", " << R.size() << " bytes";
         ASSERT_TRUE(N == V.Nota[0] || N == V.Nota[1]) << "kill " << Volta << ", " << N.size() << " bytes";
-        ASSERT_TRUE(I == V.FileInfo[0] || I == V.FileInfo[1]) << "kill " << Volta << ", " << I.size() << " bytes";
+        ASSERT_TRUE(I == V.FileInfo[0] || I == V.FileInfo[1])
+            << "kill " << Volta << ", " << I.size() << " bytes";
         if (N == V.Nota[1]) ++Nuove;
         // a temporary copy is what a kill during a write may leave: count and clear it
         for (const QString &F : FileSotto(Lavoro.path())) {
-            if (F == QLatin1String("Avvocati.txt") || F == QLatin1String("Nota.xml") || F == QLatin1String("Nota.ini"))
+            if (F == QLatin1String("Avvocati.txt") || F == QLatin1String("Nota.xml")
+                || F == QLatin1String("Nota.ini"))
                 continue;
             ++Interrotti;
-            EXPECT_FALSE(F.endsWith(QLatin1String(".xml")) || F.endsWith(QLatin1String(".txt"))) << F.toStdString();
+            EXPECT_FALSE(F.endsWith(QLatin1String(".xml")) || F.endsWith(QLatin1String(".txt")))
+                << F.toStdString();
             QFile::remove(Cartella + F);
         }
     }
@@ -151,4 +156,4 @@ TEST(SalvataggiInterrotti, UnFileIntegroQualunqueSiaIlMomentoDellUccisione)
     EXPECT_LT(Nuove, 200);
 }
 
-} // namespace
+}   // namespace

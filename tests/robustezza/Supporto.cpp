@@ -27,7 +27,8 @@ QStringList FileSotto(const QString &Cartella)
     QStringList L;
     QDirIterator It(Cartella, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     const QDir Base(Cartella);
-    while (It.hasNext()) L << Base.relativeFilePath(It.next());
+    while (It.hasNext())
+        L << Base.relativeFilePath(It.next());
     L.sort();
     return L;
 }

@@ -18,6 +18,7 @@ public:
     ~TDiscoPieno();
     TDiscoPieno(const TDiscoPieno &) = delete;
     TDiscoPieno &operator=(const TDiscoPieno &) = delete;
+
 private:
     unsigned long long Prima;
     void (*GestorePrima)(int);

@@ -6,8 +6,8 @@
 // Each kind of run is one entry of Corse(); the wizard's runs join the list as its
 // pages are built. NIR_CORSE_USO sets how many runs (default 24; the full check is
 // 200, run by scripts/test-lungo).
-#include "InterazioneTest.h"
-#include "LettoreBarcode.h"
+#include "tests/support/InterazioneTest.h"
+#include "tests/support/LettoreBarcode.h"
 #include "NoteDiOgniRegistro.h"
 #include "Supporto.h"
 
@@ -51,8 +51,8 @@ TEsitoStampa StampaVerificata(const TRecordNota &P, const QString &Base, TContes
     EXPECT_EQ(LeggiTutto(Base + QStringLiteral(".xml")), E.TestoXML);
     QByteArray Letto;
     for (int I = 1; I <= E.NumImmagini; ++I) {
-        const QList<QByteArray> L =
-            LeggiPDF417DaFile(E.Cartella + E.Prefisso + QString::number(I) + QStringLiteral(".bmp"));
+        const QList<QByteArray> L = LeggiPDF417DaFile(E.Cartella + E.Prefisso + QString::number(I)
+                                                      + QStringLiteral(".bmp"));
         EXPECT_EQ(L.size(), 1) << "image " << I;
         if (!L.isEmpty()) Letto += L.first();
     }
@@ -73,7 +73,8 @@ QList<TCorsa> Corse()
         // A new note, named on the summary page, printed and saved; then, for the
         // notes the program reads back, reopened and printed again in place.
         L.append({Nome, [P, Nome](TContesto &C) {
-                      const TNomeNotaNIR N = ControllaNomeNotaNIR(QStringLiteral("%1 n. %2").arg(Nome).arg(C.Corsa));
+                      const TNomeNotaNIR N = ControllaNomeNotaNIR(
+                          QStringLiteral("%1 n. %2").arg(Nome).arg(C.Corsa));
                       ASSERT_TRUE(N.Messaggio.isEmpty()) << N.Messaggio.toStdString();
                       const TEsitoStampa Prima = StampaVerificata(P.Prepara(), N.Base, C);
                       PulisciNIR();
@@ -89,7 +90,9 @@ QList<TCorsa> Corse()
 
 TEST(UsoProlungato, CorseDiOgniPercorso)
 {
-    const int Quante = qEnvironmentVariableIsSet("NIR_CORSE_USO") ? qEnvironmentVariableIntValue("NIR_CORSE_USO") : 24;
+    const int Quante = qEnvironmentVariableIsSet("NIR_CORSE_USO")
+        ? qEnvironmentVariableIntValue("NIR_CORSE_USO")
+        : 24;
     ASSERT_GE(Quante, 20);
     QTemporaryDir Lavoro;
     ASSERT_TRUE(Lavoro.isValid());
@@ -117,19 +120,23 @@ TEST(UsoProlungato, CorseDiOgniPercorso)
     // Under AddressSanitizer freed memory waits in quarantine: LeakSanitizer speaks
     // for the leaks there instead.
 #if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LE(std::llabs(Fine - Dopo20), Dopo20 / 20) << Dopo20 << " bytes after run 20, " << Fine << " at the end";
+    EXPECT_LE(std::llabs(Fine - Dopo20), Dopo20 / 20)
+        << Dopo20 << " bytes after run 20, " << Fine << " at the end";
 #endif
 
     // Only the print folders in the temporary folder, each with its own files.
-    const QRegularExpression Stampa(QStringLiteral("^KoTmpNerva/tmp\\d{4}/(DAZAVUZI\\.html|DAZAVUZI_PDF417\\.html|"
-                                                   "ckd\\.gif|unckd\\.gif|DAZAVUZI\\d+_?\\d*\\.bmp)$"));
-    for (const QString &F : FileSotto(Tmp)) EXPECT_TRUE(Stampa.match(F).hasMatch()) << F.toStdString();
+    const QRegularExpression Stampa(
+        QStringLiteral("^KoTmpNerva/tmp\\d{4}/(DAZAVUZI\\.html|DAZAVUZI_PDF417\\.html|"
+                       "ckd\\.gif|unckd\\.gif|DAZAVUZI\\d+_?\\d*\\.bmp)$"));
+    for (const QString &F : FileSotto(Tmp))
+        EXPECT_TRUE(Stampa.match(F).hasMatch()) << F.toStdString();
     // In the notes folder, each note and its information file.
     for (const QString &F : FileSotto(CartellaNoteNIR()))
-        EXPECT_TRUE(F.endsWith(QLatin1String(".xml")) || F.endsWith(QLatin1String(".ini"))) << F.toStdString();
+        EXPECT_TRUE(F.endsWith(QLatin1String(".xml")) || F.endsWith(QLatin1String(".ini")))
+            << F.toStdString();
 
     qputenv("TMPDIR", VecchioTmp);
     PrivatePath = VecchioPrivato;
 }
 
-} // namespace
+}   // namespace

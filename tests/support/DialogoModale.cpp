@@ -14,8 +14,10 @@ void AlProssimoDialogo(const std::function<void(QDialog *)> &Azione, const char 
         QWidget *W = QApplication::activeModalWidget();
         auto *D = qobject_cast<QDialog *>(W);
         if (!D || !D->isVisible() || !D->inherits(Classe)) {
-            if (Tentativi > 0) QTimer::singleShot(10, [Prova, Tentativi] { (*Prova)(Tentativi - 1); });
-            else ADD_FAILURE() << "nessuna finestra " << Classe;
+            if (Tentativi > 0)
+                QTimer::singleShot(10, [Prova, Tentativi] { (*Prova)(Tentativi - 1); });
+            else
+                ADD_FAILURE() << "nessuna finestra " << Classe;
             return;
         }
         D->activateWindow();

@@ -10,9 +10,7 @@
 // so that a failing test never hangs. Call it before the key that opens the dialog.
 void AlProssimoDialogo(const std::function<void(QDialog *)> &Azione, const char *Classe);
 
-template <class T>
-void AlProssimo(const std::function<void(T *)> &Azione)
+template <class T> void AlProssimo(const std::function<void(T *)> &Azione)
 {
-    AlProssimoDialogo([Azione](QDialog *D) { Azione(static_cast<T *>(D)); },
-                      T::staticMetaObject.className());
+    AlProssimoDialogo([Azione](QDialog *D) { Azione(static_cast<T *>(D)); }, T::staticMetaObject.className());
 }

@@ -12,7 +12,8 @@ TInterazioneTest::~TInterazioneTest() { ImpostaInterazione(Precedente); }
 QStringList TInterazioneTest::Testi() const
 {
     QStringList R;
-    for (const auto &M : Messaggi) R << M.Testo;
+    for (const auto &M : Messaggi)
+        R << M.Testo;
     return R;
 }
 
@@ -28,21 +29,15 @@ void TInterazioneTest::Pulisci()
     PagineMostrate.clear();
 }
 
-int TInterazioneTest::Messaggio(const QString &Testo, const QStringList &Bottoni, int Default,
-                                int Cancel, const QString &Titolo)
+int TInterazioneTest::Messaggio(const QString &Testo, const QStringList &Bottoni, int Default, int Cancel,
+                                const QString &Titolo)
 {
-    int R = !Risposte.isEmpty() ? Risposte.takeFirst()
-            : Default > 0       ? Default
-            : Cancel > 0        ? Cancel
-                                : 1;
+    int R = !Risposte.isEmpty() ? Risposte.takeFirst() : Default > 0 ? Default : Cancel > 0 ? Cancel : 1;
     Messaggi.append({Testo, Bottoni, Default, Cancel, Titolo, R});
     return R;
 }
 
-void TInterazioneTest::MessaggioSemplice(const QString &Testo)
-{
-    Messaggi.append({Testo, {}, 0, 0, {}, 1});
-}
+void TInterazioneTest::MessaggioSemplice(const QString &Testo) { Messaggi.append({Testo, {}, 0, 0, {}, 1}); }
 
 void TInterazioneTest::Clessidra(bool On) { Clessidre.append(On); }
 
@@ -70,8 +65,7 @@ int TInterazioneTest::MostraModale(QDialog *Finestra)
         const std::shared_ptr<int> Mostre = FMostre;
         QPointer<QDialog> P(Finestra);
         QTimer::singleShot(0, Finestra, [P, Copione, Mostra, Mostre, Nome] {
-            if (!P)
-                return;
+            if (!P) return;
             // Accelerators reach only the active window.
             P->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(P)) << Nome.toStdString();

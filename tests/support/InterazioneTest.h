@@ -3,7 +3,7 @@
 // lifetime of the object.
 #pragma once
 
-#include "KoInterazione.h"
+#include "Ctrls/KoInterazione.h"
 
 #include <QList>
 #include <QMap>
@@ -42,7 +42,7 @@ public:
     using TCopionePagina = std::function<void(QDialog *Pagina)>;
     QMap<QString, TCopionePagina> CopioniPagine;   // by NomePagina
     TCopionePagina CopioneGenerico;
-    QStringList PagineMostrate;                    // NomePagina of each showing
+    QStringList PagineMostrate;   // NomePagina of each showing
     // The page's class name; a stand-in page of the tests names the class it
     // stands for in its property "ClasseSostituita".
     static QString NomePagina(const QDialog *Pagina);
@@ -58,8 +58,7 @@ public:
                   const QString &Titolo) override;
     void MessaggioSemplice(const QString &Testo) override;
     void Clessidra(bool On) override;
-    QString ApriFile(const QString &Titolo, const QString &Cartella,
-                     const QString &Filtro) override;
+    QString ApriFile(const QString &Titolo, const QString &Cartella, const QString &Filtro) override;
     void ApriDocumento(const QString &Target) override;
     int MostraModale(QDialog *Finestra) override;
 

@@ -1,6 +1,6 @@
 #include "LettoreBarcode.h"
 
-#include "PDF417.h"
+#include "Ctrls/PDF417.h"
 
 #include <ZXing/ReadBarcode.h>
 
@@ -31,7 +31,7 @@ QByteArray Bytes(const ZXing::Result &R)
     return QByteArray(reinterpret_cast<const char *>(B.data()), qsizetype(B.size()));
 }
 
-} // namespace
+}   // namespace
 
 QImage PreparaPerLettura(const QImage &Img, int Scala, int Margine)
 {
@@ -55,8 +55,7 @@ std::optional<TLettura> LeggiSimbolo(const QImage &Img, int Scala, int Margine, 
     Hints.setTryRotate(false);
     Hints.setIsPure(Puro);
     const ZXing::Result R = ZXing::ReadBarcode(Vista(G), Hints);
-    if (!R.isValid())
-        return std::nullopt;
+    if (!R.isValid()) return std::nullopt;
     TLettura L;
     L.Dati = Bytes(R);
     L.SequenceIndex = R.sequenceIndex();
@@ -73,22 +72,19 @@ QList<QByteArray> LeggiPDF417(const QImage &Immagine)
         const auto PA = A.position().topLeft(), PB = B.position().topLeft();
         const int YA = std::min(PA.y, A.position().topRight().y);
         const int YB = std::min(PB.y, B.position().topRight().y);
-        if (std::abs(YA - YB) > 10)
-            return YA < YB;
+        if (std::abs(YA - YB) > 10) return YA < YB;
         return PA.x < PB.x;
     });
     QList<QByteArray> Pezzi;
     for (const ZXing::Result &R : Risultati)
-        if (R.isValid())
-            Pezzi.append(Bytes(R));
+        if (R.isValid()) Pezzi.append(Bytes(R));
     return Pezzi;
 }
 
 QList<QByteArray> LeggiPDF417DaFile(const QString &FileName)
 {
     const QImage Simbolo(FileName);
-    if (Simbolo.isNull())
-        return {};
+    if (Simbolo.isNull()) return {};
     return LeggiPDF417(PreparaPerLettura(Simbolo, 3, 10));
 }
 

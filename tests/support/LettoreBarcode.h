@@ -22,8 +22,7 @@ QImage PreparaPerLettura(const QImage &Img, int Scala = 1, int Margine = 0);
 
 // The only PDF417 symbol of a picture, prepared as above; Puro: the picture is the
 // bare symbol. Nothing when no symbol reads.
-std::optional<TLettura> LeggiSimbolo(const QImage &Img, int Scala = 1, int Margine = 0,
-                                     bool Puro = false);
+std::optional<TLettura> LeggiSimbolo(const QImage &Img, int Scala = 1, int Margine = 0, bool Puro = false);
 
 // Every PDF417 symbol found in the picture, top to bottom (then left to right),
 // as the exact bytes it carries.

@@ -19,7 +19,7 @@ std::pair<TValoriParte *, TArValoriParte *> Lato(TTipoParteNIR Tipo)
     return {&gNIRAttorePrinc, &gNIRArAltriAttori};
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- starting a note
 
@@ -97,8 +97,7 @@ TRecordNota NotaSICCTipica()
     // (and its three images) through small changes of the XML.
     const qsizetype Obiettivo = 1450;
     const qsizetype Ora = GetTestoFinaleNota(gNota, P).size();
-    if (Ora < Obiettivo)
-        gNIRArAvvocati[0].Recapito.Indirizzo += QString(Obiettivo - Ora, QLatin1Char('X'));
+    if (Ora < Obiettivo) gNIRArAvvocati[0].Recapito.Indirizzo += QString(Obiettivo - Ora, QLatin1Char('X'));
     return P;
 }
 
@@ -186,8 +185,8 @@ void AggiungiCatasto(const QString &IdBene, const QString &Foglio)
     gNIRArCatasto.append(C);
 }
 
-void AggiungiDiritto(const QString &IdParte, const QString &IdBene, int IdxTipo,
-                     const QString &Frazione, const QString &Totale)
+void AggiungiDiritto(const QString &IdParte, const QString &IdBene, int IdxTipo, const QString &Frazione,
+                     const QString &Totale)
 {
     gNIRArDiritti.append(TArDirittiEle{IdParte, IdBene, IdxTipo, Frazione, Totale});
 }
@@ -198,7 +197,7 @@ void AggiungiBeneMobile(const QString &IdParte, int IdxTipo, const QString &Desc
     B.IdParte = IdParte;
     B.IdxTipoBene = IdxTipo;
     B.TipoBene = gNIRArTipiBene_IMM[IdxTipo].Codice + QStringLiteral(" - ")
-                 + gNIRArTipiBene_IMM[IdxTipo].Descrizione;
+        + gNIRArTipiBene_IMM[IdxTipo].Descrizione;
     B.Descrizione = Descrizione;
     B.Indirizzo = QStringLiteral("Via Verdi 3");
     B.Valore = Valore;
@@ -219,12 +218,6 @@ TRecordNota PagineDellaNota(const TNotaNIR &Nota)
     return P;
 }
 
-QByteArray TestoNota()
-{
-    return TestoNota(PagineDellaNota());
-}
+QByteArray TestoNota() { return TestoNota(PagineDellaNota()); }
 
-QByteArray TestoNota(const TRecordNota &Pagine)
-{
-    return GetTestoFinaleNota(gNota, Pagine);
-}
+QByteArray TestoNota(const TRecordNota &Pagine) { return GetTestoFinaleNota(gNota, Pagine); }

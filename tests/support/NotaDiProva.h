@@ -43,8 +43,7 @@ TValoriParte Persona(const QString &Cognome, const QString &Nome = QString(),
 QString AggiungiParte(TTipoParteNIR Lato, TValoriParte P);
 // The principal party of a side stored as its page commits it, and the page's
 // record of it.
-TRecordParte ParteDiProva(TTipoParteNIR Tipo, const QString &Cognome, const QString &Nome,
-                          int IdxNatura = 0);
+TRecordParte ParteDiProva(TTipoParteNIR Tipo, const QString &Cognome, const QString &Nome, int IdxNatura = 0);
 
 // A lawyer domiciled in VIA ROMA 1, 00100 ROMA (RM).
 TDatiAvvocato Avvocato(const QString &Cognome, const QString &CodiceFiscale = QString(),

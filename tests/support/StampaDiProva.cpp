@@ -7,9 +7,9 @@
 void ScriviImmaginiCheckBox(const QString &Cartella)
 {
     // 1x1 pictures: black for the ticked box, white for the empty one.
-    static const unsigned char Gif[] = {
-        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff,
-        0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3b};
+    static const unsigned char Gif[] = {'G', 'I', 'F', '8', '9',  'a',  1,    0,    1,    0, 0x80, 0,
+                                        0,   0,   0,   0,   0xff, 0xff, 0xff, 0x2c, 0,    0, 0,    0,
+                                        1,   0,   1,   0,   0,    2,    2,    0x44, 0x01, 0, 0x3b};
     QDir().mkpath(Cartella);
     QByteArray Ckd(reinterpret_cast<const char *>(Gif), sizeof Gif);
     QByteArray Unckd = Ckd;
@@ -17,21 +17,17 @@ void ScriviImmaginiCheckBox(const QString &Cartella)
     Unckd[14] = char(0xff);
     Unckd[15] = char(0xff);
     QFile F(Cartella + QStringLiteral("/ckd.gif"));
-    if (F.open(QIODevice::WriteOnly))
-        F.write(Ckd);
+    if (F.open(QIODevice::WriteOnly)) F.write(Ckd);
     QFile G(Cartella + QStringLiteral("/unckd.gif"));
-    if (G.open(QIODevice::WriteOnly))
-        G.write(Unckd);
+    if (G.open(QIODevice::WriteOnly)) G.write(Unckd);
 }
 
 QString TraFrammenti(const QString &Testo, const QString &Da, const QString &A)
 {
     const qsizetype I = Testo.indexOf(Da);
-    if (I < 0)
-        return {};
+    if (I < 0) return {};
     const qsizetype Inizio = I + Da.size();
     const qsizetype J = Testo.indexOf(A, Inizio);
-    if (J < 0)
-        return {};
+    if (J < 0) return {};
     return Testo.mid(Inizio, J - Inizio);
 }

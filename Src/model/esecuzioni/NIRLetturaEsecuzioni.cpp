@@ -4,7 +4,7 @@
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRTipi.h"
-#include "Src/model/esecuzioni/RecordEsecuzioni.h"
+#include "RecordEsecuzioni.h"
 #include "Ctrls/KoXmlLib.h"
 
 #include <string>
@@ -28,8 +28,7 @@ public:
         int N = 0;
         const TArIXMLNode L = GetSubListByTagName(Documento, QStringLiteral("property"), N);
         // A document named "property" would list itself: it has no properties.
-        if (N == 1 && L[0] == Documento)
-            return;
+        if (N == 1 && L[0] == Documento) return;
         V.reserve(N);
         for (const TKoXmlNode &P : L)
             V.append({Spoglia(P.attribute("name").value()), P});
@@ -38,8 +37,7 @@ public:
     QString operator()(const char *Nome) const
     {
         for (const auto &P : V)
-            if (P.first == Nome)
-                return DOM_GetTextValue(P.second);   // all the text it holds, in order
+            if (P.first == Nome) return DOM_GetTextValue(P.second);   // all the text it holds, in order
         return QString();
     }
 
@@ -58,7 +56,6 @@ private:
     QList<std::pair<std::string_view, TKoXmlNode>> V;
 };
 
-
 bool DiClasse(TKoXmlNode N, const char *NomeClasse)
 {
     return TProprieta::Spoglia(N.attribute("class").value()) == NomeClasse;
@@ -70,8 +67,7 @@ TKoXmlNode GetSubClass(TKoXmlNode Nodo, const char *NomeClasse)
     int N = 0;
     const TArIXMLNode L = GetSubListByTagName(Nodo, sSubDocuments, N);
     for (int i = 0; i < N; ++i)
-        if (L[i] != Nodo && DiClasse(L[i], NomeClasse))
-            return L[i];
+        if (L[i] != Nodo && DiClasse(L[i], NomeClasse)) return L[i];
     return {};
 }
 
@@ -79,8 +75,7 @@ TKoXmlNode GetSubClass(TKoXmlNode Nodo, const char *NomeClasse)
 TArIXMLNode Documenti(TKoXmlNode Gruppo)
 {
     int N = 0;
-    if (!Gruppo)
-        return {};
+    if (!Gruppo) return {};
     TArIXMLNode L = GetSubListByTagName(Gruppo, sDocument, N);
     return L.size() == 1 && L[0] == Gruppo ? TArIXMLNode() : L;
 }
@@ -124,8 +119,7 @@ TKoXMLDocumentPtr LeggiDocumento(const QByteArray &Testo)
     } catch (const EKoError &) {
         pugi::xml_document D;
         const pugi::xml_parse_result R = D.load_buffer(Testo.constData(), std::size_t(Testo.size()));
-        if (R.status == pugi::status_no_document_element)
-            return nullptr;
+        if (R.status == pugi::status_no_document_element) return nullptr;
         throw;
     }
 }
@@ -136,19 +130,15 @@ bool TLettoreSIEC::Leggi(const QByteArray &Testo)
     MappaBeni.clear();
     DirittiSospesi.clear();
     const TKoXMLDocumentPtr Doc = LeggiDocumento(Testo);
-    if (!Doc)
-        return false;
+    if (!Doc) return false;
     const TKoXmlNode Radice = Doc->DocumentElement();
-    if (!Radice)
-        return false;
+    if (!Radice) return false;
 
     const TProprieta P(Radice);
-    if (!P.Vuoto())
-        LeggiRadice(P);
+    if (!P.Vuoto()) LeggiRadice(P);
 
     for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, "parti")))
-        if (DiClasse(D, "parti"))
-            LeggiParte(D);
+        if (DiClasse(D, "parti")) LeggiParte(D);
     LeggiAvvocati(GetSubClass(Radice, "avvocati"));
     LeggiTitoli(GetSubClass(Radice, "titoli"));
 
@@ -156,11 +146,9 @@ bool TLettoreSIEC::Leggi(const QByteArray &Testo)
     const bool Immobili = IsOggImmobiliare(Oggetto);
     if (IsOggEspropriazione(Oggetto)) {
         for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, "beni"))) {
-            if (!DiClasse(D, "beni"))
-                continue;
+            if (!DiClasse(D, "beni")) continue;
             const TProprieta PB(D);
-            if (PB.Vuoto())
-                continue;
+            if (PB.Vuoto()) continue;
             const QString Docid = Element_GetAttribute(D, sDocid);
             if (Immobili)
                 LeggiBeneImmobile(D, PB, Docid);
@@ -233,19 +221,16 @@ void TLettoreSIEC::LeggiParte(TKoXmlNode Documento)
         else if (Tipo == QStringLiteral("7000"))
             SetParteNIRFromXML(tpCustode, gNIRCustodePrinc, gNIRArAltriCustodi, Docid, MappaParti, V);
         else if (Tipo == QStringLiteral("5001"))
-            SetParteNIRFromXML(tpTerzoPignorato, gNIRTerzoPignoratoPrinc, gNIRArAltriTerziPignorati,
-                               Docid, MappaParti, V);
+            SetParteNIRFromXML(tpTerzoPignorato, gNIRTerzoPignoratoPrinc, gNIRArAltriTerziPignorati, Docid,
+                               MappaParti, V);
     }
 
     for (const TKoXmlNode &D : Documenti(GetSubClass(Documento, "diritti"))) {
-        if (!DiClasse(D, "diritti"))
-            continue;
+        if (!DiClasse(D, "diritti")) continue;
         const TProprieta PD(D);
-        if (PD.Vuoto())
-            continue;
+        if (PD.Vuoto()) continue;
         const int Tipo = IndiceCodiceTabella(gNIRArTipiDiritto, PD("tipodiritto"));
-        if (Tipo < 0)
-            continue;
+        if (Tipo < 0) continue;
         TArDirittiEle R;
         R.IdParte = GetIdByRefXML(MappaParti, Docid);
         R.IdBene = PD("refbene");
@@ -259,28 +244,23 @@ void TLettoreSIEC::LeggiParte(TKoXmlNode Documento)
 void LeggiAvvocati(TKoXmlNode Gruppo)
 {
     const TArIXMLNode L = Documenti(Gruppo);
-    if (L.isEmpty())
-        return;
+    if (L.isEmpty()) return;
     gNIRArAvvocati.clear();
     gNIRArAvvocati.resize(L.size());
     for (int i = 0; i < L.size(); ++i) {
         TDatiAvvocato &A = gNIRArAvvocati[i];
         SvuotaDatiAvvocato(A);
-        if (!DiClasse(L[i], "avvocati"))
-            continue;
+        if (!DiClasse(L[i], "avvocati")) continue;
         const TProprieta P(L[i]);
-        if (P.Vuoto())
-            continue;
+        if (P.Vuoto()) continue;
         A.Cognome = Maiuscolo(P("cognome"));
         A.Nome = Maiuscolo(P("nome"));
         A.TesseraNumero = P("numerotessera");
         A.CodiceFiscale = P("codicefiscale");
         const TArIXMLNode Ind = Documenti(GetSubClass(L[i], "indirizzi"));
-        if (Ind.isEmpty() || !DiClasse(Ind[0], "indirizzi"))
-            continue;
+        if (Ind.isEmpty() || !DiClasse(Ind[0], "indirizzi")) continue;
         const TProprieta PI(Ind[0]);
-        if (PI.Vuoto())
-            continue;
+        if (PI.Vuoto()) continue;
         A.Recapito.Indirizzo = Maiuscolo(PI("indirizzo"));
         A.Recapito.Cap = PI("cap");
         A.Recapito.Comune = Maiuscolo(PI("city"));
@@ -291,16 +271,13 @@ void LeggiAvvocati(TKoXmlNode Gruppo)
 void TLettoreSIEC::LeggiTitoli(TKoXmlNode Gruppo)
 {
     for (const TKoXmlNode &D : Documenti(Gruppo)) {
-        if (!DiClasse(D, "titoli"))
-            continue;
+        if (!DiClasse(D, "titoli")) continue;
         const TProprieta P(D);
-        if (P.Vuoto())
-            continue;
+        if (P.Vuoto()) continue;
         const QString Ref = P("refcreditore");
         const QString Creditore = Ref.isEmpty() ? QString() : GetIdByRefXML(MappaParti, Ref);
         const int Tipo = IndiceCodiceTabella(gNIRArTipiTitolo, P("tipotitolo"));
-        if (Creditore.isEmpty() || Tipo < 0)
-            continue;
+        if (Creditore.isEmpty() || Tipo < 0) continue;
         TArTitoliEle T;
         T.IdCreditore = Creditore;
         T.IdxTipoTitolo = Tipo;
@@ -320,15 +297,14 @@ void TLettoreSIEC::LeggiBeneMobile(const TProprieta &P, const QString &Docid)
             Trovato = true;
             break;
         }
-    if (!Trovato)
-        return;
+    if (!Trovato) return;
     const int Tipo = IndiceCodiceTabella(gNIRArTipiBene_IMM, P("tipoclasse"));
-    if (Tipo < 0)
-        return;
+    if (Tipo < 0) return;
     TArBeniMobilEle B;
     B.IdParte = Proprietario;
     B.IdxTipoBene = Tipo;
-    B.TipoBene = gNIRArTipiBene_IMM[Tipo].Codice + QStringLiteral(" - ") + gNIRArTipiBene_IMM[Tipo].Descrizione;
+    B.TipoBene = gNIRArTipiBene_IMM[Tipo].Codice + QStringLiteral(" - ")
+        + gNIRArTipiBene_IMM[Tipo].Descrizione;
     B.Descrizione = P("descrizione");
     B.Indirizzo = P("indirizzo");
     B.Valore = StToCurUsaNIR(P("valore"));
@@ -349,20 +325,17 @@ void TLettoreSIEC::LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, 
 
     B.CodTipoCatasto = P("tipocatasto");
     B.IdxTipoCatasto = IndiceCodice(CodTipoCatasto, B.CodTipoCatasto);
-    if (B.IdxTipoCatasto < 0)
-        return;
+    if (B.IdxTipoCatasto < 0) return;
     B.DesTipoCatasto = DesTipoCatasto[B.IdxTipoCatasto];
 
     B.Classato = StToBoolNIR(P("classato"));
     B.IdxTipoClasse = IndiceCodiceTabella(B.Classato ? gNIRArTipiBene_IMC : gNIRArTipiBene_IMN,
                                           P("tipoclasse"));
-    if (B.IdxTipoClasse < 0)
-        return;
+    if (B.IdxTipoClasse < 0) return;
 
     B.CodTipoDenuncia = P("tipodenuncia");
     B.IdxTipoDenuncia = IndiceCodice(CodTipoDenuncia, B.CodTipoDenuncia);
-    if (B.IdxTipoDenuncia < 0)
-        return;
+    if (B.IdxTipoDenuncia < 0) return;
     B.DesTipoDenuncia = DesTipoDenuncia[B.IdxTipoDenuncia];
     B.NumeroDenuncia = P("numerodenuncia");
     B.AnnoDenuncia = P("annodenuncia");
@@ -370,8 +343,7 @@ void TLettoreSIEC::LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, 
 
     B.CodTipoArea = P("tipoarea");
     B.IdxTipoArea = IndiceCodice(CodTipoArea, B.CodTipoArea);
-    if (B.IdxTipoArea < 0)
-        return;
+    if (B.IdxTipoArea < 0) return;
     B.DesTipoArea = DesTipoArea[B.IdxTipoArea];
     AssegnaQuantita(B.Area, P("area"));
     AssegnaQuantita(B.NumeroVani, P("numerovani"));
@@ -386,11 +358,9 @@ void TLettoreSIEC::LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, 
     MappaBeni.append({B.IdBene, Docid});
 
     for (const TKoXmlNode &D : Documenti(GetSubClass(Documento, "datibene"))) {
-        if (!DiClasse(D, "datibene"))
-            continue;
+        if (!DiClasse(D, "datibene")) continue;
         const TProprieta PC(D);
-        if (PC.Vuoto())
-            continue;
+        if (PC.Vuoto()) continue;
         TArCatastoEle C;
         C.IdBene = B.IdBene;
         C.Sezione = PC("sezione");
@@ -411,8 +381,7 @@ void TLettoreSIEC::LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, 
 TProprieta DocumentoAPC(TKoXmlNode Radice, const char *NomeClasse)
 {
     for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, NomeClasse)))
-        if (DiClasse(D, NomeClasse))
-            return TProprieta(D);
+        if (DiClasse(D, NomeClasse)) return TProprieta(D);
     return TProprieta(TKoXmlNode());
 }
 
@@ -471,7 +440,7 @@ void LeggiDebitoreAPC(const TProprieta &P)
     D.PartitaIVA = P("partitaiva");
 }
 
-}  // namespace
+}   // namespace
 
 bool ParseXMLNIR_SIEC(const QByteArray &Testo)
 {
@@ -482,14 +451,11 @@ bool ParseXMLNIR_SIEC(const QByteArray &Testo)
 bool ParseXMLNIR_APC(const QByteArray &Testo)
 {
     const TKoXMLDocumentPtr Doc = LeggiDocumento(Testo);
-    if (!Doc)
-        return false;
+    if (!Doc) return false;
     const TKoXmlNode Radice = Doc->DocumentElement();
-    if (!Radice || !DiClasse(Radice, "params"))
-        return false;
+    if (!Radice || !DiClasse(Radice, "params")) return false;
     const TProprieta P(Radice);
-    if (P.Vuoto())
-        return false;   // written without its proceedings page: nothing to show
+    if (P.Vuoto()) return false;   // written without its proceedings page: nothing to show
 
     gNIRValoreControversia = StToCurUsaNIR(P("valore"));
     gNIRTipoApertura = P("tipoapertura");
@@ -498,11 +464,9 @@ bool ParseXMLNIR_APC(const QByteArray &Testo)
     gNIRContribUni.Importo = Esente ? Currency() : StToCurUsaNIR(P("importocf"));
 
     const TProprieta Creditore = DocumentoAPC(Radice, "parti");
-    if (!Creditore.Vuoto())
-        LeggiCreditoreAPC(Creditore);
+    if (!Creditore.Vuoto()) LeggiCreditoreAPC(Creditore);
     const TProprieta Debitore = DocumentoAPC(Radice, "debitore");
-    if (!Debitore.Vuoto())
-        LeggiDebitoreAPC(Debitore);
+    if (!Debitore.Vuoto()) LeggiDebitoreAPC(Debitore);
     LeggiAvvocati(GetSubClass(Radice, "avvocati"));
     return true;
 }

@@ -22,8 +22,7 @@ namespace {
 bool Vuoto(const QString &S)
 {
     for (QChar C : S)
-        if (C.unicode() > 0x20)
-            return false;
+        if (C.unicode() > 0x20) return false;
     return true;
 }
 
@@ -54,8 +53,7 @@ TKoXmlNode Elemento(TKoXmlNode Padre, const char *Elem, const char *Nome, const 
     TKoXmlNode P = Padre.append_child(Elem);
     P.append_attribute("name").set_value(Nome);
     P.append_attribute("type").set_value(Tipo);
-    if (!Vuoto(Valore))
-        Node_SetValue(P.append_child(CData ? pugi::node_cdata : pugi::node_pcdata), Valore);
+    if (!Vuoto(Valore)) Node_SetValue(P.append_child(CData ? pugi::node_cdata : pugi::node_pcdata), Valore);
     return P;
 }
 
@@ -136,8 +134,7 @@ TKoXmlNode BeneMobileLow(TKoXmlNode Padre, const TNotaNIR &Nota, int Pos, const 
 {
     const TArBeniMobilEle &B = Nota.ArBeniMobil[Pos];
     TKoXmlNode D = Documento(Padre, QStringLiteral("beni"), QString::number(Pos + 1));
-    if (ConRiferimento || Proprietario.isEmpty())
-        Riferimento(D, "refparte", Proprietario);
+    if (ConRiferimento || Proprietario.isEmpty()) Riferimento(D, "refparte", Proprietario);
     PropStr(D, "tipoclasse", CodiceA(gNIRArTipiBene_IMM, B.IdxTipoBene));
     PropStr(D, "descrizione", B.Descrizione);
     PropStr(D, "indirizzo", B.Indirizzo);
@@ -223,15 +220,13 @@ struct TContesto {
     bool BeniImmobili = false;
     bool Catasto = false;
     bool Diritti = false;
-    QList<int> BeneDelCatasto;        // position of the good of each cadastral entry, -1 none
-    QStringList BeneDelDiritto;       // position + 1 of the good of each right, or empty
-    QStringList ParteDelDiritto;      // the code of the right's debtor, or empty
-    QStringList ParteDelMobile;       // the code of the good's owner, or empty
+    QList<int> BeneDelCatasto;     // position of the good of each cadastral entry, -1 none
+    QStringList BeneDelDiritto;    // position + 1 of the good of each right, or empty
+    QStringList ParteDelDiritto;   // the code of the right's debtor, or empty
+    QStringList ParteDelMobile;    // the code of the good's owner, or empty
 
     TContesto(const TNotaNIR &No, const TRecordNota &P)
-        : Nota(No),
-          Pagine(P),
-          Date(P.DateVersamento ? *P.DateVersamento : RecordDateVersamentoDaModello(No)),
+        : Nota(No), Pagine(P), Date(P.DateVersamento ? *P.DateVersamento : RecordDateVersamentoDaModello(No)),
           Oggetto(No.CodOggetto)
     {
         const TRecordEsecuzioni &E = P.Esecuzioni;
@@ -241,7 +236,8 @@ struct TContesto {
         BeniImmobili = IsOggImmobiliare(Oggetto) && E.BeniImmobil && !No.ArBeniImmobil.isEmpty();
         Catasto = E.Catasto.has_value();
         Diritti = IsOggImmobiliare(Oggetto) && E.Diritti && !No.ArDiritti.isEmpty();
-        ControllaPartiDelleVoci({Titoli, BeniMobili, Diritti}, No.ArAttori, No.ArEsecutati, No.ArControparti, No);
+        ControllaPartiDelleVoci({Titoli, BeniMobili, Diritti}, No.ArAttori, No.ArEsecutati, No.ArControparti,
+                                No);
 
         QHash<QString, int> PosBene;
         for (int i = int(No.ArBeniImmobil.size()) - 1; i >= 0; --i)
@@ -290,8 +286,7 @@ void AvvocatiEsec(TKoXmlNode Padre, const TArDatiAvvocato &Avvocati)
     TKoXmlNode G = Gruppo(Padre, QStringLiteral("avvocati"));
     for (int i = 0; i < Avvocati.size(); ++i) {
         TKoXmlNode D = AvvocatoEsec(G, Avvocati[i], QString::number(i + 1));
-        if (i == 0)
-            DomicilioAvvocatoEsec(D, Avvocati[0]);
+        if (i == 0) DomicilioAvvocatoEsec(D, Avvocati[0]);
     }
 }
 
@@ -308,8 +303,7 @@ void LinkAvvocato(TKoXmlNode Padre, const QString &Classe, int Pos)
 // others always of class "linkavvocati". Nothing when the note has no lawyer.
 void LinkAvvocati(TKoXmlNode Padre, const TArDatiAvvocato &Avvocati, const QString &Classe)
 {
-    if (Avvocati.isEmpty())
-        return;
+    if (Avvocati.isEmpty()) return;
     TKoXmlNode G = Gruppo(Padre, Classe);
     LinkAvvocato(G, Classe, 0);
     for (int i = 1; i < Avvocati.size(); ++i)
@@ -325,8 +319,7 @@ enum class TTipoDocParte { Creditore, Debitore, Custode, Terzo };
 TKoXmlNode ParteEsec(TKoXmlNode Padre, TTipoDocParte Tipo, const TValoriParte &P, const QString &Codice,
                      bool ConRiferimento)
 {
-    if (P.Cognome.isEmpty())
-        return {};
+    if (P.Cognome.isEmpty()) return {};
     TKoXmlNode D = Documento(Padre, QStringLiteral("parti"), Codice);
     PropStr(D, "cognome", P.Cognome);
     PropStr(D, "nome", P.Nome);
@@ -354,15 +347,12 @@ TKoXmlNode ParteEsec(TKoXmlNode Padre, TTipoDocParte Tipo, const TValoriParte &P
 // group only when the debtor holds one.
 void DirittiBeniImmobili(const TContesto &C, TKoXmlNode Parte, const QString &Codice)
 {
-    if (!C.Diritti)
-        return;
+    if (!C.Diritti) return;
     TKoXmlNode G;
     int N = 0;
     for (int i = 0; i < C.Nota.ArDiritti.size(); ++i) {
-        if (C.ParteDelDiritto[i].isEmpty() || C.ParteDelDiritto[i] != Codice)
-            continue;
-        if (!G)
-            G = Gruppo(Parte, QStringLiteral("diritti"));
+        if (C.ParteDelDiritto[i].isEmpty() || C.ParteDelDiritto[i] != Codice) continue;
+        if (!G) G = Gruppo(Parte, QStringLiteral("diritti"));
         DirittoLow(G, C.Nota, i, QString::number(++N), C.BeneDelDiritto[i]);
     }
 }
@@ -370,14 +360,11 @@ void DirittiBeniImmobili(const TContesto &C, TKoXmlNode Parte, const QString &Co
 // The owner of a movable good is told as a full ownership of the good.
 void DirittiBeniMobili(const TContesto &C, TKoXmlNode Parte, const QString &Codice)
 {
-    if (!C.BeniMobili)
-        return;
+    if (!C.BeniMobili) return;
     TKoXmlNode G;
     for (int i = 0; i < C.Nota.ArBeniMobil.size(); ++i) {
-        if (C.ParteDelMobile[i].isEmpty() || C.ParteDelMobile[i] != Codice)
-            continue;
-        if (!G)
-            G = Gruppo(Parte, QStringLiteral("diritti"));
+        if (C.ParteDelMobile[i].isEmpty() || C.ParteDelMobile[i] != Codice) continue;
+        if (!G) G = Gruppo(Parte, QStringLiteral("diritti"));
         const QString N = QString::number(i + 1);
         ProprietaDiritto(Documento(G, QStringLiteral("diritti"), N), N, QStringLiteral("1"),
                          QStringLiteral("1"), QStringLiteral("1"));
@@ -393,12 +380,10 @@ const TValoriParte &ParteDaPagina(const std::optional<TRecordParte> &Pagina, con
 void DebitoreEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, const QString &IdParte,
                   bool Principale)
 {
-    if (IdParte.isEmpty())
-        return;
+    if (IdParte.isEmpty()) return;
     const QString Codice = GetCodArNIRParte(C.Nota.ArControparti, IdParte);
     TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Debitore, P, Codice, false);
-    if (!D)
-        return;
+    if (!D) return;
     if (Principale && C.Nota.CodTipoParte == QStringLiteral("CO"))
         LinkAvvocati(D, C.Nota.ArAvvocati, QStringLiteral("linkavvocati"));
     if (C.Oggetto == sOggImmobili)
@@ -412,8 +397,7 @@ void TerzoEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, const Q
     const QString Codice = GetCodArNIRParte(C.Nota.ArTerziPignorati, IdParte);
     const bool Mobili = C.Oggetto == sOggMobiliTerzo;
     TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Terzo, P, Codice, !Mobili);
-    if (D && Mobili)
-        DirittiBeniMobili(C, D, Codice);
+    if (D && Mobili) DirittiBeniMobili(C, D, Codice);
 }
 
 void PartiEsec(TKoXmlNode Radice, const TContesto &C)
@@ -471,14 +455,12 @@ void BeniImmobiliEsec(TKoXmlNode Radice, const TContesto &C)
     TKoXmlNode G = Gruppo(Radice, QStringLiteral("beni"));
     for (int i = 0; i < C.Nota.ArBeniImmobil.size(); ++i) {
         TKoXmlNode D = BeneImmobileLow(G, C.Nota, i);
-        if (!C.Catasto)
-            continue;
+        if (!C.Catasto) continue;
         // Every good has its group, also when no entry belongs to it.
         TKoXmlNode Dati = Gruppo(D, QStringLiteral("datibene"));
         int N = 0;
         for (int k = 0; k < C.Nota.ArCatasto.size(); ++k)
-            if (C.BeneDelCatasto[k] == i)
-                DatoCatastaleLow(Dati, C.Nota, k, QString::number(++N));
+            if (C.BeneDelCatasto[k] == i) DatoCatastaleLow(Dati, C.Nota, k, QString::number(++N));
     }
 }
 
@@ -492,7 +474,8 @@ TKoXMLDocumentPtr DocumentoSIEC(const TNotaNIR &Nota, const TRecordNota &Pagine)
     Attributo(R, "class", QStringLiteral("params"));
     Attributo(R, "docid", QStringLiteral("1"));
 
-    PropImporto(R, "valorecausa", Pagine.AttoIntroduttivo ? Pagine.AttoIntroduttivo->Valore : Nota.ValoreControversia);
+    PropImporto(R, "valorecausa",
+                Pagine.AttoIntroduttivo ? Pagine.AttoIntroduttivo->Valore : Nota.ValoreControversia);
     PropStr(R, "ufficio", Nota.CodUfficio);
     PropStr(R, "codiceoggetto", C.Oggetto);
 
@@ -522,12 +505,9 @@ TKoXMLDocumentPtr DocumentoSIEC(const TNotaNIR &Nota, const TRecordNota &Pagine)
 
     PartiEsec(R, C);
     AvvocatiEsec(R, Nota.ArAvvocati);
-    if (C.Titoli)
-        TitoliEsec(R, Nota);
-    if (C.BeniMobili)
-        BeniMobiliEsec(R, C);
-    if (C.BeniImmobili)
-        BeniImmobiliEsec(R, C);
+    if (C.Titoli) TitoliEsec(R, Nota);
+    if (C.BeniMobili) BeniMobiliEsec(R, C);
+    if (C.BeniImmobili) BeniImmobiliEsec(R, C);
     return Doc;
 }
 
@@ -569,8 +549,7 @@ TKoXMLDocumentPtr DocumentoAPC(const TNotaNIR &Nota, const TRecordNota &Pagine)
     TKoXmlNode R = Doc->DocumentElement();
     Attributo(R, "class", QStringLiteral("params"));
     const TRecordEsecuzioni &E = Pagine.Esecuzioni;
-    if (!E.DatiConcorsuali)
-        return Doc;
+    if (!E.DatiConcorsuali) return Doc;
     const TRecordDatiConcorsuali &Conc = *E.DatiConcorsuali;
     int Contatore = 0;
 
@@ -586,27 +565,24 @@ TKoXMLDocumentPtr DocumentoAPC(const TNotaNIR &Nota, const TRecordNota &Pagine)
         ConParti = true;
         TKoXmlNode D = Documento(Gruppo(R, QStringLiteral("parti")), QStringLiteral("parti"),
                                  GetNewId_APC(Contatore));
-        if (Nota.TipoApertura == QStringLiteral("0000"))
-            CreditoreAPC(D, Nota.CreditoreAPC, E.CreditoreAPC);
+        if (Nota.TipoApertura == QStringLiteral("0000")) CreditoreAPC(D, Nota.CreditoreAPC, E.CreditoreAPC);
         LinkAvvocati(D, Nota.ArAvvocati, QStringLiteral("linkavvocati"));
     }
     if (E.DebitoreAPC) {
         TKoXmlNode D = Documento(Gruppo(R, QStringLiteral("debitore")), QStringLiteral("debitore"),
                                  GetNewId_APC(Contatore));
         DebitoreAPC(D, Nota.DebitoreAPC, *E.DebitoreAPC);
-        if (!ConParti)
-            LinkAvvocati(D, Nota.ArAvvocati, QStringLiteral("linkavvocatideb"));
+        if (!ConParti) LinkAvvocati(D, Nota.ArAvvocati, QStringLiteral("linkavvocatideb"));
     }
     AvvocatiEsec(R, Nota.ArAvvocati);
     return Doc;
 }
 
-}  // namespace
+}   // namespace
 
 TKoXMLDocumentPtr GetDocumentXMLEsecuzioni(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
-    if (IsAPC(Nota.Sistema))
-        return DocumentoAPC(Nota, Pagine);
+    if (IsAPC(Nota.Sistema)) return DocumentoAPC(Nota, Pagine);
     return DocumentoSIEC(Nota, Pagine);
 }
 
@@ -614,29 +590,25 @@ TKoXMLDocumentPtr GetDocumentXMLEsecuzioni(const TNotaNIR &Nota, const TRecordNo
 
 TKoXmlNode GetTitoloXML(TKoXMLDocument &Doc, int Posizione, const TNotaNIR &Nota)
 {
-    if (Posizione < 0 || Posizione >= Nota.ArTitoli.size())
-        return {};
+    if (Posizione < 0 || Posizione >= Nota.ArTitoli.size()) return {};
     return TitoloLow(Doc.Parcheggio(), Nota, Posizione);
 }
 
 TKoXmlNode GetBeneMobileXML(TKoXMLDocument &Doc, int Posizione, const TNotaNIR &Nota)
 {
-    if (Posizione < 0 || Posizione >= Nota.ArBeniMobil.size())
-        return {};
+    if (Posizione < 0 || Posizione >= Nota.ArBeniMobil.size()) return {};
     return BeneMobileLow(Doc.Parcheggio(), Nota, Posizione, CodiceProprietarioMobile(Nota, Posizione), true);
 }
 
 TKoXmlNode GetBeneImmobileXML(TKoXMLDocument &Doc, int Posizione, const TNotaNIR &Nota)
 {
-    if (Posizione < 0 || Posizione >= Nota.ArBeniImmobil.size())
-        return {};
+    if (Posizione < 0 || Posizione >= Nota.ArBeniImmobil.size()) return {};
     return BeneImmobileLow(Doc.Parcheggio(), Nota, Posizione);
 }
 
 TKoXmlNode GetDatoCatastaleXML(TKoXMLDocument &Doc, int Posizione, const TNotaNIR &Nota)
 {
-    if (Posizione < 0 || Posizione >= Nota.ArCatasto.size())
-        return {};
+    if (Posizione < 0 || Posizione >= Nota.ArCatasto.size()) return {};
     TKoXmlNode D = DatoCatastaleLow(Doc.Parcheggio(), Nota, Posizione, QString());
     Riferimento(D, "refbene", PosizioneBeneImmobile(Nota, Nota.ArCatasto[Posizione].IdBene));
     return D;
@@ -644,8 +616,7 @@ TKoXmlNode GetDatoCatastaleXML(TKoXMLDocument &Doc, int Posizione, const TNotaNI
 
 TKoXmlNode GetDirittoXML(TKoXMLDocument &Doc, int Posizione, const TNotaNIR &Nota)
 {
-    if (Posizione < 0 || Posizione >= Nota.ArDiritti.size())
-        return {};
+    if (Posizione < 0 || Posizione >= Nota.ArDiritti.size()) return {};
     TKoXmlNode D = DirittoLow(Doc.Parcheggio(), Nota, Posizione, QString(),
                               PosizioneBeneImmobile(Nota, Nota.ArDiritti[Posizione].IdBene));
     Riferimento(D, "refparte", CodiceSeEsiste(Nota.ArControparti, Nota.ArDiritti[Posizione].IdParte));

@@ -12,10 +12,8 @@ TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota)
     if (IsSIEC(Nota.Sistema)) {
         const bool Mobili = IsOggMobiliare(Nota.CodOggetto);
         const bool Immobili = IsOggImmobiliare(Nota.CodOggetto);
-        if (Mobili || Immobili)
-            E.Titoli = TRecordTitoli{};
-        if (Mobili)
-            E.BeniMobil = TRecordBeniMobil{};
+        if (Mobili || Immobili) E.Titoli = TRecordTitoli{};
+        if (Mobili) E.BeniMobil = TRecordBeniMobil{};
         if (Immobili) {
             E.BeniImmobil = TRecordBeniImmobil{};
             E.Catasto = TRecordCatasto{};
@@ -24,18 +22,15 @@ TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota)
     } else if (IsAPC(Nota.Sistema)) {
         E.DatiConcorsuali = RecordDatiConcorsualiDaModello(Nota);
         E.DebitoreAPC = RecordDebitoreAPCDaModello(Nota);
-        if (Nota.TipoApertura == QLatin1String("0000"))
-            E.CreditoreAPC = RecordCreditoreAPCDaModello(Nota);
+        if (Nota.TipoApertura == QLatin1String("0000")) E.CreditoreAPC = RecordCreditoreAPCDaModello(Nota);
     }
     return E;
 }
 
 QString GetTipoAperturaAPC(const TRecordDatiConcorsuali &R)
 {
-    if (R.IdxTipoIscrizione != 0)
-        return QStringLiteral("0003");
+    if (R.IdxTipoIscrizione != 0) return QStringLiteral("0003");
     static const char *const PerParte[] = {"0002", "0000", "0001", "0003", "0004"};
-    if (R.IdxParteIstante < 0 || R.IdxParteIstante >= int(std::size(PerParte)))
-        return QString();
+    if (R.IdxParteIstante < 0 || R.IdxParteIstante >= int(std::size(PerParte))) return QString();
     return QString::fromLatin1(PerParte[R.IdxParteIstante]);
 }

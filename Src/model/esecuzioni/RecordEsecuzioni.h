@@ -15,11 +15,11 @@
 // gNIRArDiritti). Beyond those lists the outputs only need to know whether the page
 // was part of this run: a page never reached contributes nothing, even when a list
 // still holds entries (a note reopened and then moved to another subject).
-struct TRecordTitoli {};
-struct TRecordBeniMobil {};
-struct TRecordBeniImmobil {};
-struct TRecordCatasto {};
-struct TRecordDiritti {};
+struct TRecordTitoli { };
+struct TRecordBeniMobil { };
+struct TRecordBeniImmobil { };
+struct TRecordCatasto { };
+struct TRecordDiritti { };
 
 // Proceedings page of an insolvency note ("Dati Concorsuali"). The value of the
 // debt is committed to gNIRValoreControversia and the opening to gNIRTipoApertura.

@@ -1,11 +1,11 @@
 #include "FormDLXMLOggMin.h"
 
-#include "KoBitBtn.h"
-#include "KoEdit.h"
-#include "KoInterazione.h"
-#include "KoLabel.h"
-#include "KoTreeView.h"
-#include "RicercaAlbero.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoTreeView.h"
+#include "Src/pages/RicercaAlbero.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/refdata/AppLib.h"
 
@@ -28,7 +28,7 @@ QTreeWidgetItem *Nodo(QTreeWidget *Albero, QTreeWidgetItem *Padre, int Indice, c
     return N;
 }
 
-} // namespace
+}   // namespace
 
 TFrmDLXMLOggMin::TFrmDLXMLOggMin(const QString &Codice, QWidget *Owner) : TFrmGenericDialog(Owner)
 {
@@ -36,7 +36,8 @@ TFrmDLXMLOggMin::TFrmDLXMLOggMin(const QString &Codice, QWidget *Owner) : TFrmGe
     resize(640, 500);
     AlwaysCommit = true;
     // Enter never confirms: the user picks a subject and then presses "Conferma".
-    for (TKoBitBtn *B : {btConferma, btAnnulla}) B->setAutoDefault(false);
+    for (TKoBitBtn *B : {btConferma, btAnnulla})
+        B->setAutoDefault(false);
     btConferma->setDefault(false);
 
     treeOggMN = new TKoTreeView(Corpo());
@@ -133,7 +134,8 @@ void TFrmDLXMLOggMin::RiempiAlbero(const QString &CodiceScelto)
         }
     }
     // The rites open on their matters.
-    for (int I = 0; I < treeOggMN->topLevelItemCount(); ++I) treeOggMN->topLevelItem(I)->setExpanded(true);
+    for (int I = 0; I < treeOggMN->topLevelItemCount(); ++I)
+        treeOggMN->topLevelItem(I)->setExpanded(true);
     treeOggMN->setUpdatesEnabled(true);
     if (!Scelto) Scelto = treeOggMN->topLevelItem(0);
     SelezionaNodo(treeOggMN, Scelto);

@@ -3,7 +3,7 @@
 // in the box and does nothing in the tree.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 
 class QTreeWidgetItem;
 class TKoBitBtn;

@@ -1,10 +1,10 @@
 #include "FormDlContributoUnif.h"
 
-#include "KoBitBtn.h"
-#include "KoInterazione.h"
-#include "KoLabel.h"
-#include "KoPageControl.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoPageControl.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QHeaderView>
@@ -30,8 +30,7 @@ bool Intestazione(const TContribUnifScaglioniEle &S) { return S.Intestazione == 
 int UltimoScaglioneDiValore(const TGlobContribUnifScaglioni &S)
 {
     for (int i = 0; i < S.size(); ++i)
-        if (Intestazione(S[i]))
-            return i - 1;
+        if (Intestazione(S[i])) return i - 1;
     return int(S.size()) - 1;
 }
 
@@ -49,14 +48,12 @@ void TitoliGriglia(TKoStringGrid *G, const QString &T1, const QString &T2)
 // program's ratio here, as everything else in the window does.
 void ScalaPagina(QTextDocument *D, int Num, int Den)
 {
-    if (Num == Den || Num <= 0 || Den <= 0)
-        return;
+    if (Num == Den || Num <= 0 || Den <= 0) return;
     QTextCursor C(D);
     for (QTextBlock B = D->begin(); B.isValid(); B = B.next())
         for (auto It = B.begin(); !It.atEnd(); ++It) {
             const QTextFragment F = It.fragment();
-            if (!F.charFormat().hasProperty(QTextFormat::FontPointSize))
-                continue;
+            if (!F.charFormat().hasProperty(QTextFormat::FontPointSize)) continue;
             QTextCharFormat Nuovo;
             Nuovo.setFontPointSize(F.charFormat().fontPointSize() * Num / Den);
             C.setPosition(F.position());
@@ -73,7 +70,7 @@ void RigaVuota(TKoStringGrid *G)
     G->SetCells(2, 1, QString());
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- tables
 
@@ -82,8 +79,7 @@ QString DesScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I
     QString T = Scaglioni[I].DesScaglione;
     while (T.endsWith(QLatin1Char(' ')))
         T.chop(1);
-    if (!T.isEmpty())
-        return T;
+    if (!T.isEmpty()) return T;
     const QString L = QStringLiteral("euro ") + CurToSt(Scaglioni[I].Limite, 2);
     if (I == 0)
         T = QStringLiteral("di valore fino a ") + L;
@@ -107,15 +103,12 @@ Currency ImportoScaglioneContribUni(Currency Importo, int K)
 
 int RigaScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, Currency Valore, QChar Tipo)
 {
-    if (Tipo.isNull())
-        return 1;
+    if (Tipo.isNull()) return 1;
     // A case of no value starts on the heading of the bands of indeterminate value.
-    if (Valore <= Currency())
-        return 8;
+    if (Valore <= Currency()) return 8;
     const int Ultimo = UltimoScaglioneDiValore(Scaglioni);
     for (int i = 0; i <= Ultimo; ++i)
-        if (Scaglioni[i].Limite >= Valore)
-            return i + 1;
+        if (Scaglioni[i].Limite >= Valore) return i + 1;
     // Above every limit: the highest band, never one below it.
     return qMax(Ultimo, 0) + 1;
 }
@@ -223,8 +216,7 @@ void TFrmDlContributoUnif::FormActivate()
     TFrmGenericDialog::FormActivate();
     tbpContribUniChange();
     // The dialog opens on the page it shows, whose links Tab goes through.
-    if (Prima)
-        wbAltro->setFocus(Qt::TabFocusReason);
+    if (Prima) wbAltro->setFocus(Qt::TabFocusReason);
 }
 
 void TFrmDlContributoUnif::tbpContribUniChange()
@@ -239,9 +231,7 @@ void TFrmDlContributoUnif::tbpContribUniChange()
         btConferma->setText(QStringLiteral("&Conferma"));
         btConferma->show();
         break;
-    default:
-        btConferma->hide();
-        break;
+    default: btConferma->hide(); break;
     }
 }
 
@@ -263,15 +253,13 @@ void TFrmDlContributoUnif::RefreshGrigliaCNU()
         grCNU->SetCells(2, i + 1, T[i].Normativa);
     }
     grCNU->SetRow(1);
-    if (FRigaCNU != 1)
-        grCNUSelectCell(1);
+    if (FRigaCNU != 1) grCNUSelectCell(1);
 }
 
 void TFrmDlContributoUnif::grCNUSelectCell(int Row)
 {
     FRigaCNU = Row;
-    if (Row < 1 || Row > GlobContribUnif.size())
-        return;
+    if (Row < 1 || Row > GlobContribUnif.size()) return;
     const TContribUnifEle &E = GlobContribUnif[Row - 1];
     lbDes->setText(E.Descrizione);
     lbNote->setText(E.Note);
@@ -317,8 +305,7 @@ void TFrmDlContributoUnif::ValidateInput(bool AllFields, QWidget *)
         || GlobContribUnifScaglioni.isEmpty())
         return;
     const int Riga = grCNS->Row();
-    if (Riga < 1 || Riga > GlobContribUnifScaglioni.size())
-        return;
+    if (Riga < 1 || Riga > GlobContribUnifScaglioni.size()) return;
     if (Intestazione(GlobContribUnifScaglioni[Riga - 1])) {
         grCNS->scrollTo(grCNS->model()->index(Riga - 1, 0));
         Rifiuta(QStringLiteral("Specificare uno degli scaglioni sottoelencati"), grCNS);
@@ -333,21 +320,17 @@ void TFrmDlContributoUnif::CommitChanges()
         Risultato.clear();
         Esente = true;
         return;
-    case iScaglioni:
-        break;
-    default:
-        return;
+    case iScaglioni: break;
+    default: return;
     }
     const int RigaTipo = grCNU->Row();
-    if (RigaTipo < 1 || RigaTipo > GlobContribUnif.size())
-        return;
+    if (RigaTipo < 1 || RigaTipo > GlobContribUnif.size()) return;
     const TContribUnifEle &E = GlobContribUnif[RigaTipo - 1];
     const QChar K = E.TipoCalcolo.isEmpty() ? QChar() : E.TipoCalcolo.at(0);
     if (K >= QLatin1Char('1') && K <= QLatin1Char('4')) {
         const TGlobContribUnifScaglioni &S = GlobContribUnifScaglioni;
         const int Riga = grCNS->Row();
-        if (!grCNS->isEnabled() || S.isEmpty() || Riga < 1 || Riga > S.size())
-            return;
+        if (!grCNS->isEnabled() || S.isEmpty() || Riga < 1 || Riga > S.size()) return;
         const Currency A = S[Riga - 1].Importo;
         if (A > Currency()) {
             Risultato = CurToSt(ImportoScaglioneContribUni(A, K.digitValue()) + E.ImportoAggiuntivo, 2);
@@ -379,6 +362,7 @@ void TFrmDlContributoUnif::webBrowserHotClick(const QUrl &Link)
     }
     // Any other link goes to the browser, and only when it is a web or mail address.
     const QString Schema = Link.scheme().toLower();
-    if (Schema == QLatin1String("http") || Schema == QLatin1String("https") || Schema == QLatin1String("mailto"))
+    if (Schema == QLatin1String("http") || Schema == QLatin1String("https")
+        || Schema == QLatin1String("mailto"))
         LanciaDefaultBrowser(Link.toString());
 }

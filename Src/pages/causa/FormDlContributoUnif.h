@@ -4,7 +4,7 @@
 // in the Italian form, empty when the fee is exempt.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 #include "Src/refdata/AppLib.h"
 
 #include <QUrl>

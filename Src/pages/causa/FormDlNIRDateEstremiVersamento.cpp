@@ -1,14 +1,14 @@
 #include "FormDlNIRDateEstremiVersamento.h"
 
 #include "FormDlContributoUnif.h"
-#include "KoBitBtn.h"
-#include "KoCheckBox.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
-#include "KoPanel.h"
-#include "KoRadioGroup.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoPanel.h"
+#include "Ctrls/KoRadioGroup.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -59,8 +59,7 @@ QFormLayout *Modulo(QWidget *Pannello)
 }
 
 // A field of a date panel, as a row of its form.
-template <class T>
-T *Riga(QFormLayout *F, QWidget *Parent, const QString &Testo, TKoLabel *&Label)
+template <class T> T *Riga(QFormLayout *F, QWidget *Parent, const QString &Testo, TKoLabel *&Label)
 {
     auto *Campo = new T(Parent);
     Label = Etichetta(Testo, Campo, Parent);
@@ -72,16 +71,14 @@ void Colora(TKoLabel *L, bool Obbligatorio, const QColor &Normale)
 {
     // A new palette restyles the label: only when the colour changes.
     const QColor C = Obbligatorio ? ColoreObbligatorio : Normale;
-    if (L->palette().color(QPalette::WindowText) != C)
-        L->SetColoreFont(C);
+    if (L->palette().color(QPalette::WindowText) != C) L->SetColoreFont(C);
 }
 
 bool Vuota(const QString &Data) { return Data.trimmed().isEmpty(); }
 
-} // namespace
+}   // namespace
 
-TFrmDlNIRDateEstremiVersamento::TFrmDlNIRDateEstremiVersamento(QWidget *Owner)
-    : TFrmDlGenericNIR(Owner)
+TFrmDlNIRDateEstremiVersamento::TFrmDlNIRDateEstremiVersamento(QWidget *Owner) : TFrmDlGenericNIR(Owner)
 {
     setWindowTitle(QStringLiteral("Date ed estremi versamento"));
     setObjectName(QStringLiteral("FrmDlNIRDateEstremiVersamento"));
@@ -102,8 +99,8 @@ void TFrmDlNIRDateEstremiVersamento::CreaControlli()
     auto *FCit = Modulo(pnDateCitazione);
     edDataNotifica = Riga<TKoDate>(FCit, pnDateCitazione, QStringLiteral("Data della &notifica"),
                                    lbDataNotifica);
-    edData1Udi = Riga<TKoDate>(FCit, pnDateCitazione,
-                               QStringLiteral("Data prima udienza di &comparizione"), lbData1Udi);
+    edData1Udi = Riga<TKoDate>(FCit, pnDateCitazione, QStringLiteral("Data prima udienza di &comparizione"),
+                               lbData1Udi);
     FColonna->addWidget(pnDateCitazione);
 
     pnDateRicorso = Pannello(C);
@@ -148,8 +145,8 @@ void TFrmDlNIRDateEstremiVersamento::CreaControlli()
     edEstremiVers = new TKoEdit(pnContribUni);
     edEstremiVers->SetCaseType(ctFirstUpper);
     lbEstremiVers = Etichetta(QStringLiteral("Estremi &versamento"), edEstremiVers, pnContribUni);
-    lbInfoVal = new TKoLabel(QStringLiteral("Il valore è determinato ai sensi dell'art.9 lg. 23.12.1999 n.488"),
-                             pnContribUni);
+    lbInfoVal = new TKoLabel(
+        QStringLiteral("Il valore è determinato ai sensi dell'art.9 lg. 23.12.1999 n.488"), pnContribUni);
     lbInfoVal->setWordWrap(true);
     btContribUni = new TKoBitBtn(QStringLiteral("Calcola contributo &unificato"), pnContribUni);
     btContribUni->setAutoDefault(false);
@@ -194,8 +191,7 @@ void TFrmDlNIRDateEstremiVersamento::FormActivate()
     FVista = AttivaDateVersamento(R, FMemoria);
     ImpostaContribUni(R.ContribUni);
     ImpostaVista();
-    if (FVista.Opzioni)
-        Abilita(AbilitazioniContribUni(R.ContribUni.Tipo));
+    if (FVista.Opzioni) Abilita(AbilitazioniContribUni(R.ContribUni.Tipo));
     // The page opens on its first field, not on the buttons that come first in
     // the window's focus chain.
     if (Prima)
@@ -205,8 +201,7 @@ void TFrmDlNIRDateEstremiVersamento::FormActivate()
                 continue;
             // In the option group, the chosen option.
             const int Voce = rgContribUni->NVal();
-            if (rgContribUni->isAncestorOf(W) && Voce >= 0)
-                W = rgContribUni->Bottone(Voce);
+            if (rgContribUni->isAncestorOf(W) && Voce >= 0) W = rgContribUni->Bottone(Voce);
             W->setFocus(Qt::TabFocusReason);
             break;
         }
@@ -238,8 +233,7 @@ void TFrmDlNIRDateEstremiVersamento::ImpostaVista()
     rgContribUni->setVisible(V.Opzioni);
     for (int i = 0; i < cuNumeroOpzioni; ++i)
         rgContribUni->Bottone(i)->setVisible(V.Voce[i]);
-    if (!V.TestoVoce1.isEmpty())
-        rgContribUni->Bottone(cuNonVersato)->setText(V.TestoVoce1);
+    if (!V.TestoVoce1.isEmpty()) rgContribUni->Bottone(cuNonVersato)->setText(V.TestoVoce1);
     lbImportoContribUni->setVisible(V.Importo);
     edImportoContribUni->setVisible(V.Importo);
     btContribUni->setVisible(V.Calcolo);
@@ -287,8 +281,7 @@ void TFrmDlNIRDateEstremiVersamento::btContribUniClick()
 
 void TFrmDlNIRDateEstremiVersamento::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
+    if (!AllFields) return;
     const TVistaDate &V = FVista;
     const bool GDP = IsGDP(gNIRSistema);
     if (V.DateCitazione && GDP && Vuota(edData1Udi->DVal()))

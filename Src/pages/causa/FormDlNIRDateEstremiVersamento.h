@@ -4,7 +4,7 @@
 // outputs read its record.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RegoleDate.h"
 
 class QFormLayout;

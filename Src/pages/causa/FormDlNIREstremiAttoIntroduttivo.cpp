@@ -1,9 +1,9 @@
 #include "FormDlNIREstremiAttoIntroduttivo.h"
 
-#include "KoCheckBox.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
-#include "KoRadioGroup.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoRadioGroup.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,8 +12,7 @@
 
 // ---------------------------------------------------------------- controls
 
-TFrmDlNIREstremiAttoIntroduttivo::TFrmDlNIREstremiAttoIntroduttivo(QWidget *Owner)
-    : TFrmDlGenericNIR(Owner)
+TFrmDlNIREstremiAttoIntroduttivo::TFrmDlNIREstremiAttoIntroduttivo(QWidget *Owner) : TFrmDlGenericNIR(Owner)
 {
     setWindowTitle(QStringLiteral("Estremi Atto Introduttivo"));
 
@@ -23,8 +22,8 @@ TFrmDlNIREstremiAttoIntroduttivo::TFrmDlNIREstremiAttoIntroduttivo(QWidget *Owne
     rgTipoAtto->SetItems(DesTipoAtto);
     rgGradoAtto = new TKoRadioGroup(QStringLiteral(" &Grado Atto "), Corpo());
     rgGradoAtto->SetItems(DesGradoAtto);
-    edRiassunzioneSentCass =
-        new TKoCheckBox(QStringLiteral("&Riassunzione a seguito sentenza Cassazione"), Corpo());
+    edRiassunzioneSentCass = new TKoCheckBox(QStringLiteral("&Riassunzione a seguito sentenza Cassazione"),
+                                             Corpo());
     lbValore = new TKoLabel(QStringLiteral("&Valore controversia"), Corpo());
     lbValore2 = new TKoLabel(
         QStringLiteral("(Il valore e' determinato ai sensi dell'Art.9 Legge 23.12.1999 n. 488)"), Corpo());
@@ -67,15 +66,21 @@ TFrmDlNIREstremiAttoIntroduttivo::TFrmDlNIREstremiAttoIntroduttivo(QWidget *Owne
     V->addLayout(G);
     V->addStretch(1);
 
-    QWidget *Ordine[] = {rgTipoParte, rgTipoAtto, rgGradoAtto, edRiassunzioneSentCass, edValore,
-                         edIndeterminato, edValoreRiconvenzionale, edExArt615};
-    for (size_t I = 1; I < std::size(Ordine); ++I) setTabOrder(Ordine[I - 1], Ordine[I]);
+    QWidget *Ordine[] = {rgTipoParte,
+                         rgTipoAtto,
+                         rgGradoAtto,
+                         edRiassunzioneSentCass,
+                         edValore,
+                         edIndeterminato,
+                         edValoreRiconvenzionale,
+                         edExArt615};
+    for (size_t I = 1; I < std::size(Ordine); ++I)
+        setTabOrder(Ordine[I - 1], Ordine[I]);
 
     connect(rgTipoParte, &TKoRadioGroup::Click, this, [this](int I) { rgTipoParteClick(I); });
     connect(rgGradoAtto, &TKoRadioGroup::Click, this, [this](int I) { rgGradoAttoClick(I); });
     connect(edIndeterminato, &QCheckBox::clicked, this, [this] { edIndeterminatoClick(); });
-    connect(edRiassunzioneSentCass, &QCheckBox::clicked, this,
-            [this] { edRiassunzioneSentCassClick(); });
+    connect(edRiassunzioneSentCass, &QCheckBox::clicked, this, [this] { edRiassunzioneSentCassClick(); });
 
     // ---- FormCreate
     FSistema.clear();
@@ -90,7 +95,8 @@ TFrmDlNIREstremiAttoIntroduttivo::TFrmDlNIREstremiAttoIntroduttivo(QWidget *Owne
 void TFrmDlNIREstremiAttoIntroduttivo::ResetControlliForm()
 {
     const TConfigAtto C = ConfigAttoPerSistema(gNIRSistema);
-    for (int I = 0; I < C.VociTipoParte.size(); ++I) rgTipoParte->Bottone(I)->setText(C.VociTipoParte[I]);
+    for (int I = 0; I < C.VociTipoParte.size(); ++I)
+        rgTipoParte->Bottone(I)->setText(C.VociTipoParte[I]);
     rgTipoParte->setEnabled(C.TipoParteAbilitato);
     rgTipoParte->SetNVal(0);
     rgTipoAtto->setVisible(C.TipoAttoVisibile);

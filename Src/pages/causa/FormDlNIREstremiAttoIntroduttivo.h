@@ -3,7 +3,7 @@
 // What the choices look like in each register is RegoleCausa's ConfigAttoPerSistema.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RegoleCausa.h"
 
 class TKoCheckBox;

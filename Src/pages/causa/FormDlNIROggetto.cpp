@@ -1,11 +1,11 @@
 #include "FormDlNIROggetto.h"
 
 #include "FormDLXMLOggMin.h"
-#include "KoEdit.h"
-#include "KoInterazione.h"
-#include "KoLabel.h"
-#include "KoSpeedButton.h"
-#include "RicercaAlbero.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoSpeedButton.h"
+#include "Src/pages/RicercaAlbero.h"
 #include "Src/model/RegoleCausa.h"
 #include "Src/refdata/AppLibAvvio.h"
 
@@ -15,7 +15,7 @@
 namespace {
 const QString SeparatoreCodice = QStringLiteral(" - ");
 const QString SuggerimentoOggetto = QStringLiteral("Barra spaziatrice o F4: elenco degli oggetti");
-}
+}   // namespace
 
 // ---------------------------------------------------------------- controls
 

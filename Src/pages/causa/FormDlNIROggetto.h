@@ -2,7 +2,7 @@
 // the picker from the subject list of the note's register.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RecordPagine.h"
 
 class TKoEdit;

@@ -1,11 +1,11 @@
 #include "FormDlNIRRiepilogo.h"
 
-#include "KoBitBtn.h"
-#include "KoCheckBox.h"
-#include "KoEdit.h"
-#include "KoInterazione.h"
-#include "KoLabel.h"
-#include "KoLib.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoLib.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRTipi.h"
 #include "Src/model/FileNota.h"
@@ -51,7 +51,7 @@ void RigaValore(QFrame *Riquadro, TKoLabel *&Etichetta, TKoLabel *&Valore, const
     G->setColumnStretch(1, 1);
 }
 
-} // namespace
+}   // namespace
 
 QString DescrizioneSistemaRiepilogo(const QString &Sistema)
 {
@@ -64,17 +64,14 @@ QString DescrizioneSistemaRiepilogo(const QString &Sistema)
         {sSistemaGDP, "Giudice Di Pace"},
     };
     for (const auto &[Codice, Descrizione] : Descrizioni)
-        if (Sistema == Codice)
-            return QString::fromUtf8(Descrizione);
+        if (Sistema == Codice) return QString::fromUtf8(Descrizione);
     return {};
 }
 
 QString PartiRiepilogo()
 {
-    if (!IsAPC(gNIRSistema))
-        return gNIRAttorePrinc.Cognome + u'/' + gNIRConvenutoPrinc.Cognome;
-    if (!gNIRCreditoreAPC.Cognome.isEmpty())
-        return gNIRCreditoreAPC.Cognome + u'/' + gNIRDebitoreAPC.Cognome;
+    if (!IsAPC(gNIRSistema)) return gNIRAttorePrinc.Cognome + u'/' + gNIRConvenutoPrinc.Cognome;
+    if (!gNIRCreditoreAPC.Cognome.isEmpty()) return gNIRCreditoreAPC.Cognome + u'/' + gNIRDebitoreAPC.Cognome;
     return gNIRDebitoreAPC.Cognome;
 }
 
@@ -149,8 +146,7 @@ void TFrmDlNIRRiepilogo::FormActivate()
 
 bool TFrmDlNIRRiepilogo::edDesSaveKeyDown(QKeyEvent *E)
 {
-    if (E->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
+    if (E->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QString T = E->text();
     if (T.size() != 1 || T[0].unicode() < 0x20 || T[0].unicode() == 0x7F)
         return false;   // editing keys work as usual
@@ -171,17 +167,16 @@ void TFrmDlNIRRiepilogo::ValidateInput(bool AllFields, QWidget *Control)
     const QString Nome = edDesSave->TVal();
     if (NomeVisibile && (AllFields || Control == edDesSave) && Nome.isEmpty())
         Rifiuta(QStringLiteral("Il nome è un campo obbligatorio"), edDesSave);
-    if (!AllFields || !InputOk)
-        return;
+    if (!AllFields || !InputOk) return;
     if (NomeVisibile && edDesSave->isEnabled()) {
         // A reopened note keeps its own name (disabled box): none of this applies.
         const TNomeNotaNIR Controllo = ControllaNomeNotaNIR(Nome);
-        if (!Controllo.Messaggio.isEmpty())
-            Rifiuta(Controllo.Messaggio, edDesSave);
+        if (!Controllo.Messaggio.isEmpty()) Rifiuta(Controllo.Messaggio, edDesSave);
     } else if (gNoOpenSave) {
-        if (Msg2(QStringLiteral("Il processo di compilazione è stato completato:\r\nproseguendo la nota verrà "
-                                "stampata senza possibilità di rimodificarla. Proseguire?"),
-                 QStringLiteral("Sì"), QStringLiteral("No"), 2, 2)
+        if (Msg2(
+                QStringLiteral("Il processo di compilazione è stato completato:\r\nproseguendo la nota verrà "
+                               "stampata senza possibilità di rimodificarla. Proseguire?"),
+                QStringLiteral("Sì"), QStringLiteral("No"), 2, 2)
             != 1)
             InputOk = false;
     }

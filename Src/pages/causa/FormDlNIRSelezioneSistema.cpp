@@ -1,13 +1,13 @@
 #include "FormDlNIRSelezioneSistema.h"
 
-#include "FormDlXMLUffGiud.h"
-#include "KoBitBtn.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
-#include "KoLib.h"
-#include "KoRadioGroup.h"
-#include "KoSpeedButton.h"
-#include "RicercaAlbero.h"
+#include "Src/pages/FormDlXMLUffGiud.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoLib.h"
+#include "Ctrls/KoRadioGroup.h"
+#include "Ctrls/KoSpeedButton.h"
+#include "Src/pages/RicercaAlbero.h"
 #include "Src/model/RegoleCausa.h"
 
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // the form of the XML, and the judicial office where the note is filed.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 
 class TKoEdit;
 class TKoLabel;

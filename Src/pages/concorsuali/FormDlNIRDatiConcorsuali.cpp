@@ -1,10 +1,10 @@
 #include "FormDlNIRDatiConcorsuali.h"
 
-#include "KoBitBtn.h"
-#include "KoComboBox.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
-#include "KoRadioGroup.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoRadioGroup.h"
 #include "Src/model/RegoleConcorsuali.h"
 #include "Src/pages/ControlliPagina.h"
 #include "Src/pages/causa/FormDlContributoUnif.h"
@@ -21,8 +21,7 @@ namespace {
 bool ApriCalcolatore(QWidget *Owner, Currency Valore, QString &Risultato)
 {
     TFrmDlContributoUnif Calcolo(Valore, QLatin1Char('D'), Owner);
-    if (Calcolo.exec() != QDialog::Accepted)
-        return false;
+    if (Calcolo.exec() != QDialog::Accepted) return false;
     Risultato = Calcolo.Risultato;
     return true;
 }
@@ -32,7 +31,7 @@ const QStringList VociParteIstante = {QStringLiteral("Debitore"), QStringLiteral
                                       QStringLiteral("Curatore")};
 const QStringList VociContribUni = {QStringLiteral("Esente"), QStringLiteral("Euro")};
 
-} // namespace
+}   // namespace
 
 TApriCalcoloContribUniAPC TFrmDlNIRDatiConcorsuali::ApriCalcoloContribUni = ApriCalcolatore;
 
@@ -82,7 +81,8 @@ void TFrmDlNIRDatiConcorsuali::CreaControlli()
     edImportoContribUni->SetLimitMin(QStringLiteral("0"));
     edImportoContribUni->SetMaxLength(14);
     edImportoContribUni->setFixedWidth(140);
-    lbImportoContribUni = EtichettaDi(QStringLiteral("I&mporto del contributo unificato"), edImportoContribUni, C);
+    lbImportoContribUni = EtichettaDi(QStringLiteral("I&mporto del contributo unificato"),
+                                      edImportoContribUni, C);
     lbImportoContribUni->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     btContribUni = new TKoBitBtn(QStringLiteral("Calcola contributo &unificato"), C);
     btContribUni->setAutoDefault(false);
@@ -117,8 +117,7 @@ void TFrmDlNIRDatiConcorsuali::FormCreate()
 void TFrmDlNIRDatiConcorsuali::rgContribUniClick()
 {
     const int Scelta = rgContribUni->NVal();
-    if (Scelta < 0)
-        return;
+    if (Scelta < 0) return;
     TRecordDatiConcorsuali R = Record();
     RegolaContribUniAPC(R);
     edImportoContribUni->SetNVal(R.ImportoContribUni);
@@ -136,8 +135,7 @@ void TFrmDlNIRDatiConcorsuali::btContribUniClick()
         edImportoContribUni->SetNVal(R.ImportoContribUni);
         rgContribUniClick();
     }
-    if (edImportoContribUni->isEnabled())
-        edImportoContribUni->setFocus(Qt::OtherFocusReason);
+    if (edImportoContribUni->isEnabled()) edImportoContribUni->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmDlNIRDatiConcorsuali::CommitChanges()

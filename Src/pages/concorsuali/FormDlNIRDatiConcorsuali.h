@@ -3,7 +3,7 @@
 // opening of the proceeding and so the pages that follow) and the court fee.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RecordPagine.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #include "FormDlNIRDatiCreditoreAPC.h"
 
-#include "KoBitBtn.h"
-#include "KoComboBox.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/model/RegoleConcorsuali.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/pages/ControlliPagina.h"
@@ -85,8 +85,9 @@ void TFrmDlNIRDatiCreditoreAPC::CreaControlli()
     G->addLayout(RigaCF, r++, 1, 1, 3);
     G->setRowStretch(r, 1);
 
-    QWidget *Ordine[] = {edCategoria, edSottoCategoria, edCognome, edNome, edDataNascita->Editor(),
-                         edLocNascita, edIndirizzo, edComune, edProvincia, edCodFisc, btCodFisc};
+    QWidget *Ordine[] = {edCategoria,  edSottoCategoria, edCognome, edNome,      edDataNascita->Editor(),
+                         edLocNascita, edIndirizzo,      edComune,  edProvincia, edCodFisc,
+                         btCodFisc};
     for (size_t i = 1; i < std::size(Ordine); ++i)
         QWidget::setTabOrder(Ordine[i - 1], Ordine[i]);
 
@@ -147,8 +148,7 @@ void TFrmDlNIRDatiCreditoreAPC::edSottoCategoriaChange(bool DaUtente)
 void TFrmDlNIRDatiCreditoreAPC::btCodFiscClick()
 {
     const TApriCalcoloCodFisc &Apri = TFrmDlNIRDatiParte::ApriCalcoloCodFisc;
-    if (!Apri)
-        return;
+    if (!Apri) return;
     TDatiCalcoloCodFisc D;
     D.Cognome = edCognome->TVal();
     D.Nome = edNome->TVal();
@@ -157,17 +157,14 @@ void TFrmDlNIRDatiCreditoreAPC::btCodFiscClick()
     if (Apri(this, D)) {
         edLocNascita->SetTVal(D.LuogoNascita);
         edDataNascita->SetDVal(D.DataNascita);
-        if (!D.CodiceFiscale.isEmpty())
-            edCodFisc->SetTVal(D.CodiceFiscale);
+        if (!D.CodiceFiscale.isEmpty()) edCodFisc->SetTVal(D.CodiceFiscale);
     }
-    if (edCodFisc->isEnabled())
-        edCodFisc->setFocus(Qt::OtherFocusReason);
+    if (edCodFisc->isEnabled()) edCodFisc->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmDlNIRDatiCreditoreAPC::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
+    if (!AllFields) return;
     // A name of blanks names no one: it counts as empty.
     if (edCognome->TVal().trimmed().isEmpty())
         Rifiuta(QStringLiteral("Cognome o denominazione è un campo obbligatorio"), edCognome);

@@ -3,7 +3,7 @@
 // personal data.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RecordPagine.h"
 
 class TKoBitBtn;

@@ -1,9 +1,9 @@
 #include "FormDlNIRDatiDebitoreAPC.h"
 
-#include "KoBitBtn.h"
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/model/RegoleConcorsuali.h"
 #include "Src/pages/ControlliPagina.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
@@ -60,7 +60,8 @@ void TFrmDlNIRDatiDebitoreAPC::CreaControlli()
     edPartitaIVA->setMaxLength(11);
     Riga(QStringLiteral("&Partita IVA"), edPartitaIVA, lbPartitaIVA);
 
-    const int LarghezzaCodice = edCodFisc->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWWWWWWWW")) + 16;
+    const int LarghezzaCodice = edCodFisc->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWWWWWWWWW"))
+        + 16;
     edCodFisc->setMinimumWidth(LarghezzaCodice);
     edPartitaIVA->setMaximumWidth(LarghezzaCodice);
 
@@ -101,34 +102,27 @@ void TFrmDlNIRDatiDebitoreAPC::edTipoImpresaChange()
 void TFrmDlNIRDatiDebitoreAPC::btCodFiscClick()
 {
     const TApriCalcoloCodFisc &Apri = TFrmDlNIRDatiParte::ApriCalcoloCodFisc;
-    if (!Apri)
-        return;
+    if (!Apri) return;
     TDatiCalcoloCodFisc D;
     D.Cognome = edCognome->TVal();
     D.Nome = edNome->TVal();
     D.ChiediSeModificato = false;
-    if (Apri(this, D) && !D.CodiceFiscale.isEmpty())
-        edCodFisc->SetTVal(D.CodiceFiscale);
-    if (edCodFisc->isEnabled())
-        edCodFisc->setFocus(Qt::OtherFocusReason);
+    if (Apri(this, D) && !D.CodiceFiscale.isEmpty()) edCodFisc->SetTVal(D.CodiceFiscale);
+    if (edCodFisc->isEnabled()) edCodFisc->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmDlNIRDatiDebitoreAPC::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
+    if (!AllFields) return;
     // A name of blanks names no one: it counts as empty.
     const auto Vuoto = [](const TKoEdit *E) { return E->TVal().trimmed().isEmpty(); };
     if (Vuoto(edDenominazione))
         Rifiuta(QStringLiteral("La denominazione è un campo obbligatorio"), edDenominazione);
     if (edTipoImpresa->NVal() == 0) {
-        if (Vuoto(edCognome))
-            Rifiuta(QStringLiteral("Il cognome è un campo obbligatorio"), edCognome);
-        if (Vuoto(edNome))
-            Rifiuta(QStringLiteral("Il nome è un campo obbligatorio"), edNome);
+        if (Vuoto(edCognome)) Rifiuta(QStringLiteral("Il cognome è un campo obbligatorio"), edCognome);
+        if (Vuoto(edNome)) Rifiuta(QStringLiteral("Il nome è un campo obbligatorio"), edNome);
     }
-    if (Vuoto(edCodFisc))
-        Rifiuta(QStringLiteral("Il codice fiscale è un campo obbligatorio"), edCodFisc);
+    if (Vuoto(edCodFisc)) Rifiuta(QStringLiteral("Il codice fiscale è un campo obbligatorio"), edCodFisc);
     // The question about an invalid code has been asked: no further message.
     if (InputOk && !CheckCodFiscPartIva(edCodFisc->TVal())) {
         ResetFocus(edCodFisc);
@@ -140,7 +134,7 @@ void TFrmDlNIRDatiDebitoreAPC::ValidateInput(bool AllFields, QWidget *)
     }
 }
 
-void TFrmDlNIRDatiDebitoreAPC::CorrelateChanges(QWidget *) {}
+void TFrmDlNIRDatiDebitoreAPC::CorrelateChanges(QWidget *) { }
 
 void TFrmDlNIRDatiDebitoreAPC::CommitChanges() { gNIRDebitoreAPC = Debitore(); }
 

@@ -2,7 +2,7 @@
 // partnership or a company, with its codice fiscale and partita IVA.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RecordPagine.h"
 
 class TKoBitBtn;

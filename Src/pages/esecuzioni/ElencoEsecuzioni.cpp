@@ -1,8 +1,8 @@
 #include "ElencoEsecuzioni.h"
 
-#include "KoComboBox.h"
-#include "KoLabel.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 
 #include <QFormLayout>
@@ -16,8 +16,7 @@ TFrmDlNIRElencoEsecuzioni::TFrmDlNIRElencoEsecuzioni(QWidget *Owner, const QStri
     auto *L = new QVBoxLayout(Corpo());
     L->setContentsMargins(8, 8, 8, 0);
     lbElenco = new TKoLabel(Etichetta, Corpo());
-    if (Obbligatoria)
-        lbElenco->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
+    if (Obbligatoria) lbElenco->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
     L->addWidget(lbElenco);
 }
 
@@ -42,8 +41,7 @@ TKoLabel *RigaDialogo(QFormLayout *F, const QString &Testo, QWidget *Campo, bool
 {
     auto *L = new TKoLabel(Testo, Campo->parentWidget());
     L->setBuddy(Campo);
-    if (Obbligatorio)
-        L->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
+    if (Obbligatorio) L->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
     F->addRow(L, Campo);
     return L;
 }

@@ -2,8 +2,8 @@
 // one list of the note, and the rows of label and field of a dialog.
 #pragma once
 
-#include "FormDlGenericNIR.h"
-#include "ListaWizard.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
+#include "Src/pages/ListaWizard.h"
 
 class QFormLayout;
 class TKoComboBox;
@@ -29,7 +29,7 @@ protected:
     // Rebuilds what the list's cells read (the numbered parties), then refills the
     // grid on its first row.
     void FormActivate() override;
-    virtual void AggiornaParti() {}
+    virtual void AggiornaParti() { }
 };
 
 // The editor of a list entry: the dialog TDialogo (Owner, Modo, entry) on the

@@ -1,12 +1,12 @@
 #include "FormDlNIRBeniImmobil.h"
 
-#include "KoCheckBox.h"
-#include "KoComboBox.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/model/RegoleEsecuzioni.h"
@@ -44,20 +44,18 @@ TKoEdit *Testo(QWidget *Padre, TCaseType Caso = ctNormal, int Lunghezza = 0)
 {
     auto *E = new TKoEdit(Padre);
     E->SetCaseType(Caso);
-    if (Lunghezza > 0)
-        E->setMaxLength(Lunghezza);
+    if (Lunghezza > 0) E->setMaxLength(Lunghezza);
     return E;
 }
 
 int IndiceTerreno()
 {
     for (int i = 0; i < gNIRArTipiBene_IMN.size(); ++i)
-        if (gNIRArTipiBene_IMN[i].Codice == QLatin1String("T"))
-            return i;
+        if (gNIRArTipiBene_IMN[i].Codice == QLatin1String("T")) return i;
     return -1;
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- one good
 
@@ -181,8 +179,7 @@ void TFrmDlNIRDatiBeneImmobil::FormActivate()
 {
     const bool Prima = FirstActivation;
     TFrmGenericDialog::FormActivate();
-    if (Prima)
-        edDescrizione->setFocus();
+    if (Prima) edDescrizione->setFocus();
 }
 
 void TFrmDlNIRDatiBeneImmobil::RiempiClassi(bool Classato)
@@ -222,19 +219,13 @@ void TFrmDlNIRDatiBeneImmobil::edTipoCatastoChange()
 
 void TFrmDlNIRDatiBeneImmobil::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
+    if (!AllFields) return;
     const auto Vuoto = [](const TKoEdit *E) { return E->TVal().trimmed().isEmpty(); };
-    if (edTipoCatasto->NVal() < 0)
-        Rifiuta(MsgSelezionaValore, edTipoCatasto);
-    if (edTipoBeneImmobil->NVal() < 0)
-        Rifiuta(MsgSelezionaValore, edTipoBeneImmobil);
-    if (Vuoto(edDescrizione))
-        Rifiuta(MsgDescrizioneObbligatoria, edDescrizione);
-    if (Vuoto(edIndirizzo))
-        Rifiuta(QStringLiteral("L'indirizzo è un campo obbligatorio"), edIndirizzo);
-    if (Vuoto(edComune))
-        Rifiuta(QStringLiteral("Il comune è un campo obbligatorio"), edComune);
+    if (edTipoCatasto->NVal() < 0) Rifiuta(MsgSelezionaValore, edTipoCatasto);
+    if (edTipoBeneImmobil->NVal() < 0) Rifiuta(MsgSelezionaValore, edTipoBeneImmobil);
+    if (Vuoto(edDescrizione)) Rifiuta(MsgDescrizioneObbligatoria, edDescrizione);
+    if (Vuoto(edIndirizzo)) Rifiuta(QStringLiteral("L'indirizzo è un campo obbligatorio"), edIndirizzo);
+    if (Vuoto(edComune)) Rifiuta(QStringLiteral("Il comune è un campo obbligatorio"), edComune);
     if (!edAnnoDenuncia->TVal().isEmpty() && edAnnoDenuncia->TVal().size() != 4)
         Rifiuta(QStringLiteral("Anno non valido"), edAnnoDenuncia);
     if (Vuoto(edUnitaNegoz))
@@ -244,8 +235,7 @@ void TFrmDlNIRDatiBeneImmobil::ValidateInput(bool AllFields, QWidget *)
 void TFrmDlNIRDatiBeneImmobil::CommitChanges()
 {
     TArBeniImmobilEle &B = *FBene;
-    if (FModo == u'I')
-        B.IdBene = GetNewIdBeniImm();
+    if (FModo == u'I') B.IdBene = GetNewIdBeniImm();
     B.Indirizzo = edIndirizzo->TVal();
     B.NumeroCivico = edNumCivico->TVal();
     B.Comune = edComune->TVal();
@@ -297,8 +287,7 @@ TFrmDlNIRBeniImmobil::TFrmDlNIRBeniImmobil(QWidget *Owner)
 
 void TFrmDlNIRBeniImmobil::ValidateInput(bool AllFields, QWidget *)
 {
-    if (AllFields && gNIRArBeniImmobil.isEmpty())
-        Rifiuta(MsgAlmenoUnBene, grBeni);
+    if (AllFields && gNIRArBeniImmobil.isEmpty()) Rifiuta(MsgAlmenoUnBene, grBeni);
 }
 
 void TFrmDlNIRBeniImmobil::CompilaRecord(TRecordNota &Nota) const

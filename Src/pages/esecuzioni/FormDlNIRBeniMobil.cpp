@@ -1,9 +1,9 @@
 #include "FormDlNIRBeniMobil.h"
 
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/model/RegoleEsecuzioni.h"
@@ -39,8 +39,7 @@ TFrmDlNIRDatiBeneMobil::TFrmDlNIRDatiBeneMobil(QWidget *Owner, QChar Modo, TArBe
     RiempiLista(edEsecutato, DescrizioniParti(gNIRArEsecutati));
     RiempiLista(edTipoBeneMobil, VociCodDes(gNIRArTipiBene_IMM));
     if (Modo == u'I') {
-        if (gNIRArEsecutati.size() == 1)
-            edEsecutato->SetNVal(0);
+        if (gNIRArEsecutati.size() == 1) edEsecutato->SetNVal(0);
     } else {
         edEsecutato->SetNVal(IndexOfArNIRParte(gNIRArEsecutati, FBene->IdParte));
         edTipoBeneMobil->SetNVal(FBene->IdxTipoBene);
@@ -54,20 +53,15 @@ void TFrmDlNIRDatiBeneMobil::FormActivate()
 {
     const bool Prima = FirstActivation;
     TFrmGenericDialog::FormActivate();
-    if (Prima)
-        edDescrizione->setFocus();
+    if (Prima) edDescrizione->setFocus();
 }
 
 void TFrmDlNIRDatiBeneMobil::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
-    if (edEsecutato->NVal() < 0)
-        Rifiuta(MsgSelezionaElemento, edEsecutato);
-    if (edTipoBeneMobil->NVal() < 0)
-        Rifiuta(MsgSelezionaValore, edTipoBeneMobil);
-    if (edDescrizione->TVal().trimmed().isEmpty())
-        Rifiuta(MsgDescrizioneObbligatoria, edDescrizione);
+    if (!AllFields) return;
+    if (edEsecutato->NVal() < 0) Rifiuta(MsgSelezionaElemento, edEsecutato);
+    if (edTipoBeneMobil->NVal() < 0) Rifiuta(MsgSelezionaValore, edTipoBeneMobil);
+    if (edDescrizione->TVal().trimmed().isEmpty()) Rifiuta(MsgDescrizioneObbligatoria, edDescrizione);
 }
 
 void TFrmDlNIRDatiBeneMobil::CommitChanges()
@@ -83,8 +77,8 @@ void TFrmDlNIRDatiBeneMobil::CommitChanges()
 // ---------------------------------------------------------------- the page
 
 TFrmDlNIRBeniMobil::TFrmDlNIRBeniMobil(QWidget *Owner)
-    : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei beni mobiliari"), QStringLiteral("elenco dei beni"),
-                                false),
+    : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei beni mobiliari"),
+                                QStringLiteral("elenco dei beni"), false),
       FElenco(gNIRArBeniMobil)
 {
     FElenco.ColonneLista = {{QStringLiteral("Esecutato"), 150},
@@ -101,8 +95,7 @@ void TFrmDlNIRBeniMobil::AggiornaParti() { GetArEsecutati(); }
 
 void TFrmDlNIRBeniMobil::ValidateInput(bool AllFields, QWidget *)
 {
-    if (AllFields && gNIRArBeniMobil.isEmpty())
-        Rifiuta(MsgAlmenoUnBene, grBeni);
+    if (AllFields && gNIRArBeniMobil.isEmpty()) Rifiuta(MsgAlmenoUnBene, grBeni);
 }
 
 void TFrmDlNIRBeniMobil::CompilaRecord(TRecordNota &Nota) const

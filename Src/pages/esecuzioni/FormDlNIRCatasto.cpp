@@ -1,8 +1,8 @@
 #include "FormDlNIRCatasto.h"
 
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/model/RegoleEsecuzioni.h"
 
@@ -36,8 +36,7 @@ TFrmDlNIRDatiCatasto::TFrmDlNIRDatiCatasto(QWidget *Owner, QChar Modo, TArCatast
 
     RiempiLista(edBene, VociBeniImmobili());
     if (Modo == u'I') {
-        if (gNIRArBeniImmobil.size() == 1)
-            edBene->SetNVal(0);
+        if (gNIRArBeniImmobil.size() == 1) edBene->SetNVal(0);
     } else {
         edBene->SetNVal(D.IdBene.isEmpty() ? -1 : IndexOfArBeniImmobili(D.IdBene));
     }
@@ -47,14 +46,12 @@ void TFrmDlNIRDatiCatasto::FormActivate()
 {
     const bool Prima = FirstActivation;
     TFrmGenericDialog::FormActivate();
-    if (Prima && FModo != u'I')
-        edSezione->setFocus();
+    if (Prima && FModo != u'I') edSezione->setFocus();
 }
 
 void TFrmDlNIRDatiCatasto::ValidateInput(bool AllFields, QWidget *)
 {
-    if (AllFields && edBene->NVal() < 0)
-        Rifiuta(MsgSelezionaElemento, edBene);
+    if (AllFields && edBene->NVal() < 0) Rifiuta(MsgSelezionaElemento, edBene);
 }
 
 void TFrmDlNIRDatiCatasto::CommitChanges()
@@ -81,8 +78,14 @@ TFrmDlNIRCatasto::TFrmDlNIRCatasto(QWidget *Owner)
                             {QStringLiteral("SubParticella"), 90}, {QStringLiteral("Subalterno"), 75},
                             {QStringLiteral("Subalterno 2"), 85},  {QStringLiteral("Graffato Con"), 90}};
     FElenco.CelleDi = [](const TArCatastoEle &C) {
-        return QStringList{DescrizioneBeneImmobile(C.IdBene), C.Sezione,    C.Foglio,      C.Particella,
-                           C.SubParticella,                   C.Subalterno, C.Subalterno2, C.GraffatoCon};
+        return QStringList{DescrizioneBeneImmobile(C.IdBene),
+                           C.Sezione,
+                           C.Foglio,
+                           C.Particella,
+                           C.SubParticella,
+                           C.Subalterno,
+                           C.Subalterno2,
+                           C.GraffatoCon};
     };
     FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiCatasto, TArCatastoEle>;
     grCatasto = ImpostaElenco(&FElenco);

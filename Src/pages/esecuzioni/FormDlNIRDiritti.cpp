@@ -1,8 +1,8 @@
 #include "FormDlNIRDiritti.h"
 
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/model/RegoleEsecuzioni.h"
 
@@ -11,7 +11,7 @@
 namespace {
 // The first item of the goods list: the right names no good.
 const QString Nessuno = QStringLiteral("nessuno");
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- one right
 
@@ -43,8 +43,7 @@ TFrmDlNIRDatiDiritto::TFrmDlNIRDatiDiritto(QWidget *Owner, QChar Modo, TArDiritt
     RiempiLista(edTipoDiritto, DescrizioniCodDes(gNIRArTipiDiritto));
     const TArDirittiEle &D = *FDiritto;
     if (Modo == u'I') {
-        if (gNIRArControparti.size() == 1)
-            edControparte->SetNVal(0);
+        if (gNIRArControparti.size() == 1) edControparte->SetNVal(0);
         edBene->SetNVal(0);
     } else {
         edControparte->SetNVal(IndexOfArNIRParte(gNIRArControparti, D.IdParte));
@@ -59,24 +58,17 @@ void TFrmDlNIRDatiDiritto::FormActivate()
 {
     const bool Prima = FirstActivation;
     TFrmGenericDialog::FormActivate();
-    if (Prima && FModo != u'I')
-        edFrazione->setFocus();
+    if (Prima && FModo != u'I') edFrazione->setFocus();
 }
 
 void TFrmDlNIRDatiDiritto::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
-    if (edControparte->NVal() < 0)
-        Rifiuta(MsgSelezionaElemento, edControparte);
-    if (edBene->NVal() < 0)
-        Rifiuta(MsgSelezionaElemento, edBene);
-    if (edTipoDiritto->NVal() < 0)
-        Rifiuta(MsgSelezionaValore, edTipoDiritto);
-    if (edFrazione->TVal().trimmed().isEmpty())
-        Rifiuta(MsgValoreObbligatorio, edFrazione);
-    if (edTotaleFrazioni->TVal().trimmed().isEmpty())
-        Rifiuta(MsgValoreObbligatorio, edTotaleFrazioni);
+    if (!AllFields) return;
+    if (edControparte->NVal() < 0) Rifiuta(MsgSelezionaElemento, edControparte);
+    if (edBene->NVal() < 0) Rifiuta(MsgSelezionaElemento, edBene);
+    if (edTipoDiritto->NVal() < 0) Rifiuta(MsgSelezionaValore, edTipoDiritto);
+    if (edFrazione->TVal().trimmed().isEmpty()) Rifiuta(MsgValoreObbligatorio, edFrazione);
+    if (edTotaleFrazioni->TVal().trimmed().isEmpty()) Rifiuta(MsgValoreObbligatorio, edTotaleFrazioni);
     // A share of nothing, over nothing or above the whole is no share the court
     // could read.
     if (InputOk) {
@@ -109,7 +101,8 @@ TFrmDlNIRDiritti::TFrmDlNIRDiritti(QWidget *Owner)
                             {QStringLiteral("Totale frazione"), 95, Qt::AlignRight}};
     FElenco.CelleDi = [](const TArDirittiEle &D) {
         return QStringList{DescrizioneParte(gNIRArControparti, D.IdParte), DescrizioneBeneImmobile(D.IdBene),
-                           DescrizioneCodDes(gNIRArTipiDiritto, D.IdxTipoDiritto), D.Frazione, D.TotaleFrazioni};
+                           DescrizioneCodDes(gNIRArTipiDiritto, D.IdxTipoDiritto), D.Frazione,
+                           D.TotaleFrazioni};
     };
     FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiDiritto, TArDirittiEle>;
     grDiritti = ImpostaElenco(&FElenco);
@@ -119,8 +112,7 @@ void TFrmDlNIRDiritti::AggiornaParti() { GetArControparti(); }
 
 void TFrmDlNIRDiritti::ValidateInput(bool AllFields, QWidget *)
 {
-    if (AllFields && PrimoBeneSenzaDiritti() >= 0)
-        Rifiuta(MsgDirittiTuttiIBeni, grDiritti);
+    if (AllFields && PrimoBeneSenzaDiritti() >= 0) Rifiuta(MsgDirittiTuttiIBeni, grDiritti);
 }
 
 void TFrmDlNIRDiritti::CompilaRecord(TRecordNota &Nota) const { Nota.Esecuzioni.Diritti = TRecordDiritti{}; }

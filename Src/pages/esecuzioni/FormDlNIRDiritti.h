@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ElencoEsecuzioni.h"
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 class TKoComboBox;

@@ -1,14 +1,13 @@
 #include "FormDlNIRTitoli.h"
 
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/model/RegoleEsecuzioni.h"
 
 #include <QFormLayout>
-
 
 // ---------------------------------------------------------------- one title
 
@@ -31,8 +30,7 @@ TFrmDlNIRDatiTitolo::TFrmDlNIRDatiTitolo(QWidget *Owner, QChar Modo, TArTitoliEl
     RiempiLista(edCreditore, DescrizioniParti(gNIRArAttori));
     RiempiLista(edTipoTitolo, DescrizioniCodDes(gNIRArTipiTitolo));
     if (Modo == u'I') {
-        if (gNIRArAttori.size() == 1)
-            edCreditore->SetNVal(0);
+        if (gNIRArAttori.size() == 1) edCreditore->SetNVal(0);
         edTipoTitolo->SetNVal(0);
         edDescrizione->SetTVal(DescrizioneCodDes(gNIRArTipiTitolo, 0));
     } else {
@@ -47,8 +45,7 @@ void TFrmDlNIRDatiTitolo::FormActivate()
 {
     const bool Prima = FirstActivation;
     TFrmGenericDialog::FormActivate();
-    if (Prima)
-        edDescrizione->setFocus();
+    if (Prima) edDescrizione->setFocus();
 }
 
 void TFrmDlNIRDatiTitolo::edTipoTitoloChange()
@@ -58,14 +55,10 @@ void TFrmDlNIRDatiTitolo::edTipoTitoloChange()
 
 void TFrmDlNIRDatiTitolo::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
-    if (edCreditore->NVal() < 0)
-        Rifiuta(MsgSelezionaElemento, edCreditore);
-    if (edTipoTitolo->NVal() < 0)
-        Rifiuta(MsgSelezionaValore, edTipoTitolo);
-    if (edDescrizione->TVal().trimmed().isEmpty())
-        Rifiuta(MsgDescrizioneObbligatoria, edDescrizione);
+    if (!AllFields) return;
+    if (edCreditore->NVal() < 0) Rifiuta(MsgSelezionaElemento, edCreditore);
+    if (edTipoTitolo->NVal() < 0) Rifiuta(MsgSelezionaValore, edTipoTitolo);
+    if (edDescrizione->TVal().trimmed().isEmpty()) Rifiuta(MsgDescrizioneObbligatoria, edDescrizione);
 }
 
 void TFrmDlNIRDatiTitolo::CommitChanges()
@@ -86,8 +79,8 @@ TFrmDlNIRTitoli::TFrmDlNIRTitoli(QWidget *Owner)
                             {QStringLiteral("Tipo Titolo"), 150},
                             {QStringLiteral("Descrizione"), 200}};
     FElenco.CelleDi = [](const TArTitoliEle &T) {
-        return QStringList{DescrizioneParte(gNIRArAttori, T.IdCreditore), DescrizioneCodDes(gNIRArTipiTitolo, T.IdxTipoTitolo),
-                           T.Descrizione};
+        return QStringList{DescrizioneParte(gNIRArAttori, T.IdCreditore),
+                           DescrizioneCodDes(gNIRArTipiTitolo, T.IdxTipoTitolo), T.Descrizione};
     };
     FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiTitolo, TArTitoliEle>;
     grTitoli = ImpostaElenco(&FElenco);

@@ -1,8 +1,8 @@
 #include "FormDlNIRDatiAltreParti.h"
 
 #include "FormDlNIRDatiParte.h"
-#include "KoLabel.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/model/RegoleParti.h"
 
 #include <QVBoxLayout>
@@ -32,7 +32,7 @@ QList<TColonnaLista> ColonneParti()
     };
 }
 
-} // namespace
+}   // namespace
 
 QStringList TFrmDlNIRDatiAltreParti::CelleParte(const TValoriParte &P)
 {
@@ -52,8 +52,7 @@ QStringList TFrmDlNIRDatiAltreParti::CelleParte(const TValoriParte &P)
             P.AvvDefault ? QStringLiteral(" Sì") : QStringLiteral(" No")};
 }
 
-TFrmDlNIRDatiAltreParti::TFrmDlNIRDatiAltreParti(QWidget *Owner, TTipoParteNIR Tipo,
-                                                 TArValoriParte &Parti)
+TFrmDlNIRDatiAltreParti::TFrmDlNIRDatiAltreParti(QWidget *Owner, TTipoParteNIR Tipo, TArValoriParte &Parti)
     : TFrmDlGenericNIR(Owner), FTipo(Tipo), FLista(Parti), FElenco(Parti)
 {
     setWindowTitle(QString::fromUtf8(Titoli[Tipo]));
@@ -88,13 +87,10 @@ TFrmDlNIRDatiAltreParti::TFrmDlNIRDatiAltreParti(QWidget *Owner, TTipoParteNIR T
 
 void TFrmDlNIRDatiAltreParti::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
+    if (!AllFields) return;
     if ((FTipo == tpAttore || FTipo == tpConvenuto) && !CheckDatiNIRArAltreParti(FTipo, FLista))
         Rifiuta(QStringLiteral("Per una o piu' parti non sono stati specificati correttamente tutti "
                                "i dati obbligatori"),
                 grAltreParti);
-    if (AltrePartiSenzaPrincipale(FTipo))
-        Rifiuta(MsgAltrePartiSenzaPrincipale,
-                grAltreParti);
+    if (AltrePartiSenzaPrincipale(FTipo)) Rifiuta(MsgAltrePartiSenzaPrincipale, grAltreParti);
 }

@@ -4,8 +4,8 @@
 // once, whether or not the page is then confirmed.
 #pragma once
 
-#include "FormDlGenericNIR.h"
-#include "ListaWizard.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
+#include "Src/pages/ListaWizard.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 class TKoLabel;

@@ -5,5 +5,8 @@
 
 class TFrmDlNIRDatiAltriAttori : public TFrmDlNIRDatiAltreParti {
 public:
-    explicit TFrmDlNIRDatiAltriAttori(QWidget *Owner) : TFrmDlNIRDatiAltreParti(Owner, tpAttore, gNIRArAltriAttori) {}
+    explicit TFrmDlNIRDatiAltriAttori(QWidget *Owner)
+        : TFrmDlNIRDatiAltreParti(Owner, tpAttore, gNIRArAltriAttori)
+    {
+    }
 };

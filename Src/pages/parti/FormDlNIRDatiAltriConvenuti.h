@@ -5,5 +5,8 @@
 
 class TFrmDlNIRDatiAltriConvenuti : public TFrmDlNIRDatiAltreParti {
 public:
-    explicit TFrmDlNIRDatiAltriConvenuti(QWidget *Owner) : TFrmDlNIRDatiAltreParti(Owner, tpConvenuto, gNIRArAltriConvenuti) {}
+    explicit TFrmDlNIRDatiAltriConvenuti(QWidget *Owner)
+        : TFrmDlNIRDatiAltreParti(Owner, tpConvenuto, gNIRArAltriConvenuti)
+    {
+    }
 };

@@ -5,5 +5,8 @@
 
 class TFrmDlNIRDatiAltriCustodi : public TFrmDlNIRDatiAltreParti {
 public:
-    explicit TFrmDlNIRDatiAltriCustodi(QWidget *Owner) : TFrmDlNIRDatiAltreParti(Owner, tpCustode, gNIRArAltriCustodi) {}
+    explicit TFrmDlNIRDatiAltriCustodi(QWidget *Owner)
+        : TFrmDlNIRDatiAltreParti(Owner, tpCustode, gNIRArAltriCustodi)
+    {
+    }
 };

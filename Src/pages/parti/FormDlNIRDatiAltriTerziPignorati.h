@@ -5,5 +5,8 @@
 
 class TFrmDlNIRDatiAltriTerziPignorati : public TFrmDlNIRDatiAltreParti {
 public:
-    explicit TFrmDlNIRDatiAltriTerziPignorati(QWidget *Owner) : TFrmDlNIRDatiAltreParti(Owner, tpTerzoPignorato, gNIRArAltriTerziPignorati) {}
+    explicit TFrmDlNIRDatiAltriTerziPignorati(QWidget *Owner)
+        : TFrmDlNIRDatiAltreParti(Owner, tpTerzoPignorato, gNIRArAltriTerziPignorati)
+    {
+    }
 };

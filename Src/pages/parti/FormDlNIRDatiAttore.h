@@ -5,7 +5,7 @@
 
 class TFrmDlNIRDatiAttore : public TFrmDlNIRDatiParte {
 public:
-    explicit TFrmDlNIRDatiAttore(QWidget *Owner) : TFrmDlNIRDatiParte(Owner, tpAttore) {}
+    explicit TFrmDlNIRDatiAttore(QWidget *Owner) : TFrmDlNIRDatiParte(Owner, tpAttore) { }
     TFrmDlNIRDatiAttore(QWidget *Owner, QChar Modo, TValoriParte *Target)
         : TFrmDlNIRDatiParte(Owner, tpAttore, Modo, Target)
     {

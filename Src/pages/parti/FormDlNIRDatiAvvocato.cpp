@@ -1,9 +1,9 @@
 #include "FormDlNIRDatiAvvocato.h"
 
 #include "FormDlNIREdAvvocato.h"
-#include "KoBitBtn.h"
-#include "KoLabel.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/model/RegoleAvvocati.h"
 #include "Src/refdata/AppLibAvvio.h"
 
@@ -11,9 +11,12 @@
 
 QList<TColonnaLista> ColonneAvvocati()
 {
-    return {{QStringLiteral("Cognome"), 90}, {QStringLiteral("Nome"), 80},
-            {QStringLiteral("Codice fiscale"), 120}, {QStringLiteral("Indirizzo"), 120},
-            {QStringLiteral("CAP"), 45}, {QStringLiteral("Comune"), 90},
+    return {{QStringLiteral("Cognome"), 90},
+            {QStringLiteral("Nome"), 80},
+            {QStringLiteral("Codice fiscale"), 120},
+            {QStringLiteral("Indirizzo"), 120},
+            {QStringLiteral("CAP"), 45},
+            {QStringLiteral("Comune"), 90},
             {QStringLiteral("Provincia"), 55}};
 }
 
@@ -21,11 +24,12 @@ namespace {
 
 QStringList CelleAvvocato(const TDatiAvvocato &A)
 {
-    return {A.Cognome, A.Nome, A.CodiceFiscale, A.Recapito.Indirizzo, A.Recapito.Cap,
-            A.Recapito.Comune, A.Recapito.Provincia};
+    return {
+        A.Cognome,           A.Nome, A.CodiceFiscale, A.Recapito.Indirizzo, A.Recapito.Cap, A.Recapito.Comune,
+        A.Recapito.Provincia};
 }
 
-} // namespace
+}   // namespace
 
 // ------------------------------------------------------------------ lawyers page
 

@@ -4,8 +4,8 @@
 // address book reaches its file only through "&Salva".
 #pragma once
 
-#include "FormDlGenericNIR.h"
-#include "ListaWizard.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
+#include "Src/pages/ListaWizard.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/refdata/AppLib.h"
 

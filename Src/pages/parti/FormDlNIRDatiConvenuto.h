@@ -5,7 +5,7 @@
 
 class TFrmDlNIRDatiConvenuto : public TFrmDlNIRDatiParte {
 public:
-    explicit TFrmDlNIRDatiConvenuto(QWidget *Owner) : TFrmDlNIRDatiParte(Owner, tpConvenuto) {}
+    explicit TFrmDlNIRDatiConvenuto(QWidget *Owner) : TFrmDlNIRDatiParte(Owner, tpConvenuto) { }
     TFrmDlNIRDatiConvenuto(QWidget *Owner, QChar Modo, TValoriParte *Target)
         : TFrmDlNIRDatiParte(Owner, tpConvenuto, Modo, Target)
     {

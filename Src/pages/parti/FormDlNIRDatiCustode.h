@@ -5,7 +5,7 @@
 
 class TFrmDlNIRDatiCustode : public TFrmDlNIRDatiParte {
 public:
-    explicit TFrmDlNIRDatiCustode(QWidget *Owner) : TFrmDlNIRDatiParte(Owner, tpCustode) {}
+    explicit TFrmDlNIRDatiCustode(QWidget *Owner) : TFrmDlNIRDatiParte(Owner, tpCustode) { }
     TFrmDlNIRDatiCustode(QWidget *Owner, QChar Modo, TValoriParte *Target)
         : TFrmDlNIRDatiParte(Owner, tpCustode, Modo, Target)
     {

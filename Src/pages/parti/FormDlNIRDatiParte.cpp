@@ -1,12 +1,12 @@
 #include "FormDlNIRDatiParte.h"
 
-#include "KoBitBtn.h"
-#include "KoCheckBox.h"
-#include "KoComboBox.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleParti.h"
@@ -27,21 +27,19 @@ bool ApriCalcolatore(QWidget *Owner, TDatiCalcoloCodFisc &D)
     F.edLocNascita->SetTVal(D.LuogoNascita);
     F.edDataNascita->SetDVal(D.DataNascita);
     F.edNazNascita->SetTVal(QString());
-    if (F.exec() != QDialog::Accepted)
-        return false;
+    if (F.exec() != QDialog::Accepted) return false;
     D.LuogoNascita = F.edLocNascita->TVal();
     D.DataNascita = F.edDataNascita->DVal();
     D.CodiceFiscale = F.edCodFiscNew->TVal();
     return true;
 }
 
-} // namespace
+}   // namespace
 
 TApriCalcoloCodFisc TFrmDlNIRDatiParte::ApriCalcoloCodFisc = ApriCalcolatore;
 const QColor TFrmDlNIRDatiParte::ColoreObbligatorio(128, 0, 0);
 
 namespace {
-
 
 // Captions of the side: the principal page, the further-party dialog, the box that
 // asks for the list of further parties.
@@ -51,22 +49,18 @@ struct TTestiLato {
     const char *Casella;
 };
 const TTestiLato TestiLato[] = {
-    {"Dati Attore", "Dati altri Attori",
-     "Vis&ualizza la pagina per l'inserimento di altri Attori"},
-    {"Dati Convenuto", "Dati altri Convenuti",
-     "Vis&ualizza la pagina per l'inserimento di altri Convenuti"},
-    {"Dati Custode", "Dati altri Custodi",
-     "Vis&ualizza la pagina per l'inserimento di altri Custodi"},
+    {"Dati Attore", "Dati altri Attori", "Vis&ualizza la pagina per l'inserimento di altri Attori"},
+    {"Dati Convenuto", "Dati altri Convenuti", "Vis&ualizza la pagina per l'inserimento di altri Convenuti"},
+    {"Dati Custode", "Dati altri Custodi", "Vis&ualizza la pagina per l'inserimento di altri Custodi"},
     {"Dati Terzo Pignorato", "Dati altri Terzi Pignorati",
      "Vis&ualizza la pagina per l'inserimento di altri Terzi Pignorati"},
 };
 
 QString Testo(const char *S) { return QString::fromUtf8(S); }
 
-} // namespace
+}   // namespace
 
-TFrmDlNIRDatiParte::TFrmDlNIRDatiParte(QWidget *Owner, TTipoParteNIR Tipo, QChar Modo,
-                                       TValoriParte *Target)
+TFrmDlNIRDatiParte::TFrmDlNIRDatiParte(QWidget *Owner, TTipoParteNIR Tipo, QChar Modo, TValoriParte *Target)
     : TFrmDlGenericNIR(Owner), FTipo(Tipo), FModo(Modo), FTarget(Target)
 {
     setWindowTitle(QStringLiteral("DatiParte"));
@@ -174,10 +168,23 @@ void TFrmDlNIRDatiParte::CreaControlli()
 
     edImportoRichiesto->setFixedWidth(120);
 
-    QWidget *Ordine[] = {edNatGiur, edCognome, edNome, edDataNascita->Editor(), edLocNascita,
-                         edIndirizzo, edComune, edProvincia, edStatoProvenienza, edEMail,
-                         edPEC, edCodFisc, btCodFisc, edNumIscrReg, edImportoRichiesto,
-                         edAvvDefault, edAltreParti};
+    QWidget *Ordine[] = {edNatGiur,
+                         edCognome,
+                         edNome,
+                         edDataNascita->Editor(),
+                         edLocNascita,
+                         edIndirizzo,
+                         edComune,
+                         edProvincia,
+                         edStatoProvenienza,
+                         edEMail,
+                         edPEC,
+                         edCodFisc,
+                         btCodFisc,
+                         edNumIscrReg,
+                         edImportoRichiesto,
+                         edAvvDefault,
+                         edAltreParti};
     for (size_t i = 1; i < std::size(Ordine); ++i)
         QWidget::setTabOrder(Ordine[i - 1], Ordine[i]);
 
@@ -198,10 +205,7 @@ void TFrmDlNIRDatiParte::ImpostaObbligo(std::initializer_list<TKoLabel *> Etiche
         L->SetColoreFont(Obbligo ? ColoreObbligatorio : FColoreNormale);
 }
 
-QString TFrmDlNIRDatiParte::CodiceNatura() const
-{
-    return CodNatGiur.value(edNatGiur->NVal());
-}
+QString TFrmDlNIRDatiParte::CodiceNatura() const { return CodNatGiur.value(edNatGiur->NVal()); }
 
 // ---------------------------------------------------------------- rules
 
@@ -209,15 +213,10 @@ void TFrmDlNIRDatiParte::FormCreate()
 {
     // The labels a side marks as mandatory before any rule runs.
     switch (FTipo) {
-    case tpAttore:
-        ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbDataNascita, lbLocNascita}, true);
-        break;
+    case tpAttore: ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbDataNascita, lbLocNascita}, true); break;
     case tpConvenuto:
-    case tpTerzoPignorato:
-        ImpostaObbligo({lbNatGiur, lbCognome, lbNome}, true);
-        break;
-    case tpCustode:
-        break;
+    case tpTerzoPignorato: ImpostaObbligo({lbNatGiur, lbCognome, lbNome}, true); break;
+    case tpCustode: break;
     }
     btCodFisc->setVisible(bool(ApriCalcoloCodFisc));
 
@@ -241,21 +240,17 @@ void TFrmDlNIRDatiParte::FormCreate()
     edAltreParti->hide();
     setWindowTitle(Testo(TestiLato[FTipo].Altri));
     edAvvDefault->setVisible(FTipo == tpAttore);
-    if (FTipo != tpAttore)
-        edAvvDefault->SetNVal(0);
-    if (FTipo == tpAttore)
-        ImpostaObbligo({lbDataNascita, lbLocNascita}, false);
+    if (FTipo != tpAttore) edAvvDefault->SetNVal(0);
+    if (FTipo == tpAttore) ImpostaObbligo({lbDataNascita, lbLocNascita}, false);
     if (FTipo == tpAttore || FTipo == tpConvenuto)
         ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, false);
-    if (FTipo == tpCustode)
-        ImpostaObbligo({lbCognome}, true);
+    if (FTipo == tpCustode) ImpostaObbligo({lbCognome}, true);
     if (FModo == u'I') {
         setWindowTitle(windowTitle() + QStringLiteral(": inserimento"));
     } else {
         setWindowTitle(windowTitle() + QStringLiteral(": modifica"));
         TValoriParte P = *FTarget;
-        if (FTipo != tpAttore)
-            P.AvvDefault = false;
+        if (FTipo != tpAttore) P.AvvDefault = false;
         ImpostaRecord(TRecordParte{P, P.DesNatura});
         edNatGiurChange(false);
     }
@@ -277,7 +272,8 @@ void TFrmDlNIRDatiParte::FormActivate()
         TValoriParte P = Record().Parte;
         RegolaPecParte(P, gNIRSistema);
         edPEC->SetTVal(P.Pec);
-        for (QWidget *W : std::initializer_list<QWidget *>{lbPEC, edPEC, lbImportoRichiesto, edImportoRichiesto})
+        for (QWidget *W :
+             std::initializer_list<QWidget *>{lbPEC, edPEC, lbImportoRichiesto, edImportoRichiesto})
             W->hide();
     } else {
         lbPEC->show();
@@ -290,12 +286,12 @@ void TFrmDlNIRDatiParte::FormActivate()
     const bool SIEC = IsSIEC(gNIRSistema);
     if (FTipo == tpAttore)
         setWindowTitle(SIEC ? QStringLiteral("Dati Ricorrente - Esecutante - Creditore Procedente")
-                       : IsGDP(gNIRSistema) ? QStringLiteral("Dati Attore - Istante - Ricorrente")
-                                 : QStringLiteral("Dati Attore - Appellante - Ricorrente"));
+                           : IsGDP(gNIRSistema) ? QStringLiteral("Dati Attore - Istante - Ricorrente")
+                                                : QStringLiteral("Dati Attore - Appellante - Ricorrente"));
     else if (FTipo == tpConvenuto)
-        setWindowTitle(SIEC ? QStringLiteral("Dati Resistente - Esecutato - Debitore")
-                       : IsGDP(gNIRSistema) ? QStringLiteral("Dati Convenuto - Resistente")
-                                 : QStringLiteral("Dati Convenuto - Appellato - Resistente"));
+        setWindowTitle(SIEC                     ? QStringLiteral("Dati Resistente - Esecutato - Debitore")
+                           : IsGDP(gNIRSistema) ? QStringLiteral("Dati Convenuto - Resistente")
+                                                : QStringLiteral("Dati Convenuto - Appellato - Resistente"));
 }
 
 void TFrmDlNIRDatiParte::ImpostaDatiAnagrafici(const TValoriParte &P)
@@ -311,8 +307,7 @@ void TFrmDlNIRDatiParte::edNatGiurChange(bool DaUtente)
 {
     // What the nature takes away from the party is the model's rule.
     TValoriParte P = Record().Parte;
-    if (DaUtente)
-        P.CodiceFiscale.clear();
+    if (DaUtente) P.CodiceFiscale.clear();
     RegolaNaturaParte(P);
     ImpostaDatiAnagrafici(P);
 
@@ -321,14 +316,14 @@ void TFrmDlNIRDatiParte::edNatGiurChange(bool DaUtente)
     const bool Convenuto = FTipo == tpConvenuto;
     for (TKoLabel *L : {lbNome, lbDataNascita, lbLocNascita, lbStatoProvenienza})
         L->SetEnabled(Persona);
-    for (QWidget *W : std::initializer_list<QWidget *>{edNome, edDataNascita, edLocNascita, edStatoProvenienza})
+    for (QWidget *W :
+         std::initializer_list<QWidget *>{edNome, edDataNascita, edLocNascita, edStatoProvenienza})
         W->setEnabled(Persona);
     if (!Persona) {
-        if (IsGDP(gNIRSistema) && Convenuto)
-            ImpostaObbligo({lbNatGiur, lbCognome, lbCodFisc}, true);
-        if (FTipo == tpAttore)
-            ImpostaObbligo({lbCodFisc}, true);
-        ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, Principale() && Convenuto && !IsSIVG(gNIRSistema));
+        if (IsGDP(gNIRSistema) && Convenuto) ImpostaObbligo({lbNatGiur, lbCognome, lbCodFisc}, true);
+        if (FTipo == tpAttore) ImpostaObbligo({lbCodFisc}, true);
+        ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia},
+                       Principale() && Convenuto && !IsSIVG(gNIRSistema));
     } else {
         if (!IsGDP(gNIRSistema)) {
             ImpostaObbligo({lbCodFisc}, false);
@@ -353,8 +348,7 @@ void TFrmDlNIRDatiParte::CorrelateChanges(QWidget *Control)
 
 void TFrmDlNIRDatiParte::btCodFiscClick()
 {
-    if (!ApriCalcoloCodFisc)
-        return;
+    if (!ApriCalcoloCodFisc) return;
     TDatiCalcoloCodFisc D;
     D.Cognome = edCognome->TVal();
     D.Nome = edNome->TVal();
@@ -363,17 +357,14 @@ void TFrmDlNIRDatiParte::btCodFiscClick()
     if (ApriCalcoloCodFisc(this, D)) {
         edLocNascita->SetTVal(D.LuogoNascita);
         edDataNascita->SetDVal(D.DataNascita);
-        if (!D.CodiceFiscale.isEmpty())
-            edCodFisc->SetTVal(D.CodiceFiscale);
+        if (!D.CodiceFiscale.isEmpty()) edCodFisc->SetTVal(D.CodiceFiscale);
     }
-    if (edCodFisc->isEnabled() && edCodFisc->isVisible())
-        edCodFisc->setFocus(Qt::OtherFocusReason);
+    if (edCodFisc->isEnabled() && edCodFisc->isVisible()) edCodFisc->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
+    if (!AllFields) return;
     const TValoriParte P = Record().Parte;
     const bool Persona = P.CodNatura == NaturaPersonaFisica;
     const bool Estero = P.CodNatura == NaturaStatoEstero;
@@ -386,12 +377,11 @@ void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
 
     // The parties that may be left out of the note altogether.
     const bool Facoltativo = (Princ && Custode) || (Princ && Convenuto && IsSIVG(gNIRSistema))
-                             || (Princ && Convenuto && IsGDP(gNIRSistema) && Persona);
+        || (Princ && Convenuto && IsGDP(gNIRSistema) && Persona);
     const bool ConvenutoGDPDovuto = IsGDP(gNIRSistema) && Convenuto && (!P.Cognome.isEmpty() || Ulteriore);
     const bool SedeDovuta = Princ && Convenuto && !Persona && !IsSIVG(gNIRSistema);
 
-    if (edNatGiur->NVal() < 0)
-        Rifiuta(QStringLiteral("Selezionare uno degli elementi elencati"), edNatGiur);
+    if (edNatGiur->NVal() < 0) Rifiuta(QStringLiteral("Selezionare uno degli elementi elencati"), edNatGiur);
     if (!Facoltativo && P.Cognome.isEmpty())
         Rifiuta(QStringLiteral("Il cognome o denominazione è un campo obbligatorio"), edCognome);
     if (!Facoltativo && Persona && !(Ulteriore && Custode) && P.Nome.isEmpty())
@@ -416,9 +406,9 @@ void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
         QString M = QStringLiteral("Il codice fiscale è un campo obbligatorio");
         if (Princ && Convenuto)
             M += QStringLiteral(".") + QStringLiteral("\r\n")
-                 + QStringLiteral("Se non si è in possesso di questo dato è comunque ")
-                 + QStringLiteral("possibile togliere completamente questa anagrafica ")
-                 + QStringLiteral("svuotandone i campi.");
+                + QStringLiteral("Se non si è in possesso di questo dato è comunque ")
+                + QStringLiteral("possibile togliere completamente questa anagrafica ")
+                + QStringLiteral("svuotandone i campi.");
         Rifiuta(M, edCodFisc);
     }
     if (Attore && !Persona && !Estero && P.CodiceFiscale.isEmpty())
@@ -428,8 +418,7 @@ void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
     // A side whose principal is left out keeps no further parties: read back, the
     // first of them would become the principal.
     if (Princ && P.Cognome.isEmpty() && !AltrePartiDelLato(FTipo).isEmpty())
-        Rifiuta(MsgAltrePartiSenzaPrincipale,
-                edCognome);
+        Rifiuta(MsgAltrePartiSenzaPrincipale, edCognome);
     // The question about an invalid code has been asked: no further message.
     if (InputOk && !P.CodiceFiscale.trimmed().isEmpty() && !CheckCodFiscPartIva(edCodFisc->TVal())) {
         ResetFocus(edCodFisc);
@@ -496,8 +485,7 @@ TRecordParte TFrmDlNIRDatiParte::Record() const
 
 void TFrmDlNIRDatiParte::CompilaRecord(TRecordNota &Nota) const
 {
-    if (!Principale())
-        return;
+    if (!Principale()) return;
     switch (FTipo) {
     case tpAttore: Nota.Attore = Record(); break;
     case tpConvenuto: Nota.Convenuto = Record(); break;

@@ -4,7 +4,7 @@
 // the dialog that edits one further party of a list ('I' a new one, 'M' a change).
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/RecordPagine.h"
 
@@ -42,12 +42,11 @@ public:
     QChar Modo() const { return FModo; }
     bool Principale() const { return FTarget == nullptr; }
 
-    TKoLabel *lbNatGiur, *lbCognome, *lbNome, *lbDataNascita, *lbLocNascita, *lbIndirizzo,
-        *lbComune, *lbProvincia, *lbStatoProvenienza, *lbEMail, *lbPEC, *lbCodFisc,
-        *lbNumIscrReg, *lbImportoRichiesto;
+    TKoLabel *lbNatGiur, *lbCognome, *lbNome, *lbDataNascita, *lbLocNascita, *lbIndirizzo, *lbComune,
+        *lbProvincia, *lbStatoProvenienza, *lbEMail, *lbPEC, *lbCodFisc, *lbNumIscrReg, *lbImportoRichiesto;
     TKoComboBox *edNatGiur;
-    TKoEdit *edCognome, *edNome, *edLocNascita, *edIndirizzo, *edComune, *edProvincia,
-        *edStatoProvenienza, *edEMail, *edPEC, *edCodFisc, *edNumIscrReg;
+    TKoEdit *edCognome, *edNome, *edLocNascita, *edIndirizzo, *edComune, *edProvincia, *edStatoProvenienza,
+        *edEMail, *edPEC, *edCodFisc, *edNumIscrReg;
     TKoDate *edDataNascita;
     TKoEditNum *edImportoRichiesto;
     TKoBitBtn *btCodFisc;

@@ -5,7 +5,7 @@
 
 class TFrmDlNIRDatiTerzoPignorato : public TFrmDlNIRDatiParte {
 public:
-    explicit TFrmDlNIRDatiTerzoPignorato(QWidget *Owner) : TFrmDlNIRDatiParte(Owner, tpTerzoPignorato) {}
+    explicit TFrmDlNIRDatiTerzoPignorato(QWidget *Owner) : TFrmDlNIRDatiParte(Owner, tpTerzoPignorato) { }
     TFrmDlNIRDatiTerzoPignorato(QWidget *Owner, QChar Modo, TValoriParte *Target)
         : TFrmDlNIRDatiParte(Owner, tpTerzoPignorato, Modo, Target)
     {

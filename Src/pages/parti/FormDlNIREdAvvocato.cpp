@@ -1,9 +1,9 @@
 #include "FormDlNIREdAvvocato.h"
 
-#include "CodiceFiscale.h"
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
+#include "Src/refdata/CodiceFiscale.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleAvvocati.h"
 #include "Src/refdata/AppLib.h"
@@ -14,10 +14,10 @@
 
 namespace {
 const QColor ColoreObbligatorio(128, 0, 0);
-} // namespace
+}   // namespace
 
-TFrmDlNIREdAvvocato::TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bool Principale,
-                                         bool Rubrica, QWidget *Owner)
+TFrmDlNIREdAvvocato::TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bool Principale, bool Rubrica,
+                                         QWidget *Owner)
     : TFrmGenericDialog(Owner), FAvvocato(Avvocato), FPrincipale(Principale), FRubrica(Rubrica)
 {
     setWindowTitle(QStringLiteral("Dati Avvocato")
@@ -101,12 +101,13 @@ TFrmDlNIREdAvvocato::TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bo
         edAvv->Clear();
         // The lengths of the address-book file.
         const QList<QPair<TKoEdit *, int>> Lunghezze = {
-            {edCognome, 40}, {edNome, 30}, {edCodFisc, 16}, {edEMail, 100}, {edPEC, 100},
-            {edNumTessera, 30}, {edCodiceAvvocato, 30}, {edIndirizzo, 50}, {edComune, 40},
-            {edCAP, 5}, {edProvincia, 2}};
-        for (const auto &[E, N] : Lunghezze) E->setMaxLength(N);
-        for (TKoEdit *E : {edCodFisc, edEMail, edPEC, edNumTessera, edCodiceAvvocato, edIndirizzo,
-                           edComune, edCAP, edProvincia})
+            {edCognome, 40}, {edNome, 30},       {edCodFisc, 16},        {edEMail, 100},
+            {edPEC, 100},    {edNumTessera, 30}, {edCodiceAvvocato, 30}, {edIndirizzo, 50},
+            {edComune, 40},  {edCAP, 5},         {edProvincia, 2}};
+        for (const auto &[E, N] : Lunghezze)
+            E->setMaxLength(N);
+        for (TKoEdit *E : {edCodFisc, edEMail, edPEC, edNumTessera, edCodiceAvvocato, edIndirizzo, edComune,
+                           edCAP, edProvincia})
             FEtichette[E]->SetColoreFont(palette().color(QPalette::WindowText));
     } else {
         QStringList Voci;
@@ -170,9 +171,10 @@ void TFrmDlNIREdAvvocato::ValidateInput(bool AllFields, QWidget *)
     Regola(Vuoto(edIndirizzo), QStringLiteral("L'indirizzo è un campo obbligatorio"), edIndirizzo);
     Regola(Vuoto(edComune), QStringLiteral("Il comune è un campo obbligatorio"), edComune);
     Regola(Vuoto(edCAP), QStringLiteral("Il CAP è un campo obbligatorio"), edCAP);
-    Regola(edProvincia->TVal().trimmed().size() != 2,
-           QStringLiteral("La provincia è un campo obbligatorio"), edProvincia);
-    if (InputOk && !edCodFisc->TVal().trimmed().isEmpty() && !CheckCodFiscPartIva(edCodFisc->TVal().trimmed())) {
+    Regola(edProvincia->TVal().trimmed().size() != 2, QStringLiteral("La provincia è un campo obbligatorio"),
+           edProvincia);
+    if (InputOk && !edCodFisc->TVal().trimmed().isEmpty()
+        && !CheckCodFiscPartIva(edCodFisc->TVal().trimmed())) {
         // The question has already said why.
         InputOk = false;
         ResetFocus(edCodFisc);

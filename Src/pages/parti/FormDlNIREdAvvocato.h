@@ -3,7 +3,7 @@
 // and name are required). It works on a copy that the caller stores on confirmation.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 class TKoComboBox;

@@ -1,10 +1,10 @@
 #include "CampiProcedimento.h"
 
-#include "FormDlXMLUffGiud.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
-#include "KoSpeedButton.h"
-#include "RicercaAlbero.h"
+#include "Src/pages/FormDlXMLUffGiud.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoSpeedButton.h"
+#include "Src/pages/RicercaAlbero.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -42,7 +42,7 @@ TKoEdit *BoxNumerico(int Cifre, QWidget *Parent)
     return E;
 }
 
-} // namespace
+}   // namespace
 
 TNumeroAnno RigaNumeroAnno(QGridLayout *G, int Riga, const QString &Testo, QWidget *Parent)
 {

@@ -1,10 +1,10 @@
 #include "FormDlNIRDatiRiassunzione.h"
 
 #include "CampiProcedimento.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
-#include "KoPanel.h"
-#include "KoSpeedButton.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoPanel.h"
+#include "Ctrls/KoSpeedButton.h"
 #include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleProcedimento.h"
 
@@ -22,7 +22,7 @@ TKoPanel *Pannello(QWidget *Parent, QGridLayout *&G)
     return P;
 }
 
-} // namespace
+}   // namespace
 
 TFrmDlNIRDatiRiassunzione::TFrmDlNIRDatiRiassunzione(QWidget *Owner) : TFrmDlGenericNIR(Owner)
 {
@@ -74,8 +74,8 @@ void TFrmDlNIRDatiRiassunzione::CreaControlli()
     V->addStretch(1);
 
     // Every field of either panel is asked for.
-    for (TKoLabel *L : {lbSentCass, lbRG1G, lbNRGRicorso, lbUfficioCausaCassata, lbNRGRiassGDP,
-                        lbUfficioProvenienzaGDP})
+    for (TKoLabel *L :
+         {lbSentCass, lbRG1G, lbNRGRicorso, lbUfficioCausaCassata, lbNRGRiassGDP, lbUfficioProvenienzaGDP})
         L->SetColoreFont(ColoreObbligatorioProcedimento);
 }
 
@@ -104,33 +104,31 @@ void TFrmDlNIRDatiRiassunzione::btUfficiGDPClick() { FUfficioProvenienza->Scegli
 
 void TFrmDlNIRDatiRiassunzione::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
+    if (!AllFields) return;
     const auto Vuoto = [](const TKoEdit *E) { return E->TVal().isEmpty(); };
     const auto AnnoErrato = [](const TKoEdit *E) { return !E->TVal().isEmpty() && !AnnoValido(E->TVal()); };
     if (pnDatiRiassunzioneGDP->isVisibleTo(this)) {
         if (FUfficioProvenienza->Codice().trimmed().isEmpty())
-            Rifiuta(QStringLiteral("L'ufficio di provenienza è un campo obbligatorio"), edUfficioProvenienzaGDP);
+            Rifiuta(QStringLiteral("L'ufficio di provenienza è un campo obbligatorio"),
+                    edUfficioProvenienzaGDP);
         if (Vuoto(edNRGRiassNumeroGDP))
             Rifiuta(QStringLiteral("Il numero del fascicolo da riassumere è un campo obbligatorio"),
                     edNRGRiassNumeroGDP);
         if (Vuoto(edNRGRiassAnnoGDP))
             Rifiuta(QStringLiteral("L'anno del fascicolo da riassumere è un campo obbligatorio"),
                     edNRGRiassAnnoGDP);
-        if (AnnoErrato(edNRGRiassAnnoGDP))
-            Rifiuta(QStringLiteral("Anno non valido"), edNRGRiassAnnoGDP);
+        if (AnnoErrato(edNRGRiassAnnoGDP)) Rifiuta(QStringLiteral("Anno non valido"), edNRGRiassAnnoGDP);
         return;
     }
-    if (!pnDatiRiassunzione->isVisibleTo(this))
-        return;
+    if (!pnDatiRiassunzione->isVisibleTo(this)) return;
     if (FUfficioCausaCassata->Codice().trimmed().isEmpty())
         Rifiuta(QStringLiteral("L'ufficio causa cassata è un campo obbligatorio"), edUfficioCausaCassata);
     // Every year typed is checked before any missing field is named.
     for (TKoEdit *Anno : {edNRGRicorsoAnno, edRG1GAnno, edSentCassAnno})
-        if (AnnoErrato(Anno))
-            Rifiuta(QStringLiteral("Anno non valido"), Anno);
+        if (AnnoErrato(Anno)) Rifiuta(QStringLiteral("Anno non valido"), Anno);
     if (Vuoto(edNRGRicorsoNumero))
-        Rifiuta(QStringLiteral("Il numero del fascicolo del ricorso è un campo obbligatorio"), edNRGRicorsoNumero);
+        Rifiuta(QStringLiteral("Il numero del fascicolo del ricorso è un campo obbligatorio"),
+                edNRGRicorsoNumero);
     if (Vuoto(edNRGRicorsoAnno))
         Rifiuta(QStringLiteral("L'anno del fascicolo del ricorso è un campo obbligatorio"), edNRGRicorsoAnno);
     if (Vuoto(edRG1GNumero))
@@ -190,7 +188,4 @@ TRecordDatiRiassunzione TFrmDlNIRDatiRiassunzione::Record() const
     return R;
 }
 
-void TFrmDlNIRDatiRiassunzione::CompilaRecord(TRecordNota &Nota) const
-{
-    Nota.DatiRiassunzione = Record();
-}
+void TFrmDlNIRDatiRiassunzione::CompilaRecord(TRecordNota &Nota) const { Nota.DatiRiassunzione = Record(); }

@@ -5,7 +5,7 @@
 // its values in its controls; the outputs read its record.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RecordPagine.h"
 
 class TCampoUfficio;

@@ -1,11 +1,11 @@
 #include "FormDlNIRGradoProcedimento.h"
 
 #include "CampiProcedimento.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
-#include "KoPanel.h"
-#include "KoSpeedButton.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoPanel.h"
+#include "Ctrls/KoSpeedButton.h"
 #include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleProcedimento.h"
 
@@ -41,7 +41,7 @@ TKoDate *RigaData(QGridLayout *G, int Riga, const QString &Testo, QWidget *Paren
     return D;
 }
 
-} // namespace
+}   // namespace
 
 TFrmDlNIRGradoProcedimento::TFrmDlNIRGradoProcedimento(QWidget *Owner) : TFrmDlGenericNIR(Owner)
 {
@@ -108,8 +108,8 @@ void TFrmDlNIRGradoProcedimento::CreaControlli()
     V->addWidget(pnDatiGiudizioMerito);
     V->addStretch(1);
 
-    for (TKoLabel *L : {lbNRG1G, lbSentenzaApp, lbUfficioEmissione, lbRicorso, lbDecreto, lbNRG,
-                        lbDataProvvedimento})
+    for (TKoLabel *L :
+         {lbNRG1G, lbSentenzaApp, lbUfficioEmissione, lbRicorso, lbDecreto, lbNRG, lbDataProvvedimento})
         L->SetColoreFont(ColoreObbligatorioProcedimento);
 }
 
@@ -147,16 +147,14 @@ void TFrmDlNIRGradoProcedimento::FormActivate()
     TFrmDlGenericNIR::FormActivate();
     // Shown again for another degree: on the first field of the new panel.
     QWidget *Fuoco = focusWidget();
-    if (Primo && (!Fuoco || !Fuoco->isVisibleTo(this)))
-        Primo->setFocus(Qt::TabFocusReason);
+    if (Primo && (!Fuoco || !Fuoco->isVisibleTo(this))) Primo->setFocus(Qt::TabFocusReason);
 }
 
 void TFrmDlNIRGradoProcedimento::btUfficiClick() { FUfficioEmissione->Scegli(); }
 
 void TFrmDlNIRGradoProcedimento::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
+    if (!AllFields) return;
     const auto Vuoto = [](const TKoEdit *E) { return E->TVal().isEmpty(); };
     const auto Anno = [](const TKoEdit *E) { return AnnoValido(E->TVal()); };
     if (pnDatiAppello->isVisibleTo(this)) {
@@ -165,9 +163,11 @@ void TFrmDlNIRGradoProcedimento::ValidateInput(bool AllFields, QWidget *)
         if (!Anno(edNRG1GAnno))
             Rifiuta(QStringLiteral("Anno proc. primo grado non specificato o non valido"), edNRG1GAnno);
         if (Vuoto(edSentenzaAppNumero))
-            Rifiuta(QStringLiteral("Il numero sentenza appellata è un campo obbligatorio"), edSentenzaAppNumero);
+            Rifiuta(QStringLiteral("Il numero sentenza appellata è un campo obbligatorio"),
+                    edSentenzaAppNumero);
         if (!Anno(edSentenzaAppAnno))
-            Rifiuta(QStringLiteral("Anno sentenza appellata non specificato o non valido"), edSentenzaAppAnno);
+            Rifiuta(QStringLiteral("Anno sentenza appellata non specificato o non valido"),
+                    edSentenzaAppAnno);
         if (FUfficioEmissione->Codice().trimmed().isEmpty())
             Rifiuta(QStringLiteral("L'ufficio di emissione è un campo obbligatorio"), edUfficioEmissione);
         if (!Vuoto(edProcPendenteAnno) && !Anno(edProcPendenteAnno))
@@ -186,8 +186,7 @@ void TFrmDlNIRGradoProcedimento::ValidateInput(bool AllFields, QWidget *)
     } else if (pnDatiGiudizioMerito->isVisibleTo(this)) {
         if (Vuoto(edNRGNumero))
             Rifiuta(QStringLiteral("Il numero N.R.G. è un campo obbligatorio"), edNRGNumero);
-        if (!Anno(edNRGAnno))
-            Rifiuta(QStringLiteral("Anno N.R.G. non specificato o non valido"), edNRGAnno);
+        if (!Anno(edNRGAnno)) Rifiuta(QStringLiteral("Anno N.R.G. non specificato o non valido"), edNRGAnno);
         if (edDataProvvedimento->DVal().trimmed().isEmpty())
             Rifiuta(QStringLiteral("La data del provvedimento è un campo obbligatorio"), edDataProvvedimento);
     }
@@ -254,7 +253,4 @@ TRecordGradoProcedimento TFrmDlNIRGradoProcedimento::Record() const
     return R;
 }
 
-void TFrmDlNIRGradoProcedimento::CompilaRecord(TRecordNota &Nota) const
-{
-    Nota.GradoProcedimento = Record();
-}
+void TFrmDlNIRGradoProcedimento::CompilaRecord(TRecordNota &Nota) const { Nota.GradoProcedimento = Record(); }

@@ -6,7 +6,7 @@
 // outputs read its record.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RecordPagine.h"
 
 class TCampoUfficio;

@@ -1,14 +1,13 @@
 #include "FormDlNIRCartellaOSA.h"
 
-#include "KoEdit.h"
-#include "KoLabel.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/pages/esecuzioni/ElencoEsecuzioni.h"
 
 #include <QFormLayout>
 
-TFrmDlNIRNumeroOSA::TFrmDlNIRNumeroOSA(QWidget *Owner, QChar Modo, QString *Numero,
-                                       const QString &Titolo, const QString &Etichetta,
-                                       int Lunghezza)
+TFrmDlNIRNumeroOSA::TFrmDlNIRNumeroOSA(QWidget *Owner, QChar Modo, QString *Numero, const QString &Titolo,
+                                       const QString &Etichetta, int Lunghezza)
     : TFrmGenericDialog(Owner), FNumero(Numero)
 {
     setWindowTitle(TitoloDialogo(Titolo, Modo));
@@ -18,20 +17,17 @@ TFrmDlNIRNumeroOSA::TFrmDlNIRNumeroOSA(QWidget *Owner, QChar Modo, QString *Nume
 
     edNumero = new TKoEdit(Corpo());
     edNumero->SetCaseType(ctUpperCase);
-    if (Lunghezza > 0)
-        edNumero->setMaxLength(Lunghezza);
+    if (Lunghezza > 0) edNumero->setMaxLength(Lunghezza);
     auto *F = new QFormLayout(Corpo());
     lbNumero = RigaDialogo(F, Etichetta, edNumero, true);
-    if (Modo != u'I')
-        edNumero->SetTVal(*FNumero);
+    if (Modo != u'I') edNumero->SetTVal(*FNumero);
 }
 
 void TFrmDlNIRNumeroOSA::FormActivate()
 {
     const bool Prima = FirstActivation;
     TFrmGenericDialog::FormActivate();
-    if (Prima)
-        edNumero->setFocus();
+    if (Prima) edNumero->setFocus();
 }
 
 // Blanks around a number are never part of it.

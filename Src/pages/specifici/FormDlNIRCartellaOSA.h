@@ -2,7 +2,7 @@
 // and the prefect's order's): a caption, one upper-case box and one rule.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 
 class TKoEdit;
 class TKoLabel;

@@ -3,15 +3,15 @@
 #include "PannelloCartelle615.h"
 #include "PannelloPeriodici.h"
 #include "PannelloVerbali.h"
-#include "KoCheckBox.h"
-#include "KoComboBox.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
-#include "KoRadioGroup.h"
-#include "KoSpeedButton.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoRadioGroup.h"
+#include "Ctrls/KoSpeedButton.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleSpecifici.h"
@@ -75,8 +75,7 @@ public:
     {
         auto *L = new TKoLabel(Testo, P);
         L->setBuddy(Buddy ? Buddy : W);
-        if (Obbligatorio)
-            L->SetColoreFont(ColoreObbligatorio);
+        if (Obbligatorio) L->SetColoreFont(ColoreObbligatorio);
         G->addWidget(L, FN / FColonne, 2 * (FN % FColonne));
         // A narrow box keeps to the left and leaves its column free to grow.
         G->addWidget(W, FN / FColonne, 2 * (FN % FColonne) + 1,
@@ -119,8 +118,7 @@ TKoEdit *Testo(QWidget *P, TCaseType Case = ctCapitalized)
 void Stretto(TKoEdit *E, int Lunghezza)
 {
     E->setMaxLength(Lunghezza);
-    if (Lunghezza <= 8)
-        E->setFixedWidth(E->fontMetrics().horizontalAdvance(QString(Lunghezza + 3, u'W')));
+    if (Lunghezza <= 8) E->setFixedWidth(E->fontMetrics().horizontalAdvance(QString(Lunghezza + 3, u'W')));
 }
 
 TKoEdit *Maiuscolo(QWidget *P, int Lunghezza)
@@ -199,19 +197,13 @@ void ScegliCodice(TKoComboBox *C, const QStringList &Codici, const QString &Codi
     C->SetNVal(IndiceCodice(Codici, Codice));
 }
 
-QString CodiceScelto(const TKoComboBox *C, const QStringList &Codici)
-{
-    return ElementoA(Codici, C->NVal());
-}
+QString CodiceScelto(const TKoComboBox *C, const QStringList &Codici) { return ElementoA(Codici, C->NVal()); }
 
 // The value-type letter: "A" for the first item of the list.
 QString LetteraTipo(int Indice) { return QString(QChar(u'A' + qMax(Indice, 0))); }
-int IndiceLettera(const QString &Lettera)
-{
-    return Lettera.isEmpty() ? 0 : Lettera.at(0).unicode() - u'A';
-}
+int IndiceLettera(const QString &Lettera) { return Lettera.isEmpty() ? 0 : Lettera.at(0).unicode() - u'A'; }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------- controls
 
@@ -358,7 +350,8 @@ void TFrmDlNIRDatiSpecificiCausa::CreaControlli()
         edAdozioneLocNascita = Testo(D.P);
         D.Campo(QStringLiteral("&Luogo di nascita"), edAdozioneLocNascita, nullptr, true);
         edAdozioneDataNascita = new TKoDate(D.P);
-        D.Campo(QStringLiteral("&Data di nascita"), edAdozioneDataNascita, edAdozioneDataNascita->Editor(), true);
+        D.Campo(QStringLiteral("&Data di nascita"), edAdozioneDataNascita, edAdozioneDataNascita->Editor(),
+                true);
         edAdozioneCognomeDopo = Testo(D.P);
         D.Campo(QStringLiteral("C&ognome dopo l'adozione"), edAdozioneCognomeDopo);
         edAdozioneNomeDopo = Testo(D.P);
@@ -483,22 +476,18 @@ void TFrmDlNIRDatiSpecificiCausa::FormActivate()
     // showing: the panel is chosen anew, and what was typed in another one stays.
     FTipo = GetTipoDatiAggiuntivi();
     lbTitolo->clear();
-    if (FTipo == daNessuno)
-        return;
+    if (FTipo == daNessuno) return;
     pnPannelli->setCurrentWidget(Pannelli[FTipo]);
     for (const TTitoloTipo &T : Titoli)
-        if (T.Tipo == FTipo)
-            lbTitolo->setText(QString::fromUtf8(T.Titolo));
+        if (T.Tipo == FTipo) lbTitolo->setText(QString::fromUtf8(T.Titolo));
     FTipoDivorzioVisibile = TipoDivorzioVisibile(gNIRDesOggetto);
     lbTipoDivorzio->setVisible(FTipoDivorzioVisibile);
     edTipoDivorzio->setVisible(FTipoDivorzioVisibile);
     const bool Dettaglio = IsGDP(gNIRSistema);
     lbDettaglio_PN3->setVisible(Dettaglio);
     grDettaglio_PN3->setVisible(Dettaglio);
-    if (Dettaglio)
-        RiempiDettaglio();
-    if (QWidget *W = PrimoCampo())
-        W->setFocus();
+    if (Dettaglio) RiempiDettaglio();
+    if (QWidget *W = PrimoCampo()) W->setFocus();
 }
 
 QWidget *TFrmDlNIRDatiSpecificiCausa::PrimoCampo() const
@@ -539,8 +528,7 @@ void TFrmDlNIRDatiSpecificiCausa::RiempiDettaglio()
 void TFrmDlNIRDatiSpecificiCausa::btUfficiClick()
 {
     const QString Codice = TFrmDlXMLUffGiud::ScegliCodice(FCodUfficio, this);
-    if (Codice.isEmpty())
-        return;
+    if (Codice.isEmpty()) return;
     FCodUfficio = Codice;
     FDesUfficio = DesUfficioCausaRiferimento(Codice);
     edUfficio->SetTVal(FDesUfficio);
@@ -549,8 +537,7 @@ void TFrmDlNIRDatiSpecificiCausa::btUfficiClick()
 void TFrmDlNIRDatiSpecificiCausa::btOggMNClick()
 {
     const int I = TFrmDLXMLOggMin::Scegli(FCodOggetto, this);
-    if (I < 0)
-        return;
+    if (I < 0) return;
     ScegliOggettoCausaRiferimento(I);
     FCodOggetto = gNIRDatiSpecCausa0.CodiceOggetto;
     FDesOggetto = DesOggettoCausaRiferimento(FCodOggetto);
@@ -559,18 +546,15 @@ void TFrmDlNIRDatiSpecificiCausa::btOggMNClick()
 
 void TFrmDlNIRDatiSpecificiCausa::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
+    if (!AllFields) return;
     const auto Vuoto = [](const TKoEdit *E) { return E->TVal().trimmed().isEmpty(); };
     const auto Obbligatorio = [&](TKoEdit *E, const char *Messaggio) {
-        if (Vuoto(E))
-            Rifiuta(QString::fromUtf8(Messaggio), E);
+        if (Vuoto(E)) Rifiuta(QString::fromUtf8(Messaggio), E);
     };
     const auto SenzaData = [](const TKoDate *D) { return D->DVal().trimmed().isEmpty(); };
     // The panel's own rules show their message and put the focus on the field.
     const auto Pannello = [this](bool Ok) {
-        if (!Ok)
-            InputOk = false;
+        if (!Ok) InputOk = false;
     };
     switch (FTipo) {
     case daCausaRiferimento:
@@ -579,7 +563,8 @@ void TFrmDlNIRDatiSpecificiCausa::ValidateInput(bool AllFields, QWidget *)
         break;
     case daSfratto:
         if (SenzaData(edDataSfratto))
-            Rifiuta(QStringLiteral("La data di intimazione sfratto è un campo obbligatorio"), edDataSfratto->Editor());
+            Rifiuta(QStringLiteral("La data di intimazione sfratto è un campo obbligatorio"),
+                    edDataSfratto->Editor());
         break;
     case daCauseFamiglia:
         if (!edMatrimAnnoReg->TVal().isEmpty() && edMatrimAnnoReg->TVal().size() != 4)
@@ -591,7 +576,8 @@ void TFrmDlNIRDatiSpecificiCausa::ValidateInput(bool AllFields, QWidget *)
         Obbligatorio(edAdozioneNomePrima, "Il nome prima dell'adozione è un campo obbligatorio");
         Obbligatorio(edAdozioneLocNascita, "Il luogo di nascita è un campo obbligatorio");
         if (SenzaData(edAdozioneDataNascita))
-            Rifiuta(QStringLiteral("La data di nascita è un campo obbligatorio"), edAdozioneDataNascita->Editor());
+            Rifiuta(QStringLiteral("La data di nascita è un campo obbligatorio"),
+                    edAdozioneDataNascita->Editor());
         break;
     case daSuccessione:
         Obbligatorio(edCognomeDefunto, "Il cognome del defunto è un campo obbligatorio");
@@ -635,7 +621,7 @@ void TFrmDlNIRDatiSpecificiCausa::ValidateInput(bool AllFields, QWidget *)
     }
 }
 
-void TFrmDlNIRDatiSpecificiCausa::CorrelateChanges(QWidget *) {}
+void TFrmDlNIRDatiSpecificiCausa::CorrelateChanges(QWidget *) { }
 
 void TFrmDlNIRDatiSpecificiCausa::CommitChanges()
 {
@@ -670,7 +656,8 @@ void TFrmDlNIRDatiSpecificiCausa::ImpostaRecord(const TRecordDatiSpecificiCausa 
     const TDatiSpecCausa2 &F = R.Causa2;
     edMatrimDataCelebra->SetDVal(F.DataCelebrazione);
     edMatrimProv->SetTVal(F.Provincia);
-    edTipoDivorzio->SetNVal(F.TipoDivorzio >= 0 && F.TipoDivorzio < DesTipoDivorzio.size() ? F.TipoDivorzio : 0);
+    edTipoDivorzio->SetNVal(F.TipoDivorzio >= 0 && F.TipoDivorzio < DesTipoDivorzio.size() ? F.TipoDivorzio
+                                                                                           : 0);
     edMatrimParte1->SetTVal(F.Parte1);
     edMatrimParte2->SetTVal(F.Parte2);
     edMatrimDataOmologa->SetDVal(F.DataOmologazione);
@@ -780,7 +767,8 @@ TRecordDatiSpecificiCausa TFrmDlNIRDatiSpecificiCausa::Record() const
     F.AnnoRegistrazione = edMatrimAnnoReg->TVal();
     R.TipoDivorzioVisibile = FTipoDivorzioVisibile;
 
-    const auto Decreto = [](const TKoEditNum *Valore, const TKoComboBox *TipoValore, const TKoRadioGroup *Esec) {
+    const auto Decreto = [](const TKoEditNum *Valore, const TKoComboBox *TipoValore,
+                            const TKoRadioGroup *Esec) {
         TDatiSpecCausa3_8 D;
         D.TipoDecreto = LetteraTipo(TipoValore->NVal());
         D.TipoEsecutivita = Esec->NVal() == 1 ? QStringLiteral("D") : QStringLiteral("A");
@@ -851,4 +839,7 @@ TRecordDatiSpecificiCausa TFrmDlNIRDatiSpecificiCausa::Record() const
     return R;
 }
 
-void TFrmDlNIRDatiSpecificiCausa::CompilaRecord(TRecordNota &Nota) const { Nota.DatiSpecificiCausa = Record(); }
+void TFrmDlNIRDatiSpecificiCausa::CompilaRecord(TRecordNota &Nota) const
+{
+    Nota.DatiSpecificiCausa = Record();
+}

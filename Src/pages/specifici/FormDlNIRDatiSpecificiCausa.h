@@ -5,7 +5,7 @@
 // page's record.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RecordPagine.h"
 
 #include <QList>

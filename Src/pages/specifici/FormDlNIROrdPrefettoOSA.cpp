@@ -1,6 +1,6 @@
 #include "FormDlNIROrdPrefettoOSA.h"
 
-#include "KoEdit.h"
+#include "Ctrls/KoEdit.h"
 
 TFrmDlNIROrdPrefettoOSA::TFrmDlNIROrdPrefettoOSA(QWidget *Owner, QChar Modo, QString *Numero)
     : TFrmDlNIRNumeroOSA(Owner, Modo, Numero, QStringLiteral("Nr Ordinanza Prefettizia"),

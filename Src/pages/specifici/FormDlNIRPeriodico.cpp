@@ -1,7 +1,7 @@
 #include "FormDlNIRPeriodico.h"
 
-#include "KoComboBox.h"
-#include "KoEdit.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/RegoleEsecuzioni.h"
 #include "Src/pages/esecuzioni/ElencoEsecuzioni.h"
@@ -44,18 +44,14 @@ void TFrmDlNIRPeriodico::FormActivate()
 {
     const bool Prima = FirstActivation;
     TFrmGenericDialog::FormActivate();
-    if (Prima)
-        edPeriodo->setFocus();
+    if (Prima) edPeriodo->setFocus();
 }
 
 void TFrmDlNIRPeriodico::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields)
-        return;
-    if (edDiffusione->NVal() < 0)
-        Rifiuta(MsgSelezionaValore, edDiffusione);
-    if (edPeriodicita->NVal() < 0)
-        Rifiuta(MsgSelezionaValore, edPeriodicita);
+    if (!AllFields) return;
+    if (edDiffusione->NVal() < 0) Rifiuta(MsgSelezionaValore, edDiffusione);
+    if (edPeriodicita->NVal() < 0) Rifiuta(MsgSelezionaValore, edPeriodicita);
 }
 
 void TFrmDlNIRPeriodico::CommitChanges()

@@ -2,7 +2,7 @@
 // it is distributed, how often it comes out, the period and notes.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 class TKoComboBox;

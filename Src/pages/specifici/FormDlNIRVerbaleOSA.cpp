@@ -1,11 +1,11 @@
 #include "FormDlNIRVerbaleOSA.h"
 
-#include "KoComboBox.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
-#include "KoLib.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoLib.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/pages/esecuzioni/ElencoEsecuzioni.h"
 
@@ -62,8 +62,7 @@ void TFrmDlNIRVerbaleOSA::FormActivate()
 {
     const bool Prima = FirstActivation;
     TFrmGenericDialog::FormActivate();
-    if (Prima)
-        edNumVerbale->setFocus();
+    if (Prima) edNumVerbale->setFocus();
 }
 
 void TFrmDlNIRVerbaleOSA::ValidateInput(bool AllFields, QWidget *)

@@ -2,7 +2,7 @@
 // licence points lost.
 #pragma once
 
-#include "FormGenericDialog.h"
+#include "Src/dialogs/FormGenericDialog.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 class TKoComboBox;

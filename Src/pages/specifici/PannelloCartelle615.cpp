@@ -1,8 +1,8 @@
 #include "PannelloCartelle615.h"
 
 #include "FormDlNIRCartellaOSA.h"
-#include "KoLabel.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/pages/esecuzioni/ElencoEsecuzioni.h"
 
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 // the justice of the peace: the plain list of the tax bills opposed.
 #pragma once
 
-#include "ListaWizard.h"
+#include "Src/pages/ListaWizard.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 #include <QWidget>
@@ -15,7 +15,7 @@ public:
     explicit TPannelloCartelle615(QWidget *Parent);
 
     TKoLabel *lbCartelle = nullptr;
-    TListaWizard *Lista = nullptr;          // the grid grCartelleOSA and its buttons
+    TListaWizard *Lista = nullptr;   // the grid grCartelleOSA and its buttons
     TKoStringGrid *grCartelleOSA = nullptr;
 
     void Imposta(const TDatiSpecExArt615 &D);

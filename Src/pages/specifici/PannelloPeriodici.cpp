@@ -1,10 +1,10 @@
 #include "PannelloPeriodici.h"
 
 #include "FormDlNIRPeriodico.h"
-#include "KoEdit.h"
-#include "KoInterazione.h"
-#include "KoLabel.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/pages/esecuzioni/ElencoEsecuzioni.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 
@@ -15,8 +15,7 @@
 bool RifiutaCampo(const QString &Messaggio, QWidget *Campo)
 {
     ShowMessageNoWait(Messaggio);
-    if (Campo && Campo->isEnabled())
-        Campo->setFocus(Qt::OtherFocusReason);
+    if (Campo && Campo->isEnabled()) Campo->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
@@ -46,8 +45,7 @@ TPannelloPeriodici::TPannelloPeriodici(QWidget *Parent) : QWidget(Parent)
         R.Campo->SetCaseType(ctCapitalized);
         auto *L = new TKoLabel(QString::fromUtf8(R.Testo), this);
         L->setBuddy(R.Campo);
-        if (R.Obbligatorio)
-            L->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
+        if (R.Obbligatorio) L->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
         G->addWidget(L, 2 * R.Rg, R.Col, 1, R.Span);
         G->addWidget(R.Campo, 2 * R.Rg + 1, R.Col, 1, R.Span);
     }
@@ -122,8 +120,7 @@ bool TPannelloPeriodici::Convalida()
     };
     // A box of blanks says nothing: it is as empty as it looks.
     for (const auto &[Campo, Messaggio] : Obbligatori)
-        if (Campo->TVal().trimmed().isEmpty())
-            return RifiutaCampo(QString::fromUtf8(Messaggio), Campo);
+        if (Campo->TVal().trimmed().isEmpty()) return RifiutaCampo(QString::fromUtf8(Messaggio), Campo);
     if (FRighe.isEmpty())
         return RifiutaCampo(QStringLiteral("Specificare i dettagli della periodicità"), edPeriodTitolo);
     return true;

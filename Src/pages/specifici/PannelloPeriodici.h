@@ -3,7 +3,7 @@
 // (one or more), each edited in TFrmDlNIRPeriodico.
 #pragma once
 
-#include "ListaWizard.h"
+#include "Src/pages/ListaWizard.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 #include <QWidget>
@@ -27,7 +27,7 @@ public:
     TKoEdit *edPeriodCognomeDirResp = nullptr;
     TKoEdit *edPeriodNomeDirResp = nullptr;
     TKoLabel *lbPeriod = nullptr;
-    TListaWizard *Lista = nullptr;          // the grid grPeriod and its buttons
+    TListaWizard *Lista = nullptr;   // the grid grPeriod and its buttons
     TKoStringGrid *grPeriod = nullptr;
 
     // Controls and working list from D.

@@ -3,9 +3,9 @@
 #include "FormDlNIRCartellaOSA.h"
 #include "FormDlNIROrdPrefettoOSA.h"
 #include "FormDlNIRVerbaleOSA.h"
-#include "KoBitBtn.h"
-#include "KoInterazione.h"
-#include "KoLib.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLib.h"
 #include "PannelloPeriodici.h"
 
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ QString NomeGruppo(QChar Tipo)
 {
     return Tipo == u'C' ? QStringLiteral("Cartella Nr. ") : QStringLiteral("Ordinanza Prefettizia Nr. ");
 }
-} // namespace
+}   // namespace
 
 TPannelloVerbali::TPannelloVerbali(QWidget *Parent) : QWidget(Parent)
 {
@@ -59,8 +59,8 @@ TPannelloVerbali::TPannelloVerbali(QWidget *Parent) : QWidget(Parent)
     L->setContentsMargins(0, 0, 0, 0);
     L->addWidget(treeVerbaliOSA, 1);
     auto *Bottoni = new QVBoxLayout;
-    for (TKoBitBtn *B : {btVerbaleOSANuovo, btVerbaleOSAVaria, btVerbaleOSAElimina,
-                         btVerbaleOSAAddCartella, btVerbaleOSAAddOrdPrefetto})
+    for (TKoBitBtn *B : {btVerbaleOSANuovo, btVerbaleOSAVaria, btVerbaleOSAElimina, btVerbaleOSAAddCartella,
+                         btVerbaleOSAAddOrdPrefetto})
         Bottoni->addWidget(B);
     Bottoni->addStretch(1);
     L->addLayout(Bottoni);
@@ -77,12 +77,9 @@ TPannelloVerbali::TPannelloVerbali(QWidget *Parent) : QWidget(Parent)
 QString TPannelloVerbali::DescrizioneVerbale(const TVerbaleOSA &V)
 {
     QString S = QStringLiteral("Verb. Nr. ") + V.NumeroVerbale;
-    if (!V.DataVerbale.trimmed().isEmpty())
-        S += QStringLiteral(" del ") + DtToSt(V.DataVerbale);
-    if (!V.Motivazione.isEmpty())
-        S += QStringLiteral(" - ") + V.Motivazione;
-    if (!V.PerditaPunti.isEmpty())
-        S += QStringLiteral(" - Perdita Punti: ") + V.PerditaPunti;
+    if (!V.DataVerbale.trimmed().isEmpty()) S += QStringLiteral(" del ") + DtToSt(V.DataVerbale);
+    if (!V.Motivazione.isEmpty()) S += QStringLiteral(" - ") + V.Motivazione;
+    if (!V.PerditaPunti.isEmpty()) S += QStringLiteral(" - Perdita Punti: ") + V.PerditaPunti;
     return u' ' + S + u' ';
 }
 
@@ -128,8 +125,7 @@ TArCartellaOSA &TPannelloVerbali::Gruppi(QChar Tipo)
 
 QString TPannelloVerbali::MessaggioGruppo(QChar Gruppo, int IdxGruppo) const
 {
-    if (Gruppo == u'L')
-        return QString();
+    if (Gruppo == u'L') return QString();
     const TArCartellaOSA &G = Gruppo == u'C' ? FDati.Cartelle : FDati.OrdPrefettizie;
     return QStringLiteral("Verbale della ") + NomeGruppo(Gruppo) + G[IdxGruppo].Numero;
 }
@@ -151,8 +147,7 @@ TPannelloVerbali::TNodo TPannelloVerbali::NodoDi(const QTreeWidgetItem *I)
 TPannelloVerbali::TNodo TPannelloVerbali::NodoSelezionato() const
 {
     const QTreeWidgetItem *I = treeVerbaliOSA->currentItem();
-    if (!I)
-        return TNodo{u'\0', u'L', -1, -1};
+    if (!I) return TNodo{u'\0', u'L', -1, -1};
     return NodoDi(I);
 }
 
@@ -175,7 +170,8 @@ void TPannelloVerbali::Ricostruisci(const TNodo &Selezione)
             Scelto = I;
         return I;
     };
-    const auto NodiVerbali = [&](QTreeWidgetItem *Padre, QChar Gruppo, int IdxGruppo, const TArVerbaleOSA &L) {
+    const auto NodiVerbali = [&](QTreeWidgetItem *Padre, QChar Gruppo, int IdxGruppo,
+                                 const TArVerbaleOSA &L) {
         for (int i = 0; i < L.size(); ++i)
             Nodo(Padre, DescrizioneVerbale(L[i]), {u'V', Gruppo, IdxGruppo, i})->setIcon(0, Immagini[0]);
     };
@@ -186,10 +182,8 @@ void TPannelloVerbali::Ricostruisci(const TNodo &Selezione)
     for (QChar Tipo : {u'C', u'O'}) {
         const TArCartellaOSA &G = Gruppi(Tipo);
         for (int g = 0; g < G.size(); ++g) {
-            QTreeWidgetItem *I =
-                Nodo(Radice, u' ' + NomeGruppo(Tipo)
-                                 + G[g].Numero + u' ',
-                     {Tipo, u'L', -1, g});
+            QTreeWidgetItem *I = Nodo(Radice, u' ' + NomeGruppo(Tipo) + G[g].Numero + u' ',
+                                      {Tipo, u'L', -1, g});
             I->setIcon(0, Immagini[Tipo == u'C' ? 1 : 2]);
             NodiVerbali(I, Tipo, g, G[g].Verbali);
             I->setExpanded(!G[g].Verbali.isEmpty());
@@ -313,9 +307,11 @@ void TPannelloVerbali::btVerbaleOSAEliminaClick()
     } else if (N.Tipo == u'C' || N.Tipo == u'O') {
         TArCartellaOSA &G = Gruppi(N.Tipo);
         if (!G[N.Indice].Verbali.isEmpty()) {
-            ShowMessageNoWait(QStringLiteral("E' prima necessario eliminare i verbali del nodo selezionato."));
-        } else if (Conferma(N.Tipo == u'C' ? QStringLiteral("Eliminare la cartella selezionata?")
-                                           : QStringLiteral("Eliminare l'ordinanza prefettizia selezionata?"))) {
+            ShowMessageNoWait(
+                QStringLiteral("E' prima necessario eliminare i verbali del nodo selezionato."));
+        } else if (Conferma(N.Tipo == u'C'
+                                ? QStringLiteral("Eliminare la cartella selezionata?")
+                                : QStringLiteral("Eliminare l'ordinanza prefettizia selezionata?"))) {
             G.removeAt(N.Indice);
             if (!G.isEmpty())
                 Ricostruisci({N.Tipo, u'L', -1, qMin(N.Indice, int(G.size()) - 1)});

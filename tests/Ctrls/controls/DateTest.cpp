@@ -1,9 +1,9 @@
 #include "FinestraProva.h"
 
-#include "KoCtrlsComuni.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoLib.h"
+#include "Ctrls/KoCtrlsComuni.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLib.h"
 
 #include <QToolButton>
 
@@ -13,10 +13,10 @@ struct TCasoData {
     const char *Iniziale;   // "yyyymmdd" written by code, "" for none
     const char *Digitato;   // typed from the start of the mask; "!" clears it
     bool Accettata;
-    const char *DVal;       // the value after leaving
+    const char *DVal;   // the value after leaving
 };
 
-class UscitaData : public ::testing::TestWithParam<TCasoData> {};
+class UscitaData : public ::testing::TestWithParam<TCasoData> { };
 
 TEST_P(UscitaData, DataRealeNellIntervalloAccettataAltrimentiRifiutata)
 {
@@ -53,23 +53,20 @@ TEST_P(UscitaData, DataRealeNellIntervalloAccettataAltrimentiRifiutata)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, UscitaData,
-    ::testing::Values(TCasoData{"", "31022021", false, ""},
-                      TCasoData{"20240315", "31022021", false, ""},
-                      TCasoData{"20240315", "!", true, ""},
-                      TCasoData{"", "01011800", false, ""},
+    ::testing::Values(TCasoData{"", "31022021", false, ""}, TCasoData{"20240315", "31022021", false, ""},
+                      TCasoData{"20240315", "!", true, ""}, TCasoData{"", "01011800", false, ""},
                       TCasoData{"", "02011800", true, "18000102"},
-                      TCasoData{"", "30122099", true, "20991230"},
-                      TCasoData{"", "31122099", false, ""},
-                      TCasoData{"", "010321", true, "19210301"},
-                      TCasoData{"", "010320", true, "20200301"},
-                      TCasoData{"", "29022024", true, "20240229"},
-                      TCasoData{"", "29022023", false, ""}));
+                      TCasoData{"", "30122099", true, "20991230"}, TCasoData{"", "31122099", false, ""},
+                      TCasoData{"", "010321", true, "19210301"}, TCasoData{"", "010320", true, "20200301"},
+                      TCasoData{"", "29022024", true, "20240229"}, TCasoData{"", "29022023", false, ""}));
 
 TEST(ValoreData, LaScritturaMostraLAnnoADueCifreSoloQuandoRiletturaCoincide)
 {
     struct {
         QString D, Mostrato;
-    } Casi[] = {{"20150301", "01-03-15"}, {"20250301", "01-03-2025"}, {"19850301", "01-03-85"},
+    } Casi[] = {{"20150301", "01-03-15"},
+                {"20250301", "01-03-2025"},
+                {"19850301", "01-03-85"},
                 {"19200301", "01-03-1920"}};
     for (const auto &C : Casi) {
         TKoDate D;
@@ -119,8 +116,8 @@ TEST(ValoreData, GiornoDellaSettimanaPasquettaEOggi)
         QString Data, Giorno;
         QColor Colore;
         bool Grassetto;
-    } Casi[] = {{"20240401", "lun", Qt::red, true},      // Easter Monday 2024
-                {"20250421", "lun", Qt::red, true},      // Easter Monday 2025
+    } Casi[] = {{"20240401", "lun", Qt::red, true},   // Easter Monday 2024
+                {"20250421", "lun", Qt::red, true},   // Easter Monday 2025
                 {"20240315", "ven", KoColoreOggi, false},
                 {"20240402", "mar", Testo, false}};
     for (const auto &C : Casi) {
@@ -135,7 +132,7 @@ TEST(ValoreData, GiornoDellaSettimanaPasquettaEOggi)
     Oggi = OggiPrima;
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -153,4 +150,4 @@ TEST(FuocoData, TabEntraNellEditorDellaData)
     EXPECT_EQ(QApplication::focusWidget(), Dopo);
 }
 
-} // namespace
+}   // namespace

@@ -1,8 +1,8 @@
 #include "FinestraProva.h"
 
-#include "KoCtrlsComuni.h"
-#include "KoEditNum.h"
-#include "KoLib.h"
+#include "Ctrls/KoCtrlsComuni.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLib.h"
 
 #include <QClipboard>
 
@@ -13,28 +13,35 @@ namespace {
 void Premi(QWidget *W, const QString &Tasti)
 {
     for (QChar C : Tasti) {
-        if (C == u'<') QTest::keyClick(W, Qt::Key_Home);
-        else if (C == u'>') QTest::keyClick(W, Qt::Key_End);
-        else if (C == u'#') QTest::keyClick(W, Qt::Key_Backspace);
-        else if (C == u'~') QTest::keyClick(W, Qt::Key_Delete);
-        else if (C == u'}') QTest::keyClick(W, Qt::Key_Right);
-        else if (C == u']') QTest::keyClick(W, Qt::Key_Right, Qt::ShiftModifier);
-        else QTest::keyClicks(W, QString(C));
+        if (C == u'<')
+            QTest::keyClick(W, Qt::Key_Home);
+        else if (C == u'>')
+            QTest::keyClick(W, Qt::Key_End);
+        else if (C == u'#')
+            QTest::keyClick(W, Qt::Key_Backspace);
+        else if (C == u'~')
+            QTest::keyClick(W, Qt::Key_Delete);
+        else if (C == u'}')
+            QTest::keyClick(W, Qt::Key_Right);
+        else if (C == u']')
+            QTest::keyClick(W, Qt::Key_Right, Qt::ShiftModifier);
+        else
+            QTest::keyClicks(W, QString(C));
     }
 }
 
 struct TCasoNumero {
     const char *Nome;
     bool Money;
-    int MaxDecimals;      // for a box that is not an amount
-    const char *Iniziale; // value written by code before entering ("" for none)
+    int MaxDecimals;        // for a box that is not an amount
+    const char *Iniziale;   // value written by code before entering ("" for none)
     const char *Tasti;
     const char *Testo;    // shown after the keys
     const char *Uscita;   // shown after leaving
     double Valore;        // NVal after leaving
 };
 
-class Formattazione : public ::testing::TestWithParam<TCasoNumero> {};
+class Formattazione : public ::testing::TestWithParam<TCasoNumero> { };
 
 TEST_P(Formattazione, SequenzeDiTasti)
 {
@@ -73,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Backspace over the selection empties the box to a lone zero, then the
         // point starts the decimals and the third decimal is dropped.
         TCasoNumero{"PuntoDopoZero", true, 0, "", "#.456", "0.45", "0.45", 0.45},
-        TCasoNumero{"CapienzaParteIntera", true, 0, "", "123456789012", "1,234,567,890",
-                    "1,234,567,890.00", 1234567890},
+        TCasoNumero{"CapienzaParteIntera", true, 0, "", "123456789012", "1,234,567,890", "1,234,567,890.00",
+                    1234567890},
         TCasoNumero{"DecimaliInSovrascrittura", true, 0, "", "12.345", "12.34", "12.34", 12.34},
         TCasoNumero{"PuntoRifiutatoSenzaDecimali", false, 0, "", "7.5", "75", "75", 75},
         TCasoNumero{"CancVaSoloRiformattato", true, 0, "1234", "<~", "234.00", "234.00", 234},
@@ -151,7 +158,7 @@ struct TCasoLimite {
     const char *Testo;
 };
 
-class Limiti : public ::testing::TestWithParam<TCasoLimite> {};
+class Limiti : public ::testing::TestWithParam<TCasoLimite> { };
 
 TEST_P(Limiti, FuoriLimiteRifiutatoConStopInvio)
 {
@@ -172,12 +179,11 @@ TEST_P(Limiti, FuoriLimiteRifiutatoConStopInvio)
     StopInvio = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, Limiti,
-    ::testing::Values(TCasoLimite{"0", "", "-5", true, "10.00"},
-                      TCasoLimite{"0", "", "0", false, "0.00"},
-                      TCasoLimite{"", "100", "100.01", true, "10.00"},
-                      TCasoLimite{"", "100", "100", false, "100.00"},
-                      TCasoLimite{"1", "2", "3", true, "10.00"}));
+INSTANTIATE_TEST_SUITE_P(Casi, Limiti,
+                         ::testing::Values(TCasoLimite{"0", "", "-5", true, "10.00"},
+                                           TCasoLimite{"0", "", "0", false, "0.00"},
+                                           TCasoLimite{"", "100", "100.01", true, "10.00"},
+                                           TCasoLimite{"", "100", "100", false, "100.00"},
+                                           TCasoLimite{"1", "2", "3", true, "10.00"}));
 
-} // namespace
+}   // namespace

@@ -1,9 +1,9 @@
 #include "FinestraProva.h"
 
-#include "KoCtrlsComuni.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLib.h"
+#include "Ctrls/KoCtrlsComuni.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLib.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,7 +17,7 @@ struct TCasoDigitazione {
     const char16_t *Atteso;
 };
 
-class Digitazione : public ::testing::TestWithParam<TCasoDigitazione> {};
+class Digitazione : public ::testing::TestWithParam<TCasoDigitazione> { };
 
 TEST_P(Digitazione, IlTipoDelCampoFiltraETrasformaICaratteri)
 {
@@ -31,21 +31,20 @@ TEST_P(Digitazione, IlTipoDelCampoFiltraETrasformaICaratteri)
     EXPECT_EQ(E->text(), QString::fromUtf16(C.Atteso));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regole, Digitazione,
-    ::testing::Values(
-        TCasoDigitazione{ctNormal, u"Roma 12", u"Roma 12"},
-        TCasoDigitazione{ctNumeric, u"a1b2.3-", u"123"},
-        TCasoDigitazione{ctNumericSymbol, u"1,5.x-2", u"1,5.2"},
-        TCasoDigitazione{ctFirstUpper, u"mario rossi", u"Mario rossi"},
-        TCasoDigitazione{ctCapitalized, u"casa nuova", u"CASA NUOVA"},
-        TCasoDigitazione{ctCapitalizedSlash, u"via roma/bis", u"Via Roma/Bis"},
-        TCasoDigitazione{ctCapitalizedSlash, u"l'aquila", u"L'Aquila"},
-        TCasoDigitazione{ctUpperCase, u"abc d", u"ABC D"},
-        TCasoDigitazione{ctLowerCase, u"ABC D", u"abc d"},
-        // Letters that ISO-8859-1 cannot hold never reach the note.
-        TCasoDigitazione{ctNormal, u"Müller Dvořák", u"Müller Dvoák"},
-        TCasoDigitazione{ctUpperCase, u"città €", u"CITTà "}));
+INSTANTIATE_TEST_SUITE_P(Regole, Digitazione,
+                         ::testing::Values(TCasoDigitazione{ctNormal, u"Roma 12", u"Roma 12"},
+                                           TCasoDigitazione{ctNumeric, u"a1b2.3-", u"123"},
+                                           TCasoDigitazione{ctNumericSymbol, u"1,5.x-2", u"1,5.2"},
+                                           TCasoDigitazione{ctFirstUpper, u"mario rossi", u"Mario rossi"},
+                                           TCasoDigitazione{ctCapitalized, u"casa nuova", u"CASA NUOVA"},
+                                           TCasoDigitazione{ctCapitalizedSlash, u"via roma/bis",
+                                                            u"Via Roma/Bis"},
+                                           TCasoDigitazione{ctCapitalizedSlash, u"l'aquila", u"L'Aquila"},
+                                           TCasoDigitazione{ctUpperCase, u"abc d", u"ABC D"},
+                                           TCasoDigitazione{ctLowerCase, u"ABC D", u"abc d"},
+                                           // Letters that ISO-8859-1 cannot hold never reach the note.
+                                           TCasoDigitazione{ctNormal, u"Müller Dvořák", u"Müller Dvoák"},
+                                           TCasoDigitazione{ctUpperCase, u"città €", u"CITTà "}));
 
 // Caps Lock on and Shift held: the letter arrives lower-case and stays so.
 TEST(Digitazione, CapsLockConShiftNonTrasformaLeLettere)
@@ -112,9 +111,8 @@ TEST(ValoreTesto, LaScritturaDaCodiceNormalizzaEFissaIlRiferimento)
     struct {
         TCaseType Tipo;
         QString Scritto, Atteso;
-    } Casi[] = {{ctNormal, "  Roma  ", "Roma"},
-                {ctUpperCase, "via Po", "VIA PO"},
-                {ctLowerCase, "Via PO", "via po"}};
+    } Casi[] = {
+        {ctNormal, "  Roma  ", "Roma"}, {ctUpperCase, "via Po", "VIA PO"}, {ctLowerCase, "Via PO", "via po"}};
     for (const auto &C : Casi) {
         TKoEdit E;
         E.SetCaseType(C.Tipo);
@@ -242,9 +240,9 @@ TEST(CampoOra, OraValidaAccettataOraImpossibileRifiutata)
     QTest::keyClicks(E, QStringLiteral("2561"));
     Entra(Altro);
     EXPECT_TRUE(StopInvio);
-    EXPECT_EQ(QApplication::focusWidget(), E);   // the box keeps the focus
+    EXPECT_EQ(QApplication::focusWidget(), E);       // the box keeps the focus
     EXPECT_EQ(E->text(), QStringLiteral("09:30"));   // and the previous time is back
     StopInvio = false;
 }
 
-} // namespace
+}   // namespace

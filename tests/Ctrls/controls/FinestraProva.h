@@ -38,8 +38,10 @@ public:
 inline void Scrivi(QWidget *W, const QString &S)
 {
     for (QChar C : S) {
-        if (C.unicode() < 0x80) QTest::keyClick(W, char(C.unicode()));
-        else QTest::sendKeyEvent(QTest::Click, W, Qt::Key_unknown, QString(C), Qt::NoModifier);
+        if (C.unicode() < 0x80)
+            QTest::keyClick(W, char(C.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, W, Qt::Key_unknown, QString(C), Qt::NoModifier);
     }
 }
 

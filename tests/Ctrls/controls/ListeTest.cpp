@@ -1,17 +1,17 @@
 #include "FinestraProva.h"
 
-#include "KoBitBtn.h"
-#include "KoCtrlsComuni.h"
-#include "KoCheckBox.h"
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
-#include "KoLib.h"
-#include "KoPageControl.h"
-#include "KoRadioGroup.h"
-#include "KoStringGrid.h"
-#include "KoTreeView.h"
-#include "KoTreeViewXML.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCtrlsComuni.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoLib.h"
+#include "Ctrls/KoPageControl.h"
+#include "Ctrls/KoRadioGroup.h"
+#include "Ctrls/KoStringGrid.h"
+#include "Ctrls/KoTreeView.h"
+#include "Ctrls/KoTreeViewXML.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -212,10 +212,7 @@ protected:
         ASSERT_TRUE(F.Attiva());
     }
     // Where the tooltip of the cell (Col, Row) appears, counted as the grid does.
-    QPoint Centro(int Col, int Row)
-    {
-        return G->visualRect(G->model()->index(Row - 1, Col - 1)).center();
-    }
+    QPoint Centro(int Col, int Row) { return G->visualRect(G->model()->index(Row - 1, Col - 1)).center(); }
     TFinestraProva F;
     TKoStringGrid *G = nullptr;
 };
@@ -419,7 +416,7 @@ TEST(Etichetta, SpentaDiventaGrigiaSenzaDisabilitarsi)
     EXPECT_EQ(L.palette().color(QPalette::WindowText), QColor(128, 0, 0));
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -441,4 +438,4 @@ TEST(Scala, FinestraEControlliCresconoUnaVolta)
     EXPECT_EQ(Figlio->geometry(), QRect(6, 9, 60, 30));
 }
 
-} // namespace
+}   // namespace

@@ -1,4 +1,4 @@
-#include "KoLib.h"
+#include "Ctrls/KoLib.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,14 @@ struct CasoConversione {
 TEST(StToDt, LeggeLeFormeDigitate)
 {
     const CasoConversione Casi[] = {
-        {"01-02-2003", "20030201"}, {"01/02/2003", "20030201"}, {"01.02.03", "20030201"},
-        {"01-02-03", "20030201"},   {"01-02-21", "19210201"},   {"01-02-20", "20200201"},
-        {"01-02-99", "19990201"},   {"01-02-00", "20000201"},   {" 1- 2-2003", "20030201"},
+        {"01-02-2003", "20030201"},   {"01/02/2003", "20030201"}, {"01.02.03", "20030201"},
+        {"01-02-03", "20030201"},     {"01-02-21", "19210201"},   {"01-02-20", "20200201"},
+        {"01-02-99", "19990201"},     {"01-02-00", "20000201"},   {" 1- 2-2003", "20030201"},
         {"31-02-2021", "20210231"},   // the calendar is checked by DtValid, not here
         {"01-02-03\t\t", "20030201"},
     };
-    for (const auto &C : Casi) EXPECT_EQ(StToDt(QString::fromLatin1(C.Ingresso)), QString::fromLatin1(C.Atteso)) << C.Ingresso;
+    for (const auto &C : Casi)
+        EXPECT_EQ(StToDt(QString::fromLatin1(C.Ingresso)), QString::fromLatin1(C.Atteso)) << C.Ingresso;
     // The empty mask of the date editor is no date at all.
     EXPECT_EQ(StToDt(QStringLiteral("  -  -    ")), DataNulla);
     EXPECT_EQ(StToDtEmpty(QString()), DataNulla);
@@ -39,11 +40,12 @@ TEST(StToDt, LunghezzaFuoriMisuraSolleva)
 TEST(DtValid, Calendario)
 {
     const std::pair<const char *, bool> Casi[] = {
-        {"20240229", true},  {"20230229", false}, {"20230431", false}, {"00000101", false},
-        {"20231231", true},  {"20231301", false}, {"20230100", false}, {"19000229", false},
-        {"20000229", true},  {"99991231", true},
+        {"20240229", true}, {"20230229", false}, {"20230431", false}, {"00000101", false},
+        {"20231231", true}, {"20231301", false}, {"20230100", false}, {"19000229", false},
+        {"20000229", true}, {"99991231", true},
     };
-    for (const auto &[D, Atteso] : Casi) EXPECT_EQ(DtValid(QString::fromLatin1(D)), Atteso) << D;
+    for (const auto &[D, Atteso] : Casi)
+        EXPECT_EQ(DtValid(QString::fromLatin1(D)), Atteso) << D;
     EXPECT_FALSE(DtValid(DataNulla));
     EXPECT_THROW(DtValid(QStringLiteral("2024022")), EKoError);
 }
@@ -51,10 +53,11 @@ TEST(DtValid, Calendario)
 TEST(DataFuoriIntervallo, LimitiInclusi)
 {
     const std::pair<const char *, bool> Casi[] = {
-        {"18000101", true},  {"20991231", true},  {"18000102", false}, {"20991230", false},
-        {"00000101", true},  {"25000101", true},  {"", false},
+        {"18000101", true}, {"20991231", true}, {"18000102", false}, {"20991230", false},
+        {"00000101", true}, {"25000101", true}, {"", false},
     };
-    for (const auto &[D, Atteso] : Casi) EXPECT_EQ(DataFuoriIntervallo(QString::fromLatin1(D)), Atteso) << D;
+    for (const auto &[D, Atteso] : Casi)
+        EXPECT_EQ(DataFuoriIntervallo(QString::fromLatin1(D)), Atteso) << D;
     EXPECT_FALSE(DataFuoriIntervallo(DataNulla));
 }
 
@@ -70,9 +73,9 @@ TEST(FormatiData, FormeMostrate)
 
     // DtToSt2 writes two digits only where StToDt reads them back to the same year.
     const CasoConversione Casi[] = {
-        {"20150301", "01-03-15"},   {"19200301", "01-03-1920"}, {"20250301", "01-03-2025"},
-        {"19850301", "01-03-85"},   {"19210301", "01-03-21"},   {"20200301", "01-03-20"},
-        {"20000101", "01-01-00"},   {"18991231", "31-12-1899"},
+        {"20150301", "01-03-15"}, {"19200301", "01-03-1920"}, {"20250301", "01-03-2025"},
+        {"19850301", "01-03-85"}, {"19210301", "01-03-21"},   {"20200301", "01-03-20"},
+        {"20000101", "01-01-00"}, {"18991231", "31-12-1899"},
     };
     for (const auto &C : Casi) {
         const QString S = DtToSt2(QString::fromLatin1(C.Ingresso));
@@ -110,7 +113,10 @@ TEST(Pasquetta, AnniNormaliEdEccezioni)
     for (const auto &C : Casi) {
         EXPECT_TRUE(IsPasquetta(C.Giorno, C.Mese, C.Anno)) << C.Anno;
         EXPECT_FALSE(IsPasquetta(C.Giorno - 1, C.Mese == 4 && C.Giorno == 1 ? 3 : C.Mese, C.Anno)) << C.Anno;
-        const QString D = QStringLiteral("%1%2%3").arg(C.Anno).arg(C.Mese, 2, 10, QChar(u'0')).arg(C.Giorno, 2, 10, QChar(u'0'));
+        const QString D = QStringLiteral("%1%2%3")
+                              .arg(C.Anno)
+                              .arg(C.Mese, 2, 10, QChar(u'0'))
+                              .arg(C.Giorno, 2, 10, QChar(u'0'));
         EXPECT_EQ(Festivo(D).Descrizione, QStringLiteral("Lunedì dell'Angelo")) << C.Anno;
         EXPECT_EQ(GiornoStr(D), QStringLiteral("lun")) << C.Anno;
     }
@@ -124,7 +130,8 @@ TEST(Ore, ValidazioneEConversioni)
     const std::pair<const char *, bool> Casi[] = {
         {"2359", true}, {"2400", false}, {"0960", false}, {"    ", true}, {" 9 5", true}, {"0000", true},
     };
-    for (const auto &[T, Atteso] : Casi) EXPECT_EQ(TmValid(QString::fromLatin1(T)), Atteso) << T;
+    for (const auto &[T, Atteso] : Casi)
+        EXPECT_EQ(TmValid(QString::fromLatin1(T)), Atteso) << T;
     EXPECT_THROW(TmValid(QStringLiteral("930")), EKoError);
     EXPECT_EQ(TmToSt(QStringLiteral("0930")), QStringLiteral("09:30"));
     EXPECT_THROW(TmToSt(QStringLiteral("2500")), EKoError);
@@ -147,7 +154,8 @@ TEST(Varie, BooleaniEInteri)
     const std::pair<const char *, int32_t> Casi[] = {
         {" 42 ", 42}, {"-7", -7}, {"", 0}, {"12a", 0}, {"2147483648", 0}, {"-2147483648", INT32_MIN},
     };
-    for (const auto &[S, N] : Casi) EXPECT_EQ(StToInt(QString::fromLatin1(S)), N) << S;
+    for (const auto &[S, N] : Casi)
+        EXPECT_EQ(StToInt(QString::fromLatin1(S)), N) << S;
 }
 
-} // namespace
+}   // namespace

@@ -1,4 +1,4 @@
-#include "KoLib.h"
+#include "Ctrls/KoLib.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,19 +17,20 @@ void Scrivi(const QString &Nome, const QByteArray &B)
 TEST(NomiFile, EstensioneValiditaPulizia)
 {
     const std::pair<const char *, const char *> Est[] = {
-        {"Nota.prima.xml", "Nota.prima"}, {"Nota", "Nota"}, {"Nota.", "Nota"},
-        {"/a.b/Nota", "/a.b/Nota"},       {"/a/b/Nota.xml", "/a/b/Nota"},
+        {"Nota.prima.xml", "Nota.prima"}, {"Nota", "Nota"}, {"Nota.", "Nota"}, {"/a.b/Nota", "/a.b/Nota"},
+        {"/a/b/Nota.xml", "/a/b/Nota"},
     };
-    for (const auto &[In, Out] : Est) EXPECT_EQ(EstraiNomeSenzaExt(QString::fromLatin1(In)), QString::fromLatin1(Out)) << In;
+    for (const auto &[In, Out] : Est)
+        EXPECT_EQ(EstraiNomeSenzaExt(QString::fromLatin1(In)), QString::fromLatin1(Out)) << In;
 
     const std::pair<const char *, bool> Validi[] = {
-        {"CON", false},      {"CON.xml", false}, {"con9", false},   {"LPT", false},
-        {"Prn", false},      {"LPT 1", false},   {"com1.xml", false}, {"CONx", true},
-        {"AUX", true},       {"Contratto", true}, {"PRNX", true},   {".nota", false},
-        {"nota.", false},    {"a/b", false},     {"a:b", false},    {"", true},
-        {"Rossi c. Bianchi", true}, {"a|b", false}, {"a\tb", false}, {"a?b", false},
+        {"CON", false},   {"CON.xml", false},         {"con9", false},  {"LPT", false},  {"Prn", false},
+        {"LPT 1", false}, {"com1.xml", false},        {"CONx", true},   {"AUX", true},   {"Contratto", true},
+        {"PRNX", true},   {".nota", false},           {"nota.", false}, {"a/b", false},  {"a:b", false},
+        {"", true},       {"Rossi c. Bianchi", true}, {"a|b", false},   {"a\tb", false}, {"a?b", false},
     };
-    for (const auto &[N, Atteso] : Validi) EXPECT_EQ(IsFileNameValid(QString::fromLatin1(N)), Atteso) << N;
+    for (const auto &[N, Atteso] : Validi)
+        EXPECT_EQ(IsFileNameValid(QString::fromLatin1(N)), Atteso) << N;
     EXPECT_TRUE(IsFileNameValid(QStringLiteral("Società ÿ")));
 
     EXPECT_EQ(CleanFileName(QStringLiteral("a/b:c.d"), false), QStringLiteral("a-b-c.d"));
@@ -114,4 +115,4 @@ TEST(CartellaTemporanea, KoTmpNerva)
     EXPECT_TRUE(QDir(T).exists());
 }
 
-} // namespace
+}   // namespace

@@ -1,4 +1,4 @@
-#include "KoLib.h"
+#include "Ctrls/KoLib.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,12 @@ TEST(Round5, MetaLontanoDaZero)
         int64_t Raw;
     };
     const Caso Casi[] = {
-        {2.125L, 2, 21300},  {-2.125L, 2, -21300}, {2.0625L, 2, 20600}, {0.5L, 0, 10000},
-        {-0.5L, 0, -10000},  {1.4999L, 0, 10000},  {0.0L, 2, 0},        {123.456789L, 6, 1234568},
-        {2.5L, -1, 30000},   {1234.5L, 2, 12345000},
+        {2.125L, 2, 21300}, {-2.125L, 2, -21300},   {2.0625L, 2, 20600}, {0.5L, 0, 10000},
+        {-0.5L, 0, -10000}, {1.4999L, 0, 10000},    {0.0L, 2, 0},        {123.456789L, 6, 1234568},
+        {2.5L, -1, 30000},  {1234.5L, 2, 12345000},
     };
-    for (const auto &C : Casi) EXPECT_EQ(Round5(C.X, C.Decimali).Raw(), C.Raw) << double(C.X);
+    for (const auto &C : Casi)
+        EXPECT_EQ(Round5(C.X, C.Decimali).Raw(), C.Raw) << double(C.X);
 }
 
 TEST(CurToSt, FormaItaliana)
@@ -29,10 +30,18 @@ TEST(CurToSt, FormaItaliana)
         const char *Atteso;
     };
     const Caso Casi[] = {
-        {"1234.5", 2, "1.234,50"},  {"-1234567", 0, "-1.234.567"}, {"-123.45", 2, "-123,45"},
-        {"0", 2, "0,00"},           {"999.999", 2, "1.000,00"},    {"1000", 2, "1.000,00"},
-        {"100", 2, "100,00"},       {"-999.5", 0, "-1.000"},       {"1.005", 2, "1,01"},
-        {"123456789.1234", 4, "123.456.789,1234"}, {"0.5", 0, "1"}, {"12", 6, "12,000000"},
+        {"1234.5", 2, "1.234,50"},
+        {"-1234567", 0, "-1.234.567"},
+        {"-123.45", 2, "-123,45"},
+        {"0", 2, "0,00"},
+        {"999.999", 2, "1.000,00"},
+        {"1000", 2, "1.000,00"},
+        {"100", 2, "100,00"},
+        {"-999.5", 0, "-1.000"},
+        {"1.005", 2, "1,01"},
+        {"123456789.1234", 4, "123.456.789,1234"},
+        {"0.5", 0, "1"},
+        {"12", 6, "12,000000"},
     };
     for (const auto &C : Casi)
         EXPECT_EQ(CurToSt(Eur(C.Importo), C.Decimali), QString::fromLatin1(C.Atteso)) << C.Importo;
@@ -60,13 +69,13 @@ TEST(StToCur, LetturaDelleDueForme)
         int64_t RawUsa;   // StToCurUsaNIR
     };
     const Caso Casi[] = {
-        {"12,5", 125000, 1250000},         {"abc", 0, 0},
-        {"1.000", 10000000, 10000},        {"1.234,56", 12345600, 12346},
-        {"1,234.56", 12346, 12345600},     {"", 0, 0},
-        {"-3,25", -32500, -3250000},       {" 7 ", 70000, 70000},
-        {"0,00005", 1, 50000},             {"0,00004", 0, 40000},
-        {"1,2,3", 0, 1230000},             {"99999999999999,9999", 999999999999999999, 0},
-        {"1e3", 10000000, 10000000},       {"12.", 120000, 120000},
+        {"12,5", 125000, 1250000},     {"abc", 0, 0},
+        {"1.000", 10000000, 10000},    {"1.234,56", 12345600, 12346},
+        {"1,234.56", 12346, 12345600}, {"", 0, 0},
+        {"-3,25", -32500, -3250000},   {" 7 ", 70000, 70000},
+        {"0,00005", 1, 50000},         {"0,00004", 0, 40000},
+        {"1,2,3", 0, 1230000},         {"99999999999999,9999", 999999999999999999, 0},
+        {"1e3", 10000000, 10000000},   {"12.", 120000, 120000},
     };
     for (const auto &C : Casi) {
         EXPECT_EQ(StToCur(QString::fromLatin1(C.Testo)).Raw(), C.RawIta) << C.Testo;
@@ -99,7 +108,8 @@ TEST(CampiFissi, PosizioniInCaratteriNonInByte)
 
     // "Forlì" and "Città" are five characters but more UTF-8 bytes: the following
     // field must still start where the record says.
-    const QString Riga = ScriviCampiFixedLenAnsi({6, 7, 3}, {QStringLiteral("Forlì"), QStringLiteral("Città €"), QStringLiteral("troppo lungo")});
+    const QString Riga = ScriviCampiFixedLenAnsi(
+        {6, 7, 3}, {QStringLiteral("Forlì"), QStringLiteral("Città €"), QStringLiteral("troppo lungo")});
     EXPECT_EQ(Riga, QStringLiteral("Forlì Città €tro"));
     EXPECT_EQ(Riga.size(), 16);
     LeggiCampiFixedLenAnsi(Riga, 1, {6, 7, 3}, F);
@@ -116,7 +126,8 @@ TEST(Ordinamento, StabileSenzaMaiuscole)
     EXPECT_EQ(K, (TArrayString{QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(C, (TArrayString{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")}));
 
-    TArrayString K2{QStringLiteral("Zeta"), QStringLiteral("alfa"), QStringLiteral("Beta"), QStringLiteral("ALFA")};
+    TArrayString K2{QStringLiteral("Zeta"), QStringLiteral("alfa"), QStringLiteral("Beta"),
+                    QStringLiteral("ALFA")};
     TArrayInteger I{0, 1, 2, 3};
     SortArStr2Int(K2, I);
     EXPECT_EQ(I, (TArrayInteger{1, 3, 2, 0}));
@@ -131,10 +142,11 @@ TEST(Ordinamento, StabileSenzaMaiuscole)
 TEST(Win1252, AndataERitorno)
 {
     QByteArray Tutti;
-    for (int i = 0; i < 256; ++i) Tutti.append(char(i));
+    for (int i = 0; i < 256; ++i)
+        Tutti.append(char(i));
     EXPECT_EQ(CodificaWin1252(DecodificaWin1252(Tutti)), Tutti);
     EXPECT_EQ(DecodificaWin1252(QByteArray("\x80\x93", 2)), QStringLiteral("€“"));
     EXPECT_EQ(CodificaWin1252(QStringLiteral("Ωk")), QByteArray("?k"));
 }
 
-} // namespace
+}   // namespace

@@ -1,4 +1,4 @@
-#include "KoXmlLib.h"
+#include "Ctrls/KoXmlLib.h"
 
 #include <QObject>
 #include <cstring>
@@ -11,13 +11,17 @@ QByteArray Latin1(const char *S) { return QByteArray(S); }
 TEST(CreazioneXml, AttributiInOrdineDiNome)
 {
     auto D = CreateDocument(QStringLiteral("Radice"), QString());
-    TKoXmlNode E = CreateElement(*D, QStringLiteral("property"), {QStringLiteral("type"), QStringLiteral("name")},
+    TKoXmlNode E = CreateElement(*D, QStringLiteral("property"),
+                                 {QStringLiteral("type"), QStringLiteral("name")},
                                  {QStringLiteral("string"), QStringLiteral("x")});
     Node_AppendChild(D->DocumentElement(), E);
     // Upper-case comparison, stable on equal names; values converted by kind.
-    Node_AppendChild(D->DocumentElement(),
-                     CreateElement(*D, QStringLiteral("e"), {QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("n")},
-                                   {QVariant(true), QVariant(qint64(-12)), QVariant(QChar(u'è')), QVariant::fromValue(Currency::FromRaw(12345000))}));
+    Node_AppendChild(
+        D->DocumentElement(),
+        CreateElement(*D, QStringLiteral("e"),
+                      {QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("n")},
+                      {QVariant(true), QVariant(qint64(-12)), QVariant(QChar(u'è')),
+                       QVariant::fromValue(Currency::FromRaw(12345000))}));
     EXPECT_EQ(QString::fromUtf8(WriteXmlToString(D.get())),
               QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "<Radice>\n"
@@ -37,7 +41,8 @@ TEST(CreazioneXml, FigliTestoCDataEParcheggio)
     UtilityXML_AppendChild(Root, *D, QStringLiteral("Spazi"), QStringLiteral(" a "));
     TKoXmlNode Gruppo = CreateElement(*D, QStringLiteral("Gruppo"));
     Node_AppendChild(Gruppo, UtilityXML_CreateChildCDATASection(*D, QStringLiteral("Nome"), QString()));
-    Node_AppendChild(Gruppo, UtilityXML_CreateChildCDATASection(*D, QStringLiteral("Note"), QStringLiteral("a]]>b <&>")));
+    Node_AppendChild(
+        Gruppo, UtilityXML_CreateChildCDATASection(*D, QStringLiteral("Note"), QStringLiteral("a]]>b <&>")));
     Node_AppendChild(Gruppo, Gruppo);   // ignored
     Node_AppendChild(Root, Gruppo);
     Node_AppendChild(Root, Tardi);
@@ -47,18 +52,17 @@ TEST(CreazioneXml, FigliTestoCDataEParcheggio)
     // Never appended: must not reach the output.
     CreateElement(*D, QStringLiteral("Orfano"));
 
-    const QByteArray Atteso = Latin1(
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
-        "<Nota v=\"b&quot;&lt;\">\n"
-        "  <Vuoto/>\n"
-        "  <Spazi> a </Spazi>\n"
-        "  <Gruppo>\n"
-        "    <Nome><![CDATA[]]></Nome>\n"
-        "    <Note><![CDATA[a]]]]><![CDATA[>b <&>]]></Note>\n"
-        "  </Gruppo>\n"
-        "  <Tardi>t</Tardi>\n"
-        "  <Esc>1 &lt; 2 &amp; \"3\"</Esc>\n"
-        "</Nota>\n");
+    const QByteArray Atteso = Latin1("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                     "<Nota v=\"b&quot;&lt;\">\n"
+                                     "  <Vuoto/>\n"
+                                     "  <Spazi> a </Spazi>\n"
+                                     "  <Gruppo>\n"
+                                     "    <Nome><![CDATA[]]></Nome>\n"
+                                     "    <Note><![CDATA[a]]]]><![CDATA[>b <&>]]></Note>\n"
+                                     "  </Gruppo>\n"
+                                     "  <Tardi>t</Tardi>\n"
+                                     "  <Esc>1 &lt; 2 &amp; \"3\"</Esc>\n"
+                                     "</Nota>\n");
     const QByteArray Testo = WriteXmlToString(D.get());
     EXPECT_EQ(Testo, Atteso);
     EXPECT_EQ(D->DocumentElement().name(), std::string("Nota"));
@@ -103,9 +107,14 @@ TEST(CodificheXml, Scrittura)
     };
     const Caso Casi[] = {
         {"iso-8859-1", {}},
-        {"windows-1252", QByteArray("<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\n<A>Citt\xe0 \x96 \x80</A>\n")},
-        {"utf-8", QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<A>Citt\xc3\xa0 \xe2\x80\x93 \xe2\x82\xac</A>\n")},
-        {"", QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<A>Citt\xc3\xa0 \xe2\x80\x93 \xe2\x82\xac</A>\n")},
+        {"windows-1252",
+         QByteArray("<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\n<A>Citt\xe0 \x96 \x80</A>\n")},
+        {"utf-8",
+         QByteArray(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<A>Citt\xc3\xa0 \xe2\x80\x93 \xe2\x82\xac</A>\n")},
+        {"",
+         QByteArray(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<A>Citt\xc3\xa0 \xe2\x80\x93 \xe2\x82\xac</A>\n")},
     };
     for (const auto &C : Casi) {
         auto D = CreateDocument(QStringLiteral("A"), QString::fromLatin1(C.Codifica));
@@ -128,8 +137,9 @@ TEST(CodificheXml, Scrittura)
 
     auto L = CreateDocument(QStringLiteral("A"), QStringLiteral("iso-8859-1"));
     UtilityXML_AppendChild(L->DocumentElement(), *L, QStringLiteral("B"), QStringLiteral("perché ÿ"));
-    EXPECT_EQ(WriteXmlToString(L.get()),
-              Latin1("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<A>\n  <B>perch\xe9 \xff</B>\n</A>\n"));
+    EXPECT_EQ(
+        WriteXmlToString(L.get()),
+        Latin1("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<A>\n  <B>perch\xe9 \xff</B>\n</A>\n"));
 
     auto U = CreateDocument(QStringLiteral("A"), QStringLiteral("UTF-16"));
     try {
@@ -143,11 +153,13 @@ TEST(CodificheXml, Scrittura)
 TEST(CodificheXml, Lettura)
 {
     const std::pair<QByteArray, QString> Casi[] = {
-        {QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><A>\x80 \xe0</A>"), QStringLiteral("€ à")},
+        {QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><A>\x80 \xe0</A>"),
+         QStringLiteral("€ à")},
         {QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><A>\xe0\xff</A>"), QStringLiteral("àÿ")},
         {QByteArray("<?xml version='1.0' encoding='iso-8859-1'?><A>\xe8</A>"), QStringLiteral("è")},
         {QByteArray("<?xml version='1.0' encoding='Windows-1252'?><A>\x93x\x94</A>"), QStringLiteral("“x”")},
-        {QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><A>\xc3\xa0\xe2\x82\xac</A>"), QStringLiteral("à€")},
+        {QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><A>\xc3\xa0\xe2\x82\xac</A>"),
+         QStringLiteral("à€")},
         {QByteArray("<A>\xc3\xa0</A>"), QStringLiteral("à")},
     };
     for (const auto &[Testo, Atteso] : Casi) {
@@ -181,14 +193,14 @@ class LetturaNota : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        D = ReadXmlFromString(QByteArray(
-            "<Parti>\n"
-            "  <Parte n=\" 1 \"><Nome>Rossi</Nome></Parte>\n"
-            "  <Altro/>\n"
-            "  <Parte n=\"2\">Bianchi<!-- nota --></Parte>\n"
-            "  <property name=\" note \" type=\"memo\"><![CDATA[riga]]></property>\n"
-            "  <Parte n=\"3\"><![CDATA[Verdi]]></Parte>\n"
-            "</Parti>"));
+        D = ReadXmlFromString(
+            QByteArray("<Parti>\n"
+                       "  <Parte n=\" 1 \"><Nome>Rossi</Nome></Parte>\n"
+                       "  <Altro/>\n"
+                       "  <Parte n=\"2\">Bianchi<!-- nota --></Parte>\n"
+                       "  <property name=\" note \" type=\"memo\"><![CDATA[riga]]></property>\n"
+                       "  <Parte n=\"3\"><![CDATA[Verdi]]></Parte>\n"
+                       "</Parti>"));
         ASSERT_TRUE(D);
     }
     TKoXMLDocumentPtr D;
@@ -248,7 +260,8 @@ TEST(ConvVarRecToStr, PerTipo)
         {QVariant::fromValue(Currency()), QStringLiteral("0")},
         {QVariant::fromValue(&O), QStringLiteral("QObject")},
     };
-    for (const auto &[V, Atteso] : Casi) EXPECT_EQ(ConvVarRecToStr(V), Atteso) << Atteso.toStdString();
+    for (const auto &[V, Atteso] : Casi)
+        EXPECT_EQ(ConvVarRecToStr(V), Atteso) << Atteso.toStdString();
     try {
         ConvVarRecToStr(QVariant(quint64(1)));
         ADD_FAILURE();
@@ -257,7 +270,7 @@ TEST(ConvVarRecToStr, PerTipo)
     }
 }
 
-} // namespace
+}   // namespace
 
 TEST(LetturaXml, TestoDiElementiAnnidatiInOrdineEASenzaLimiteDiProfondita)
 {
@@ -268,9 +281,11 @@ TEST(LetturaXml, TestoDiElementiAnnidatiInOrdineEASenzaLimiteDiProfondita)
     // A damaged or hostile saved note may nest far deeper than any stack.
     const int Livelli = 200000;
     QByteArray Profondo = QByteArray("<property name=\"x\">");
-    for (int i = 0; i < Livelli; ++i) Profondo += "<p>";
+    for (int i = 0; i < Livelli; ++i)
+        Profondo += "<p>";
     Profondo += "fondo";
-    for (int i = 0; i < Livelli; ++i) Profondo += "</p>";
+    for (int i = 0; i < Livelli; ++i)
+        Profondo += "</p>";
     Profondo += "</property>";
     auto P = ReadXmlFromString(Profondo);
     ASSERT_TRUE(P);
@@ -324,13 +339,15 @@ TEST(CodificheXml, OgniValoreRilettoComeScritto)
         for (pugi::xml_node E = Letto.document_element().first_child(); E; E = E.next_sibling(), ++i) {
             const QString V = ((i / 2) % 3 == 0 ? Lungo : Speciali) + QString::number(i / 2);
             std::string Contenuto;
-            for (pugi::xml_node C : E.children()) Contenuto += C.value();
+            for (pugi::xml_node C : E.children())
+                Contenuto += C.value();
             if (i % 2 == 0) {
                 EXPECT_EQ(QString::fromUtf8(Contenuto), V) << Codifica << " " << i;
                 EXPECT_EQ(QString::fromUtf8(E.attribute("a").value()), V) << Codifica << " " << i;
             } else {
                 // A section's text is literal: the parser reads its CR LF as a line feed.
-                EXPECT_EQ(QString::fromUtf8(Contenuto), QString(V).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+                EXPECT_EQ(QString::fromUtf8(Contenuto),
+                          QString(V).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
                     << Codifica << " " << i;
             }
         }

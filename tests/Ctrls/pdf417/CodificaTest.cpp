@@ -1,9 +1,9 @@
 // Codewords of the encoder, checked against the numbers PDF417 prescribes and,
 // for every symbol, against zxing-cpp reading it back.
-#include "KoBarCodePDF417.h"
-#include "KoPDF417.h"
+#include "Ctrls/KoBarCodePDF417.h"
+#include "Ctrls/KoPDF417.h"
 #include "DatiProva.h"
-#include "LettoreBarcode.h"
+#include "tests/support/LettoreBarcode.h"
 
 #include <QImage>
 
@@ -19,10 +19,7 @@ QByteArray LettoOVuoto(TPDF417 &B)
     return l ? l->Dati : QByteArray("<non letto>");
 }
 
-int Conta(const TVector &V, int32_t Valore)
-{
-    return int(std::count(V.begin(), V.end(), Valore));
-}
+int Conta(const TVector &V, int32_t Valore) { return int(std::count(V.begin(), V.end(), Valore)); }
 
 // Value of the polynomial c[0] x^(n-1) + ... + c[n-1] at x, modulo 929.
 int Valuta(const TVector &C, int X)
@@ -33,7 +30,7 @@ int Valuta(const TVector &C, int X)
     return v;
 }
 
-} // namespace
+}   // namespace
 
 TEST(PDF417Codifica, ValoriDopoLaCreazione)
 {
@@ -100,8 +97,7 @@ TEST(PDF417Codifica, CoefficientiDelGeneratore)
 
 TEST(PDF417Codifica, CompattazioneABytePerLunghezza)
 {
-    struct Caso
-    {
+    struct Caso {
         int Lunghezza;
         int Righe;
         int Latch;
@@ -110,13 +106,10 @@ TEST(PDF417Codifica, CompattazioneABytePerLunghezza)
     };
     // 10 columns, level 0: 2 correction codewords.
     const Caso casi[] = {
-        {500, 43, 901, 428, 9}, // 83 groups + 2 single bytes
-        {498, 42, 924, 418, 1}, // 83 groups, no single byte
-        {1, 3, 901, 28, 25},
-        {12, 3, 924, 28, 16},
-        {5, 3, 901, 28, 21},
-        {6, 3, 924, 28, 21},
-        {7, 3, 901, 28, 20},
+        {500, 43, 901, 428, 9},   // 83 groups + 2 single bytes
+        {498, 42, 924, 418, 1},   // 83 groups, no single byte
+        {1, 3, 901, 28, 25},    {12, 3, 924, 28, 16}, {5, 3, 901, 28, 21},
+        {6, 3, 924, 28, 21},    {7, 3, 901, 28, 20},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.Lunghezza);
@@ -134,8 +127,7 @@ TEST(PDF417Codifica, CompattazioneABytePerLunghezza)
         EXPECT_EQ(cw[0] - c.Pad, 2 + 5 * gruppi + singoli);
         // The single bytes are the tail of the data, one codeword each.
         for (int i = 0; i < singoli; ++i)
-            EXPECT_EQ(cw[size_t(2 + 5 * gruppi + i)],
-                      uint8_t(b.Code[c.Lunghezza - singoli + i]));
+            EXPECT_EQ(cw[size_t(2 + 5 * gruppi + i)], uint8_t(b.Code[c.Lunghezza - singoli + i]));
         EXPECT_EQ(LettoOVuoto(b), b.Code);
     }
 }
@@ -211,8 +203,7 @@ TEST(PDF417Codifica, ColonneDa1A30)
 
 TEST(PDF417Codifica, ConfigurazioniImpossibili)
 {
-    struct Caso
-    {
+    struct Caso {
         int Lunghezza;
         int Colonne;
         int Righe;
@@ -266,8 +257,7 @@ TEST(PDF417Codifica, DatiOltreLaCapienzaSonoTroncati)
     ASSERT_TRUE(minimo.BuildCodewords());
     ASSERT_EQ(minimo.Codewords().size(), 3u);
     EXPECT_EQ(minimo.Codewords()[0], 1);
-    EXPECT_EQ(TVector(minimo.Codewords().begin() + 1, minimo.Codewords().end()),
-              TPDF417::CalcolaRS({1}, 0));
+    EXPECT_EQ(TVector(minimo.Codewords().begin() + 1, minimo.Codewords().end()), TPDF417::CalcolaRS({1}, 0));
 
     // Above 90 the maximum is rewritten to 90.
     TKoPDF417 c;
@@ -298,8 +288,7 @@ TEST(PDF417Codifica, CompattazioneTesto)
     QByteArray ascii;
     for (int c = 32; c < 127; ++c)
         ascii.append(char(c));
-    struct Caso
-    {
+    struct Caso {
         QByteArray Testo;
         QByteArray Letto;
     };
@@ -332,15 +321,15 @@ TEST(PDF417Codifica, CompattazioneNumerica)
         const QByteArray r = ByteCasuali(len, quint32(len));
         for (char c : r)
             cifre.append(char('0' + uint8_t(c) % 10));
-        if (len > 3)
-            cifre[0] = '0'; // leading zeros survive
+        if (len > 3) cifre[0] = '0';   // leading zeros survive
         TKoPDF417 b;
         b.PDFMode = PDF_NUMERIC;
         b.Code = cifre;
         ASSERT_TRUE(b.BuildCodewords());
         EXPECT_EQ(b.Codewords()[1], 902);
         const TVector dati(b.Codewords().begin(), b.Codewords().begin() + b.Codewords()[0]);
-        EXPECT_EQ(b.Codewords()[0] - 2 - Conta(dati, 900), (len / 44) * 15 + (len % 44 ? (len % 44) / 3 + 1 : 0))
+        EXPECT_EQ(b.Codewords()[0] - 2 - Conta(dati, 900),
+                  (len / 44) * 15 + (len % 44 ? (len % 44) / 3 + 1 : 0))
             << "codewords of the digits";
         EXPECT_EQ(LettoOVuoto(b), cifre);
     }
@@ -367,8 +356,7 @@ TEST(PDF417Codifica, SimboliTroncati)
             b.PDFTruncated = true;
             b.PDFColumns = col;
             b.Code = ByteCasuali(len, quint32(col * len));
-            if (!b.BuildCodewords())
-                continue; // 400 bytes do not fit one column
+            if (!b.BuildCodewords()) continue;   // 400 bytes do not fit one column
             TKoPDF417 intero;
             intero.PDFColumns = col;
             intero.Code = b.Code;

@@ -9,7 +9,4 @@
 QByteArray ByteCasuali(int Length, quint32 Seed);
 
 // Readable failure messages.
-inline void PrintTo(const QString &S, std::ostream *Os)
-{
-    *Os << '"' << S.toStdString() << '"';
-}
+inline void PrintTo(const QString &S, std::ostream *Os) { *Os << '"' << S.toStdString() << '"'; }

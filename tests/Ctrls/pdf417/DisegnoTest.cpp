@@ -1,8 +1,8 @@
 // Pixels of a painted symbol: geometry, margins, shaving, colours, and the two
 // painting paths (QPainter and 8-bit image) agreeing with each other.
-#include "KoPDF417.h"
+#include "Ctrls/KoPDF417.h"
 #include "DatiProva.h"
-#include "LettoreBarcode.h"
+#include "tests/support/LettoreBarcode.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,10 +11,7 @@
 
 namespace {
 
-bool Scuro(const QImage &Img, int X, int Y)
-{
-    return qGray(Img.pixel(X, Y)) < 128;
-}
+bool Scuro(const QImage &Img, int X, int Y) { return qGray(Img.pixel(X, Y)) < 128; }
 
 // Dark pixels inside a rectangle.
 int Scuri(const QImage &Img, const QRect &Area)
@@ -29,24 +26,23 @@ int Scuri(const QImage &Img, const QRect &Area)
 QImage Grigia(int W, int H)
 {
     QImage img(W, H, QImage::Format_Grayscale8);
-    img.fill(128); // neither background nor bar: what the paint misses shows
+    img.fill(128);   // neither background nor bar: what the paint misses shows
     return img;
 }
 
-} // namespace
+}   // namespace
 
 TEST(PDF417Disegno, GeometriaDellaRigaEDelSimbolo)
 {
-    struct Caso
-    {
+    struct Caso {
         int Modulo, Altezza, Rasatura, Colonne;
         bool Troncato;
-        int AltezzaRiga; // rows are this many pixels apart
+        int AltezzaRiga;   // rows are this many pixels apart
     };
     const Caso casi[] = {
-        {1, 3, 1, 10, false, 3}, // the export's symbols
+        {1, 3, 1, 10, false, 3},   // the export's symbols
         {2, 7, 0, 5, false, 7},
-        {1, 0, 0, 4, false, 6},  // height 0 paints 6-pixel rows
+        {1, 0, 0, 4, false, 6},   // height 0 paints 6-pixel rows
         {3, 4, 2, 2, true, 4},
     };
     for (const Caso &c : casi) {
@@ -98,11 +94,10 @@ TEST(PDF417Disegno, RasaturaOrizzontale)
     // The start pattern 8 1 1 1 1 1 1 3 with 3-pixel modules: each bar loses the
     // shaving but keeps one pixel, and the next element starts where the unshaved
     // bar would end.
-    struct Caso
-    {
+    struct Caso {
         int Rasatura;
-        int FinePrimaBarra; // last dark pixel of the 24-pixel bar
-        int LarghezzaSeconda; // dark pixels of the one-module bar at 27
+        int FinePrimaBarra;     // last dark pixel of the 24-pixel bar
+        int LarghezzaSeconda;   // dark pixels of the one-module bar at 27
     };
     const Caso casi[] = {{0, 23, 3}, {1, 22, 2}, {2, 21, 1}, {5, 18, 1}};
     for (const Caso &c : casi) {

@@ -1,8 +1,8 @@
 // The note's barcode images as the print pipeline writes them: pieces, files,
 // 8-bit BMP format, and errors.
-#include "KoBarCodePDF417.h"
+#include "Ctrls/KoBarCodePDF417.h"
 #include "DatiProva.h"
-#include "LettoreBarcode.h"
+#include "tests/support/LettoreBarcode.h"
 
 #include <QDate>
 #include <QDir>
@@ -38,11 +38,10 @@ QByteArray NotaXml(int Parti)
                             "(PG)</Indirizzo>\n  </Parte>\n")
                  .arg(i);
     x += QStringLiteral("  <ValoreCausa>1.234,56 €</ValoreCausa>\n</NotaIscrizioneRuolo>\n");
-    return x.toLatin1(); // the euro sign has no Latin-1 byte and becomes '?'
+    return x.toLatin1();   // the euro sign has no Latin-1 byte and becomes '?'
 }
 
-struct TFileLetto
-{
+struct TFileLetto {
     QByteArray Bytes;
     QImage Img;
 };
@@ -50,20 +49,18 @@ struct TFileLetto
 TFileLetto LeggiFile(const QString &Percorso)
 {
     QFile f(Percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     TFileLetto r;
     r.Bytes = f.readAll();
     r.Img.loadFromData(r.Bytes, "BMP");
     return r;
 }
 
-} // namespace
+}   // namespace
 
 TEST(PDF417Esportazione, DividiString)
 {
-    struct Caso
-    {
+    struct Caso {
         int Lunghezza, Pezzo;
         QList<int> Lunghezze;
     };
@@ -90,11 +87,10 @@ TEST(PDF417Esportazione, DividiString)
 
 TEST(PDF417Esportazione, FileBmpDaOttoBitPerPezzo)
 {
-    struct Caso
-    {
+    struct Caso {
         int Lunghezza;
         int Immagini;
-        int RigheUltimo; // rows of the last symbol
+        int RigheUltimo;   // rows of the last symbol
     };
     const Caso casi[] = {{1, 1, 3}, {500, 1, 43}, {501, 2, 3}, {1000, 2, 43}, {1001, 3, 3}};
     for (const Caso &c : casi) {
@@ -172,8 +168,7 @@ TEST(PDF417Esportazione, FileBmpDaOttoBitPerPezzo)
 
 TEST(PDF417Esportazione, UnaNotaSiRileggeByteperByte)
 {
-    struct Caso
-    {
+    struct Caso {
         const char *Nome;
         QByteArray Testo;
     };
@@ -193,7 +188,7 @@ TEST(PDF417Esportazione, UnaNotaSiRileggeByteperByte)
         QByteArray riletto;
         for (int i = 1; i <= n; ++i) {
             const auto l = LeggiSimbolo(LeggiFile(dir.filePath(QStringLiteral("DAZAVUZI%1.bmp").arg(i))).Img,
-                                 1, 0, true);
+                                        1, 0, true);
             ASSERT_TRUE(l) << "image " << i;
             riletto += l->Dati;
         }

@@ -1,6 +1,6 @@
 // The command-line writer, run as a user runs it.
 #include "DatiProva.h"
-#include "LettoreBarcode.h"
+#include "tests/support/LettoreBarcode.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,7 @@
 
 namespace {
 
-struct TEsito
-{
+struct TEsito {
     int Codice = -1;
     QByteArray Uscita;
     QByteArray Errori;
@@ -24,8 +23,7 @@ TEsito Esegui(const QStringList &Argomenti)
 {
     QProcess p;
     p.start(QStringLiteral(NIR_BIN_DIR "/dazavuzi-barcode"), Argomenti);
-    if (!p.waitForFinished(30000))
-        return {};
+    if (!p.waitForFinished(30000)) return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
 }
@@ -33,12 +31,11 @@ TEsito Esegui(const QStringList &Argomenti)
 QString Scrivi(const QTemporaryDir &Dir, const QString &Nome, const QByteArray &Dati)
 {
     QFile f(Dir.filePath(Nome));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(Dati);
+    if (f.open(QIODevice::WriteOnly)) f.write(Dati);
     return f.fileName();
 }
 
-} // namespace
+}   // namespace
 
 TEST(PDF417Strumento, ScriveLeImmaginiDellaNota)
 {
@@ -64,8 +61,8 @@ TEST(PDF417Strumento, ScriveLeImmaginiDellaNota)
     EXPECT_EQ(riletto, nota);
 
     // Own prefix and a unique number, options before the operands.
-    const TEsito u = Esegui({QStringLiteral("--unique"), QStringLiteral("--prefix"),
-                             QStringLiteral("NOTA"), ingresso, uscita});
+    const TEsito u = Esegui(
+        {QStringLiteral("--unique"), QStringLiteral("--prefix"), QStringLiteral("NOTA"), ingresso, uscita});
     ASSERT_EQ(u.Codice, 0) << u.Errori.toStdString();
     EXPECT_EQ(u.Uscita, QByteArray("3\n"));
     const QStringList nuovi = QDir(uscita).entryList({QStringLiteral("NOTA*")}, QDir::Files);
@@ -83,11 +80,10 @@ TEST(PDF417Strumento, ErroriSuUnaRigaEUscitaNonNulla)
     const QString file = Scrivi(dir, QStringLiteral("file"), "x");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("out")));
     const QString out = dir.filePath(QStringLiteral("out"));
-    struct Caso
-    {
+    struct Caso {
         const char *Nome;
         QStringList Argomenti;
-        const char *Testo; // part of the message
+        const char *Testo;   // part of the message
     };
     const Caso casi[] = {
         {"input missing", {dir.filePath(QStringLiteral("manca.xml")), out}, "manca.xml"},

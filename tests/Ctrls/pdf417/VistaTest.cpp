@@ -1,7 +1,7 @@
 // The window control: what it shows on screen reads back as its text.
-#include "KoPDF417View.h"
+#include "Ctrls/KoPDF417View.h"
 #include "DatiProva.h"
-#include "LettoreBarcode.h"
+#include "tests/support/LettoreBarcode.h"
 
 #include <QPixmap>
 

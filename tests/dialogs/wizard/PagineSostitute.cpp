@@ -1,8 +1,8 @@
 #include "PagineSostitute.h"
 
-#include "KoCheckBox.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/pages/PagineWizard.h"
 
@@ -52,14 +52,12 @@ QString *Destinazione(TStatoWiz S)
     }
 }
 
-template <class T>
-void Copia(std::optional<T> &Dove, const std::optional<T> &Cosa)
+template <class T> void Copia(std::optional<T> &Dove, const std::optional<T> &Cosa)
 {
-    if (Cosa)
-        Dove = Cosa;
+    if (Cosa) Dove = Cosa;
 }
 
-} // namespace
+}   // namespace
 
 int TPaginaSostituta::Vive = 0;
 std::function<void(TStatoWiz)> TPaginaSostituta::DopoConferma;
@@ -88,14 +86,10 @@ TPaginaSostituta::~TPaginaSostituta() { --Vive; }
 
 void TPaginaSostituta::CommitChanges()
 {
-    if (QString *D = Destinazione(Stato); D && !edValore->TVal().isEmpty())
-        *D = edValore->TVal();
-    if (Stato == swSelezioneSistema)
-        gNIRFirstPage = false;
-    if (edRiassunzione && edRiassunzione->NVal() == 1)
-        gNIRRiassunzioneSentCass = true;
-    if (DopoConferma)
-        DopoConferma(Stato);
+    if (QString *D = Destinazione(Stato); D && !edValore->TVal().isEmpty()) *D = edValore->TVal();
+    if (Stato == swSelezioneSistema) gNIRFirstPage = false;
+    if (edRiassunzione && edRiassunzione->NVal() == 1) gNIRRiassunzioneSentCass = true;
+    if (DopoConferma) DopoConferma(Stato);
 }
 
 void TPaginaSostituta::CompilaRecord(TRecordNota &Nota) const

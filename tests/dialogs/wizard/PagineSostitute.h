@@ -5,7 +5,7 @@
 // one state in the list PagineDiProva is given.
 #pragma once
 
-#include "FormDlGenericNIR.h"
+#include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/dialogs/WizardNIR.h"
 
 #include <QList>
@@ -25,8 +25,8 @@ public:
     // register, the degree of the act, the subject, the insolvency opening), written
     // on confirmation when not empty.
     TKoEdit *edValore = nullptr;
-    TKoCheckBox *edAltreParti = nullptr;      // principal-party pages only
-    TKoCheckBox *edRiassunzione = nullptr;    // the act page only
+    TKoCheckBox *edAltreParti = nullptr;     // principal-party pages only
+    TKoCheckBox *edRiassunzione = nullptr;   // the act page only
 
     ~TPaginaSostituta() override;
     void CommitChanges() override;

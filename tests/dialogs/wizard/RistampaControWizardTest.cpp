@@ -6,8 +6,8 @@
 #include "Src/model/RegoleCausa.h"
 #include "PagineSostitute.h"
 
-#include "InterazioneTest.h"
-#include "NotaDiProva.h"
+#include "tests/support/InterazioneTest.h"
+#include "tests/support/NotaDiProva.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/output/RistampaNota.h"
 #include "Src/output/StampaNota.h"
@@ -103,4 +103,4 @@ TEST(RistampaControWizard, TheSameSavedNotePrintsTheSameXml)
     EXPECT_EQ(TPaginaSostituta::Vive, 0);
 }
 
-} // namespace
+}   // namespace

@@ -3,12 +3,12 @@
 // work are stand-ins (PagineSostitute); the summary is the program's own.
 #include "PagineSostitute.h"
 
-#include "InterazioneTest.h"
-#include "NotaDiProva.h"
+#include "tests/support/InterazioneTest.h"
+#include "tests/support/NotaDiProva.h"
 #include "Src/model/NIRXml.h"
 #include "Src/output/StampaNota.h"
-#include "KoCheckBox.h"
-#include "KoEdit.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoEdit.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -211,55 +211,125 @@ struct CasoPercorso {
     const char *Nome;
     const char *Sistema;
     const char *Oggetto;
-    const char *Grado;          // the act's degree ("1OR": no degree page)
+    const char *Grado;   // the act's degree ("1OR": no degree page)
     const char *Apertura;
-    QList<TStatoWiz> Spunte;    // further-party boxes ticked
-    QList<TStatoWiz> Pagine;    // the pages shown, in order
+    QList<TStatoWiz> Spunte;   // further-party boxes ticked
+    QList<TStatoWiz> Pagine;   // the pages shown, in order
 };
 
 TEST_F(Wizard, EveryPathOfTheSequence)
 {
     const CasoPercorso Casi[] = {
-        {"SICC", "SICC", "140999", "1OR", "", {},
+        {"SICC",
+         "SICC",
+         "140999",
+         "1OR",
+         "",
+         {},
          {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
           swDatiConvenuto, swRiepilogo}},
-        {"SICC every optional page", "SICC", "400000", "2OR", "", {swDatiAttore, swDatiConvenuto},
-         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAltriAttori,
-          swDatiAvvocato, swDatiConvenuto, swDatiAltriConvenuti, swGradoProcedimento, swDatiSpecificiCausa,
-          swRiepilogo}},
-        {"SIL", "SIL", "140999", "1OR", "", {swDatiConvenuto},
+        {"SICC every optional page",
+         "SICC",
+         "400000",
+         "2OR",
+         "",
+         {swDatiAttore, swDatiConvenuto},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore,
+          swDatiAltriAttori, swDatiAvvocato, swDatiConvenuto, swDatiAltriConvenuti, swGradoProcedimento,
+          swDatiSpecificiCausa, swRiepilogo}},
+        {"SIL",
+         "SIL",
+         "140999",
+         "1OR",
+         "",
+         {swDatiConvenuto},
          {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
           swDatiConvenuto, swDatiAltriConvenuti, swRiepilogo}},
-        {"SIVG", "SIVG", "400000", "1OR", "", {},
+        {"SIVG",
+         "SIVG",
+         "400000",
+         "1OR",
+         "",
+         {},
          {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
           swDatiConvenuto, swDatiSpecificiCausa, swRiepilogo}},
-        {"GDP", "GDP", "140999", "1OR", "", {swDatiAttore},
-         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAltriAttori,
-          swDatiAvvocato, swDatiConvenuto, swRiepilogo}},
-        {"SIEC 510001", "SIEC", "510001", "1OR", "", {},
+        {"GDP",
+         "GDP",
+         "140999",
+         "1OR",
+         "",
+         {swDatiAttore},
+         {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore,
+          swDatiAltriAttori, swDatiAvvocato, swDatiConvenuto, swRiepilogo}},
+        {"SIEC 510001",
+         "SIEC",
+         "510001",
+         "1OR",
+         "",
+         {},
          {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
           swDatiConvenuto, swDatiCustode, swTitoli, swBeniMobil, swRiepilogo}},
-        {"SIEC 510001 further custodians", "SIEC", "510001", "1OR", "", {swDatiCustode},
+        {"SIEC 510001 further custodians",
+         "SIEC",
+         "510001",
+         "1OR",
+         "",
+         {swDatiCustode},
          {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
           swDatiConvenuto, swDatiCustode, swDatiAltriCustodi, swTitoli, swBeniMobil, swRiepilogo}},
-        {"SIEC 510002", "SIEC", "510002", "1OR", "", {},
+        {"SIEC 510002",
+         "SIEC",
+         "510002",
+         "1OR",
+         "",
+         {},
          {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
           swDatiConvenuto, swDatiCustode, swDatiTerzoPignorato, swTitoli, swBeniMobil, swRiepilogo}},
-        {"SIEC 510002 every list", "SIEC", "510002", "1OR", "", {swDatiCustode, swDatiTerzoPignorato},
+        {"SIEC 510002 every list",
+         "SIEC",
+         "510002",
+         "1OR",
+         "",
+         {swDatiCustode, swDatiTerzoPignorato},
          {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
           swDatiConvenuto, swDatiCustode, swDatiAltriCustodi, swDatiTerzoPignorato, swDatiAltriTerziPignorati,
           swTitoli, swBeniMobil, swRiepilogo}},
-        {"SIEC 610001", "SIEC", "610001", "1OR", "", {},
+        {"SIEC 610001",
+         "SIEC",
+         "610001",
+         "1OR",
+         "",
+         {},
          {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
           swDatiConvenuto, swTitoli, swBeniImmobil, swCatasto, swDiritti, swRiepilogo}},
-        {"SIEC other subject", "SIEC", "511010", "1OR", "", {},
+        {"SIEC other subject",
+         "SIEC",
+         "511010",
+         "1OR",
+         "",
+         {},
          {swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore, swDatiAvvocato,
           swDatiConvenuto, swRiepilogo}},
-        {"APC 0000", "APC", "", "", "0000", {},
+        {"APC 0000",
+         "APC",
+         "",
+         "",
+         "0000",
+         {},
          {swSelezioneSistema, swConcorsuali, swCreditoreAPC, swDatiAvvocato, swDebitoreAPC, swRiepilogo}},
-        {"APC 0002", "APC", "", "", "0002", {},
+        {"APC 0002",
+         "APC",
+         "",
+         "",
+         "0002",
+         {},
          {swSelezioneSistema, swConcorsuali, swDebitoreAPC, swDatiAvvocato, swRiepilogo}},
-        {"APC 0001", "APC", "", "", "0001", {},
+        {"APC 0001",
+         "APC",
+         "",
+         "",
+         "0001",
+         {},
          {swSelezioneSistema, swConcorsuali, swDatiAvvocato, swDebitoreAPC, swRiepilogo}},
     };
     for (const CasoPercorso &C : Casi) {
@@ -285,12 +355,12 @@ TEST_F(Wizard, EveryPathOfTheSequence)
 
 TEST_F(Wizard, ResumptionAndAFurtherPartyLeftIncompleteAddTheirPages)
 {
-    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")},
+              {swEstremiAtto, QStringLiteral("1OR")},
               {swOggetto, QStringLiteral("140999")}};
     PrimaDiProseguire = [](TStatoWiz S, QDialog *D) {
         auto *P = qobject_cast<TPaginaSostituta *>(D);
-        if (S == swEstremiAtto && P->edRiassunzione->NVal() == 0)
-            Spunta(P->edRiassunzione);
+        if (S == swEstremiAtto && P->edRiassunzione->NVal() == 0) Spunta(P->edRiassunzione);
         // A further plaintiff without a surname: the list must be shown, box or not.
         if (S == swDatiAttore && gNIRArAltriAttori.isEmpty()) {
             TValoriParte Incompleta;
@@ -299,38 +369,42 @@ TEST_F(Wizard, ResumptionAndAFurtherPartyLeftIncompleteAddTheirPages)
         }
     };
     Esegui();
-    EXPECT_EQ(Mostrati, (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento,
-                                          swDatiAttore, swDatiAltriAttori, swDatiAvvocato, swDatiConvenuto,
-                                          swDatiRiassunzione, swRiepilogo}));
+    EXPECT_EQ(Mostrati,
+              (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento,
+                                swDatiAttore, swDatiAltriAttori, swDatiAvvocato, swDatiConvenuto,
+                                swDatiRiassunzione, swRiepilogo}));
 }
 
 TEST_F(Wizard, IndietroGoesBackOverThePagesThatWereNotShown)
 {
-    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")},
+              {swEstremiAtto, QStringLiteral("1OR")},
               {swOggetto, QStringLiteral("140999")}};
     // 1 2 3 4 5 7 8, back to 7 (not 6), on to 8 and the summary (10-12 not needed),
     // back to 8, tick the further defendants, 9, summary, back to 9, summary, print.
-    Tasti = {TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti,
-             TTasto::Indietro, TTasto::Avanti, TTasto::Avanti, TTasto::Indietro};
+    Tasti = {TTasto::Avanti, TTasto::Avanti,   TTasto::Avanti, TTasto::Avanti, TTasto::Avanti,
+             TTasto::Avanti, TTasto::Indietro, TTasto::Avanti, TTasto::Avanti, TTasto::Indietro};
     PrimaDiProseguire = [this](TStatoWiz S, QDialog *) {
         if (S == swDatiConvenuto && Mostrati.count(swDatiConvenuto) == 3) Spunte << swDatiConvenuto;
         if (S == swRiepilogo && Mostrati.count(swRiepilogo) == 2) Tasti.prepend(TTasto::Indietro);
     };
     Esegui();
     EXPECT_EQ(Mostrati,
-              (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore,
-                                swDatiAvvocato, swDatiConvenuto, swDatiAvvocato, swDatiConvenuto, swRiepilogo,
-                                swDatiConvenuto, swDatiAltriConvenuti, swRiepilogo, swDatiAltriConvenuti,
-                                swRiepilogo}));
+              (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento,
+                                swDatiAttore, swDatiAvvocato, swDatiConvenuto, swDatiAvvocato,
+                                swDatiConvenuto, swRiepilogo, swDatiConvenuto, swDatiAltriConvenuti,
+                                swRiepilogo, swDatiAltriConvenuti, swRiepilogo}));
     ASSERT_EQ(Stampe.size(), 1);
-    EXPECT_EQ(Stampe[0].Storia,
-              (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore,
-                                swDatiAvvocato, swDatiConvenuto, swDatiAltriConvenuti, swRiepilogo, swStampa}));
+    EXPECT_EQ(
+        Stampe[0].Storia,
+        (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto, swOggetto, swDateEstremiVersamento, swDatiAttore,
+                          swDatiAvvocato, swDatiConvenuto, swDatiAltriConvenuti, swRiepilogo, swStampa}));
 }
 
 TEST_F(Wizard, APageIsCreatedOnceAndKeepsWhatWasTyped)
 {
-    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")},
+              {swEstremiAtto, QStringLiteral("1OR")},
               {swOggetto, QStringLiteral("140999")}};
     Tasti = {TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Indietro};
     QList<QDialog *> Oggetto;
@@ -376,7 +450,9 @@ TEST_F(Wizard, APageThatFailsToBeCreatedEndsTheRunAfterTheCleanUp)
 {
     Valori = {{swSelezioneSistema, QStringLiteral("SICC")}};
     TPagineWiz P = PagineDiProva();
-    P[swOggetto] = [](QWidget *) -> TPaginaWiz { throw EKoError(QStringLiteral("tabella degli oggetti mancante")); };
+    P[swOggetto] = [](QWidget *) -> TPaginaWiz {
+        throw EKoError(QStringLiteral("tabella degli oggetti mancante"));
+    };
     TWizardNIR W(P);
     EXPECT_THROW(W.Esegui(QString(), QByteArray(), nullptr), EKoError);
     EXPECT_EQ(Mostrati, (QList<TStatoWiz>{swSelezioneSistema, swEstremiAtto}));
@@ -386,7 +462,8 @@ TEST_F(Wizard, APageThatFailsToBeCreatedEndsTheRunAfterTheCleanUp)
 
 TEST_F(Wizard, TheRecordsOfThePagesGoToThePrint)
 {
-    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")},
+              {swEstremiAtto, QStringLiteral("1OR")},
               {swOggetto, QStringLiteral("140999")}};
     PrimaDiProseguire = [](TStatoWiz S, QDialog *) {
         if (S == swDatiAttore) {
@@ -407,7 +484,8 @@ TEST_F(Wizard, TheRecordsOfThePagesGoToThePrint)
 TEST_F(Wizard, WithSavingSwitchedOffTheSummaryAsksBeforePrintingAndNothingIsNamed)
 {
     gNoOpenSave = true;
-    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")},
+              {swEstremiAtto, QStringLiteral("1OR")},
               {swOggetto, QStringLiteral("140999")}};
     bool NomeNascosto = false;
     PrimaDiProseguire = [&](TStatoWiz S, QDialog *D) {
@@ -417,7 +495,8 @@ TEST_F(Wizard, WithSavingSwitchedOffTheSummaryAsksBeforePrintingAndNothingIsName
     Esegui();
     EXPECT_TRUE(NomeNascosto);
     ASSERT_EQ(Utente.Messaggi.size(), 2);
-    EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(QStringLiteral("Il processo di compilazione è stato completato:")));
+    EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(
+        QStringLiteral("Il processo di compilazione è stato completato:")));
     EXPECT_EQ(Mostrati.count(swRiepilogo), 1);
     ASSERT_EQ(Stampe.size(), 1);
     EXPECT_TRUE(Stampe[0].NoteBase.isEmpty());
@@ -426,14 +505,15 @@ TEST_F(Wizard, WithSavingSwitchedOffTheSummaryAsksBeforePrintingAndNothingIsName
 
 TEST_F(Wizard, ASummaryThatCannotMakeTheNotesFolderStaysOnScreen)
 {
-    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")},
+              {swEstremiAtto, QStringLiteral("1OR")},
               {swOggetto, QStringLiteral("140999")}};
     // A file where the folder should be.
     QFile F(Casa.path() + QStringLiteral("/Note"));
     ASSERT_TRUE(F.open(QIODevice::WriteOnly));
     F.close();
-    Tasti = {TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti,
-             TTasto::Avanti, TTasto::Avanti, TTasto::Esci};
+    Tasti = {TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti,
+             TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Esci};
     Utente.Risposte = {1};
     Esegui();
     EXPECT_EQ(Mostrati.count(swRiepilogo), 2);
@@ -466,7 +546,8 @@ protected:
         EXPECT_TRUE(F.open(QIODevice::WriteOnly));
         F.write(Xml);
         F.close();
-        if (Info) SalvaInfoNotaNIR(Base + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio, TipoContributo);
+        if (Info)
+            SalvaInfoNotaNIR(Base + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio, TipoContributo);
         PulisciNIR();
         return Xml;
     }
@@ -479,7 +560,8 @@ TEST_F(WizardRiapertura, AReopenedNoteKeepsItsNameAndShowsItsFurtherParties)
     QString NomeMostrato;
     bool NomeBloccato = false, AltrePartiSpuntate = false;
     PrimaDiProseguire = [&](TStatoWiz S, QDialog *D) {
-        if (S == swDatiAttore) AltrePartiSpuntate = qobject_cast<TPaginaSostituta *>(D)->edAltreParti->NVal() == 1;
+        if (S == swDatiAttore)
+            AltrePartiSpuntate = qobject_cast<TPaginaSostituta *>(D)->edAltreParti->NVal() == 1;
         if (S != swRiepilogo) return;
         auto *R = static_cast<TFrmDlNIRRiepilogo *>(D);
         NomeMostrato = R->edDesSave->TVal();
@@ -502,11 +584,13 @@ TEST_F(WizardRiapertura, ANoteWithoutItsInformationFileIsSavedUnderANewName)
     PrimaDiProseguire = [&](TStatoWiz S, QDialog *D) {
         if (S == swRiepilogo) NomeLibero = static_cast<TFrmDlNIRRiepilogo *>(D)->edDesSave->isEnabled();
     };
-    Valori = {{swSelezioneSistema, QStringLiteral("SICC")}, {swEstremiAtto, QStringLiteral("1OR")},
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")},
+              {swEstremiAtto, QStringLiteral("1OR")},
               {swOggetto, QStringLiteral("140999")}};
     Esegui(Base, Xml);
     ASSERT_FALSE(Utente.Messaggi.isEmpty());
-    EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(QStringLiteral("Manca il file di informazioni della nota ")));
+    EXPECT_TRUE(
+        Utente.Messaggi[0].Testo.startsWith(QStringLiteral("Manca il file di informazioni della nota ")));
     EXPECT_EQ(Utente.Messaggi[0].Titolo, QStringLiteral("ATTENZIONE"));
     EXPECT_TRUE(NomeLibero);
     ASSERT_EQ(Stampe.size(), 1);
@@ -528,11 +612,12 @@ TEST_F(WizardRiapertura, AnExemptionTheNoteDoesNotNameIsAskedBeforeThePages)
     };
     Esegui(Base, Xml);
     ASSERT_FALSE(Utente.Messaggi.isEmpty());
-    EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(QStringLiteral("Il contributo unificato della nota è esente")));
+    EXPECT_TRUE(
+        Utente.Messaggi[0].Testo.startsWith(QStringLiteral("Il contributo unificato della nota è esente")));
     EXPECT_EQ(Tipo, 4);
     ASSERT_EQ(Stampe.size(), 1);
     ASSERT_TRUE(Stampe[0].Nota.DateVersamento);
     EXPECT_EQ(Stampe[0].Nota.DateVersamento->ContribUni.Tipo, 4);
 }
 
-} // namespace
+}   // namespace

@@ -11,7 +11,7 @@ namespace {
 
 class TGeneratore {
 public:
-    explicit TGeneratore(quint32 Seme) : R(Seme) {}
+    explicit TGeneratore(quint32 Seme) : R(Seme) { }
 
     int Tra(int Min, int Max) { return int(R.bounded(Min, Max + 1)); }
     bool Moneta() { return R.bounded(2) == 1; }
@@ -19,14 +19,16 @@ public:
 
     QString Maiuscolo()
     {
-        static const QStringList Parole = {"ROSSI", "D'ANGELO", "NICOLÒ", "FERRARI & C.", "CARÀ", "DE LUCA",
-                                           "BANCA <POPOLARE>", "SAN GIÙ", "È VERO", "\"ALFA\" SRL"};
+        static const QStringList Parole = {"ROSSI",  "D'ANGELO",    "NICOLÒ",           "FERRARI & C.",
+                                           "CARÀ",   "DE LUCA",     "BANCA <POPOLARE>", "SAN GIÙ",
+                                           "È VERO", "\"ALFA\" SRL"};
         return Uno(Parole) + (Moneta() ? QString(" ") + Uno(Parole) : QString());
     }
     QString Libero()
     {
-        static const QStringList Parole = {"Appartamento", "al piano", "terra", "con box", "città", "n. 3/b",
-                                           "l'orto", "A&B", "<cantina>", "prezzo 1.000,50", "perché", "]]>"};
+        static const QStringList Parole = {"Appartamento", "al piano",        "terra",  "con box",
+                                           "città",        "n. 3/b",          "l'orto", "A&B",
+                                           "<cantina>",    "prezzo 1.000,50", "perché", "]]>"};
         QString S = Uno(Parole);
         for (int i = Tra(0, 3); i > 0; --i)
             S += " " + Uno(Parole);
@@ -54,7 +56,7 @@ const QStringList Oggetti = {"510001", "510002", "610001", "511010", "511011", "
 TValoriParte ParteCasuale(TGeneratore &G)
 {
     TValoriParte P = Persona(G.Maiuscolo(), G.Moneta() ? G.Maiuscolo() : QString(),
-                           CodNatGiur[G.Tra(0, int(CodNatGiur.size()) - 1)]);
+                             CodNatGiur[G.Tra(0, int(CodNatGiur.size()) - 1)]);
     P.DataNascita = G.DataForse();
     P.LuogoNascita = G.Moneta() ? G.Maiuscolo() : QString();
     P.Indirizzo = G.Moneta() ? "VIA " + G.Maiuscolo() + " " + G.Cifre(2) : QString();
@@ -132,7 +134,8 @@ void NotaCasuale(TGeneratore &G)
             B.Piano = G.Moneta() ? "2" : QString();
             B.IdxTipoCatasto = G.Tra(0, 1);
             B.Classato = G.Moneta();
-            B.IdxTipoClasse = G.Tra(0, int((B.Classato ? gNIRArTipiBene_IMC : gNIRArTipiBene_IMN).size()) - 1);
+            B.IdxTipoClasse = G.Tra(0,
+                                    int((B.Classato ? gNIRArTipiBene_IMC : gNIRArTipiBene_IMN).size()) - 1);
             B.IdxTipoDenuncia = G.Tra(0, 3);
             B.NumeroDenuncia = G.Cifre(G.Tra(0, 5));
             B.AnnoDenuncia = G.Moneta() ? "20" + G.Cifre(2) : QString();
@@ -155,8 +158,7 @@ void NotaCasuale(TGeneratore &G)
                 AggiungiDiritto(G.Uno(Debitori), Id, G.Tra(0, int(gNIRArTipiDiritto.size()) - 1), G.Cifre(1),
                                 G.Cifre(2));
         }
-        if (G.Moneta())
-            AggiungiDiritto(G.Uno(Debitori), QString(), G.Tra(0, 13), "1", "1");
+        if (G.Moneta()) AggiungiDiritto(G.Uno(Debitori), QString(), G.Tra(0, 13), "1", "1");
     }
 }
 
@@ -189,8 +191,8 @@ TEST(AndataRitorno, NoteGenerateRiscritteUguali)
         Analizza(Primo);
         RiapriDa(Primo, A);
         const QByteArray Secondo = TestoNota();
-        ASSERT_EQ(Primo.toStdString(), Secondo.toStdString()) << "seed " << Seme << ", subject "
-                                                              << Oggetto.toStdString();
+        ASSERT_EQ(Primo.toStdString(), Secondo.toStdString())
+            << "seed " << Seme << ", subject " << Oggetto.toStdString();
         // A third round changes nothing either: the reader is stable on its own output.
         RiapriDa(Secondo, A);
         ASSERT_EQ(TestoNota(), Secondo) << "seed " << Seme;
@@ -279,7 +281,8 @@ TEST(AndataRitorno, CioCheLaRiaperturaNonRipristina)
     // The enforcement form carries no contacts, no amount claimed, no register
     // number of a party and no "Avv. default".
     const TValoriParte &P = gNIRAttorePrinc;
-    EXPECT_TRUE(P.EMail.isEmpty() && P.Pec.isEmpty() && P.StatoProvenienza.isEmpty() && P.NumIscrReg.isEmpty());
+    EXPECT_TRUE(P.EMail.isEmpty() && P.Pec.isEmpty() && P.StatoProvenienza.isEmpty()
+                && P.NumIscrReg.isEmpty());
     EXPECT_TRUE(P.ImportoRichiesto.IsZero());
     EXPECT_FALSE(P.AvvDefault);
     // Nor the lawyers' code, e-mail and PEC, nor the address of the other lawyers.
@@ -309,7 +312,7 @@ TEST(AndataRitorno, TestoDelClasseDiUnImmobileNonRipristinato)
     EXPECT_EQ(gNIRArBeniImmobil[0].IdxTipoClasse, 0);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -322,14 +325,14 @@ TEST(AndataRitorno, UnitaNegozialeDecimaleSopravviveAlleRiaperture)
         AggiungiParte(tpConvenuto, Persona("VERDI"));
         AggiungiBeneImmobile("Casa");
         gNIRArBeniImmobil[0].UnitaNegoziale = Unita;
-        const QString Scritta = Prop(Nodo(Analizza(TestoNota())->document_element(),
-                                          "subDocuments[@class='beni']/document"),
-                                     "unitanegoziale");
+        const QString Scritta = Prop(
+            Nodo(Analizza(TestoNota())->document_element(), "subDocuments[@class='beni']/document"),
+            "unitanegoziale");
         for (int Volta = 0; Volta < 2; ++Volta) {
             RiapriDa(TestoNota(), Ricorda());
-            const QString Riscritta = Prop(Nodo(Analizza(TestoNota())->document_element(),
-                                                "subDocuments[@class='beni']/document"),
-                                           "unitanegoziale");
+            const QString Riscritta = Prop(
+                Nodo(Analizza(TestoNota())->document_element(), "subDocuments[@class='beni']/document"),
+                "unitanegoziale");
             EXPECT_EQ(Riscritta, Scritta) << Unita << " reopened " << Volta + 1 << " times";
             // Back in the form the goods dialog shows.
             EXPECT_EQ(gNIRArBeniImmobil[0].UnitaNegoziale, QString(Scritta).replace('.', ','));
@@ -337,4 +340,4 @@ TEST(AndataRitorno, UnitaNegozialeDecimaleSopravviveAlleRiaperture)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -22,14 +22,16 @@ QString ParteXml(const QString &Docid, const QString &TipoParte, const QString &
                  const QString &Altro = QString())
 {
     // What Altro holds comes first: the first property of a name wins.
-    return Doc("parti", Docid, P("cognome", Cognome) + Altro + P("naturaparte", "PFI") + P("tipoparte", TipoParte));
+    return Doc("parti", Docid,
+               P("cognome", Cognome) + Altro + P("naturaparte", "PFI") + P("tipoparte", TipoParte));
 }
 
-QString Diritto(const QString &Docid, const QString &RefBene, const QString &Tipo,
-                const QString &Fraz = "1", const QString &Tot = "2")
+QString Diritto(const QString &Docid, const QString &RefBene, const QString &Tipo, const QString &Fraz = "1",
+                const QString &Tot = "2")
 {
-    return Doc("diritti", Docid, P("refbene", RefBene) + P("tipodiritto", Tipo) + P("frazione", Fraz, "integer")
-                                     + P("totalefrazioni", Tot, "integer"));
+    return Doc("diritti", Docid,
+               P("refbene", RefBene) + P("tipodiritto", Tipo) + P("frazione", Fraz, "integer")
+                   + P("totalefrazioni", Tot, "integer"));
 }
 
 QString Immobile(const QString &Docid, const QString &Descrizione, const QString &Catasto = "U",
@@ -38,13 +40,14 @@ QString Immobile(const QString &Docid, const QString &Descrizione, const QString
 {
     return Doc("beni", Docid,
                P("numero", Docid, "integer") + P("descrizione", Descrizione) + P("tipocatasto", Catasto)
-                   + P("classato", Classato, "boolean") + P("tipoclasse", Classe) + P("tipodenuncia", Denuncia)
-                   + P("tipoarea", Area) + DatiBene);
+                   + P("classato", Classato, "boolean") + P("tipoclasse", Classe)
+                   + P("tipodenuncia", Denuncia) + P("tipoarea", Area) + DatiBene);
 }
 
 QByteArray Nota(const QString &Corpo)
 {
-    return (QString("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document class=\"params\" docid=\"1\">")
+    return (QString(
+                "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document class=\"params\" docid=\"1\">")
             + Corpo + "</document>")
         .toLatin1();
 }
@@ -61,7 +64,10 @@ bool Leggi(const QByteArray &Testo)
 
 TEST(LetturaSIEC, TestiSenzaNotaRispondonoFalsoENonToccanoNulla)
 {
-    const QByteArray Casi[] = {"", "   \n\t ", "questa non e' una nota", "{\"json\": 1}",
+    const QByteArray Casi[] = {"",
+                               "   \n\t ",
+                               "questa non e' una nota",
+                               "{\"json\": 1}",
                                "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n",
                                "<!-- solo un commento -->"};
     for (const QByteArray &T : Casi) {
@@ -153,7 +159,7 @@ struct TCasoContributo {
     int64_t ImportoLetto;
 };
 
-class ContributoLetto : public ::testing::TestWithParam<TCasoContributo> {};
+class ContributoLetto : public ::testing::TestWithParam<TCasoContributo> { };
 
 TEST_P(ContributoLetto, TipoEImporto)
 {
@@ -182,14 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LetturaSIEC, PartiPerTipoConIdentificativiNuovi)
 {
-    const QString Parti = ParteXml("1", "1000", "Rossi", P("nome", "mario") + P("datanascita", "01/02/1980", "date")
-                                                             + P("city", "roma") + P("provincia", "rm")
-                                                             + P("codicefiscale", "rssmra80b01h501u"))
-                          + ParteXml("7", "5000", "VERDI") + ParteXml("2", "1000", "BANCA")
-                          + ParteXml("9", "5000", "NERI") + ParteXml("3", "7000", "GIALLI")
-                          + ParteXml("4", "5001", "BLU") + ParteXml("5", "9999", "IGNOTO")
-                          + Doc("parti", "6", "") + Doc("altro", "8", P("cognome", "ALTRO") + P("tipoparte", "1000"))
-                          + ParteXml("10", "7000", "VIOLA", P("naturaparte", "XYZ"));
+    const QString Parti = ParteXml("1", "1000", "Rossi",
+                                   P("nome", "mario") + P("datanascita", "01/02/1980", "date")
+                                       + P("city", "roma") + P("provincia", "rm")
+                                       + P("codicefiscale", "rssmra80b01h501u"))
+        + ParteXml("7", "5000", "VERDI") + ParteXml("2", "1000", "BANCA") + ParteXml("9", "5000", "NERI")
+        + ParteXml("3", "7000", "GIALLI") + ParteXml("4", "5001", "BLU") + ParteXml("5", "9999", "IGNOTO")
+        + Doc("parti", "6", "") + Doc("altro", "8", P("cognome", "ALTRO") + P("tipoparte", "1000"))
+        + ParteXml("10", "7000", "VIOLA", P("naturaparte", "XYZ"));
     ASSERT_TRUE(Leggi(Nota(P("codiceoggetto", "140999") + Gr("parti", Parti))));
     EXPECT_EQ(gNIRAttorePrinc.IdParte, "AT1");
     EXPECT_EQ(gNIRAttorePrinc.Cognome, "ROSSI");
@@ -214,13 +220,16 @@ TEST(LetturaSIEC, PartiPerTipoConIdentificativiNuovi)
 
 TEST(LetturaSIEC, AvvocatiDellaNotaEAltri)
 {
-    const QString Indirizzo = Gr("indirizzi", Doc("indirizzi", "1", P("indirizzo", "via po 1") + P("cap", "10100")
-                                                                        + P("city", "torino") + P("provincia", "to"))
-                                                  + Doc("indirizzi", "2", P("indirizzo", "IGNORATO")));
-    const QString Avv = Doc("avvocati", "1", P("cognome", "bianchi") + P("nome", "luca") + P("numerotessera", "t1")
-                                                 + P("codicefiscale", "bnclcu") + Indirizzo)
-                        + Doc("altro", "2", P("cognome", "NON LETTO"))
-                        + Doc("avvocati", "3", P("cognome", "terzi") + Gr("indirizzi", Doc("x", "1", P("cap", "1"))));
+    const QString Indirizzo = Gr(
+        "indirizzi",
+        Doc("indirizzi", "1",
+            P("indirizzo", "via po 1") + P("cap", "10100") + P("city", "torino") + P("provincia", "to"))
+            + Doc("indirizzi", "2", P("indirizzo", "IGNORATO")));
+    const QString Avv = Doc("avvocati", "1",
+                            P("cognome", "bianchi") + P("nome", "luca") + P("numerotessera", "t1")
+                                + P("codicefiscale", "bnclcu") + Indirizzo)
+        + Doc("altro", "2", P("cognome", "NON LETTO"))
+        + Doc("avvocati", "3", P("cognome", "terzi") + Gr("indirizzi", Doc("x", "1", P("cap", "1"))));
     ASSERT_TRUE(Leggi(Nota(P("codiceoggetto", "140999") + Gr("avvocati", Avv))));
     ASSERT_EQ(gNIRArAvvocati.size(), 3);
     const TDatiAvvocato &A = gNIRArAvvocati[0];
@@ -251,12 +260,12 @@ TEST(LetturaSIEC, TestoIsoConAccenti)
 TEST(LetturaSIEC, TitoliCreditoreETipoNoti)
 {
     const QString Parti = ParteXml("1", "1000", "ROSSI") + ParteXml("2", "1000", "BANCA");
-    const QString Titoli = Doc("titoli", "1", P("tipotitolo", "3") + P("refcreditore", "2") + P("descrizione", "Di"))
-                           + Doc("titoli", "2", P("tipotitolo", "99") + P("refcreditore", "1"))
-                           + Doc("titoli", "3", P("tipotitolo", "11") + P("refcreditore", "8"))
-                           + Doc("titoli", "4", P("tipotitolo", "11") + P("refcreditore", ""))
-                           + Doc("titoli", "5", "")
-                           + Doc("titoli", "6", P("tipotitolo", "9") + P("refcreditore", "1") + P("descrizione", "Vc"));
+    const QString Titoli = Doc("titoli", "1",
+                               P("tipotitolo", "3") + P("refcreditore", "2") + P("descrizione", "Di"))
+        + Doc("titoli", "2", P("tipotitolo", "99") + P("refcreditore", "1"))
+        + Doc("titoli", "3", P("tipotitolo", "11") + P("refcreditore", "8"))
+        + Doc("titoli", "4", P("tipotitolo", "11") + P("refcreditore", "")) + Doc("titoli", "5", "")
+        + Doc("titoli", "6", P("tipotitolo", "9") + P("refcreditore", "1") + P("descrizione", "Vc"));
     // The titles come before the parties they name.
     ASSERT_TRUE(Leggi(Nota(P("codiceoggetto", "510001") + Gr("titoli", Titoli) + Gr("parti", Parti))));
     ASSERT_EQ(gNIRArTitoli.size(), 2);
@@ -271,22 +280,23 @@ TEST(LetturaSIEC, TitoliCreditoreETipoNoti)
 
 TEST(LetturaSIEC, ImmobiliConCodiciNotiCatastoEDiritti)
 {
-    const QString Beni =
-        Immobile("1", "Scartato: catasto", "X")
+    const QString Beni = Immobile("1", "Scartato: catasto", "X")
         + Immobile("2", "Casa", "U", "A10", "P", "", "true",
-                   Gr("datibene", Doc("datibene", "1", P("sezione", "A") + P("foglio", "10") + P("particella", "5")
-                                                           + P("subparticella", "5a") + P("subalterno", "3")
-                                                           + P("subalterno2", "4") + P("graffatocon", "g"))
-                                      + Doc("datibene", "2", "") + Doc("altro", "3", P("foglio", "0"))
-                                      + Doc("datibene", "4", P("foglio", "11"))))
-        + Immobile("3", "Scartato: classe", "U", "A10")    // not classified: A10 is no kind
+                   Gr("datibene",
+                      Doc("datibene", "1",
+                          P("sezione", "A") + P("foglio", "10") + P("particella", "5")
+                              + P("subparticella", "5a") + P("subalterno", "3") + P("subalterno2", "4")
+                              + P("graffatocon", "g"))
+                          + Doc("datibene", "2", "") + Doc("altro", "3", P("foglio", "0"))
+                          + Doc("datibene", "4", P("foglio", "11"))))
+        + Immobile("3", "Scartato: classe", "U", "A10")   // not classified: A10 is no kind
         + Immobile("4", "Scartato: denuncia", "U", "A", "Z")
-        + Immobile("5", "Scartato: area", "U", "A", "", "Q")
-        + Immobile("6", "Terreno", "T", "T", "", "E");
+        + Immobile("5", "Scartato: area", "U", "A", "", "Q") + Immobile("6", "Terreno", "T", "T", "", "E");
     const QString Debitore = ParteXml("3", "5000", "VERDI",
-                                      Gr("diritti", Diritto("1", "2", "8", "1", "2") + Diritto("2", "6", "2a")
-                                                        + Diritto("3", "", "1") + Diritto("4", "1", "1")
-                                                        + Diritto("5", "2", "zz")));
+                                      Gr("diritti",
+                                         Diritto("1", "2", "8", "1", "2") + Diritto("2", "6", "2a")
+                                             + Diritto("3", "", "1") + Diritto("4", "1", "1")
+                                             + Diritto("5", "2", "zz")));
     const QString Ignoto = ParteXml("4", "9999", "IGNOTO", Gr("diritti", Diritto("1", "6", "9")));
     ASSERT_TRUE(Leggi(Nota(P("codiceoggetto", "610001") + Gr("beni", Beni)
                            + Gr("parti", ParteXml("1", "1000", "ROSSI") + Debitore + Ignoto))));
@@ -339,8 +349,9 @@ TEST(LetturaSIEC, ImmobiliConCodiciNotiCatastoEDiritti)
 TEST(LetturaSIEC, BeniSoloPerIPignoramenti)
 {
     const QString Beni = Immobile("1", "Casa");
-    ASSERT_TRUE(Leggi(Nota(P("codiceoggetto", "140999") + Gr("beni", Beni)
-                           + Gr("parti", ParteXml("1", "5000", "V", Gr("diritti", Diritto("1", "1", "1")))))));
+    ASSERT_TRUE(
+        Leggi(Nota(P("codiceoggetto", "140999") + Gr("beni", Beni)
+                   + Gr("parti", ParteXml("1", "5000", "V", Gr("diritti", Diritto("1", "1", "1")))))));
     EXPECT_TRUE(gNIRArBeniImmobil.isEmpty());
     EXPECT_TRUE(gNIRArDiritti.isEmpty());
 }
@@ -349,14 +360,15 @@ TEST(LetturaSIEC, BeniSoloPerIPignoramenti)
 
 TEST(LetturaSIEC, MobiliDalDirittoDelProprietario)
 {
-    const QString Beni = Doc("beni", "1", P("tipoclasse", "24") + P("descrizione", "Stipendio")
-                                              + P("indirizzo", "Via Po") + P("valore", "1500.00", "float"))
-                         + Doc("beni", "2", P("tipoclasse", "8") + P("descrizione", "Di nessuno"))
-                         + Doc("beni", "3", P("tipoclasse", "77") + P("descrizione", "Tipo ignoto"))
-                         + Doc("beni", "4", P("tipoclasse", "6") + P("descrizione", "Contanti"));
+    const QString Beni = Doc("beni", "1",
+                             P("tipoclasse", "24") + P("descrizione", "Stipendio") + P("indirizzo", "Via Po")
+                                 + P("valore", "1500.00", "float"))
+        + Doc("beni", "2", P("tipoclasse", "8") + P("descrizione", "Di nessuno"))
+        + Doc("beni", "3", P("tipoclasse", "77") + P("descrizione", "Tipo ignoto"))
+        + Doc("beni", "4", P("tipoclasse", "6") + P("descrizione", "Contanti"));
     const QString Parti = ParteXml("1", "1000", "ROSSI") + ParteXml("2", "5000", "VERDI")
-                          + ParteXml("3", "5001", "BANCA", Gr("diritti", Diritto("4", "4", "1") + Diritto("1", "1", "1")
-                                                                             + Diritto("3", "3", "1")));
+        + ParteXml("3", "5001", "BANCA",
+                   Gr("diritti", Diritto("4", "4", "1") + Diritto("1", "1", "1") + Diritto("3", "3", "1")));
     ASSERT_TRUE(Leggi(Nota(P("codiceoggetto", "510002") + Gr("beni", Beni) + Gr("parti", Parti))));
     ASSERT_EQ(gNIRArBeniMobil.size(), 2);
     EXPECT_EQ(gNIRArBeniMobil[0].IdParte, "TP1");
@@ -369,7 +381,7 @@ TEST(LetturaSIEC, MobiliDalDirittoDelProprietario)
     EXPECT_TRUE(gNIRArDiritti.isEmpty()) << "the rights of movables only tell the owner";
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -385,13 +397,14 @@ TEST(LetturaSIEC, TestoDiUnaProprietaConElementiAnnidati)
     Annidato += "X";
     for (int i = 0; i < Livelli; ++i)
         Annidato += "</a>";
-    const QByteArray T = "<document class=\"params\" docid=\"1\">"
-                         "<property name=\"codiceoggetto\" type=\"string\">14<b>09</b><![CDATA[99]]></property>"
-                         "<property name=\"numeropignoramento\" type=\"string\">"
-                         + Annidato + "</property></document>";
+    const QByteArray T =
+        "<document class=\"params\" docid=\"1\">"
+        "<property name=\"codiceoggetto\" type=\"string\">14<b>09</b><![CDATA[99]]></property>"
+        "<property name=\"numeropignoramento\" type=\"string\">"
+        + Annidato + "</property></document>";
     ASSERT_TRUE(Leggi(T));
     EXPECT_EQ(gNIRCodOggetto, "140999");
     EXPECT_EQ(gNIRDatePrecetto.NumeroPignoramento, "X");
 }
 
-}  // namespace
+}   // namespace

@@ -32,8 +32,8 @@ TEST(ScritturaAPC, RadiceSenzaDocidConLeProprieta)
     const pugi::xml_node R = D->document_element();
     EXPECT_STREQ(R.attribute("class").value(), "params");
     EXPECT_FALSE(R.attribute("docid"));
-    EXPECT_EQ(NomiProp(R), QStringList({"manuale", "valore", "tipoapertura", "tipoiscrizione", "esente",
-                                        "importocf"}));
+    EXPECT_EQ(NomiProp(R),
+              QStringList({"manuale", "valore", "tipoapertura", "tipoiscrizione", "esente", "importocf"}));
     EXPECT_EQ(Prop(R, "manuale"), "false");
     EXPECT_EQ(Prop(R, "valore"), "50000.10");
     EXPECT_EQ(Prop(R, "tipoapertura"), "0000");
@@ -52,10 +52,10 @@ struct TCasoApertura {
     bool Parti;
     bool ConCreditore;
     const char *DocidDebitore;
-    const char *LinkDebitore;    // class of the debtor's links group, "" when none
+    const char *LinkDebitore;   // class of the debtor's links group, "" when none
 };
 
-class AperturaAPC : public ::testing::TestWithParam<TCasoApertura> {};
+class AperturaAPC : public ::testing::TestWithParam<TCasoApertura> { };
 
 TEST_P(AperturaAPC, GruppiSecondoChiApre)
 {
@@ -105,8 +105,9 @@ TEST(ScritturaAPC, ProprietaDelCreditore)
     NotaAPC("0000");
     auto D = Analizza(TestoNota());
     const pugi::xml_node C = Nodo(D->document_element(), "subDocuments[@class='parti']/document");
-    EXPECT_EQ(NomiProp(C), QStringList({"cognome", "nome", "luogonascita", "datanascita", "indirizzo", "city",
-                                        "provincia", "codicefiscale", "idtipocred"}));
+    EXPECT_EQ(NomiProp(C),
+              QStringList({"cognome", "nome", "luogonascita", "datanascita", "indirizzo", "city", "provincia",
+                           "codicefiscale", "idtipocred"}));
     EXPECT_EQ(Prop(C, "datanascita"), "02/01/1970");
     EXPECT_EQ(TipoProp(C, "datanascita"), "date");
     EXPECT_EQ(Prop(C, "provincia"), "MI");
@@ -119,8 +120,8 @@ TEST(ScritturaAPC, TipoDelCreditore)
         int Cat, Sotto;
         const char *Codice;
         bool Persona;
-    } Casi[] = {{0, 0, "11", true}, {0, 1, "12", false}, {2, 2, "33", true},
-                {7, -1, "99", false}, {8, -1, "98", false}, {0, -1, "1", false}, {-1, -1, "", false}};
+    } Casi[] = {{0, 0, "11", true},   {0, 1, "12", false}, {2, 2, "33", true}, {7, -1, "99", false},
+                {8, -1, "98", false}, {0, -1, "1", false}, {-1, -1, "", false}};
     for (const auto &C : Casi) {
         const TRecordCreditoreAPC R{C.Cat, C.Sotto};
         EXPECT_EQ(GetCodTipoCreditoreAPC(R), C.Codice) << C.Cat << "/" << C.Sotto;
@@ -140,14 +141,28 @@ TEST(ScritturaAPC, ProprietaDelDebitoreSecondoLImpresa)
         QStringList Nomi;
         const char *Codice, *Descrizione;
     } Casi[] = {
-        {0, 5, {"formasocietaria", "formasocietariadesc", "nome", "cognome", "ragionesociale", "codicefiscaledeb",
-                "partitaiva"}, "DI", "Ditta individuale"},
-        {1, 5, {"formasocietaria", "formasocietariadesc", "nome", "cognome", "ragionesociale", "codicefiscaledeb",
-                "partitaiva"}, "SDF", "Societa' di fatto"},
-        {2, 41, {"formasocietaria", "formasocietariadesc", "ragionesociale", "codicefiscaledeb", "partitaiva"},
-         "SP", "Societa' per azioni"},
-        {2, 45, {"formasocietaria", "formasocietariadesc", "ragionesociale", "codicefiscaledeb", "partitaiva"},
-         "SV", "Societa' tra avvocati"},
+        {0,
+         5,
+         {"formasocietaria", "formasocietariadesc", "nome", "cognome", "ragionesociale", "codicefiscaledeb",
+          "partitaiva"},
+         "DI",
+         "Ditta individuale"},
+        {1,
+         5,
+         {"formasocietaria", "formasocietariadesc", "nome", "cognome", "ragionesociale", "codicefiscaledeb",
+          "partitaiva"},
+         "SDF",
+         "Societa' di fatto"},
+        {2,
+         41,
+         {"formasocietaria", "formasocietariadesc", "ragionesociale", "codicefiscaledeb", "partitaiva"},
+         "SP",
+         "Societa' per azioni"},
+        {2,
+         45,
+         {"formasocietaria", "formasocietariadesc", "ragionesociale", "codicefiscaledeb", "partitaiva"},
+         "SV",
+         "Societa' tra avvocati"},
     };
     for (const auto &C : Casi) {
         NotaAPC("0002");
@@ -169,7 +184,8 @@ TEST(ScritturaAPC, SenzaPaginaConcorsualeSoloLaRadice)
     TRecordNota N = PagineDellaNota();
     N.Esecuzioni.DatiConcorsuali.reset();
     const QByteArray T = TestoNota(N);
-    EXPECT_EQ(T, QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document class=\"params\"/>\n"));
+    EXPECT_EQ(T,
+              QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document class=\"params\"/>\n"));
 }
 
 TEST(ScritturaAPC, EsenteSenzaImporto)
@@ -188,7 +204,7 @@ TEST(TabelleAPC, Dimensioni)
     EXPECT_EQ(CodTipoImpresa.size(), DesTipoImpresa.size());
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -197,8 +213,8 @@ TEST(PagineEsecuzioni, AperturaDallaPaginaConcorsuale)
     struct {
         int Tipo, Parte;
         const char *Apertura;
-    } Casi[] = {{0, 0, "0002"}, {0, 1, "0000"}, {0, 2, "0001"}, {0, 3, "0003"},
-                {0, 4, "0004"}, {0, -1, ""}, {-1, 0, "0003"}, {1, 1, "0003"}};
+    } Casi[] = {{0, 0, "0002"}, {0, 1, "0000"}, {0, 2, "0001"},  {0, 3, "0003"},
+                {0, 4, "0004"}, {0, -1, ""},    {-1, 0, "0003"}, {1, 1, "0003"}};
     for (const auto &C : Casi) {
         TRecordDatiConcorsuali R;
         R.IdxTipoIscrizione = C.Tipo;
@@ -231,4 +247,4 @@ TEST(PagineEsecuzioni, PagineDelPercorsoDellaNota)
     }
 }
 
-}  // namespace
+}   // namespace

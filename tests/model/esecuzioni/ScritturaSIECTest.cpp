@@ -16,7 +16,7 @@ const QStringList Fissi = {"numero", "anno", "manuale", "dataiscrizione", "datan
 const QStringList Contributo = {"esentecontributounificato", "importocontributounificato"};
 const QStringList Testa = {"valorecausa", "ufficio", "codiceoggetto", "datanotificaprecetto"};
 
-class ProprietaRadice : public ::testing::TestWithParam<TCasoRadice> {};
+class ProprietaRadice : public ::testing::TestWithParam<TCasoRadice> { };
 
 TEST_P(ProprietaRadice, NomiEOrdineSecondoLOggetto)
 {
@@ -38,15 +38,19 @@ TEST_P(ProprietaRadice, NomiEOrdineSecondoLOggetto)
 INSTANTIATE_TEST_SUITE_P(
     Oggetti, ProprietaRadice,
     ::testing::Values(
-        TCasoRadice{"510001", Testa + QStringList{"importoprecetto", "numeropignoramento",
-                                                  "datanotificapignoramento"} + Fissi},
-        TCasoRadice{"510002", Testa + QStringList{"importoprecetto", "numeropignoramento",
-                                                  "datanotificapignoramento",
-                                                  "datanotificapignoramentoterzo"} + Fissi + Contributo},
+        TCasoRadice{"510001",
+                    Testa + QStringList{"importoprecetto", "numeropignoramento", "datanotificapignoramento"}
+                        + Fissi},
+        TCasoRadice{"510002",
+                    Testa
+                        + QStringList{"importoprecetto", "numeropignoramento", "datanotificapignoramento",
+                                      "datanotificapignoramentoterzo"}
+                        + Fissi + Contributo},
         TCasoRadice{"511010", Testa + QStringList{"datanotificapreavviso"} + Fissi + Contributo},
         TCasoRadice{"511011", Testa + QStringList{"datanotificapreavviso"} + Fissi + Contributo},
-        TCasoRadice{"610001", Testa + QStringList{"importoprecetto", "numeropignoramento",
-                                                  "datanotificapignoramento"} + Fissi + Contributo},
+        TCasoRadice{"610001",
+                    Testa + QStringList{"importoprecetto", "numeropignoramento", "datanotificapignoramento"}
+                        + Fissi + Contributo},
         TCasoRadice{"140999", Testa + Fissi + Contributo}));
 
 TEST(ScritturaSIEC, TipiEValoriDellaRadice)
@@ -105,13 +109,13 @@ TEST(ScritturaSIEC, NotaVuotaComeCDATAEProprietaSenzaValoreVuote)
 struct TCasoContributo {
     const char *Oggetto;
     int Tipo;
-    int64_t Importo;         // raw
+    int64_t Importo;   // raw
     bool Presente;
     const char *Esente;
     const char *ImportoScritto;
 };
 
-class ContributoSIEC : public ::testing::TestWithParam<TCasoContributo> {};
+class ContributoSIEC : public ::testing::TestWithParam<TCasoContributo> { };
 
 TEST_P(ContributoSIEC, EsenteOImporto)
 {
@@ -130,14 +134,13 @@ TEST_P(ContributoSIEC, EsenteOImporto)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ContributoSIEC,
-    ::testing::Values(TCasoContributo{"510001", 2, 980000, false, "", ""},
-                      TCasoContributo{"510002", 0, 980000, true, "true", ""},
-                      TCasoContributo{"510002", 1, 980000, true, "false", "98.00"},
-                      TCasoContributo{"610001", 2, 2000000, true, "false", "200.00"},
-                      TCasoContributo{"140999", 0, 430000, true, "true", ""},
-                      TCasoContributo{"140999", 1, 0, true, "false", ""}));
+INSTANTIATE_TEST_SUITE_P(Casi, ContributoSIEC,
+                         ::testing::Values(TCasoContributo{"510001", 2, 980000, false, "", ""},
+                                           TCasoContributo{"510002", 0, 980000, true, "true", ""},
+                                           TCasoContributo{"510002", 1, 980000, true, "false", "98.00"},
+                                           TCasoContributo{"610001", 2, 2000000, true, "false", "200.00"},
+                                           TCasoContributo{"140999", 0, 430000, true, "true", ""},
+                                           TCasoContributo{"140999", 1, 0, true, "false", ""}));
 
 // ---------------------------------------------------------------- parties
 
@@ -179,9 +182,9 @@ TEST(ScritturaSIEC, PartiNumerateConIlLoroTipo)
     EXPECT_EQ(Cognomi, QStringList({"ROSSI", "BANCA SPA", "VERDI", "NERI SRL", "GIALLI", "BLU"}));
 
     const pugi::xml_node Rossi = G.child("document");
-    EXPECT_EQ(NomiProp(Rossi), QStringList({"cognome", "nome", "luogonascita", "datanascita", "indirizzo",
-                                            "city", "provincia", "codicefiscale", "naturaparte",
-                                            "tipoparte"}));
+    EXPECT_EQ(NomiProp(Rossi),
+              QStringList({"cognome", "nome", "luogonascita", "datanascita", "indirizzo", "city", "provincia",
+                           "codicefiscale", "naturaparte", "tipoparte"}));
     EXPECT_EQ(Prop(Rossi, "datanascita"), "01/02/1980");
     EXPECT_EQ(TipoProp(Rossi, "datanascita"), "date");
     EXPECT_EQ(Prop(Rossi, "provincia"), "RM");
@@ -193,11 +196,11 @@ TEST(ScritturaSIEC, PartiNumerateConIlLoroTipo)
 struct TCasoRiferimenti {
     const char *Oggetto;
     const char *Depositante;
-    const char *ConLink;          // docid of the party carrying the links to the lawyers
+    const char *ConLink;   // docid of the party carrying the links to the lawyers
     bool TerzoConRefParte;
 };
 
-class RiferimentiParti : public ::testing::TestWithParam<TCasoRiferimenti> {};
+class RiferimentiParti : public ::testing::TestWithParam<TCasoRiferimenti> { };
 
 TEST_P(RiferimentiParti, LinkAvvocatiERefParte)
 {
@@ -303,7 +306,7 @@ TEST(ScritturaSIEC, TitoliConCodiceECreditore)
     const QString A2 = AggiungiParte(tpAttore, Persona("BANCA SPA", "", "SOC"));
     AggiungiParte(tpConvenuto, Persona("VERDI"));
     AggiungiTitolo(A2, 7, "Decreto n. 12/2023");   // "3" Decreto ingiuntivo
-    AggiungiTitolo(A1, 0, "Assegno");               // "11"
+    AggiungiTitolo(A1, 0, "Assegno");              // "11"
     auto D = Analizza(TestoNota());
     const pugi::xml_node T = Gruppo(D->document_element(), "titoli");
     EXPECT_EQ(Docid(T), QStringList({"1", "2"}));
@@ -322,8 +325,11 @@ TEST(ScritturaSIEC, TitoliSoloPerIPignoramentiEConLaPagina)
         const char *Oggetto;
         bool Pagina;
         bool Atteso;
-    } Casi[] = {{"510001", true, true}, {"510002", true, true}, {"610001", true, true},
-                {"140999", true, false}, {"510001", false, false}};
+    } Casi[] = {{"510001", true, true},
+                {"510002", true, true},
+                {"610001", true, true},
+                {"140999", true, false},
+                {"510001", false, false}};
     for (const auto &C : Casi) {
         NotaDelCreditore("SIEC", C.Oggetto);
         AggiungiTitolo(AggiungiParte(tpAttore, Persona("ROSSI")), 0, "Assegno");
@@ -345,12 +351,14 @@ TEST(ScritturaSIEC, VoceDiUnaParteScomparsaFermaLaScrittura)
         std::function<void(const QString &Cred, const QString &Deb)> Aggiungi;
         const char *Errore;
     } Casi[] = {
-        {"title of a deleted creditor", "510001", [](const QString &, const QString &) { AggiungiTitolo("AT9", 0, "Assegno"); },
+        {"title of a deleted creditor", "510001",
+         [](const QString &, const QString &) { AggiungiTitolo("AT9", 0, "Assegno"); },
          "Il titolo n. 2 (Assegno) indica un creditore che non è più tra le parti della nota: correggerlo o "
          "eliminarlo nella pagina dei titoli."},
         {"movable good of a deleted debtor", "510001",
          [](const QString &, const QString &) { AggiungiBeneMobile("CO9", 6, "Auto"); },
-         "Il bene mobile n. 2 (Auto) indica un esecutato che non è più tra le parti della nota: correggerlo o "
+         "Il bene mobile n. 2 (Auto) indica un esecutato che non è più tra le parti della nota: correggerlo "
+         "o "
          "eliminarlo nella pagina dei beni mobiliari."},
         // at a third party's the goods are the third parties'
         {"movable good of a debtor at a third party's", "510002",
@@ -397,8 +405,8 @@ TEST(ScritturaSIEC, DirittiSuImmobiliSottoIlLoroDebitore)
     const QString Deb2 = AggiungiParte(tpConvenuto, Persona("NERI"));
     AggiungiBeneImmobile("Appartamento");
     const QString B2 = AggiungiBeneImmobile("Box");
-    AggiungiDiritto(Deb2, B2, 11, "1", "2");     // "8" Usufrutto
-    AggiungiDiritto(Deb2, QString(), 3, "3", "2");  // "2a", names no good
+    AggiungiDiritto(Deb2, B2, 11, "1", "2");         // "8" Usufrutto
+    AggiungiDiritto(Deb2, QString(), 3, "3", "2");   // "2a", names no good
     (void)Deb1;
     auto D = Analizza(TestoNota());
     const pugi::xml_node G = Gruppo(D->document_element(), "parti");
@@ -441,8 +449,9 @@ TEST(ScritturaSIEC, DatiCatastaliDentroIlLoroBene)
     const pugi::xml_node Dati1 = Gruppo(Beni.child("document"), "datibene");
     EXPECT_EQ(Docid(Dati1), QStringList({"1", "2"}));
     const pugi::xml_node C2 = Nodo(Dati1, "document[@docid='2']");
-    EXPECT_EQ(NomiProp(C2), QStringList({"sezione", "foglio", "particella", "subparticella", "subalterno",
-                                         "subalterno2", "graffatocon"}));
+    EXPECT_EQ(NomiProp(C2),
+              QStringList({"sezione", "foglio", "particella", "subparticella", "subalterno", "subalterno2",
+                           "graffatocon"}));
     EXPECT_EQ(Prop(C2, "foglio"), "11");
     EXPECT_EQ(Prop(C2, "graffatocon"), "6");
     EXPECT_FALSE(C2.child("refbene"));
@@ -462,7 +471,7 @@ struct TCasoImmobile {
     const char *Atteso;
 };
 
-class ProprietaImmobile : public ::testing::TestWithParam<TCasoImmobile> {};
+class ProprietaImmobile : public ::testing::TestWithParam<TCasoImmobile> { };
 
 TEST_P(ProprietaImmobile, Valore)
 {
@@ -482,12 +491,16 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, ProprietaImmobile,
     ::testing::Values(
         TCasoImmobile{"Numero", [](TArBeniImmobilEle &) {}, "numero", "2"},
-        TCasoImmobile{"UnitaConMigliaiaEDecimali",
-                      [](TArBeniImmobilEle &B) { B.UnitaNegoziale = "1.234,5"; }, "unitanegoziale", "1234.5"},
+        TCasoImmobile{"UnitaConMigliaiaEDecimali", [](TArBeniImmobilEle &B) { B.UnitaNegoziale = "1.234,5"; },
+                      "unitanegoziale", "1234.5"},
         TCasoImmobile{"ClassatoDaiCategorie",
-                      [](TArBeniImmobilEle &B) { B.Classato = true; B.IdxTipoClasse = 9; }, "tipoclasse", "A10"},
-        TCasoImmobile{"NonClassatoDaiTipi",
-                      [](TArBeniImmobilEle &B) { B.IdxTipoClasse = 30; }, "tipoclasse", "T"},
+                      [](TArBeniImmobilEle &B) {
+                          B.Classato = true;
+                          B.IdxTipoClasse = 9;
+                      },
+                      "tipoclasse", "A10"},
+        TCasoImmobile{"NonClassatoDaiTipi", [](TArBeniImmobilEle &B) { B.IdxTipoClasse = 30; }, "tipoclasse",
+                      "T"},
         TCasoImmobile{"Classato", [](TArBeniImmobilEle &B) { B.Classato = true; }, "classato", "true"},
         TCasoImmobile{"Terreni", [](TArBeniImmobilEle &B) { B.IdxTipoCatasto = 1; }, "tipocatasto", "T"},
         TCasoImmobile{"DenunciaNessuna", [](TArBeniImmobilEle &) {}, "tipodenuncia", ""},
@@ -498,8 +511,10 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoImmobile{"AnnoDenuncia", [](TArBeniImmobilEle &B) { B.AnnoDenuncia = "2020"; }, "annodenuncia",
                       "2020"},
         TCasoImmobile{"AreaMq", [](TArBeniImmobilEle &) {}, "tipoarea", "M"},
-        TCasoImmobile{"AreaSenzaZeri", [](TArBeniImmobilEle &B) { Imposta(B.Area, "12.50"); }, "area", "12.5"},
-        TCasoImmobile{"ViniInteri", [](TArBeniImmobilEle &B) { Imposta(B.NumeroVani, "4"); }, "numerovani", "4"},
+        TCasoImmobile{"AreaSenzaZeri", [](TArBeniImmobilEle &B) { Imposta(B.Area, "12.50"); }, "area",
+                      "12.5"},
+        TCasoImmobile{"ViniInteri", [](TArBeniImmobilEle &B) { Imposta(B.NumeroVani, "4"); }, "numerovani",
+                      "4"},
         TCasoImmobile{"MetriCubiZero", [](TArBeniImmobilEle &) {}, "metricubi", ""},
         TCasoImmobile{"MetriCubi", [](TArBeniImmobilEle &B) { B.MetriCubi = Currency::FromRaw(3000500); },
                       "metricubi", "300.05"}),
@@ -695,7 +710,7 @@ TEST(ScritturaSIEC, TestoFinaleDiUnaNotaPiccola)
     Analizza(Scritto);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -725,7 +740,8 @@ TEST(ScritturaSIEC, DocumentiDellePagineConIlLoroRiferimento)
     EXPECT_EQ(WriteXmlToString(Doc.get()),
               QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<document/>\n"));
     Node_AppendChild(Doc->DocumentElement(), R);
-    EXPECT_TRUE(WriteXmlToString(Doc.get()).contains("<refparte name=\"refparte\" type=\"string\">3</refparte>"));
+    EXPECT_TRUE(
+        WriteXmlToString(Doc.get()).contains("<refparte name=\"refparte\" type=\"string\">3</refparte>"));
 
     gNIRCodOggetto = "510002";
     const QString T = AggiungiParte(tpTerzoPignorato, Persona("BANCA"));
@@ -734,4 +750,4 @@ TEST(ScritturaSIEC, DocumentiDellePagineConIlLoroRiferimento)
     EXPECT_STREQ(GetBeneMobileXML(*Doc, 0).child("refparte").text().get(), "4");
 }
 
-}  // namespace
+}   // namespace

@@ -2,7 +2,7 @@
 // NotaDiProva.h) with an outside parser.
 #pragma once
 
-#include "NotaDiProva.h"
+#include "tests/support/NotaDiProva.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRXml.h"

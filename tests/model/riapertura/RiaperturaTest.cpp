@@ -1,8 +1,8 @@
 // Reopening a saved note: what comes back from the note and its information file,
 // and when the note must not be saved back over the file it was opened from.
-#include "NotaDiProva.h"
+#include "tests/support/NotaDiProva.h"
 
-#include "InterazioneTest.h"
+#include "tests/support/InterazioneTest.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/output/StampaNota.h"
@@ -115,10 +115,12 @@ TEST_F(Riapertura, TheExemptionOfTheCourtFeeComesBackWithItsKind)
     ChiediEsenzioneNIR();
     EXPECT_EQ(gNIRContribUni.Tipo, 4);
     ASSERT_EQ(Utente.Messaggi.size(), 1);
-    EXPECT_EQ(Utente.Messaggi[0].Bottoni, (QStringList{QStringLiteral("Art. &32"), QStringLiteral("Art. &19")}));
+    EXPECT_EQ(Utente.Messaggi[0].Bottoni,
+              (QStringList{QStringLiteral("Art. &32"), QStringLiteral("Art. &19")}));
     // A fee that is not exempt is what the note says, whatever the file keeps.
     const QByteArray Versato = SalvaSICC(2);
-    Scrivi(Base + QStringLiteral(".ini"), "[InfoExtra]\nSistema=SICC\nUfficio=0580910098\nTipoContributo=3\n");
+    Scrivi(Base + QStringLiteral(".ini"),
+           "[InfoExtra]\nSistema=SICC\nUfficio=0580910098\nTipoContributo=3\n");
     const TRiaperturaNIR V = RiapriNotaNIR(Base, Versato);
     EXPECT_EQ(gNIRContribUni.Tipo, 1);   // no payment reference: "Non versato", as the reader says
     EXPECT_FALSE(V.EsenzioneDaChiedere);
@@ -129,7 +131,7 @@ TEST_F(Riapertura, ANoteThatDidNotComeFromTheFileIsNeverSavedOverIt)
     const QByteArray Xml = SalvaSICC(2);
     struct Caso {
         const char *Nome;
-        QByteArray Ini;       // empty: no information file
+        QByteArray Ini;   // empty: no information file
         QByteArray Testo;
         const char *Avviso;   // the message begins so
     };
@@ -138,7 +140,9 @@ TEST_F(Riapertura, ANoteThatDidNotComeFromTheFileIsNeverSavedOverIt)
         {"no register", "[InfoExtra]\nUfficio=0580910098\n", Xml, "Il file di informazioni "},
         {"no note in the XML", "[InfoExtra]\nSistema=SICC\n", "<?xml version=\"1.0\"?><Altro/>", "Il file "},
         {"empty file", "[InfoExtra]\nSistema=SICC\n", "", "Il file "},
-        {"insolvency note without its file", {}, "<document class=\"params\"><property name=\"valore\"/></document>",
+        {"insolvency note without its file",
+         {},
+         "<document class=\"params\"><property name=\"valore\"/></document>",
          "Manca il file di informazioni della nota "},
     };
     for (const Caso &C : Casi) {
@@ -146,7 +150,8 @@ TEST_F(Riapertura, ANoteThatDidNotComeFromTheFileIsNeverSavedOverIt)
         if (!C.Ini.isEmpty()) Scrivi(Base + QStringLiteral(".ini"), C.Ini);
         const TRiaperturaNIR R = RiapriNotaNIR(Base, C.Testo);
         EXPECT_TRUE(R.NoteBase.isEmpty()) << C.Nome;
-        EXPECT_TRUE(R.Avviso.startsWith(QString::fromUtf8(C.Avviso))) << C.Nome << ": " << R.Avviso.toStdString();
+        EXPECT_TRUE(R.Avviso.startsWith(QString::fromUtf8(C.Avviso)))
+            << C.Nome << ": " << R.Avviso.toStdString();
         EXPECT_TRUE(R.Avviso.contains(QStringLiteral("salvata con un nuovo nome"))) << C.Nome;
         EXPECT_FALSE(gNIRLettoXmlSave) << C.Nome;
     }
@@ -219,8 +224,9 @@ TEST_F(Riapertura, AnInsolvencyNoteIsReadBackWithWhatItsPagesShow)
         {"77", "XX", -1, -1, 2, -1, ""},      // codes of no table: nothing chosen
     };
     for (const auto &C : Casi) {
-        const TRiaperturaNIR R = RiapriNotaNIR(Base, QString::fromLatin1(Nota).arg(QLatin1String(C.Creditore),
-                                                                                   QLatin1String(C.Forma)).toLatin1());
+        const TRiaperturaNIR R = RiapriNotaNIR(
+            Base,
+            QString::fromLatin1(Nota).arg(QLatin1String(C.Creditore), QLatin1String(C.Forma)).toLatin1());
         EXPECT_TRUE(R.Letto) << C.Forma;
         EXPECT_EQ(R.NoteBase, Base);
         EXPECT_TRUE(R.Avviso.isEmpty());
@@ -259,4 +265,4 @@ TEST_F(Riapertura, AMalformedNoteRaisesTheReadersError)
     EXPECT_EQ(Utente.Clessidre, (QList<bool>{true, false}));   // the pointer comes back
 }
 
-} // namespace
+}   // namespace

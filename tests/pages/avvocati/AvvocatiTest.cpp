@@ -1,17 +1,17 @@
 // The lawyers of the note, the address book and the editor of one lawyer, driven
 // through their real widgets: the lawyer a note starts with, the editor's rules in
 // each mode, the page's checks before going on, and the book reaching its file.
-#include "AppLib.h"
-#include "AppLibAvvio.h"
+#include "Src/refdata/AppLib.h"
+#include "Src/refdata/AppLibAvvio.h"
 #include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
 #include "Src/pages/parti/FormDlNIREdAvvocato.h"
-#include "InterazioneTest.h"
-#include "Tastiera.h"
-#include "KoBitBtn.h"
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoLib.h"
-#include "KoStringGrid.h"
+#include "tests/support/InterazioneTest.h"
+#include "tests/support/Tastiera.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLib.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/model/RegoleAvvocati.h"
 
 #include <QAbstractItemView>
@@ -153,16 +153,42 @@ TEST_F(Avvocati, EditorRulesStopAtTheFirstMissingField)
         const char *Messaggio;   // empty: accepted
     };
     const Caso Casi[] = {
-        {"cognome", false, "SICC", true, [](TDatiAvvocato &A) { A.Cognome.clear(); A.Nome.clear(); }, "Il cognome è un campo obbligatorio"},
-        {"nome", true, "SICC", false, [](TDatiAvvocato &A) { A.Nome = "  "; }, "Il nome è un campo obbligatorio"},
-        {"cf", false, "SICC", false, [](TDatiAvvocato &A) { A.CodiceFiscale.clear(); }, "Il codice fiscale è un campo obbligatorio"},
-        {"pecGdpPrincipale", false, "GDP", true, [](TDatiAvvocato &A) { A.Pec.clear(); }, "La Pec è un campo obbligatorio per l'Avvocato principale"},
+        {"cognome", false, "SICC", true,
+         [](TDatiAvvocato &A) {
+             A.Cognome.clear();
+             A.Nome.clear();
+         },
+         "Il cognome è un campo obbligatorio"},
+        {"nome", true, "SICC", false, [](TDatiAvvocato &A) { A.Nome = "  "; },
+         "Il nome è un campo obbligatorio"},
+        {"cf", false, "SICC", false, [](TDatiAvvocato &A) { A.CodiceFiscale.clear(); },
+         "Il codice fiscale è un campo obbligatorio"},
+        {"pecGdpPrincipale", false, "GDP", true, [](TDatiAvvocato &A) { A.Pec.clear(); },
+         "La Pec è un campo obbligatorio per l'Avvocato principale"},
         {"pecGdpAltro", false, "GDP", false, [](TDatiAvvocato &A) { A.Pec.clear(); }, ""},
-        {"indirizzo", false, "SICC", false, [](TDatiAvvocato &A) { A.Recapito.Indirizzo.clear(); A.Recapito.Cap.clear(); }, "L'indirizzo è un campo obbligatorio"},
-        {"comunePrimaDelCap", false, "SICC", false, [](TDatiAvvocato &A) { A.Recapito.Comune.clear(); A.Recapito.Cap.clear(); }, "Il comune è un campo obbligatorio"},
-        {"cap", false, "SICC", false, [](TDatiAvvocato &A) { A.Recapito.Cap.clear(); }, "Il CAP è un campo obbligatorio"},
-        {"provinciaUnaLettera", false, "SICC", false, [](TDatiAvvocato &A) { A.Recapito.Provincia = "B"; }, "La provincia è un campo obbligatorio"},
-        {"rubricaSoloNomi", true, "SICC", false, [](TDatiAvvocato &A) { A.CodiceFiscale.clear(); A.Recapito = {}; A.Recapito.Provincia = "B"; }, ""},
+        {"indirizzo", false, "SICC", false,
+         [](TDatiAvvocato &A) {
+             A.Recapito.Indirizzo.clear();
+             A.Recapito.Cap.clear();
+         },
+         "L'indirizzo è un campo obbligatorio"},
+        {"comunePrimaDelCap", false, "SICC", false,
+         [](TDatiAvvocato &A) {
+             A.Recapito.Comune.clear();
+             A.Recapito.Cap.clear();
+         },
+         "Il comune è un campo obbligatorio"},
+        {"cap", false, "SICC", false, [](TDatiAvvocato &A) { A.Recapito.Cap.clear(); },
+         "Il CAP è un campo obbligatorio"},
+        {"provinciaUnaLettera", false, "SICC", false, [](TDatiAvvocato &A) { A.Recapito.Provincia = "B"; },
+         "La provincia è un campo obbligatorio"},
+        {"rubricaSoloNomi", true, "SICC", false,
+         [](TDatiAvvocato &A) {
+             A.CodiceFiscale.clear();
+             A.Recapito = {};
+             A.Recapito.Provincia = "B";
+         },
+         ""},
     };
     for (const Caso &C : Casi) {
         Utente.Pulisci();
@@ -290,4 +316,4 @@ TEST_F(Avvocati, TheBookReachesItsFileOnlyThroughSalva)
     EXPECT_EQ(GlobAvvocati[0].NumAvvocato, QStringLiteral("A88"));
 }
 
-} // namespace
+}   // namespace

@@ -1,12 +1,12 @@
 // The act page: how it looks in each register, the choices that depend on each
 // other, what it commits, the locks of a reopened note, and its record.
-#include "causa/FormDlNIREstremiAttoIntroduttivo.h"
+#include "Src/pages/causa/FormDlNIREstremiAttoIntroduttivo.h"
 #include "Guida.h"
-#include "KoBitBtn.h"
-#include "KoCheckBox.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
-#include "KoRadioGroup.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoRadioGroup.h"
 #include "Src/model/RegoleCausa.h"
 
 #include <QRadioButton>
@@ -14,9 +14,16 @@
 
 void PrintTo(const TRecordAttoIntroduttivo &R, std::ostream *O)
 {
-    *O << QStringList{R.CodTipoParte, R.DesTipoParte, R.CodTipoAtto, R.DesTipoAtto, R.CodGradoAtto,
-                      R.DesGradoAtto, QString::number(R.RiassunzioneSentCass), QString::number(R.ExArt615),
-                      CurToSt(R.Valore, 2), QString::number(R.Indeterminato),
+    *O << QStringList{R.CodTipoParte,
+                      R.DesTipoParte,
+                      R.CodTipoAtto,
+                      R.DesTipoAtto,
+                      R.CodGradoAtto,
+                      R.DesGradoAtto,
+                      QString::number(R.RiassunzioneSentCass),
+                      QString::number(R.ExArt615),
+                      CurToSt(R.Valore, 2),
+                      QString::number(R.Indeterminato),
                       CurToSt(R.ValoreRiconvenzionale, 2)}
               .join(QLatin1Char('|'))
               .toStdString();
@@ -46,9 +53,9 @@ struct TNotaAtto {
 };
 const TNotaAtto Note[] = {
     {"SICC", "CO", "R", "2OR", true, true, false, 1500, 0},
-    {"SICC", "AT", "X", "1PC", false, false, true, 0, 0},   // "X" is GDP's: "Altro" here
-    {"SIL", "AT", "C", "1OR", false, false, false, 10, 0},  // a citation the page cannot choose
-    {"SIVG", "", "", "", false, false, false, 0, 0},        // nothing read: the register's start
+    {"SICC", "AT", "X", "1PC", false, false, true, 0, 0},    // "X" is GDP's: "Altro" here
+    {"SIL", "AT", "C", "1OR", false, false, false, 10, 0},   // a citation the page cannot choose
+    {"SIVG", "", "", "", false, false, false, 0, 0},         // nothing read: the register's start
     {"SIEC", "CO", "R", "2OR", true, true, true, 9000, 5},
     {"GDP", "CO", "I", "1OP", true, true, false, 700, 300},
     {"GDP", "AT", "A", "2OR", false, false, true, 0, 0},
@@ -93,10 +100,10 @@ TEST_F(AttoIntroduttivo, HowThePageLooksInEachRegister)
 {
     const struct {
         const char *Sistema;
-        const char *Parte;     // the two side items
+        const char *Parte;   // the two side items
         bool ParteAbilitata;
-        const char *Atto;      // items of the act ("" hidden)
-        const char *Grado;     // items of the degree ("" hidden)
+        const char *Atto;                                              // items of the act ("" hidden)
+        const char *Grado;                                             // items of the degree ("" hidden)
         bool Riassunzione, Indeterminato, Riconvenzionale, ExArt615;   // shown
     } Casi[] = {
         {"SICC", "Attore - Appellante - Ricorrente|Convenuto - Appellato - Resistente", true, "[+]-++",
@@ -143,13 +150,18 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
         F Azione;
         TRecordAttoIntroduttivo Atteso;
     } Casi[] = {
-        {"untouched", "SICC", {},
+        {"untouched",
+         "SICC",
+         {},
          {"AT", "Attore - Appellante - Ricorrente", "C", "Citazione", "1OR", "Primo Grado", false, false,
           Currency(), false, Currency()}},
-        {"labour: a petition", "SIL", {},
+        {"labour: a petition",
+         "SIL",
+         {},
          {"AT", "Attore - Appellante - Ricorrente", "R", "Ricorso", "1OR", "Primo Grado", false, false,
           Currency(), false, Currency()}},
-        {"other act, appeal, resumption, value", "SICC",
+        {"other act, appeal, resumption, value",
+         "SICC",
          [](TPagina &P) {
              // The act's items in two columns: Citazione, Istanza | Ricorso, Altro.
              QTest::keyClick(&P, Qt::Key_T, Qt::AltModifier);
@@ -163,7 +175,8 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
          },
          {"AT", "Attore - Appellante - Ricorrente", "A", "Altro", "2OR", "Appello", true, false,
           Currency::FromInt(25000), false, Currency()}},
-        {"other act in GDP, counterclaim, art. 615", "GDP",
+        {"other act in GDP, counterclaim, art. 615",
+         "GDP",
          [](TPagina &P) {
              QTest::keyClick(&P, Qt::Key_T, Qt::AltModifier);
              QTest::keyClick(Fuoco(), Qt::Key_Right);
@@ -172,9 +185,10 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
              QTest::keyClicks(Fuoco(), "300");
              Spunta(P, Qt::Key_X, P.edExArt615);
          },
-         {"AT", "Attore - Istante - Ricorrente", "X", "Altro", "1OR", "Primo Grado", false, true,
-          Currency(), false, Currency::FromInt(300)}},
-        {"indeterminate value keeps what the box held", "SIVG",
+         {"AT", "Attore - Istante - Ricorrente", "X", "Altro", "1OR", "Primo Grado", false, true, Currency(),
+          false, Currency::FromInt(300)}},
+        {"indeterminate value keeps what the box held",
+         "SIVG",
          [](TPagina &P) {
              QTest::keyClick(&P, Qt::Key_V, Qt::AltModifier);
              QTest::keyClicks(Fuoco(), "1200");
@@ -183,7 +197,8 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
          },
          {"AT", "Attore - Appellante - Ricorrente", "R", "Ricorso", "1OR", "Primo Grado", false, false,
           Currency::FromInt(1200), true, Currency()}},
-        {"enforcement: fixed choices, the value", "SIEC",
+        {"enforcement: fixed choices, the value",
+         "SIEC",
          [](TPagina &P) {
              QTest::keyClick(&P, Qt::Key_V, Qt::AltModifier);
              QTest::keyClicks(Fuoco(), "900");
@@ -196,7 +211,11 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
         PulisciNIR();
         gNIRSistema = QString::fromUtf8(C.Sistema);
         TPagina P(nullptr);
-        EXPECT_EQ(Avanti(P, [&] { if (C.Azione) C.Azione(P); }), QDialog::Accepted);
+        EXPECT_EQ(Avanti(P,
+                         [&] {
+                             if (C.Azione) C.Azione(P);
+                         }),
+                  QDialog::Accepted);
         EXPECT_EQ(AttoDelModello(), C.Atteso);
         EXPECT_TRUE(Utente.Messaggi.isEmpty());   // every combination is accepted
     }
@@ -213,7 +232,7 @@ TEST_F(AttoIntroduttivo, DefendantInOrdinaryLitigationFilesACitation)
         QTest::keyClick(&P, Qt::Key_P, Qt::AltModifier);
         QTest::keyClick(Fuoco(), Qt::Key_Down);   // the defendant's side
         EXPECT_EQ(Voci(P.rgTipoAtto), "[+]--+");
-        QTest::keyClick(Fuoco(), Qt::Key_Up);     // back to the plaintiff: Ricorso again, act kept
+        QTest::keyClick(Fuoco(), Qt::Key_Up);   // back to the plaintiff: Ricorso again, act kept
         EXPECT_EQ(Voci(P.rgTipoAtto), "[+]-++");
         P.QDialog::done(-1);
     });
@@ -263,10 +282,11 @@ TEST_F(AttoIntroduttivo, AnotherRegisterStartsThePageAgain)
 {
     gNIRSistema = QStringLiteral("SICC");
     TPagina P(nullptr);
-    EXPECT_EQ(Avanti(P, [&] {
-                  QTest::keyClick(&P, Qt::Key_V, Qt::AltModifier);
-                  QTest::keyClicks(Fuoco(), "500");
-              }),
+    EXPECT_EQ(Avanti(P,
+                     [&] {
+                         QTest::keyClick(&P, Qt::Key_V, Qt::AltModifier);
+                         QTest::keyClicks(Fuoco(), "500");
+                     }),
               QDialog::Accepted);
     EXPECT_FALSE(P.rgTipoParte->isEnabled());
     gNIRSistema = QStringLiteral("SIL");
@@ -287,10 +307,11 @@ TEST_F(AttoIntroduttivo, TabOrder)
             Visti << Fuoco();
             QTest::keyClick(Fuoco(), Qt::Key_Tab);
         }
-        EXPECT_EQ(Visti, (QList<QWidget *>{P.rgTipoParte->Bottone(0), P.rgTipoAtto->Bottone(0),
-                                           P.rgGradoAtto->Bottone(0), P.edRiassunzioneSentCass, P.edValore,
-                                           P.edIndeterminato, P.edValoreRiconvenzionale, P.edExArt615,
-                                           P.btConferma, P.btIndietro, P.btAnnulla}));
+        EXPECT_EQ(Visti,
+                  (QList<QWidget *>{P.rgTipoParte->Bottone(0), P.rgTipoAtto->Bottone(0),
+                                    P.rgGradoAtto->Bottone(0), P.edRiassunzioneSentCass, P.edValore,
+                                    P.edIndeterminato, P.edValoreRiconvenzionale, P.edExArt615, P.btConferma,
+                                    P.btIndietro, P.btAnnulla}));
         P.QDialog::done(-1);
     });
 }
@@ -323,4 +344,4 @@ TEST_F(AttoIntroduttivo, ANoteThroughThePageAndBack)
     }
 }
 
-} // namespace
+}   // namespace

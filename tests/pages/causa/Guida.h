@@ -2,8 +2,8 @@
 // shown, and once it is up and active the test presses keys on it.
 #pragma once
 
-#include "DialogoModale.h"
-#include "InterazioneTest.h"
+#include "tests/support/DialogoModale.h"
+#include "tests/support/InterazioneTest.h"
 
 #include <QApplication>
 #include <QDialog>

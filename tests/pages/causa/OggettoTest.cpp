@@ -1,13 +1,13 @@
 // The subject page and its picker: the rules of the page, the subject chosen from
 // the keyboard, the description it stores, and its record.
-#include "causa/FormDLXMLOggMin.h"
-#include "causa/FormDlNIROggetto.h"
+#include "Src/pages/causa/FormDLXMLOggMin.h"
+#include "Src/pages/causa/FormDlNIROggetto.h"
 #include "Guida.h"
-#include "KoBitBtn.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
-#include "KoSpeedButton.h"
-#include "KoTreeView.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoSpeedButton.h"
+#include "Ctrls/KoTreeView.h"
 #include "Src/model/RegoleCausa.h"
 #include "Src/refdata/AppLibAvvio.h"
 
@@ -15,7 +15,9 @@
 
 void PrintTo(const TRecordOggetto &R, std::ostream *O)
 {
-    *O << QStringList{R.CodOggetto, R.DesOggetto, R.CodRuolo, R.DesRuolo}.join(QLatin1Char('|')).toStdString();
+    *O << QStringList{R.CodOggetto, R.DesOggetto, R.CodRuolo, R.DesRuolo}
+              .join(QLatin1Char('|'))
+              .toStdString();
 }
 
 namespace {
@@ -313,4 +315,4 @@ TEST_F(OggettiMinisteriali, CancelAnswersNoSubject)
     EXPECT_EQ(TFrmDLXMLOggMin::Scegli(QStringLiteral("111012")), -1);
 }
 
-} // namespace
+}   // namespace

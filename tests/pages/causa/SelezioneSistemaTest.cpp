@@ -1,13 +1,13 @@
 // The register page: what it shows of the note, its one rule, the office chosen
 // through the picker from the keyboard, and what it commits.
-#include "causa/FormDlNIRSelezioneSistema.h"
-#include "FormDlXMLUffGiud.h"
+#include "Src/pages/causa/FormDlNIRSelezioneSistema.h"
+#include "Src/pages/FormDlXMLUffGiud.h"
 #include "Guida.h"
-#include "KoBitBtn.h"
-#include "KoEdit.h"
-#include "KoRadioGroup.h"
-#include "KoSpeedButton.h"
-#include "KoTreeViewXML.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoRadioGroup.h"
+#include "Ctrls/KoSpeedButton.h"
+#include "Ctrls/KoTreeViewXML.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -95,7 +95,8 @@ TEST_F(SelezioneSistema, TheRegisterChosenWithTheArrowsIsCommittedAndThenFixed)
         TFrmDlNIRSelezioneSistema P(nullptr);
         const int R = Mostra(P, [&] {
             EXPECT_EQ(Fuoco(), P.rgTipoSistema->Bottone(0));
-            for (int I = 0; I < C.Giu; ++I) QTest::keyClick(Fuoco(), Qt::Key_Down);
+            for (int I = 0; I < C.Giu; ++I)
+                QTest::keyClick(Fuoco(), Qt::Key_Down);
             QTest::keyClick(Fuoco(), Qt::Key_Return);
         });
         EXPECT_EQ(R, QDialog::Accepted);
@@ -117,8 +118,9 @@ TEST_F(SelezioneSistema, TabOrder)
             Visti << Fuoco();
             QTest::keyClick(Fuoco(), Qt::Key_Tab);
         }
-        EXPECT_EQ(Visti, (QList<QWidget *>{P.rgTipoSistema->Bottone(0), P.edUfficio, P.btUffici,
-                                           P.btConferma, P.btAnnulla}));
+        EXPECT_EQ(Visti,
+                  (QList<QWidget *>{P.rgTipoSistema->Bottone(0), P.edUfficio, P.btUffici, P.btConferma,
+                                    P.btAnnulla}));
         P.QDialog::done(-1);
     });
 }
@@ -153,7 +155,6 @@ TEST_F(SelezioneSistema, OfficeFromThePickerAndTheRegisterOfAJusticeOfThePeace)
                 QTest::keyClicks(D->edCerca, QString::fromUtf8(C.Cerca));
                 QTest::keyClick(D->edCerca, Qt::Key_Return);
                 Premi(D->btConferma);
-
             });
             QTest::keyClick(&P, Qt::Key_U, Qt::AltModifier);
             EXPECT_EQ(Fuoco(), P.edUfficio);
@@ -188,4 +189,4 @@ TEST_F(SelezioneSistema, ThePickerOpensOnTheOfficeOfTheNoteAndCancelChangesNothi
     EXPECT_EQ(P.edUfficio->TVal(), "TRIBUNALE ORDINARIO DI ROMA");
 }
 
-} // namespace
+}   // namespace

@@ -1,13 +1,13 @@
 // The office picker: its tree, the search from the keyboard, the choice, and the
 // offices the user adds.
-#include "FormDlUfficioUtente.h"
-#include "FormDlXMLUffGiud.h"
+#include "Src/pages/FormDlUfficioUtente.h"
+#include "Src/pages/FormDlXMLUffGiud.h"
 #include "Guida.h"
-#include "KoBitBtn.h"
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoTreeViewXML.h"
-#include "RicercaAlbero.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoTreeViewXML.h"
+#include "Src/pages/RicercaAlbero.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "Src/refdata/UfficiUtente.h"
@@ -20,8 +20,8 @@
 
 namespace {
 
-TUffGiudEle Ufficio(const char *Gruppo, const char *DesGruppo, const char *Sottogruppo,
-                    const char *Codice, const char *Nome)
+TUffGiudEle Ufficio(const char *Gruppo, const char *DesGruppo, const char *Sottogruppo, const char *Codice,
+                    const char *Nome)
 {
     TUffGiudEle U;
     U.CodGruppo = QString::fromUtf8(Gruppo);
@@ -52,7 +52,8 @@ QStringList Albero(const QTreeWidget *T)
     QStringList R;
     for (QTreeWidgetItemIterator It(const_cast<QTreeWidget *>(T)); *It; ++It) {
         int Livello = 0;
-        for (auto *P = (*It)->parent(); P; P = P->parent()) ++Livello;
+        for (auto *P = (*It)->parent(); P; P = P->parent())
+            ++Livello;
         R << QString(Livello, QLatin1Char(' ')) + Testo(*It);
     }
     return R;
@@ -150,8 +151,8 @@ TEST_F(UffGiud, ConfirmsAnOfficeOnlyAndAnswersItsNames)
         });
         EXPECT_EQ(R == QDialog::Accepted, C.Confermato) << C.Codice;
         EXPECT_EQ(Aperta, !C.Confermato);
-        EXPECT_EQ(Utente.Testi(), C.Confermato ? QStringList()
-                                               : QStringList{"Selezionare uno degli uffici elencati"});
+        EXPECT_EQ(Utente.Testi(),
+                  C.Confermato ? QStringList() : QStringList{"Selezionare uno degli uffici elencati"});
         if (C.Confermato) {
             EXPECT_EQ(D.Risultato.Codice, "0581040155");
             EXPECT_EQ(D.Risultato.Descrizione, "Giudice di Pace di Tivoli");
@@ -180,11 +181,11 @@ TEST_F(UffGiud, SearchFromTheKeyboard)
         const char *Trovato;
     } Casi[] = {
         {"", "roma", "Corte d'Appello di Roma"},
-        {"Corte d'Appello di Roma", "ROMA", "Giudice di Pace di Roma"},   // on to the next
+        {"Corte d'Appello di Roma", "ROMA", "Giudice di Pace di Roma"},    // on to the next
         {"Tribunale di Roma", "roma", "Corte d'Appello di Roma"},          // wraps to the top
         {"Tribunale di Milano", " di roma ", "Corte d'Appello di Roma"},   // from the last node
         {"", "tribunali", "Tribunali"},                                    // groups count too
-        {"", "lazio", "LAZIO"},             // the start node is looked at last
+        {"", "lazio", "LAZIO"},                                            // the start node is looked at last
         {"Giudice di Pace di Tivoli", "tivoli", "Giudice di Pace di Tivoli"},
         {"Giudice di Pace di Tivoli", "napoli", "Giudice di Pace di Tivoli"},   // unchanged
         {"", "napoli", ""},
@@ -233,13 +234,15 @@ TEST_F(UffGiud, TabOrder)
         D.treeUffici->setFocus();
         QStringList Ordine;
         for (int I = 0; I < 6; ++I) {
-            Ordine << (Fuoco()->accessibleName().isEmpty() ? Fuoco()->objectName() : Fuoco()->accessibleName());
+            Ordine << (Fuoco()->accessibleName().isEmpty() ? Fuoco()->objectName()
+                                                           : Fuoco()->accessibleName());
             if (auto *B = qobject_cast<QAbstractButton *>(Fuoco())) Ordine.last() = B->text();
             if (Fuoco() == D.edCerca) Ordine.last() = QStringLiteral("edCerca");
             QTest::keyClick(Fuoco(), Qt::Key_Tab);
         }
-        EXPECT_EQ(Ordine, (QStringList{"Uffici Giudiziari", "edCerca", "C&erca", "A&ggiungi ufficio...",
-                                       "&Conferma", "&Annulla"}));
+        EXPECT_EQ(Ordine,
+                  (QStringList{"Uffici Giudiziari", "edCerca", "C&erca", "A&ggiungi ufficio...", "&Conferma",
+                               "&Annulla"}));
         D.reject();
     });
 }
@@ -314,8 +317,16 @@ TEST_F(UffGiud, AddingAnOfficeIsRefusedWithAReason)
         bool Aggiunto;
     } Casi[] = {
         {"", "Giudice di Pace di X", {}, {"Il codice dell'ufficio è obbligatorio"}, false},
-        {"0940-02015", "Giudice di Pace di X", {}, {"Il codice dell'ufficio è fatto solo di lettere e cifre"}, false},
-        {"0580910098", "Giudice di Pace di X", {}, {"Il codice 0580910098 è già nell'elenco: Tribunale di Roma"}, false},
+        {"0940-02015",
+         "Giudice di Pace di X",
+         {},
+         {"Il codice dell'ufficio è fatto solo di lettere e cifre"},
+         false},
+        {"0580910098",
+         "Giudice di Pace di X",
+         {},
+         {"Il codice 0580910098 è già nell'elenco: Tribunale di Roma"},
+         false},
         {"0940020153", "", {}, {"La denominazione dell'ufficio è obbligatoria"}, false},
         // The shape is checked last, and asked about.
         {"0940020154", "Giudice di Pace di X", {2}, {QStringLiteral("Il codice 0940020154") + Forma}, false},
@@ -369,4 +380,4 @@ TEST_F(UffGiud, AnOfficeThatCannotBeSavedIsNotAdded)
     EXPECT_LT(TrovaUfficio(QStringLiteral("0940020153")), 0);
 }
 
-} // namespace
+}   // namespace

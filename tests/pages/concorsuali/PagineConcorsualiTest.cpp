@@ -34,8 +34,8 @@ TEST_F(PagineConcorsuali, ProceedingsConfirmedAsTheyOpenAreACreditorsPetitionAnd
     EXPECT_EQ(QApplication::focusWidget(), P.edValoreDebito);
     EXPECT_EQ(P.edValoreDebito->NVal(), Euro(123456700));
     EXPECT_EQ(P.edTipoIscrizione->currentText(), QStringLiteral("Prefallimentare"));
-    EXPECT_EQ(P.rgParteIstante->Items(), (QStringList{"Debitore", "Creditore", "Pubblico Ministero", "Ufficio",
-                                                       "Curatore"}));
+    EXPECT_EQ(P.rgParteIstante->Items(),
+              (QStringList{"Debitore", "Creditore", "Pubblico Ministero", "Ufficio", "Curatore"}));
     EXPECT_EQ(P.rgParteIstante->NVal(), 1);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(P.rgParteIstante->Bottone(i)->isEnabled(), i < 2) << i;
@@ -155,7 +155,7 @@ struct CasoDebitore {
     const char *Nome;
     const char *Tipo;   // typed in the kind list; empty keeps "Ditta individuale"
     QString Denominazione, Cognome, NomeDebitore, CodFisc, PartitaIVA;
-    QList<int> Risposte;   // to the questions about invalid codes
+    QList<int> Risposte;     // to the questions about invalid codes
     const char *Messaggio;   // the only message; empty: a question only; null: accepted
     TKoEdit *TFrmDlNIRDatiDebitoreAPC::*Fuoco;
 };
@@ -164,26 +164,107 @@ TEST_F(PagineConcorsuali, TheDebtorsRulesInOrder)
 {
     const QString CF = CodFiscDiProva();
     const CasoDebitore Casi[] = {
-        {"nothing typed", "", "", "", "", "", "", {}, "La denominazione è un campo obbligatorio",
+        {"nothing typed",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         {},
+         "La denominazione è un campo obbligatorio",
          &TFrmDlNIRDatiDebitoreAPC::edDenominazione},
-        {"a name of blanks", "", "   ", "ROSSI", "MARIO", CF, "", {}, "La denominazione è un campo obbligatorio",
+        {"a name of blanks",
+         "",
+         "   ",
+         "ROSSI",
+         "MARIO",
+         CF,
+         "",
+         {},
+         "La denominazione è un campo obbligatorio",
          &TFrmDlNIRDatiDebitoreAPC::edDenominazione},
-        {"sole trader without surname", "", "ALFA", "", "MARIO", CF, "", {}, "Il cognome è un campo obbligatorio",
+        {"sole trader without surname",
+         "",
+         "ALFA",
+         "",
+         "MARIO",
+         CF,
+         "",
+         {},
+         "Il cognome è un campo obbligatorio",
          &TFrmDlNIRDatiDebitoreAPC::edCognome},
-        {"sole trader without name", "", "ALFA", "ROSSI", "", CF, "", {}, "Il nome è un campo obbligatorio",
+        {"sole trader without name",
+         "",
+         "ALFA",
+         "ROSSI",
+         "",
+         CF,
+         "",
+         {},
+         "Il nome è un campo obbligatorio",
          &TFrmDlNIRDatiDebitoreAPC::edNome},
-        {"sole trader without code", "", "ALFA", "ROSSI", "MARIO", "", "", {},
-         "Il codice fiscale è un campo obbligatorio", &TFrmDlNIRDatiDebitoreAPC::edCodFisc},
-        {"partnership without names or code", "Societa'", "ALFA", "", "", "", "", {},
-         "Il codice fiscale è un campo obbligatorio", &TFrmDlNIRDatiDebitoreAPC::edCodFisc},
-        {"company, code that does not check, not kept", "Societar", "ALFA", "", "", CodFiscErrato(), "", {2}, "",
+        {"sole trader without code",
+         "",
+         "ALFA",
+         "ROSSI",
+         "MARIO",
+         "",
+         "",
+         {},
+         "Il codice fiscale è un campo obbligatorio",
          &TFrmDlNIRDatiDebitoreAPC::edCodFisc},
-        {"partita IVA that does not check, not kept", "Societar", "ALFA", "", "", CF, "01234567890", {2}, "",
+        {"partnership without names or code",
+         "Societa'",
+         "ALFA",
+         "",
+         "",
+         "",
+         "",
+         {},
+         "Il codice fiscale è un campo obbligatorio",
+         &TFrmDlNIRDatiDebitoreAPC::edCodFisc},
+        {"company, code that does not check, not kept",
+         "Societar",
+         "ALFA",
+         "",
+         "",
+         CodFiscErrato(),
+         "",
+         {2},
+         "",
+         &TFrmDlNIRDatiDebitoreAPC::edCodFisc},
+        {"partita IVA that does not check, not kept",
+         "Societar",
+         "ALFA",
+         "",
+         "",
+         CF,
+         "01234567890",
+         {2},
+         "",
          &TFrmDlNIRDatiDebitoreAPC::edPartitaIVA},
         {"partnership without names", "Societa'", "ALFA", "", "", CF, "", {}, nullptr, nullptr},
-        {"company with partita IVA as its code", "Societar", "ALFA SPA", "", "", PartitaIvaDiProva,
-         PartitaIvaDiProva, {}, nullptr, nullptr},
-        {"code that does not check, kept", "", "ALFA", "ROSSI", "MARIO", CodFiscErrato(), "", {1}, nullptr, nullptr},
+        {"company with partita IVA as its code",
+         "Societar",
+         "ALFA SPA",
+         "",
+         "",
+         PartitaIvaDiProva,
+         PartitaIvaDiProva,
+         {},
+         nullptr,
+         nullptr},
+        {"code that does not check, kept",
+         "",
+         "ALFA",
+         "ROSSI",
+         "MARIO",
+         CodFiscErrato(),
+         "",
+         {1},
+         nullptr,
+         nullptr},
     };
     for (const CasoDebitore &C : Casi) {
         SCOPED_TRACE(C.Nome);
@@ -198,10 +279,10 @@ TEST_F(PagineConcorsuali, TheDebtorsRulesInOrder)
             Scrivi(QString::fromUtf8(C.Tipo));
         }
         const QList<QPair<TKoLabel *, QString>> Campi = {{P.lbDenominazione, C.Denominazione},
-                                                          {P.lbCognome, C.Cognome},
-                                                          {P.lbNome, C.NomeDebitore},
-                                                          {P.lbCodFisc, C.CodFisc},
-                                                          {P.lbPartitaIVA, C.PartitaIVA}};
+                                                         {P.lbCognome, C.Cognome},
+                                                         {P.lbNome, C.NomeDebitore},
+                                                         {P.lbCodFisc, C.CodFisc},
+                                                         {P.lbPartitaIVA, C.PartitaIVA}};
         for (const auto &[L, V] : Campi) {
             if (V.isEmpty()) continue;
             Vai(&P, L);
@@ -243,7 +324,8 @@ TEST_F(PagineConcorsuali, ACompanyKeepsTheNamesTypedBeforeAndStoresThem)
     const struct {
         const char *Tipo;
         bool Ragione, Nomi, NomiObbligatori;
-    } Regola[] = {{"Societa'", false, true, false}, {"Ditta", false, true, true}, {"Societar", true, false, false}};
+    } Regola[] = {
+        {"Societa'", false, true, false}, {"Ditta", false, true, true}, {"Societar", true, false, false}};
     for (const auto &R : Regola) {
         Vai(&P, P.lbTipoImpresa);
         Scrivi(QString::fromUtf8(R.Tipo));
@@ -308,7 +390,8 @@ TEST_F(PagineConcorsuali, TheCreditorsRulesInOrder)
          &TFrmDlNIRDatiCreditoreAPC::edCognome},
         {"a name of blanks", "  ", "", "Cognome o denominazione è un campo obbligatorio",
          &TFrmDlNIRDatiCreditoreAPC::edCognome},
-        {"a province of one letter", "ROSSI", "R", "Provincia non valida", &TFrmDlNIRDatiCreditoreAPC::edProvincia},
+        {"a province of one letter", "ROSSI", "R", "Provincia non valida",
+         &TFrmDlNIRDatiCreditoreAPC::edProvincia},
         {"a province of blanks", "ROSSI", "  ", nullptr, nullptr},
         {"a province", "ROSSI", "rm", nullptr, nullptr},
     };
@@ -319,8 +402,8 @@ TEST_F(PagineConcorsuali, TheCreditorsRulesInOrder)
         TFrmDlNIRDatiCreditoreAPC P(nullptr);
         ASSERT_TRUE(Apri(P));
         EXPECT_EQ(QApplication::focusWidget(), P.edCognome);
-        for (const auto &[L, V] : QList<QPair<TKoLabel *, QString>>{{P.lbCognome, C.Cognome},
-                                                                  {P.lbProvincia, C.Provincia}}) {
+        for (const auto &[L, V] :
+             QList<QPair<TKoLabel *, QString>>{{P.lbCognome, C.Cognome}, {P.lbProvincia, C.Provincia}}) {
             if (V.isEmpty()) continue;
             Vai(&P, L);
             Scrivi(V);
@@ -361,8 +444,10 @@ TEST_F(PagineConcorsuali, EveryChoiceOfCategoryOrSubcategoryStartsThePersonAfres
         bool PersonaFisica;
         const char *Codice;
     } Passi[] = {
-        {"another kind of person", P.lbCategoria, "Lavoratore", "Lavoratore dipendente", "Operaio", true, "31"},
-        {"from a person to a person", P.lbSottoCategoria, "Imp", "Lavoratore dipendente", "Impiegato", true, "32"},
+        {"another kind of person", P.lbCategoria, "Lavoratore", "Lavoratore dipendente", "Operaio", true,
+         "31"},
+        {"from a person to a person", P.lbSottoCategoria, "Imp", "Lavoratore dipendente", "Impiegato", true,
+         "32"},
         {"a category without subcategories", P.lbCategoria, "Non", "Non specificato", "", false, "99"},
         {"a firm", P.lbCategoria, "Capitale", "Capitale di credito", "Istituto di credito", false, "51"},
     };
@@ -398,8 +483,12 @@ TEST_F(PagineConcorsuali, TheCreditorTypedIsCommittedAndThePageShowsItAgain)
     {
         TFrmDlNIRDatiCreditoreAPC P(nullptr);
         ASSERT_TRUE(Apri(P));
-        Riempi(P, {{P.lbCognome, "rossi"}, {P.lbNome, "mario"}, {P.lbIndirizzo, "via po 1"},
-                    {P.lbComune, "roma"}, {P.lbProvincia, "rm"}});
+        Riempi(P,
+               {{P.lbCognome, "rossi"},
+                {P.lbNome, "mario"},
+                {P.lbIndirizzo, "via po 1"},
+                {P.lbComune, "roma"},
+                {P.lbProvincia, "rm"}});
         Premi(&P, Qt::Key_O);
         EXPECT_EQ(Dato.Cognome, QStringLiteral("ROSSI"));
         EXPECT_EQ(Dato.Nome, QStringLiteral("MARIO"));
@@ -426,4 +515,4 @@ TEST_F(PagineConcorsuali, TheCreditorTypedIsCommittedAndThePageShowsItAgain)
     EXPECT_EQ(Mostrato.CodiceFiscale, C.CodiceFiscale);
 }
 
-} // namespace
+}   // namespace

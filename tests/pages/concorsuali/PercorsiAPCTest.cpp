@@ -6,10 +6,10 @@
 // unchanged, and reprinted without windows, gives the same note.
 #include "SupportoConcorsuali.h"
 
-#include "LettoreBarcode.h"
-#include "NotaDiProva.h"
-#include "StampaDiProva.h"
-#include "PagineSostitute.h"
+#include "tests/support/LettoreBarcode.h"
+#include "tests/support/NotaDiProva.h"
+#include "tests/support/StampaDiProva.h"
+#include "tests/dialogs/wizard/PagineSostitute.h"
 #include "Src/dialogs/WizardNIR.h"
 #include "Src/model/FileNota.h"
 #include "Src/model/RiaperturaNota.h"
@@ -37,8 +37,8 @@ std::string Elenco(const QStringList &L) { return L.join(QStringLiteral(", ")).t
 
 // The debtor of a note, as typed.
 struct TDebitoreDigitato {
-    const char *Tipo;       // typed in the kind list; empty keeps "Ditta individuale"
-    const char *Ragione;    // typed in the legal-form list; empty leaves it
+    const char *Tipo;      // typed in the kind list; empty keeps "Ditta individuale"
+    const char *Ragione;   // typed in the legal-form list; empty leaves it
     QString Denominazione, Cognome, Nome, CodFisc, PartitaIVA;
 };
 
@@ -48,12 +48,12 @@ struct CasoAPC {
     int PassiParte;                   // arrow keys on the petitioning party from "Creditore"
     bool Euro;                        // the court fee paid, 518 euro
     TDebitoreDigitato Debitore;
-    QList<TTasto> Tasti;              // keys pressed on the pages shown, in order; then "Avanti"
-    QStringList Pagine;               // the pages shown, in order
-    QStringList Percorso;             // the pages of the opening, straight through
-    QStringList Frammenti;            // in the printed note
-    QStringList Assenti;              // not in it
-    QString Xml;                      // the saved note
+    QList<TTasto> Tasti;     // keys pressed on the pages shown, in order; then "Avanti"
+    QStringList Pagine;      // the pages shown, in order
+    QStringList Percorso;    // the pages of the opening, straight through
+    QStringList Frammenti;   // in the printed note
+    QStringList Assenti;     // not in it
+    QString Xml;             // the saved note
 };
 
 class PercorsiAPC : public ::testing::Test {
@@ -144,14 +144,15 @@ protected:
         QTest::qWait(500);
         Vai(P, P->lbSottoCategoria);
         Scrivi(QStringLiteral("Imp"));
-        Riempi(*P, {{P->lbCognome, QStringLiteral("d'amico")},
-                    {P->lbNome, QStringLiteral("anna")},
-                    {P->lbDataNascita, QStringLiteral("01011980")},
-                    {P->lbLocNascita, QStringLiteral("napoli")},
-                    {P->lbIndirizzo, QStringLiteral("via roma 1")},
-                    {P->lbComune, QStringLiteral("napoli")},
-                    {P->lbProvincia, QStringLiteral("na")},
-                    {P->lbCodFisc, CodFiscDiProva(QStringLiteral("DMCNNA80A41F839"))}});
+        Riempi(*P,
+               {{P->lbCognome, QStringLiteral("d'amico")},
+                {P->lbNome, QStringLiteral("anna")},
+                {P->lbDataNascita, QStringLiteral("01011980")},
+                {P->lbLocNascita, QStringLiteral("napoli")},
+                {P->lbIndirizzo, QStringLiteral("via roma 1")},
+                {P->lbComune, QStringLiteral("napoli")},
+                {P->lbProvincia, QStringLiteral("na")},
+                {P->lbCodFisc, CodFiscDiProva(QStringLiteral("DMCNNA80A41F839"))}});
     }
 
     void Guida(QDialog *D)
@@ -223,20 +224,23 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
          {TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Indietro, TTasto::Indietro,
           TTasto::Indietro},
          {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiCreditoreAPC",
-          "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiCreditoreAPC",
-          "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiCreditoreAPC", "TFrmDlNIRDatiAvvocato",
-          "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
-         {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiCreditoreAPC", "TFrmDlNIRDatiAvvocato",
-          "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
+          "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRDatiAvvocato",
+          "TFrmDlNIRDatiCreditoreAPC", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiCreditoreAPC",
+          "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
+         {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiCreditoreAPC",
+          "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
          {"<IMG src='ckd.gif'><I>Creditore</I>", "<IMG src='unckd.gif'><I>Debitore</I>",
           "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2>ANNA D&#39;AMICO - "
-          "Lavoratore dipendente - Impiegato</font></td></tr><tr><td colspan=4><FONT face=Arial size=2>Codice "
+          "Lavoratore dipendente - Impiegato</font></td></tr><tr><td colspan=4><FONT face=Arial "
+          "size=2>Codice "
           "fiscale/Partita IVA : DMCNNA80A41F839Z</font></td></tr>",
-          "<b>CONTRO</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2>CAFF&#200; &lt;ROMA&gt; &amp; C. "
+          "<b>CONTRO</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2>CAFF&#200; &lt;ROMA&gt; "
+          "&amp; C. "
           "- Fondazione impresa</font></td></tr><tr><td colspan=4><FONT face=Arial size=2>Codice fiscale :  "
           "01234567897</font></td></tr>",
           "<b>Contributo unificato:</b></font></td><td><FONT face=Arial size=2> Euro 518,00</font></td></tr>",
-          "<b>Valore della controversia:</b></font></td><td><FONT face=Arial size=2>Euro 12.345,67</font></td></tr>"},
+          "<b>Valore della controversia:</b></font></td><td><FONT face=Arial size=2>Euro "
+          "12.345,67</font></td></tr>"},
          {},
          QString::fromUtf8(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
 <document class="params">
@@ -286,14 +290,17 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
          {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiDebitoreAPC",
           "TFrmDlNIRDatiAvvocato", "TFrmDlNIRRiepilogo", "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC",
           "TFrmDlNIRDatiAvvocato", "TFrmDlNIRRiepilogo"},
-         {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRDatiAvvocato",
-          "TFrmDlNIRRiepilogo"},
+         {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiDebitoreAPC",
+          "TFrmDlNIRDatiAvvocato", "TFrmDlNIRRiepilogo"},
          {"<IMG src='unckd.gif'><I>Creditore</I>", "<IMG src='ckd.gif'><I>Debitore</I>",
-          "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2>BAR SPORT - Tipo Impresa: "
+          "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2>BAR SPORT - Tipo "
+          "Impresa: "
           "Ditta individuale</font></td></tr><tr><td colspan=4><FONT face=Arial size=2>Codice fiscale :  "
-          "RSSMRA80A01H501U</font></td></tr><tr><td colspan=4><FONT face=Arial size=2><b>CON: </b>BIANCHI LUIGI",
+          "RSSMRA80A01H501U</font></td></tr><tr><td colspan=4><FONT face=Arial size=2><b>CON: </b>BIANCHI "
+          "LUIGI",
           "<b>Contributo unificato: </b></font></td><td colspan=2><IMG src='ckd.gif'><I>Esente</I></TD></tr>",
-          "<b>Valore della controversia:</b></font></td><td><FONT face=Arial size=2>Euro 12.345,67</font></td></tr>"},
+          "<b>Valore della controversia:</b></font></td><td><FONT face=Arial size=2>Euro "
+          "12.345,67</font></td></tr>"},
          {"CONTRO"},
          QString::fromUtf8(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
 <document class="params">
@@ -331,12 +338,14 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
          {TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Indietro, TTasto::Indietro,
           TTasto::Indietro},
          {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiAvvocato",
-          "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRDatiAvvocato",
-          "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
-         {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC",
-          "TFrmDlNIRRiepilogo"},
+          "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo", "TFrmDlNIRDatiDebitoreAPC",
+          "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiAvvocato",
+          "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
+         {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiAvvocato",
+          "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
          {"<IMG src='unckd.gif'><I>Creditore</I>", "<IMG src='ckd.gif'><I>Debitore</I>",
-          "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2><b>CON: </b>BIANCHI LUIGI"},
+          "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2><b>CON: </b>BIANCHI "
+          "LUIGI"},
          {"CONTRO", "F.LLI VERDI"},
          QString::fromUtf8(R"(<?xml version="1.0" encoding="ISO-8859-1"?>
 <document class="params">
@@ -406,8 +415,8 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         // Every barcode, read back, and all of them in order: the saved note.
         QByteArray Letto;
         for (int N = 1; N <= Esito.NumImmagini; ++N) {
-            const QList<QByteArray> Simboli = LeggiPDF417DaFile(Esito.Cartella + Esito.Prefisso
-                                                                + QString::number(N) + QStringLiteral(".bmp"));
+            const QList<QByteArray> Simboli = LeggiPDF417DaFile(
+                Esito.Cartella + Esito.Prefisso + QString::number(N) + QStringLiteral(".bmp"));
             ASSERT_EQ(Simboli.size(), 1) << N;
             Letto += Simboli[0];
         }
@@ -445,4 +454,4 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
     }
 }
 
-} // namespace
+}   // namespace

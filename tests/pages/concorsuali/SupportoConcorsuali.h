@@ -2,11 +2,11 @@
 // pages' way of driving windows by keyboard, and codes that check.
 #pragma once
 
-#include "../parti/SupportoParti.h"
-#include "KoBitBtn.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoRadioGroup.h"
+#include "tests/pages/parti/SupportoParti.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoRadioGroup.h"
 #include "Src/pages/concorsuali/FormDlNIRDatiConcorsuali.h"
 #include "Src/pages/concorsuali/FormDlNIRDatiCreditoreAPC.h"
 #include "Src/pages/concorsuali/FormDlNIRDatiDebitoreAPC.h"

@@ -3,13 +3,13 @@
 // way back to the page, by keyboard and by a click on a link.
 #include "SupportoDate.h"
 
-#include "InterazioneTest.h"
-#include "KoBitBtn.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
-#include "KoPageControl.h"
-#include "KoRadioGroup.h"
-#include "KoStringGrid.h"
+#include "tests/support/InterazioneTest.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoPageControl.h"
+#include "Ctrls/KoRadioGroup.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ TEST_F(ContribUnif, ScaglionePreselezionatoPerIlValoreDellaCausa)
     struct Caso {
         const char *Nome;
         double Valore;
-        char Tipo;     // 0: no kind letter
+        char Tipo;   // 0: no kind letter
         int Riga;
     };
     const Caso Casi[] = {
@@ -144,9 +144,9 @@ TEST_F(RisultatoContribUnif, ConfermaSugliScaglioniPerTipoDiProcedimento)
 {
     struct Caso {
         const char *Nome;
-        int Tipo;          // row of the kinds grid
-        int Banda;         // row of the bands grid
-        const char *Cella; // the band's amount shown
+        int Tipo;            // row of the kinds grid
+        int Banda;           // row of the bands grid
+        const char *Cella;   // the band's amount shown
         const char *Risultato;
         bool Esente;
     };
@@ -187,8 +187,8 @@ TEST_F(RisultatoContribUnif, IlPulsanteDipendeDallaScheda)
             char Tasto;
             int Scheda;
             const char *Testo;   // nullptr: hidden
-        } Passi[] = {{0, 0, nullptr}, {'e', 1, "Ese&nte"}, {'r', 2, nullptr}, {'s', 3, "&Conferma"},
-                     {'p', 4, "Ese&nte"}, {'e', 0, nullptr}};
+        } Passi[] = {{0, 0, nullptr},       {'e', 1, "Ese&nte"}, {'r', 2, nullptr},
+                     {'s', 3, "&Conferma"}, {'p', 4, "Ese&nte"}, {'e', 0, nullptr}};
         for (const auto &S : Passi) {
             if (S.Tasto) Alt(&K, S.Tasto);
             EXPECT_EQ(K.tbpContribUni->currentIndex(), S.Scheda);
@@ -307,7 +307,7 @@ TEST_F(ContribUnif, DallaPaginaConLaTastiera)
             ASSERT_TRUE(TabFino(K.grCNU));
             QTest::keyClick(K.grCNU, Qt::Key_Down);   // the second kind: half the band
             EXPECT_EQ(K.lbDes->text(), GlobContribUnif[1].Descrizione);
-            EXPECT_EQ(K.grCNS->Row(), 2);              // 3.000 euro: the second band
+            EXPECT_EQ(K.grCNS->Row(), 2);   // 3.000 euro: the second band
             EXPECT_EQ(K.grCNS->Cells(2, 2), QStringLiteral("49,00"));
             ASSERT_TRUE(TabFino(K.grCNS));
             QTest::keyClick(K.grCNS, Qt::Key_Down);
@@ -332,7 +332,8 @@ TEST_F(ContribUnif, UnoScaglioneDiIntestazioneNonSiSceglie)
             EXPECT_EQ(K.grCNS->Row(), 8);
             Premi(K.btConferma);
             EXPECT_TRUE(K.isVisible());
-            EXPECT_EQ(Utente.Testi(), QStringList{QStringLiteral("Specificare uno degli scaglioni sottoelencati")});
+            EXPECT_EQ(Utente.Testi(),
+                      QStringList{QStringLiteral("Specificare uno degli scaglioni sottoelencati")});
             EXPECT_EQ(QApplication::focusWidget(), K.grCNS);
             QTest::keyClick(K.grCNS, Qt::Key_Down);   // processi civili in genere
             Premi(K.btConferma);
@@ -403,4 +404,4 @@ TEST_F(ContribUnif, LinkSceltoConLaTastiera)
     EXPECT_EQ(K.Risultato, QStringLiteral("43,00"));
 }
 
-} // namespace
+}   // namespace

@@ -3,17 +3,17 @@
 // their messages, the fee options, and the record the page hands to the print.
 #include "SupportoDate.h"
 
-#include "InterazioneTest.h"
-#include "KoBitBtn.h"
-#include "KoCheckBox.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
-#include "KoPanel.h"
-#include "KoRadioGroup.h"
-#include "NIRLettura.h"
-#include "NotaDiProva.h"
+#include "tests/support/InterazioneTest.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoPanel.h"
+#include "Ctrls/KoRadioGroup.h"
+#include "Src/model/NIRLettura.h"
+#include "tests/support/NotaDiProva.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -81,7 +81,8 @@ QString VociVisibili(TPagina &P)
     return R;
 }
 
-const char *const Contributo = "rgContribUni edImportoContribUni edADebito edEstremiVers lbInfoVal btContribUni";
+const char *const Contributo =
+    "rgContribUni edImportoContribUni edADebito edEstremiVers lbInfoVal btContribUni";
 
 struct TCasoVista {
     const char *Sistema;
@@ -104,8 +105,7 @@ TEST_F(PaginaDate, CioCheMostraPerRegistroAttoEOggetto)
         {"GDP", "R", "", "edDataRicorso " + C, "", "012", "Non versato", false},
         {"SIVG", "I", "", C, "", "234", "Non versato", true},
         {"GDP", "X", "", C, "", "012", "Non versato", true},
-        {"SIEC", "C", "510001",
-         "edDataNotificaPrecetto edImportoPrecetto edNumCronPignora edDataEsecPignora",
+        {"SIEC", "C", "510001", "edDataNotificaPrecetto edImportoPrecetto edNumCronPignora edDataEsecPignora",
          "lbDataNotificaPrecetto lbImportoPrecetto", "", "Non versato", false},
         {"SIEC", "C", "510002",
          "edDataNotificaPrecetto edImportoPrecetto edNumCronPignora edDataNotificaPignora "
@@ -259,7 +259,8 @@ TEST_F(PaginaDate, AvantiControllaIlPrimoCampoMancante)
             EXPECT_EQ(Fuoco, C.Fuoco(P)) << C.Nome;
         } else {
             EXPECT_EQ(R, QDialog::Accepted) << C.Nome;
-            EXPECT_TRUE(Utente.Messaggi.isEmpty()) << C.Nome << " " << Utente.Testi().join("; ").toStdString();
+            EXPECT_TRUE(Utente.Messaggi.isEmpty())
+                << C.Nome << " " << Utente.Testi().join("; ").toStdString();
         }
     }
 }
@@ -512,8 +513,7 @@ TEST_F(PaginaDate, NotaRiapertaMostraCioCheFuSalvatoEPassaSenzaMessaggi)
         gNIRFirstPage = false;
         gNIRLettoXmlSave = ParseXMLNIR(Salvata);
         ASSERT_TRUE(gNIRLettoXmlSave) << C.Nome;
-        if (C.TipoInformazioni >= 0)
-            gNIRContribUni.Tipo = C.TipoInformazioni;
+        if (C.TipoInformazioni >= 0) gNIRContribUni.Tipo = C.TipoInformazioni;
 
         Utente.Pulisci();
         TPagina P(nullptr);
@@ -529,8 +529,7 @@ TEST_F(PaginaDate, NotaRiapertaMostraCioCheFuSalvatoEPassaSenzaMessaggi)
             }
             if (gNIRCodTipoAtto == QLatin1String("C")) {
                 EXPECT_EQ(P.edData1Udi->Editor()->displayText(), QStringLiteral("11-03-2025")) << C.Nome;
-            }
-            else
+            } else
                 EXPECT_EQ(P.edDataRicorso->Editor()->displayText(), QStringLiteral("15-03-2024")) << C.Nome;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
@@ -540,11 +539,11 @@ TEST_F(PaginaDate, NotaRiapertaMostraCioCheFuSalvatoEPassaSenzaMessaggi)
         TRecordNota N = RecordNotaDaModello();
         P.CompilaRecord(N);
         const QByteArray Stampata = GetTestoFinaleNota(N);
-        for (const char *E : {"ContributoUnificato", "DataRicorso", "DataUdienza", "DataDiNotifica",
-                              "DataUdienzaCitazione"})
+        for (const char *E :
+             {"ContributoUnificato", "DataRicorso", "DataUdienza", "DataDiNotifica", "DataUdienzaCitazione"})
             EXPECT_EQ(Frammento(Stampata, QString::fromLatin1(E)), Frammento(Salvata, QString::fromLatin1(E)))
                 << C.Nome << " " << E;
     }
 }
 
-} // namespace
+}   // namespace

@@ -11,14 +11,14 @@ struct TCasoOpzioni {
     const char *Nome;
     const char *Sistema;
     const char *Oggetto;
-    bool Riaperta;        // read back from a saved note
-    int Tipo;             // the option in the model
-    int Importo;          // euros
+    bool Riaperta;   // read back from a saved note
+    int Tipo;        // the option in the model
+    int Importo;     // euros
     bool ADebito;
     int TipoAtteso;
     int ImportoAtteso;
-    const char *Voci;     // the options offered, as digits
-    const char *Voce1;    // the text of option 1
+    const char *Voci;    // the options offered, as digits
+    const char *Voce1;   // the text of option 1
 };
 
 const TCasoOpzioni CasiOpzioni[] = {
@@ -42,8 +42,8 @@ const TCasoOpzioni CasiOpzioni[] = {
     {"SIEC immobiliare riaperta esente", "SIEC", "610001", true, 0, 0, false, 0, 0, "01", "Non versato"},
     {"SIEC immobiliare riaperta con importo", "SIEC", "610001", true, 1, 278, false, 1, 278, "01",
      "Non versato"},
-    {"SIEC mobiliare presso il debitore: nessun contributo", "SIEC", "510001", false, 0, 0, false, 0, 0,
-     "", ""},
+    {"SIEC mobiliare presso il debitore: nessun contributo", "SIEC", "510001", false, 0, 0, false, 0, 0, "",
+     ""},
 };
 
 TEST(RegoleDate, OpzioniOfferteEOpzioneMostrata)
@@ -73,13 +73,13 @@ TEST(RegoleDate, ContributoAzzeratoQuandoCambiaIlRegistroOLOggettoDellEsecuzione
 {
     struct Caso {
         const char *Nome;
-        const char *Prima;         // register and subject the page was shown with
+        const char *Prima;   // register and subject the page was shown with
         const char *PrimaOggetto;
         const char *Ora;
         const char *OraOggetto;
         int TipoAtteso;
         int ImportoAtteso;
-        bool Riferimento;          // the payment reference survives
+        bool Riferimento;   // the payment reference survives
     };
     const Caso Casi[] = {
         {"stesso registro", "SICC", "140999", "SICC", "110001", 2, 98, true},
@@ -190,4 +190,4 @@ TEST(RegoleDate, LaConfermaTieneGliEstremiSoloPerVersato)
     }
 }
 
-} // namespace
+}   // namespace

@@ -1,7 +1,7 @@
 #include "SupportoDate.h"
 
-#include "KoRadioGroup.h"
-#include "NotaDiProva.h"
+#include "Ctrls/KoRadioGroup.h"
+#include "tests/support/NotaDiProva.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QApplication>
@@ -81,10 +81,7 @@ void Premi(QAbstractButton *B)
     EXPECT_TRUE(QTest::qWaitFor([G] { return !G || !G->isDown(); }, 5000));
 }
 
-void Digita(const QString &S)
-{
-    QTest::keyClicks(QApplication::focusWidget(), S);
-}
+void Digita(const QString &S) { QTest::keyClicks(QApplication::focusWidget(), S); }
 
 void ScegliOpzione(TFrmDlNIRDateEstremiVersamento &P, int Voce)
 {
@@ -100,10 +97,19 @@ QString Descrivi(const TRecordDateVersamento &R)
 {
     const TContribUni &C = R.ContribUni;
     const TDatePrecetto &P = R.DatePrecetto;
-    return QStringList{R.DataNotifica, R.Data1Udi, R.DataRicorso, QString::number(C.Tipo),
-                       CurToSt(C.Importo, 4), C.ADebito ? "debito" : "-", C.EstremiVersamento,
-                       P.DataNotificaPrecetto, CurToSt(P.ImportoPrecetto, 4), P.DataNotificaPreavviso,
-                       P.NumeroPignoramento, P.DataNotificaPignoramento, P.DataEsecuzionePignoramento,
+    return QStringList{R.DataNotifica,
+                       R.Data1Udi,
+                       R.DataRicorso,
+                       QString::number(C.Tipo),
+                       CurToSt(C.Importo, 4),
+                       C.ADebito ? "debito" : "-",
+                       C.EstremiVersamento,
+                       P.DataNotificaPrecetto,
+                       CurToSt(P.ImportoPrecetto, 4),
+                       P.DataNotificaPreavviso,
+                       P.NumeroPignoramento,
+                       P.DataNotificaPignoramento,
+                       P.DataEsecuzionePignoramento,
                        P.DataNotificaPignoramentoTerzo}
         .join(QLatin1Char('|'));
 }

@@ -2,8 +2,8 @@
 // as the wizard shows it, and the calculator it opens.
 #pragma once
 
-#include "FormDlContributoUnif.h"
-#include "FormDlNIRDateEstremiVersamento.h"
+#include "Src/pages/causa/FormDlContributoUnif.h"
+#include "Src/pages/causa/FormDlNIRDateEstremiVersamento.h"
 
 #include <QAbstractButton>
 #include <QString>

@@ -10,9 +10,9 @@
 #include "Src/pages/esecuzioni/FormDlNIRBeniImmobil.h"
 #include "Src/pages/esecuzioni/FormDlNIRCatasto.h"
 #include "Src/pages/esecuzioni/FormDlNIRDiritti.h"
-#include "KoCheckBox.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
 
 namespace {
 
@@ -113,19 +113,44 @@ TEST_F(BeniImmobil, TheGoodsDialogRefusesInTheOrderOfItsFields)
         const char *Messaggio;   // empty: accepted
     };
     const Caso Casi[] = {
-        {"NoRegistry", [](TArBeniImmobilEle &B) { B.IdxTipoCatasto = -1; B.Descrizione.clear(); },
+        {"NoRegistry",
+         [](TArBeniImmobilEle &B) {
+             B.IdxTipoCatasto = -1;
+             B.Descrizione.clear();
+         },
          "Selezionare uno dei valori elencati"},
-        {"NoClass", [](TArBeniImmobilEle &B) { B.IdxTipoClasse = -1; B.Descrizione.clear(); },
+        {"NoClass",
+         [](TArBeniImmobilEle &B) {
+             B.IdxTipoClasse = -1;
+             B.Descrizione.clear();
+         },
          "Selezionare uno dei valori elencati"},
-        {"NoDescription", [](TArBeniImmobilEle &B) { B.Descrizione = "  "; B.Comune.clear(); },
+        {"NoDescription",
+         [](TArBeniImmobilEle &B) {
+             B.Descrizione = "  ";
+             B.Comune.clear();
+         },
          "La descrizione è un campo obbligatorio"},
-        {"NoAddress", [](TArBeniImmobilEle &B) { B.Indirizzo.clear(); B.Comune.clear(); },
+        {"NoAddress",
+         [](TArBeniImmobilEle &B) {
+             B.Indirizzo.clear();
+             B.Comune.clear();
+         },
          "L'indirizzo è un campo obbligatorio"},
-        {"NoMunicipality", [](TArBeniImmobilEle &B) { B.Comune.clear(); B.AnnoDenuncia = "202"; },
+        {"NoMunicipality",
+         [](TArBeniImmobilEle &B) {
+             B.Comune.clear();
+             B.AnnoDenuncia = "202";
+         },
          "Il comune è un campo obbligatorio"},
-        {"ThreeDigitYear", [](TArBeniImmobilEle &B) { B.AnnoDenuncia = "202"; B.UnitaNegoziale.clear(); },
+        {"ThreeDigitYear",
+         [](TArBeniImmobilEle &B) {
+             B.AnnoDenuncia = "202";
+             B.UnitaNegoziale.clear();
+         },
          "Anno non valido"},
-        {"NoUnit", [](TArBeniImmobilEle &B) { B.UnitaNegoziale.clear(); }, "L'unità negoziale è un campo obbligatorio"},
+        {"NoUnit", [](TArBeniImmobilEle &B) { B.UnitaNegoziale.clear(); },
+         "L'unità negoziale è un campo obbligatorio"},
         {"NoYearIsFine", [](TArBeniImmobilEle &) {}, ""},
     };
     for (const Caso &C : Casi) {
@@ -179,7 +204,8 @@ TEST_F(BeniImmobil, ASurfaceWithThousandsAndDecimalsReachesTheNoteAndComesBack)
         P.CompilaRecord(Nota);
         ASSERT_TRUE(Nota.Esecuzioni.BeniImmobil.has_value());
         const QByteArray Xml = GetTestoFinaleNota(Nota);
-        EXPECT_TRUE(Xml.contains(R"(<property name="area" type="float">1234.5</property>)")) << Xml.constData();
+        EXPECT_TRUE(Xml.contains(R"(<property name="area" type="float">1234.5</property>)"))
+            << Xml.constData();
         EXPECT_TRUE(Xml.contains(R"(<property name="numerovani" type="float">4.5</property>)"));
 
         // Reopened, then confirmed unchanged: the same surface, the same XML.
@@ -194,7 +220,8 @@ TEST_F(BeniImmobil, ASurfaceWithThousandsAndDecimalsReachesTheNoteAndComesBack)
         EXPECT_EQ(gNIRArBeniImmobil[0].NumeroVani, Currency::FromRaw(45000));
         gNIRSistema = QStringLiteral("SIEC");
         gNIRCodOggetto = sOggImmobili;
-        EXPECT_TRUE(GetTestoFinaleNota(Nota).contains(R"(<property name="area" type="float">1234.5</property>)"));
+        EXPECT_TRUE(
+            GetTestoFinaleNota(Nota).contains(R"(<property name="area" type="float">1234.5</property>)"));
         QLocale::setDefault(QLocale::c());
     }
 }
@@ -261,8 +288,9 @@ TEST_F(BeniImmobil, ACadastralEntryNeedsItsGood)
                 Conferma(Dl);
             }
         });
-        EXPECT_EQ(Utente.Testi(), Beni == 1 ? QStringList()
-                                            : QStringList{QStringLiteral("Selezionare uno degli elementi elencati")});
+        EXPECT_EQ(Utente.Testi(),
+                  Beni == 1 ? QStringList()
+                            : QStringList{QStringLiteral("Selezionare uno degli elementi elencati")});
         ASSERT_EQ(gNIRArCatasto.size(), 1);
         EXPECT_EQ(gNIRArCatasto[0].IdBene, QStringLiteral("BI%1").arg(Beni));
         EXPECT_EQ(gNIRArCatasto[0].Foglio, QStringLiteral("12"));
@@ -284,8 +312,9 @@ TEST_F(BeniImmobil, EveryGoodNeedsARight)
     EXPECT_EQ(Riga(P.grDiritti, 1), (QStringList{"NERI MARIO", "Casa 1", "Proprieta`", "1", "1"}));
     EXPECT_EQ(Riga(P.grDiritti, 2), (QStringList{"NERI MARIO", "", "Usufrutto", "1", "2"}));
     Premi(&P, Qt::Key_A);
-    EXPECT_EQ(Utente.Testi(),
-              QStringList{QStringLiteral("Si devono specificare i diritti relativi a tutti i beni inseriti")});
+    EXPECT_EQ(
+        Utente.Testi(),
+        QStringList{QStringLiteral("Si devono specificare i diritti relativi a tutti i beni inseriti")});
     EXPECT_EQ(QApplication::focusWidget(), P.grDiritti);
 
     // With the only debtor and no good chosen, a kind of right is still wanted.
@@ -331,7 +360,9 @@ TEST_F(BeniImmobil, TheRightsDialogRefusesMissingValuesAndSharesThatAreNoPart)
         {"NoNumerator", {"CO1", "BI1", 0, "", "1"}, "Valore obbligatorio"},
         {"NoDenominator", {"CO1", "BI1", 0, "1", ""}, "Valore obbligatorio"},
         {"OneOverZero", {"CO1", "BI1", 0, "1", "0"}, "Il totale delle frazioni deve essere maggiore di zero"},
-        {"ThreeOverTwo", {"CO1", "BI1", 0, "3", "2"}, "La frazione non può superare il totale delle frazioni"},
+        {"ThreeOverTwo",
+         {"CO1", "BI1", 0, "3", "2"},
+         "La frazione non può superare il totale delle frazioni"},
         {"ZeroOverTwo", {"CO1", "BI1", 0, "0", "2"}, "La frazione deve essere maggiore di zero"},
         {"AHalf", {"CO1", "BI1", 0, "1", "2"}, ""},
         {"TheWholeInTenDigits", {"CO1", "", 0, "9999999999", "9999999999"}, ""},
@@ -349,4 +380,4 @@ TEST_F(BeniImmobil, TheRightsDialogRefusesMissingValuesAndSharesThatAreNoPart)
     }
 }
 
-} // namespace
+}   // namespace

@@ -3,8 +3,8 @@
 // the value as typed, and the page refused without goods.
 #include "SupportoEsecuzioni.h"
 #include "Src/pages/esecuzioni/FormDlNIRBeniMobil.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST_F(BeniMobil, TheDialogRefusesInTheOrderOfItsFields)
 {
     struct Caso {
         const char *Nome;
-        TArBeniMobilEle Bene;      // what the dialog opens on ('M')
+        TArBeniMobilEle Bene;   // what the dialog opens on ('M')
         const char *Messaggio;
     };
     const Caso Casi[] = {
@@ -104,4 +104,4 @@ TEST_F(BeniMobil, TheDialogRefusesInTheOrderOfItsFields)
     }
 }
 
-} // namespace
+}   // namespace

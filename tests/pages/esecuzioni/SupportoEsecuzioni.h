@@ -2,9 +2,9 @@
 // with its parties, and the party pages' way of driving windows by keyboard.
 #pragma once
 
-#include "../parti/SupportoParti.h"
-#include "KoBitBtn.h"
-#include "KoStringGrid.h"
+#include "tests/pages/parti/SupportoParti.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/model/RegoleEsecuzioni.h"
 
 // A party of side Tipo with its identifier: the principal one when Numero is 1.
@@ -29,12 +29,12 @@ inline void NotaEsecuzione(const QString &Oggetto, int Creditori, int Debitori)
     gNIRCodOggetto = Oggetto;
     const QStringList Cognomi = {"ROSSI", "VERDI", "BIANCHI"};
     for (int i = 0; i < Creditori; ++i)
-        (i == 0 ? gNIRAttorePrinc : gNIRArAltriAttori.emplace_back())
-            = ParteEsec(tpAttore, i + 1, Cognomi.value(i));
+        (i == 0 ? gNIRAttorePrinc : gNIRArAltriAttori.emplace_back()) = ParteEsec(tpAttore, i + 1,
+                                                                                  Cognomi.value(i));
     const QStringList Debitori_ = {"NERI", "GIALLI", "BRUNI"};
     for (int i = 0; i < Debitori; ++i)
-        (i == 0 ? gNIRConvenutoPrinc : gNIRArAltriConvenuti.emplace_back())
-            = ParteEsec(tpConvenuto, i + 1, Debitori_.value(i));
+        (i == 0 ? gNIRConvenutoPrinc : gNIRArAltriConvenuti.emplace_back()) = ParteEsec(tpConvenuto, i + 1,
+                                                                                        Debitori_.value(i));
     gNIRAttoriCounter = Creditori + 1;
     gNIRConvenutiCounter = Debitori + 1;
 }

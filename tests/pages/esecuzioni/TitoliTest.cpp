@@ -3,7 +3,7 @@
 // the deletions, and the creditor kept by identifier.
 #include "SupportoEsecuzioni.h"
 #include "Src/pages/esecuzioni/FormDlNIRTitoli.h"
-#include "KoEdit.h"
+#include "Ctrls/KoEdit.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST_F(Titoli, TheDialogRefusesInTheOrderOfItsFields)
     struct Caso {
         const char *Nome;
         int Creditori;
-        TArTitoliEle Titolo;       // what the dialog opens on ('M')
+        TArTitoliEle Titolo;   // what the dialog opens on ('M')
         const char *Messaggio;
     };
     const Caso Casi[] = {
@@ -119,4 +119,4 @@ TEST_F(Titoli, TwoCreditorsChosenByKeyboardAndKeptByIdentifier)
     EXPECT_EQ(P.grTitoli->Cells(1, 1), QStringLiteral("VERDONE MARIO"));
 }
 
-} // namespace
+}   // namespace

@@ -2,7 +2,7 @@
 // added, changed and deleted through the bill dialog, and a saved list shown back.
 #include "SupportoGdp.h"
 
-#include "KoEdit.h"
+#include "Ctrls/KoEdit.h"
 #include "Src/pages/specifici/FormDlNIRCartellaOSA.h"
 #include "Src/pages/specifici/PannelloCartelle615.h"
 
@@ -101,4 +101,4 @@ TEST_F(Cartelle615, ASavedListIsShownBackAndCommitted)
     EXPECT_TRUE(P.Dati().Cartelle.isEmpty());
 }
 
-} // namespace
+}   // namespace

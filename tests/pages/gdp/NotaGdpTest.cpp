@@ -5,9 +5,9 @@
 // them, and every barcode decodes (zxing) to the XML.
 #include "SupportoGdp.h"
 
-#include "LettoreBarcode.h"
-#include "NotaDiProva.h"
-#include "StampaDiProva.h"
+#include "tests/support/LettoreBarcode.h"
+#include "tests/support/NotaDiProva.h"
+#include "tests/support/StampaDiProva.h"
 #include "Src/model/NIRLettura.h"
 #include "Src/model/NIRXml.h"
 #include "Src/output/StampaNota.h"
@@ -121,7 +121,8 @@ TEST_F(NotaGdp, APressRegistrationWithTwoPeriodicityLines)
     EXPECT_EQ(X(Doc, "count(" STAMPA "Periodicita/Diffusione[2]/*)"), QStringLiteral("4"));
 #undef STAMPA
 
-    EXPECT_TRUE(Pagina.contains(QStringLiteral("<b>TITOLO</b>&nbsp;LA GAZZETTA DI CITT&#192; &lt;&amp;&gt;")));
+    EXPECT_TRUE(
+        Pagina.contains(QStringLiteral("<b>TITOLO</b>&nbsp;LA GAZZETTA DI CITT&#192; &lt;&amp;&gt;")));
     EXPECT_TRUE(Pagina.contains(QStringLiteral("Diffusione: Stampa <BR> Periodicita': Quotidiano")));
     EXPECT_TRUE(Pagina.contains(QStringLiteral("Diffusione: Rete Internet <BR> Periodicita': Altro")));
 
@@ -183,4 +184,4 @@ TEST_F(NotaGdp, AnOppositionToASanctionWithTwoRecordsAndATaxBill)
               TraFrammenti(QString::fromLatin1(Xml), Elemento, Elemento));
 }
 
-} // namespace
+}   // namespace

@@ -3,7 +3,7 @@
 // in order, and a saved value shown back.
 #include "SupportoGdp.h"
 
-#include "KoEdit.h"
+#include "Ctrls/KoEdit.h"
 #include "Src/pages/specifici/FormDlNIRPeriodico.h"
 #include "Src/pages/specifici/PannelloPeriodici.h"
 
@@ -51,7 +51,8 @@ TEST_F(Periodici, LinesAddedChangedAndDeletedByKeyboard)
     EXPECT_FALSE(P.Lista->btElimina->isEnabled());
 
     // The distribution and frequency chosen by their first letters, as a user types them.
-    const auto NuovaRiga = [&](const QString &Diffusione, const QString &Periodicita, const QString &Periodo) {
+    const auto NuovaRiga = [&](const QString &Diffusione, const QString &Periodicita,
+                               const QString &Periodo) {
         QString Titolo;
         NelDialogo(&O, Qt::Key_N, [&](QDialog &D) {
             auto &F = static_cast<TFrmDlNIRPeriodico &>(D);
@@ -75,7 +76,8 @@ TEST_F(Periodici, LinesAddedChangedAndDeletedByKeyboard)
     NuovaRiga(QStringLiteral("St"), QStringLiteral("Quot"), QStringLiteral("tutto l'anno"));
     NuovaRiga(QStringLiteral("Rete"), QStringLiteral("Set"), QString());
     ASSERT_EQ(P.Dati().Periodicita.size(), 2);
-    EXPECT_EQ(Testo(P.Dati().Periodicita[0]), QStringLiteral("8 ST Stampa | 7 01 Quotidiano | Tutto l'anno | "));
+    EXPECT_EQ(Testo(P.Dati().Periodicita[0]),
+              QStringLiteral("8 ST Stampa | 7 01 Quotidiano | Tutto l'anno | "));
     EXPECT_EQ(Testo(P.Dati().Periodicita[1]), QStringLiteral("4 IN Rete Internet | 9 02 Settimanale |  | "));
     EXPECT_EQ(Riga(P.grPeriod, 1), (QStringList{"Stampa", "Quotidiano", "Tutto l'anno", ""}));
     EXPECT_EQ(Riga(P.grPeriod, 2), (QStringList{"Rete Internet", "Settimanale", "", ""}));
@@ -107,7 +109,8 @@ TEST_F(Periodici, LinesAddedChangedAndDeletedByKeyboard)
     EXPECT_EQ(P.Dati().Periodicita.size(), 2);
     Utente.Risposte = {1};
     Premi(&O, Qt::Key_E);
-    EXPECT_EQ(Utente.Testi(), (QStringList{"Eliminare la riga selezionata?", "Eliminare la riga selezionata?"}));
+    EXPECT_EQ(Utente.Testi(),
+              (QStringList{"Eliminare la riga selezionata?", "Eliminare la riga selezionata?"}));
     ASSERT_EQ(P.Dati().Periodicita.size(), 1);
     EXPECT_EQ(P.Dati().Periodicita[0].CodDiffusione, QStringLiteral("IN"));
     EXPECT_EQ(P.grPeriod->Row(), 1);
@@ -183,7 +186,8 @@ TEST_F(Periodici, ThePanelRefusesInTheOrderOfItsFields)
          "Il cognome del direttore responsabile è un campo obbligatorio",
          &TPannelloPeriodici::edPeriodCognomeDirResp},
         {"EditorName", [](auto &D) { D.NomeDirResponsabile.clear(); },
-         "Il nome del direttore responsabile è un campo obbligatorio", &TPannelloPeriodici::edPeriodNomeDirResp},
+         "Il nome del direttore responsabile è un campo obbligatorio",
+         &TPannelloPeriodici::edPeriodNomeDirResp},
         {"NoLine", [](auto &D) { D.Periodicita.clear(); }, "Specificare i dettagli della periodicità",
          &TPannelloPeriodici::edPeriodTitolo},
         {"TwoMissingTheFirstWins",
@@ -250,4 +254,4 @@ TEST_F(Periodici, ASavedPeriodicalIsShownBackAndCommitted)
     EXPECT_EQ(Testo(gNIRDatiSpecCausa4), Testo(D));
 }
 
-} // namespace
+}   // namespace

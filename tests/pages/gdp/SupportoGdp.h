@@ -3,8 +3,8 @@
 // as text, so that a difference shows field by field.
 #pragma once
 
-#include "../esecuzioni/SupportoEsecuzioni.h"
-#include "KoLib.h"
+#include "tests/pages/esecuzioni/SupportoEsecuzioni.h"
+#include "Ctrls/KoLib.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRTabelleCodici.h"
 
@@ -36,14 +36,21 @@ public:
 inline QString Testo(const TPeriodico &P)
 {
     return QStringLiteral("%1 %2 %3 | %4 %5 %6 | %7 | %8")
-        .arg(P.IdxDiffusione).arg(P.CodDiffusione, P.DesDiffusione)
-        .arg(P.IdxPeriodicita).arg(P.CodPeriodicita, P.DesPeriodicita, P.Periodo, P.Note);
+        .arg(P.IdxDiffusione)
+        .arg(P.CodDiffusione, P.DesDiffusione)
+        .arg(P.IdxPeriodicita)
+        .arg(P.CodPeriodicita, P.DesPeriodicita, P.Periodo, P.Note);
 }
 
 inline QStringList Testo(const TDatiSpecCausa4 &D)
 {
-    QStringList L = {D.Titolo, D.Sede, D.LuogoPubblicazione, D.CognomeEditore, D.NomeEditore,
-                     D.CognomeDirResponsabile, D.NomeDirResponsabile};
+    QStringList L = {D.Titolo,
+                     D.Sede,
+                     D.LuogoPubblicazione,
+                     D.CognomeEditore,
+                     D.NomeEditore,
+                     D.CognomeDirResponsabile,
+                     D.NomeDirResponsabile};
     for (const TPeriodico &P : D.Periodicita)
         L << Testo(P);
     return L;
@@ -52,7 +59,9 @@ inline QStringList Testo(const TDatiSpecCausa4 &D)
 inline QString Testo(const TVerbaleOSA &V)
 {
     return QStringLiteral("%1 | %2 | %3 %4 | %5")
-        .arg(V.NumeroVerbale, V.DataVerbale).arg(V.IdxMotivazione).arg(V.Motivazione, V.PerditaPunti);
+        .arg(V.NumeroVerbale, V.DataVerbale)
+        .arg(V.IdxMotivazione)
+        .arg(V.Motivazione, V.PerditaPunti);
 }
 
 // One line per record, each under the bill or order that covers it.
@@ -61,7 +70,8 @@ inline QStringList Testo(const TDatiSpecCausa12 &D)
     QStringList L;
     for (const TVerbaleOSA &V : D.Verbali)
         L << Testo(V);
-    for (const auto &[Nome, Gruppi] : {std::pair{"CART ", &D.Cartelle}, std::pair{"ORDP ", &D.OrdPrefettizie}})
+    for (const auto &[Nome, Gruppi] :
+         {std::pair{"CART ", &D.Cartelle}, std::pair{"ORDP ", &D.OrdPrefettizie}})
         for (const TCartellaOSA &G : *Gruppi) {
             L << QLatin1String(Nome) + G.Numero;
             for (const TVerbaleOSA &V : G.Verbali)

@@ -4,11 +4,11 @@
 // panel's rule, and a saved value shown back.
 #include "SupportoGdp.h"
 
-#include "KoComboBox.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/pages/specifici/FormDlNIRCartellaOSA.h"
 #include "Src/pages/specifici/FormDlNIROrdPrefettoOSA.h"
 #include "Src/pages/specifici/FormDlNIRVerbaleOSA.h"
@@ -113,20 +113,17 @@ TEST_F(Verbali, RecordsBillsAndOrdersBuiltByKeyboard)
 
     const QString Fermo = QStringLiteral(" - Fermo Amministrativo ex art. 86 DPR 602/73 - Perdita Punti: ");
     EXPECT_EQ(Albero(P.treeVerbaliOSA),
-              (QStringList{" Verbali ",
-                           "   Verb. Nr. A/123 del 05-01-2024" + Fermo + "3 ",
-                           "   Verb. Nr. A2" + Fermo + "0 ",
-                           "   Cartella Nr. " + Bolletta + " ",
-                           "     Verb. Nr. B1" + Fermo + "0 ",
-                           "     Verb. Nr. B2" + Fermo + "0 ",
-                           "   Ordinanza Prefettizia Nr. PROT. 9/2024 ",
-                           "     Verb. Nr. O1" + Fermo + "0 ",
+              (QStringList{" Verbali ", "   Verb. Nr. A/123 del 05-01-2024" + Fermo + "3 ",
+                           "   Verb. Nr. A2" + Fermo + "0 ", "   Cartella Nr. " + Bolletta + " ",
+                           "     Verb. Nr. B1" + Fermo + "0 ", "     Verb. Nr. B2" + Fermo + "0 ",
+                           "   Ordinanza Prefettizia Nr. PROT. 9/2024 ", "     Verb. Nr. O1" + Fermo + "0 ",
                            "     Verb. Nr. O2" + Fermo + "12 "}));
     const QString F = QStringLiteral(" | 0 Fermo Amministrativo ex art. 86 DPR 602/73 | ");
-    EXPECT_EQ(Testo(P.Dati()), (QStringList{"A/123 | 20240105" + F + "3", "A2 | " + DataNulla + F + "0",
-                                            "CART " + Bolletta, "  B1 | " + DataNulla + F + "0",
-                                            "  B2 | " + DataNulla + F + "0", "ORDP PROT. 9/2024",
-                                            "  O1 | " + DataNulla + F + "0", "  O2 | " + DataNulla + F + "12"}));
+    EXPECT_EQ(
+        Testo(P.Dati()),
+        (QStringList{"A/123 | 20240105" + F + "3", "A2 | " + DataNulla + F + "0", "CART " + Bolletta,
+                     "  B1 | " + DataNulla + F + "0", "  B2 | " + DataNulla + F + "0", "ORDP PROT. 9/2024",
+                     "  O1 | " + DataNulla + F + "0", "  O2 | " + DataNulla + F + "12"}));
     EXPECT_TRUE(P.Convalida());
     EXPECT_TRUE(Utente.Testi().isEmpty());
     EXPECT_EQ(O.Premuto, 0);
@@ -172,7 +169,8 @@ TEST_F(Verbali, EnterChangesTheSelectedNodeAndNeverPressesThePageButton)
     EXPECT_EQ(O.Premuto, 0);
     EXPECT_EQ(Testo(P.Dati().Verbali[1]), "V3 | " + DataNulla + " | 4 Semaforo Rosso | 5");
     EXPECT_EQ(Testo(P.Dati().Verbali[0]), Testo(Verbale("V2")));
-    EXPECT_EQ(P.treeVerbaliOSA->currentItem()->text(0), QStringLiteral(" Verb. Nr. V3 - Semaforo Rosso - Perdita Punti: 5 "));
+    EXPECT_EQ(P.treeVerbaliOSA->currentItem()->text(0),
+              QStringLiteral(" Verb. Nr. V3 - Semaforo Rosso - Perdita Punti: 5 "));
 
     // The order's number changed from its node keeps its record.
     Seleziona(QStringLiteral("Ordinanza"));
@@ -207,7 +205,8 @@ TEST_F(Verbali, ABillOrOrderIsDeletedOnlyOnceEmpty)
     EXPECT_EQ(Utente.Testi(), QStringList{"Eliminare la cartella selezionata?"});
     Utente.Pulisci();
     EXPECT_FALSE(P.Convalida());
-    EXPECT_EQ(Utente.Testi(), QStringList{"Ordinanza Prefettizia Nr. ORD1: si deve inserire almeno un verbale"});
+    EXPECT_EQ(Utente.Testi(),
+              QStringList{"Ordinanza Prefettizia Nr. ORD1: si deve inserire almeno un verbale"});
 
     // A bill that still covers a record is refused, "No" keeps a record.
     Seleziona(QStringLiteral("Cartella Nr. ") + Bolletta);
@@ -228,9 +227,10 @@ TEST_F(Verbali, ABillOrOrderIsDeletedOnlyOnceEmpty)
     Seleziona(QStringLiteral("Ordinanza"));
     Utente.Risposte = {1};
     Premi(&O, Qt::Key_E);
-    EXPECT_EQ(Utente.Testi(), (QStringList{"Eliminare il verbale selezionato?", "Eliminare il verbale selezionato?",
-                                           "Eliminare la cartella selezionata?",
-                                           "Eliminare l'ordinanza prefettizia selezionata?"}));
+    EXPECT_EQ(Utente.Testi(),
+              (QStringList{"Eliminare il verbale selezionato?", "Eliminare il verbale selezionato?",
+                           "Eliminare la cartella selezionata?",
+                           "Eliminare l'ordinanza prefettizia selezionata?"}));
     EXPECT_EQ(Albero(P.treeVerbaliOSA), QStringList{" Verbali "});
     EXPECT_TRUE(P.Convalida());
 }
@@ -239,16 +239,17 @@ TEST_F(Verbali, TheDialogsRefuseWhatTheirRulesRefuse)
 {
     struct Caso {
         const char *Nome;
-        char Dialogo;           // 'V' record, 'C' bill, 'O' order
+        char Dialogo;   // 'V' record, 'C' bill, 'O' order
         const char *Digitato;
-        const char *Messaggio;  // none: confirmed
+        const char *Messaggio;   // none: confirmed
         const char *Salvato;
     };
     const Caso Casi[] = {
         {"RecordWithoutNumber", 'V', "", "Il numero del verbale è un campo obbligatorio", ""},
         {"RecordNumberOfBlanks", 'V', "   ", "Il numero del verbale è un campo obbligatorio", ""},
         {"Record", 'V', "x1", nullptr, "X1"},
-        {"BillOf16", 'C', "1234567890123456", "Numero della cartella non valido (deve essere di 17 caratteri)", ""},
+        {"BillOf16", 'C', "1234567890123456",
+         "Numero della cartella non valido (deve essere di 17 caratteri)", ""},
         {"BillOf18IsCutAt17", 'C', "123456789012345678", nullptr, "12345678901234567"},
         {"BillOf17WithBlanks", 'C', " 1234567890123456 ",
          "Numero della cartella non valido (deve essere di 17 caratteri)", ""},
@@ -289,8 +290,8 @@ TEST_F(Verbali, TheDialogsRefuseWhatTheirRulesRefuse)
 TEST_F(Verbali, PointsAreAWholeNumberFromZeroTo99)
 {
     struct Caso {
-        const char *Salvati;   // what the record holds when opened
-        const char *Digitati;  // typed over the box, after selecting it all
+        const char *Salvati;    // what the record holds when opened
+        const char *Digitati;   // typed over the box, after selecting it all
         const char *Scritti;
     };
     const Caso Casi[] = {{"7", nullptr, "7"}, {"0", nullptr, "0"}, {"3", "0", "0"}, {"3", "123", "12"}};
@@ -317,20 +318,23 @@ TEST_F(Verbali, ASavedValueIsShownBackAndCommitted)
 {
     TDatiSpecCausa12 D;
     D.Verbali = {Verbale("V1", QStringLiteral("20231231"), 5, QStringLiteral("0"))};
-    D.Cartelle = {{Bolletta, {Verbale("B1"), Verbale("B2", QStringLiteral("20240229"), 10, QStringLiteral("6"))}}};
+    D.Cartelle = {
+        {Bolletta, {Verbale("B1"), Verbale("B2", QStringLiteral("20240229"), 10, QStringLiteral("6"))}}};
     D.OrdPrefettizie = {{QStringLiteral("ORD1"), {Verbale("O1")}}};
     P.Imposta(D);
-    EXPECT_EQ(Albero(P.treeVerbaliOSA),
-              (QStringList{" Verbali ", "   Verb. Nr. V1 del 31-12-2023 - Divieto di Sosta - Perdita Punti: 0 ",
-                           "   Cartella Nr. " + Bolletta + " ", "     Verb. Nr. B1 - ZTL - Perdita Punti: 0 ",
-                           "     Verb. Nr. B2 del 29-02-2024 - Altro - Perdita Punti: 6 ",
-                           "   Ordinanza Prefettizia Nr. ORD1 ", "     Verb. Nr. O1 - ZTL - Perdita Punti: 0 "}));
-    for (const QTreeWidgetItem *I : {P.treeVerbaliOSA->topLevelItem(0), P.treeVerbaliOSA->topLevelItem(0)->child(1),
-                                     P.treeVerbaliOSA->topLevelItem(0)->child(2)})
+    EXPECT_EQ(
+        Albero(P.treeVerbaliOSA),
+        (QStringList{" Verbali ", "   Verb. Nr. V1 del 31-12-2023 - Divieto di Sosta - Perdita Punti: 0 ",
+                     "   Cartella Nr. " + Bolletta + " ", "     Verb. Nr. B1 - ZTL - Perdita Punti: 0 ",
+                     "     Verb. Nr. B2 del 29-02-2024 - Altro - Perdita Punti: 6 ",
+                     "   Ordinanza Prefettizia Nr. ORD1 ", "     Verb. Nr. O1 - ZTL - Perdita Punti: 0 "}));
+    for (const QTreeWidgetItem *I :
+         {P.treeVerbaliOSA->topLevelItem(0), P.treeVerbaliOSA->topLevelItem(0)->child(1),
+          P.treeVerbaliOSA->topLevelItem(0)->child(2)})
         EXPECT_TRUE(I->isExpanded()) << I->text(0).toStdString();
     EXPECT_EQ(Testo(P.Dati()), Testo(D));
     P.Impegna();
     EXPECT_EQ(Testo(gNIRDatiSpecCausa12), Testo(D));
 }
 
-} // namespace
+}   // namespace

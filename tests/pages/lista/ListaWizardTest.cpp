@@ -1,11 +1,11 @@
 // The list every wizard page shares, on a small list of names whose editor is a
 // stand-in: what the grid shows, what each button and key does, which row is
 // selected after a deletion, and where the focus goes.
-#include "InterazioneTest.h"
-#include "Tastiera.h"
-#include "KoBitBtn.h"
-#include "KoStringGrid.h"
-#include "ListaWizard.h"
+#include "tests/support/InterazioneTest.h"
+#include "tests/support/Tastiera.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoStringGrid.h"
+#include "Src/pages/ListaWizard.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -157,15 +157,15 @@ TEST_F(ListaWizard, SelectionAfterADeletion)
 {
     struct Caso {
         int Quante;
-        int Selezionata;       // row index before the deletion
+        int Selezionata;   // row index before the deletion
         QStringList Restano;
-        int NuovaSelezione;    // -1: empty list
+        int NuovaSelezione;   // -1: empty list
     };
     const Caso Casi[] = {
         {3, 1, {"ANNA", "CARLA"}, 1},   // the next one moves up and is selected
         {3, 2, {"ANNA", "BRUNO"}, 1},   // the last one: the new last
         {3, 0, {"BRUNO", "CARLA"}, 0},
-        {1, 0, {}, -1},                 // the only one: one empty row
+        {1, 0, {}, -1},   // the only one: one empty row
     };
     for (const Caso &C : Casi) {
         TFinestraLista F(Tre().mid(0, C.Quante));
@@ -252,4 +252,4 @@ TEST_F(ListaWizard, ColumnsAlignedAndButtonsNamedForTheScreenReader)
     EXPECT_EQ(F.Lista->btElimina->text(), QStringLiteral("&Elimina"));
 }
 
-} // namespace
+}   // namespace

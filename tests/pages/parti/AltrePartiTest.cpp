@@ -8,11 +8,11 @@
 #include "Src/pages/parti/FormDlNIRDatiAltriConvenuti.h"
 #include "Src/pages/parti/FormDlNIRDatiAltriCustodi.h"
 #include "Src/pages/parti/FormDlNIRDatiAltriTerziPignorati.h"
-#include "KoBitBtn.h"
-#include "KoCheckBox.h"
-#include "KoEdit.h"
-#include "KoStringGrid.h"
-#include "ListaWizard.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoStringGrid.h"
+#include "Src/pages/ListaWizard.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/RegoleParti.h"
 
@@ -48,7 +48,8 @@ TValoriParte Altra(TTipoParteNIR Tipo, const QString &Cognome, int IdxNatura = 0
 QStringList Cognomi(const TArValoriParte &L)
 {
     QStringList R;
-    for (const TValoriParte &P : L) R << P.Cognome;
+    for (const TValoriParte &P : L)
+        R << P.Cognome;
     return R;
 }
 
@@ -93,9 +94,9 @@ TEST_F(AltreParti, TwoFurtherPlaintiffsTypedThenOneChanged)
     EXPECT_EQ(G->RowCount(), 3);
     const QString SenzaData = QStringLiteral("  -  -    ");
     const QStringList Riga1 = {"Persona Fisica", "GIALLI", "EVA", SenzaData, "", "", "", "MI", "", "", "", "",
-                               "0,00", " Sì"};
-    const QStringList Riga2 = {"Societa' di capitali", "BETA SPA", "", SenzaData, "", "", "", "", "", "",
-                               "01234567897", "", "0,00", " No"};
+                               "0,00",           " Sì"};
+    const QStringList Riga2 = {"Societa' di capitali", "BETA SPA", "",     SenzaData, "", "", "", "", "", "",
+                               "01234567897",          "",         "0,00", " No"};
     for (int c = 1; c <= 14; ++c) {
         EXPECT_EQ(G->Cells(c, 1), Riga1[c - 1]) << c;
         EXPECT_EQ(G->Cells(c, 2), Riga2[c - 1]) << c;
@@ -175,7 +176,8 @@ TEST_F(AltreParti, DeletionsTakeAwayWhatRefersToTheParty)
         EXPECT_EQ(gNIRArBeniMobil.size(), C.Beni);
         EXPECT_EQ(gNIRArDiritti.size(), C.Diritti);
         if (C.Tipo == tpAttore) {
-            for (const TArTitoliEle &T : gNIRArTitoli) EXPECT_NE(T.IdCreditore, Id);
+            for (const TArTitoliEle &T : gNIRArTitoli)
+                EXPECT_NE(T.IdCreditore, Id);
         }
         // "No" keeps everything
         Utente.Risposte = {2};
@@ -206,12 +208,12 @@ TEST_F(AltreParti, AvantiRefusesPartiesWithoutTheirMandatoryData)
         bool PrincipalePresente;
         QString Messaggio;
     };
-    const QString Incompleta =
-        QStringLiteral("Per una o piu' parti non sono stati specificati correttamente tutti i dati obbligatori");
+    const QString Incompleta = QStringLiteral(
+        "Per una o piu' parti non sono stati specificati correttamente tutti i dati obbligatori");
     const Caso Casi[] = {
-        {"SICC", tpAttore, 1, true, Incompleta},      // a company without codice fiscale
-        {"SICC", tpConvenuto, 1, true, {}},           // defendants' codes are not checked
-        {"GDP", tpConvenuto, 1, true, Incompleta},    // except in GDP
+        {"SICC", tpAttore, 1, true, Incompleta},     // a company without codice fiscale
+        {"SICC", tpConvenuto, 1, true, {}},          // defendants' codes are not checked
+        {"GDP", tpConvenuto, 1, true, Incompleta},   // except in GDP
         {"SIEC", tpCustode, 1, true, {}},
         {"SIVG", tpConvenuto, 0, false, MsgAltrePartiSenzaPrincipale},
         {"SIEC", tpTerzoPignorato, 0, false, MsgAltrePartiSenzaPrincipale},
@@ -240,16 +242,27 @@ TEST_F(AltreParti, TheGridNamesItsColumnsAndTheScreenReaderItsPurpose)
 {
     NuovaNotaDiPagina(QStringLiteral("SICC"));
     TFrmDlNIRDatiAltriTerziPignorati P(nullptr);
-    const QStringList Titoli = {"Natura Giuridica", "Cognome o Denominazione", "Nome", "Data di nascita",
-                                "Luogo di nascita", "Indirizzo", "Comune", "Provincia", "Stato provenienza",
-                                "E-mail", "Codice fiscale", "N. Iscrizione Registro", "Valore richiesto",
+    const QStringList Titoli = {"Natura Giuridica",
+                                "Cognome o Denominazione",
+                                "Nome",
+                                "Data di nascita",
+                                "Luogo di nascita",
+                                "Indirizzo",
+                                "Comune",
+                                "Provincia",
+                                "Stato provenienza",
+                                "E-mail",
+                                "Codice fiscale",
+                                "N. Iscrizione Registro",
+                                "Valore richiesto",
                                 "Avv. default"};
     ASSERT_EQ(P.grAltreParti->ColCount(), 15);
-    for (int c = 1; c <= 14; ++c) EXPECT_EQ(P.grAltreParti->Cells(c, 0), Titoli[c - 1]);
+    for (int c = 1; c <= 14; ++c)
+        EXPECT_EQ(P.grAltreParti->Cells(c, 0), Titoli[c - 1]);
     EXPECT_EQ(P.lbObbligo->text(), QStringLiteral("nominativi aggiuntivi al principale"));
     EXPECT_EQ(P.grAltreParti->accessibleName(), QStringLiteral("Dati altri Terzi Pignorati"));
     EXPECT_FALSE(P.Lista->btVaria->isEnabled());
     EXPECT_FALSE(P.Lista->btElimina->isEnabled());
 }
 
-} // namespace
+}   // namespace

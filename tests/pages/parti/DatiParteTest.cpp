@@ -9,19 +9,19 @@
 #include "Src/pages/parti/FormDlNIRDatiCustode.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 #include "Src/pages/parti/FormDlNIRDatiTerzoPignorato.h"
-#include "KoBitBtn.h"
-#include "KoCheckBox.h"
-#include "KoComboBox.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "Src/refdata/CodiceFiscale.h"
 #include "Src/refdata/FormDlCodiceFiscale.h"
-#include "KoRadioGroup.h"
+#include "Ctrls/KoRadioGroup.h"
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -37,9 +37,9 @@ const QString MsgComune = QStringLiteral("Il comune è un campo obbligatorio");
 const QString MsgProvincia = QStringLiteral("La provincia è un campo obbligatorio");
 const QString MsgProvinciaErrata = QStringLiteral("Provincia non corretta");
 const QString MsgCodFisc = QStringLiteral("Il codice fiscale è un campo obbligatorio");
-const QString MsgCodFiscConvenuto =
-    QStringLiteral("Il codice fiscale è un campo obbligatorio.\r\nSe non si è in possesso di questo dato "
-                   "è comunque possibile togliere completamente questa anagrafica svuotandone i campi.");
+const QString MsgCodFiscConvenuto = QStringLiteral(
+    "Il codice fiscale è un campo obbligatorio.\r\nSe non si è in possesso di questo dato "
+    "è comunque possibile togliere completamente questa anagrafica svuotandone i campi.");
 const QString MsgLunghezzaCF = QStringLiteral("Codice fiscale di lunghezza non valida");
 const QString MsgNatura = QStringLiteral("Selezionare uno degli elementi elencati");
 
@@ -50,11 +50,11 @@ struct CasoRegola {
     const char *Sistema;
     TTipoParteNIR Tipo;
     bool Principale;
-    const char *Natura;                      // typed into the nature list; empty: "Persona Fisica"
+    const char *Natura;   // typed into the nature list; empty: "Persona Fisica"
     QList<QPair<TCampo, QString>> Valori;
-    QString Messaggio;                       // empty: the form is confirmed
+    QString Messaggio;   // empty: the form is confirmed
     TCampo Fuoco = cNessuno;
-    bool AltriNellaLista = false;            // the side already has a further party
+    bool AltriNellaLista = false;   // the side already has a further party
 };
 
 class DatiParte : public ::testing::Test {
@@ -72,66 +72,170 @@ TEST_F(DatiParte, EveryRuleInItsOrderWithItsMessageAndField)
     const CasoRegola Casi[] = {
         {"plaintiff: surname first", "SICC", tpAttore, true, "", {}, MsgCognome, cCognome},
         {"plaintiff: then name", "SICC", tpAttore, true, "", {{cCognome, "Rossi"}}, MsgNome, cNome},
-        {"plaintiff: then date of birth", "SICC", tpAttore, true, "", {{cCognome, "Rossi"}, {cNome, "Mario"}},
-         MsgData, cData},
-        {"plaintiff: then place of birth", "SICC", tpAttore, true, "",
-         {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}}, MsgLuogo, cLuogo},
+        {"plaintiff: then date of birth",
+         "SICC",
+         tpAttore,
+         true,
+         "",
+         {{cCognome, "Rossi"}, {cNome, "Mario"}},
+         MsgData,
+         cData},
+        {"plaintiff: then place of birth",
+         "SICC",
+         tpAttore,
+         true,
+         "",
+         {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}},
+         MsgLuogo,
+         cLuogo},
         {"plaintiff: complete", "SICC", tpAttore, true, "", PersonaCompleta, {}},
-        {"plaintiff without codice fiscale outside GDP", "SIL", tpAttore, true, "",
-         PersonaCompleta.mid(0, 4), {}},
+        {"plaintiff without codice fiscale outside GDP",
+         "SIL",
+         tpAttore,
+         true,
+         "",
+         PersonaCompleta.mid(0, 4),
+         {}},
         {"plaintiff in GDP: codice fiscale", "GDP", tpAttore, true, "", PersonaCompleta.mid(0, 4), MsgCodFisc,
          cCodFisc},
-        {"plaintiff foreign state in GDP without codice fiscale", "GDP", tpAttore, true, "Stato",
-         {{cCognome, "Repubblica di San Marino"}}, {}},
-        {"further defendant foreign state in GDP", "GDP", tpConvenuto, false, "Stato",
-         {{cCognome, "Principato di Monaco"}}, {}},
+        {"plaintiff foreign state in GDP without codice fiscale",
+         "GDP",
+         tpAttore,
+         true,
+         "Stato",
+         {{cCognome, "Repubblica di San Marino"}},
+         {}},
+        {"further defendant foreign state in GDP",
+         "GDP",
+         tpConvenuto,
+         false,
+         "Stato",
+         {{cCognome, "Principato di Monaco"}},
+         {}},
         {"plaintiff company without codice fiscale", "SICC", tpAttore, true, "Soc", Societa, MsgCodFisc,
          cCodFisc},
-        {"plaintiff company with partita IVA", "SICC", tpAttore, true, "Soc",
-         {{cCognome, "Alfa srl"}, {cCodFisc, PartitaIvaValida}}, {}},
-        {"plaintiff foreign state without codice fiscale", "SICC", tpAttore, true, "Stato",
-         {{cCognome, "Repubblica di San Marino"}}, {}},
+        {"plaintiff company with partita IVA",
+         "SICC",
+         tpAttore,
+         true,
+         "Soc",
+         {{cCognome, "Alfa srl"}, {cCodFisc, PartitaIvaValida}},
+         {}},
+        {"plaintiff foreign state without codice fiscale",
+         "SICC",
+         tpAttore,
+         true,
+         "Stato",
+         {{cCognome, "Repubblica di San Marino"}},
+         {}},
         {"codice fiscale of 15 characters", "SICC", tpAttore, true, "",
          PersonaCompleta.mid(0, 4) + QList<QPair<TCampo, QString>>{{cCodFisc, CF.left(15)}}, MsgLunghezzaCF,
          cCodFisc},
         {"one-letter province, any form", "SICC", tpAttore, true, "",
          PersonaCompleta + QList<QPair<TCampo, QString>>{{cProvincia, "r"}}, MsgProvinciaErrata, cProvincia},
-        {"one-letter province, further custodian", "SIEC", tpCustode, false, "",
-         {{cCognome, "Verdi"}, {cProvincia, "m"}}, MsgProvinciaErrata, cProvincia},
+        {"one-letter province, further custodian",
+         "SIEC",
+         tpCustode,
+         false,
+         "",
+         {{cCognome, "Verdi"}, {cProvincia, "m"}},
+         MsgProvinciaErrata,
+         cProvincia},
         {"defendant company: address", "SICC", tpConvenuto, true, "Soc", Societa, MsgIndirizzo, cIndirizzo},
         {"defendant company: municipality", "SICC", tpConvenuto, true, "Soc",
          Societa + QList<QPair<TCampo, QString>>{{cIndirizzo, "via Po 1"}}, MsgComune, cComune},
         {"defendant company: province", "SICC", tpConvenuto, true, "Soc",
          Societa + QList<QPair<TCampo, QString>>{{cIndirizzo, "via Po 1"}, {cComune, "Roma"}}, MsgProvincia,
          cProvincia},
-        {"defendant company: complete", "SICC", tpConvenuto, true, "Soc",
-         Societa + QList<QPair<TCampo, QString>>{{cIndirizzo, "via Po 1"}, {cComune, "Roma"}, {cProvincia, "rm"}},
+        {"defendant company: complete",
+         "SICC",
+         tpConvenuto,
+         true,
+         "Soc",
+         Societa
+             + QList<QPair<TCampo, QString>>{{cIndirizzo, "via Po 1"}, {cComune, "Roma"}, {cProvincia, "rm"}},
          {}},
-        {"defendant person outside GDP: no address nor codice fiscale", "SICC", tpConvenuto, true, "",
-         {{cCognome, "Bianchi"}, {cNome, "Anna"}}, {}},
+        {"defendant person outside GDP: no address nor codice fiscale",
+         "SICC",
+         tpConvenuto,
+         true,
+         "",
+         {{cCognome, "Bianchi"}, {cNome, "Anna"}},
+         {}},
         {"defendant company in SIVG: no address", "SIVG", tpConvenuto, true, "Soc", Societa, {}},
         {"empty defendant in SIVG", "SIVG", tpConvenuto, true, "", {}, {}},
-        {"empty defendant in SIVG with further defendants", "SIVG", tpConvenuto, true, "", {},
-         MsgAltrePartiSenzaPrincipale, cCognome, true},
+        {"empty defendant in SIVG with further defendants",
+         "SIVG",
+         tpConvenuto,
+         true,
+         "",
+         {},
+         MsgAltrePartiSenzaPrincipale,
+         cCognome,
+         true},
         {"empty person defendant in GDP", "GDP", tpConvenuto, true, "", {}, {}},
-        {"empty person defendant in GDP with further defendants", "GDP", tpConvenuto, true, "", {},
-         MsgAltrePartiSenzaPrincipale, cCognome, true},
-        {"defendant in GDP once named: name", "GDP", tpConvenuto, true, "", {{cCognome, "Bianchi"}}, MsgNome,
+        {"empty person defendant in GDP with further defendants",
+         "GDP",
+         tpConvenuto,
+         true,
+         "",
+         {},
+         MsgAltrePartiSenzaPrincipale,
+         cCognome,
+         true},
+        {"defendant in GDP once named: name",
+         "GDP",
+         tpConvenuto,
+         true,
+         "",
+         {{cCognome, "Bianchi"}},
+         MsgNome,
          cNome},
-        {"defendant in GDP once named: codice fiscale", "GDP", tpConvenuto, true, "",
-         {{cCognome, "Bianchi"}, {cNome, "Anna"}}, MsgCodFiscConvenuto, cCodFisc},
+        {"defendant in GDP once named: codice fiscale",
+         "GDP",
+         tpConvenuto,
+         true,
+         "",
+         {{cCognome, "Bianchi"}, {cNome, "Anna"}},
+         MsgCodFiscConvenuto,
+         cCodFisc},
         {"defendant company in GDP: surname", "GDP", tpConvenuto, true, "Soc", {}, MsgCognome, cCognome},
-        {"further defendant in GDP: name", "GDP", tpConvenuto, false, "", {{cCognome, "Neri"}}, MsgNome, cNome},
-        {"further defendant in GDP: codice fiscale", "GDP", tpConvenuto, false, "",
-         {{cCognome, "Neri"}, {cNome, "Ugo"}}, MsgCodFisc, cCodFisc},
+        {"further defendant in GDP: name",
+         "GDP",
+         tpConvenuto,
+         false,
+         "",
+         {{cCognome, "Neri"}},
+         MsgNome,
+         cNome},
+        {"further defendant in GDP: codice fiscale",
+         "GDP",
+         tpConvenuto,
+         false,
+         "",
+         {{cCognome, "Neri"}, {cNome, "Ugo"}},
+         MsgCodFisc,
+         cCodFisc},
         {"empty custodian", "SIEC", tpCustode, true, "", {}, {}},
-        {"empty custodian with further custodians", "SIEC", tpCustode, true, "", {}, MsgAltrePartiSenzaPrincipale,
-         cCognome, true},
+        {"empty custodian with further custodians",
+         "SIEC",
+         tpCustode,
+         true,
+         "",
+         {},
+         MsgAltrePartiSenzaPrincipale,
+         cCognome,
+         true},
         {"further custodian: surname", "SIEC", tpCustode, false, "", {}, MsgCognome, cCognome},
         {"further custodian: no name needed", "SIEC", tpCustode, false, "", {{cCognome, "Verdi"}}, {}},
         {"garnished third party: surname", "SIEC", tpTerzoPignorato, true, "", {}, MsgCognome, cCognome},
-        {"further plaintiff: no birth data needed", "SICC", tpAttore, false, "",
-         {{cCognome, "Gialli"}, {cNome, "Eva"}}, {}},
+        {"further plaintiff: no birth data needed",
+         "SICC",
+         tpAttore,
+         false,
+         "",
+         {{cCognome, "Gialli"}, {cNome, "Eva"}},
+         {}},
     };
     for (const CasoRegola &C : Casi) {
         SCOPED_TRACE(C.Nome);
@@ -146,8 +250,9 @@ TEST_F(DatiParte, EveryRuleInItsOrderWithItsMessageAndField)
         }
         TValoriParte Copia;
         SvuotaValoriParte(Copia);
-        std::unique_ptr<TFrmDlNIRDatiParte> P =
-            C.Principale ? Pagina(C.Tipo) : std::make_unique<TFrmDlNIRDatiParte>(nullptr, C.Tipo, u'I', &Copia);
+        std::unique_ptr<TFrmDlNIRDatiParte> P = C.Principale
+            ? Pagina(C.Tipo)
+            : std::make_unique<TFrmDlNIRDatiParte>(nullptr, C.Tipo, u'I', &Copia);
         ASSERT_TRUE(Apri(*P));
         if (*C.Natura) {
             Vai(P.get(), P->lbNatGiur);
@@ -171,7 +276,7 @@ TEST_F(DatiParte, AnInvalidCodeAsksAndNoKeepsTheFormOnTheField)
 {
     struct Caso {
         QString Codice;
-        int Risposta;      // 0: no question expected
+        int Risposta;   // 0: no question expected
         bool Confermata;
     };
     const QString Sbagliato = CodFiscDiProva().left(15) + (CodFiscDiProva().endsWith(u'A') ? u'B' : u'A');
@@ -193,8 +298,12 @@ TEST_F(DatiParte, AnInvalidCodeAsksAndNoKeepsTheFormOnTheField)
             Scrivi(QStringLiteral("Soc"));
             Compila(P, {{cCognome, "Alfa srl"}, {cCodFisc, C.Codice}});
         } else {
-            Compila(P, {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}, {cLuogo, "Roma"},
-                        {cCodFisc, C.Codice}});
+            Compila(P,
+                    {{cCognome, "Rossi"},
+                     {cNome, "Mario"},
+                     {cData, "01011980"},
+                     {cLuogo, "Roma"},
+                     {cCodFisc, C.Codice}});
         }
         Invio();
         if (C.Risposta) {
@@ -217,8 +326,11 @@ TEST_F(DatiParte, WhatTheNoteCannotCarryIsRefusedWhereTyped)
     TFrmDlNIRDatiAttore P(nullptr);
     ASSERT_TRUE(Apri(P));
     // "€" and "Ł" are not in the note's encoding; "à" is, and stays as typed
-    Compila(P, {{cCognome, QStringLiteral("Niccolò€ Łaski")}, {cProvincia, "rma"},
-                {cCodFisc, CodFiscDiProva() + QStringLiteral("XY")}, {cComune, "roma"}});
+    Compila(P,
+            {{cCognome, QStringLiteral("Niccolò€ Łaski")},
+             {cProvincia, "rma"},
+             {cCodFisc, CodFiscDiProva() + QStringLiteral("XY")},
+             {cComune, "roma"}});
     EXPECT_EQ(P.edCognome->TVal(), QStringLiteral("NICCOLò ASKI"));
     EXPECT_EQ(P.edProvincia->TVal(), QStringLiteral("RM"));
     EXPECT_EQ(P.edCodFisc->TVal(), CodFiscDiProva());
@@ -233,8 +345,12 @@ TEST_F(DatiParte, ChangingTheNatureEmptiesWhatTheNatureHasNot)
     NuovaNotaDiPagina(QStringLiteral("SICC"));
     TFrmDlNIRDatiAttore P(nullptr);
     ASSERT_TRUE(Apri(P));
-    Compila(P, {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}, {cLuogo, "Roma"},
-                {cCodFisc, CodFiscDiProva()}});
+    Compila(P,
+            {{cCognome, "Rossi"},
+             {cNome, "Mario"},
+             {cData, "01011980"},
+             {cLuogo, "Roma"},
+             {cCodFisc, CodFiscDiProva()}});
     Vai(&P, P.lbStatoProvenienza);
     Scrivi(QStringLiteral("Italia"));
     Vai(&P, P.lbNatGiur);
@@ -245,7 +361,8 @@ TEST_F(DatiParte, ChangingTheNatureEmptiesWhatTheNatureHasNot)
     EXPECT_EQ(P.edLocNascita->TVal(), QString());
     EXPECT_EQ(P.edStatoProvenienza->TVal(), QString());
     EXPECT_EQ(P.edCodFisc->TVal(), QString());
-    for (QWidget *W : std::initializer_list<QWidget *>{P.edNome, P.edDataNascita, P.edLocNascita, P.edStatoProvenienza})
+    for (QWidget *W :
+         std::initializer_list<QWidget *>{P.edNome, P.edDataNascita, P.edLocNascita, P.edStatoProvenienza})
         EXPECT_FALSE(W->isEnabled());
     EXPECT_TRUE(TFrmDlNIRDatiParte::Obbligatoria(P.lbCodFisc));
     EXPECT_EQ(P.edCognome->TVal(), QStringLiteral("ROSSI"));
@@ -278,9 +395,9 @@ TEST_F(DatiParte, PecAndAmountByRegisterAndSide)
         bool Importo;
     };
     const Caso Casi[] = {
-        {"SICC", tpAttore, false, false},   {"SICC", tpConvenuto, false, false},
-        {"GDP", tpAttore, true, false},     {"GDP", tpConvenuto, true, true},
-        {"SIEC", tpCustode, false, false},  {"SIVG", tpConvenuto, false, false},
+        {"SICC", tpAttore, false, false},  {"SICC", tpConvenuto, false, false},
+        {"GDP", tpAttore, true, false},    {"GDP", tpConvenuto, true, true},
+        {"SIEC", tpCustode, false, false}, {"SIVG", tpConvenuto, false, false},
     };
     for (const Caso &C : Casi) {
         SCOPED_TRACE(C.Sistema);
@@ -329,8 +446,9 @@ TEST_F(DatiParte, CaptionsBySideRegisterAndKind)
         TValoriParte Copia;
         SvuotaValoriParte(Copia);
         Copia.IdxNatura = 0;
-        std::unique_ptr<TFrmDlNIRDatiParte> P =
-            C.Principale ? Pagina(C.Tipo) : std::make_unique<TFrmDlNIRDatiParte>(nullptr, C.Tipo, C.Modo, &Copia);
+        std::unique_ptr<TFrmDlNIRDatiParte> P = C.Principale
+            ? Pagina(C.Tipo)
+            : std::make_unique<TFrmDlNIRDatiParte>(nullptr, C.Tipo, C.Modo, &Copia);
         ASSERT_TRUE(Apri(*P));
         EXPECT_EQ(P->windowTitle(), C.Titolo);
     }
@@ -431,8 +549,12 @@ TEST_F(DatiParte, CommitOfPrincipalPagesAndFurtherDialogs)
     {
         TFrmDlNIRDatiAttore P(nullptr);
         ASSERT_TRUE(Apri(P));
-        Compila(P, {{cCognome, "Rossi"}, {cNome, "Mario"}, {cData, "01011980"}, {cLuogo, "Roma"},
-                    {cIndirizzo, "via Po 1"}});
+        Compila(P,
+                {{cCognome, "Rossi"},
+                 {cNome, "Mario"},
+                 {cData, "01011980"},
+                 {cLuogo, "Roma"},
+                 {cIndirizzo, "via Po 1"}});
         Invio();
         EXPECT_EQ(gNIRAttorePrinc.IdParte, QStringLiteral("AT1"));
         EXPECT_EQ(gNIRAttorePrinc.Cognome, QStringLiteral("ROSSI"));
@@ -476,8 +598,8 @@ TEST_F(DatiParte, AccessibleNamesAndAcceleratorsWithoutClashes)
     SvuotaValoriParte(Copia);
     TFrmDlNIRDatiAttore Principale(nullptr);
     TFrmDlNIRDatiAttore Dialogo(nullptr, u'I', &Copia);
-    for (TFrmDlNIRDatiParte *P : {static_cast<TFrmDlNIRDatiParte *>(&Principale),
-                                  static_cast<TFrmDlNIRDatiParte *>(&Dialogo)}) {
+    for (TFrmDlNIRDatiParte *P :
+         {static_cast<TFrmDlNIRDatiParte *>(&Principale), static_cast<TFrmDlNIRDatiParte *>(&Dialogo)}) {
         ASSERT_TRUE(Apri(*P));
         const QStringList Lettere = AcceleratoriVisibili(P);
         for (QWidget *W : P->findChildren<QWidget *>()) {
@@ -528,7 +650,7 @@ TEST_F(DatiParte, CalcolaCopiesBackWhatTheCalculatorGives)
     EXPECT_EQ(QApplication::focusWidget(), P.edCodFisc);
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -539,11 +661,26 @@ TEST_F(DatiParte, TabWalksTheFieldsInTheirOrder)
     NuovaNotaDiPagina(QStringLiteral("GDP"));
     TFrmDlNIRDatiConvenuto P(nullptr);
     ASSERT_TRUE(Apri(P));
-    const QList<QWidget *> Attesi = {P.edNatGiur, P.edCognome, P.edNome, P.edDataNascita->Editor(),
-                                     P.edLocNascita, P.edIndirizzo, P.edComune, P.edProvincia,
-                                     P.edStatoProvenienza, P.edEMail, P.edPEC, P.edCodFisc,
-                                     P.btCodFisc, P.edNumIscrReg, P.edImportoRichiesto, P.edAltreParti, P.btConferma,
-                                     P.btIndietro, P.btAnnulla, P.edNatGiur};
+    const QList<QWidget *> Attesi = {P.edNatGiur,
+                                     P.edCognome,
+                                     P.edNome,
+                                     P.edDataNascita->Editor(),
+                                     P.edLocNascita,
+                                     P.edIndirizzo,
+                                     P.edComune,
+                                     P.edProvincia,
+                                     P.edStatoProvenienza,
+                                     P.edEMail,
+                                     P.edPEC,
+                                     P.edCodFisc,
+                                     P.btCodFisc,
+                                     P.edNumIscrReg,
+                                     P.edImportoRichiesto,
+                                     P.edAltreParti,
+                                     P.btConferma,
+                                     P.btIndietro,
+                                     P.btAnnulla,
+                                     P.edNatGiur};
     EXPECT_EQ(QApplication::focusWidget(), P.edNatGiur);
     for (int i = 1; i < Attesi.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -551,7 +688,7 @@ TEST_F(DatiParte, TabWalksTheFieldsInTheirOrder)
     }
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -581,4 +718,4 @@ TEST_F(DatiParte, TheCalculatorFillsTheCodeIn)
     EXPECT_EQ(P.edLocNascita->TVal(), QStringLiteral("ROMA"));
 }
 
-} // namespace
+}   // namespace

@@ -3,7 +3,7 @@
 // note printed by the reprint, which applies the same rules without windows.
 #include "SupportoParti.h"
 
-#include "NotaDiProva.h"
+#include "tests/support/NotaDiProva.h"
 #include "Src/model/NIRLettura.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRXml.h"
@@ -15,10 +15,10 @@
 #include "Src/pages/parti/FormDlNIRDatiConvenuto.h"
 #include "Src/pages/parti/FormDlNIRDatiCustode.h"
 #include "Src/pages/parti/FormDlNIRDatiTerzoPignorato.h"
-#include "KoCheckBox.h"
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoStringGrid.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoStringGrid.h"
 #include "Src/refdata/CodiceFiscale.h"
 
 #include <QTemporaryDir>
@@ -102,11 +102,10 @@ TEST_F(Riapertura, APageShowsTheReadPartyAsTheRulesMakeIt)
                 Ristampa.Custode = RecordParteDaModello(tpCustode);
                 Ristampa.TerzoPignorato = RecordParteDaModello(tpTerzoPignorato);
                 ConfermaPartiInvariate(Ristampa);
-                const TValoriParte Attesa =
-                    Tipo == tpAttore ? Ristampa.Attore->Parte
-                    : Tipo == tpConvenuto ? Ristampa.Convenuto->Parte
-                    : Tipo == tpCustode ? Ristampa.Custode->Parte
-                                        : Ristampa.TerzoPignorato->Parte;
+                const TValoriParte Attesa = Tipo == tpAttore ? Ristampa.Attore->Parte
+                    : Tipo == tpConvenuto                    ? Ristampa.Convenuto->Parte
+                    : Tipo == tpCustode                      ? Ristampa.Custode->Parte
+                                                             : Ristampa.TerzoPignorato->Parte;
 
                 PartePrincipale(Tipo) = M;
                 std::unique_ptr<TFrmDlNIRDatiParte> P = Pagina(Tipo);
@@ -261,8 +260,8 @@ TEST_F(Riapertura, TheWizardAndTheReprintPrintTheSameNote)
     TRecordNota Pagine;
     TFrmDlNIRDatiAttore Attore(nullptr);
     TFrmDlNIRDatiConvenuto Convenuto(nullptr);
-    for (TFrmDlNIRDatiParte *P : {static_cast<TFrmDlNIRDatiParte *>(&Attore),
-                                  static_cast<TFrmDlNIRDatiParte *>(&Convenuto)}) {
+    for (TFrmDlNIRDatiParte *P :
+         {static_cast<TFrmDlNIRDatiParte *>(&Attore), static_cast<TFrmDlNIRDatiParte *>(&Convenuto)}) {
         ASSERT_TRUE(Apri(*P));
         Premi(P, Qt::Key_A);
         EXPECT_EQ(P->result(), QDialog::Accepted) << Utente.Testi().join(u'\n').toStdString();
@@ -289,4 +288,4 @@ TEST_F(Riapertura, TheWizardAndTheReprintPrintTheSameNote)
     qputenv("TMPDIR", VecchioTmp);
 }
 
-} // namespace
+}   // namespace

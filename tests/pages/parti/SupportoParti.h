@@ -11,15 +11,15 @@
 #include "Src/pages/parti/FormDlNIRDatiCustode.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 #include "Src/pages/parti/FormDlNIRDatiTerzoPignorato.h"
-#include "InterazioneTest.h"
-#include "NotaDiProva.h"
-#include "Tastiera.h"
-#include "KoComboBox.h"
-#include "KoDate.h"
-#include "KoLabel.h"
+#include "tests/support/InterazioneTest.h"
+#include "tests/support/NotaDiProva.h"
+#include "tests/support/Tastiera.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/refdata/CodiceFiscale.h"
 #include "Src/model/FormDlGenericNIRDati.h"
-#include "KoLib.h"
+#include "Ctrls/KoLib.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -114,8 +114,10 @@ inline void Scrivi(const QString &S)
     for (QChar C : S) {
         QWidget *W = QApplication::focusWidget();
         if (!W) return;
-        if (C.unicode() < 0x80) QTest::keyClick(W, char(C.unicode()));
-        else QTest::sendKeyEvent(QTest::Click, W, Qt::Key_unknown, QString(C), Qt::NoModifier);
+        if (C.unicode() < 0x80)
+            QTest::keyClick(W, char(C.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, W, Qt::Key_unknown, QString(C), Qt::NoModifier);
     }
 }
 
@@ -141,8 +143,10 @@ inline void SulDialogoModale(const std::function<void(QDialog &)> &Azione, int A
     QTimer::singleShot(10, [Azione, Attesa] {
         auto *D = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!D) {
-            if (Attesa > 0) SulDialogoModale(Azione, Attesa - 10);
-            else ADD_FAILURE() << "no dialog opened";
+            if (Attesa > 0)
+                SulDialogoModale(Azione, Attesa - 10);
+            else
+                ADD_FAILURE() << "no dialog opened";
             return;
         }
         // Keys and accelerators reach only the active window.
@@ -203,4 +207,3 @@ inline void Compila(TFrmDlNIRDatiParte &P, const QList<QPair<TCampo, QString>> &
 
 // Enter: the page's default button.
 inline void Invio() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
-

@@ -3,7 +3,7 @@
 // page commits, its record, and a note read back.
 #include "SupportoProcedimento.h"
 
-#include "KoPanel.h"
+#include "Ctrls/KoPanel.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RegoleProcedimento.h"
 #include "Src/pages/procedimento/FormDlNIRDatiRiassunzione.h"
@@ -12,7 +12,7 @@ namespace {
 
 using TPagina = TFrmDlNIRDatiRiassunzione;
 
-class DatiRiassunzione : public TPaginaProcedimento {};
+class DatiRiassunzione : public TPaginaProcedimento { };
 
 void NotaRiassunta(const char *Sistema)
 {
@@ -31,14 +31,25 @@ TEST_F(DatiRiassunzione, EachRegisterShowsItsVariant)
         const bool GDP = QString::fromLatin1(Sistema) == u"GDP";
         EXPECT_EQ(P.pnDatiRiassunzioneGDP->isVisibleTo(&P), GDP);
         EXPECT_EQ(P.pnDatiRiassunzione->isVisibleTo(&P), !GDP);
-        EXPECT_EQ(P.windowTitle(), GDP ? QStringLiteral("Dati riassunzione Cassazione GDP")
-                                       : QStringLiteral("Dati riassunzione a seguito sentenza Cassazione"));
+        EXPECT_EQ(P.windowTitle(),
+                  GDP ? QStringLiteral("Dati riassunzione Cassazione GDP")
+                      : QStringLiteral("Dati riassunzione a seguito sentenza Cassazione"));
         EXPECT_EQ(Fuoco(), GDP ? P.edNRGRiassNumeroGDP : P.edSentCassNumero);
     }
 }
 
-enum TCampoRiass { rSentNumero, rSentAnno, rRG1GNumero, rRG1GAnno, rRicNumero, rRicAnno, rUfficio,
-                   rGdpNumero, rGdpAnno, rGdpUfficio };
+enum TCampoRiass {
+    rSentNumero,
+    rSentAnno,
+    rRG1GNumero,
+    rRG1GAnno,
+    rRicNumero,
+    rRicAnno,
+    rUfficio,
+    rGdpNumero,
+    rGdpAnno,
+    rGdpUfficio
+};
 
 QPair<const QLabel *, QWidget *> Campo(TPagina &P, TCampoRiass C)
 {
@@ -83,37 +94,79 @@ TEST_F(DatiRiassunzione, AvantiChecksTheVariantInOrderAndKeepsWhatWasTyped)
     };
     const TCaso Casi[] = {
         {"nothing typed", "SICC", {}, "L'ufficio causa cassata è un campo obbligatorio", rUfficio},
-        {"the office only", "SICC", {Ufficio}, "Il numero del fascicolo del ricorso è un campo obbligatorio",
+        {"the office only",
+         "SICC",
+         {Ufficio},
+         "Il numero del fascicolo del ricorso è un campo obbligatorio",
          rRicNumero},
         // a wrong year is named before any missing number, in the order of the checks
-        {"a three-digit petition year", "SICC", {Ufficio, {rSentAnno, "20"}, {rRicAnno, "202"}}, "Anno non valido",
+        {"a three-digit petition year",
+         "SICC",
+         {Ufficio, {rSentAnno, "20"}, {rRicAnno, "202"}},
+         "Anno non valido",
          rRicAnno},
-        {"a three-digit first-degree year", "SICC", {Ufficio, {rSentAnno, "20"}, {rRG1GAnno, "202"}},
-         "Anno non valido", rRG1GAnno},
+        {"a three-digit first-degree year",
+         "SICC",
+         {Ufficio, {rSentAnno, "20"}, {rRG1GAnno, "202"}},
+         "Anno non valido",
+         rRG1GAnno},
         {"a two-digit judgment year", "SIL", {Ufficio, {rSentAnno, "20"}}, "Anno non valido", rSentAnno},
-        {"no petition year", "SICC", {Ufficio, {rRicNumero, "10"}},
-         "L'anno del fascicolo del ricorso è un campo obbligatorio", rRicAnno},
-        {"no first-degree number", "SICC", {Ufficio, {rRicNumero, "10"}, {rRicAnno, "2020"}},
-         "Il numero del fascicolo del 1° grado è un campo obbligatorio", rRG1GNumero},
-        {"no first-degree year", "SICC", {Ufficio, {rRicNumero, "10"}, {rRicAnno, "2020"}, {rRG1GNumero, "11"}},
-         "L'anno del fascicolo del 1° grado è un campo obbligatorio", rRG1GAnno},
-        {"no judgment number", "SIVG",
+        {"no petition year",
+         "SICC",
+         {Ufficio, {rRicNumero, "10"}},
+         "L'anno del fascicolo del ricorso è un campo obbligatorio",
+         rRicAnno},
+        {"no first-degree number",
+         "SICC",
+         {Ufficio, {rRicNumero, "10"}, {rRicAnno, "2020"}},
+         "Il numero del fascicolo del 1° grado è un campo obbligatorio",
+         rRG1GNumero},
+        {"no first-degree year",
+         "SICC",
+         {Ufficio, {rRicNumero, "10"}, {rRicAnno, "2020"}, {rRG1GNumero, "11"}},
+         "L'anno del fascicolo del 1° grado è un campo obbligatorio",
+         rRG1GAnno},
+        {"no judgment number",
+         "SIVG",
          {Ufficio, {rRicNumero, "10"}, {rRicAnno, "2020"}, {rRG1GNumero, "11"}, {rRG1GAnno, "2018"}},
-         "Il numero della sentenza è un campo obbligatorio", rSentNumero},
-        {"no judgment year", "SICC",
-         {Ufficio, {rRicNumero, "10"}, {rRicAnno, "2020"}, {rRG1GNumero, "11"}, {rRG1GAnno, "2018"},
+         "Il numero della sentenza è un campo obbligatorio",
+         rSentNumero},
+        {"no judgment year",
+         "SICC",
+         {Ufficio,
+          {rRicNumero, "10"},
+          {rRicAnno, "2020"},
+          {rRG1GNumero, "11"},
+          {rRG1GAnno, "2018"},
           {rSentNumero, "12"}},
-         "L'anno della sentenza è un campo obbligatorio", rSentAnno},
-        {"complete", "SICC",
-         {Ufficio, {rRicNumero, "10"}, {rRicAnno, "2020"}, {rRG1GNumero, "11"}, {rRG1GAnno, "2018"},
-          {rSentNumero, "12"}, {rSentAnno, "2023"}},
-         nullptr, rSentNumero},
+         "L'anno della sentenza è un campo obbligatorio",
+         rSentAnno},
+        {"complete",
+         "SICC",
+         {Ufficio,
+          {rRicNumero, "10"},
+          {rRicAnno, "2020"},
+          {rRG1GNumero, "11"},
+          {rRG1GAnno, "2018"},
+          {rSentNumero, "12"},
+          {rSentAnno, "2023"}},
+         nullptr,
+         rSentNumero},
         {"GDP, nothing typed", "GDP", {}, "L'ufficio di provenienza è un campo obbligatorio", rGdpUfficio},
-        {"GDP, no number", "GDP", {UfficioGdp}, "Il numero del fascicolo da riassumere è un campo obbligatorio",
+        {"GDP, no number",
+         "GDP",
+         {UfficioGdp},
+         "Il numero del fascicolo da riassumere è un campo obbligatorio",
          rGdpNumero},
-        {"GDP, no year", "GDP", {UfficioGdp, {rGdpNumero, "321"}},
-         "L'anno del fascicolo da riassumere è un campo obbligatorio", rGdpAnno},
-        {"GDP, a two-digit year", "GDP", {UfficioGdp, {rGdpNumero, "321"}, {rGdpAnno, "23"}}, "Anno non valido",
+        {"GDP, no year",
+         "GDP",
+         {UfficioGdp, {rGdpNumero, "321"}},
+         "L'anno del fascicolo da riassumere è un campo obbligatorio",
+         rGdpAnno},
+        {"GDP, a two-digit year",
+         "GDP",
+         {UfficioGdp, {rGdpNumero, "321"}, {rGdpAnno, "23"}},
+         "Anno non valido",
          rGdpAnno},
         // the other variant's panel is neither checked nor in the way
         {"GDP, complete", "GDP", {UfficioGdp, {rGdpNumero, "321"}, {rGdpAnno, "2023"}}, nullptr, rGdpNumero},
@@ -154,7 +207,8 @@ TEST_F(DatiRiassunzione, EachOfficeHasItsPickerAndTheXmlCarriesItsCode)
         VaiAlCampo(&P, GDP ? P.lbUfficioProvenienzaGDP : P.lbUfficioCausaCassata, Box);
         QTest::keyClick(Box, Qt::Key_Tab);
         ASSERT_EQ(Fuoco(), Bottone);
-        NelPickerUffici(GDP ? QStringLiteral("giudice di pace di milano") : QStringLiteral("corte d'appello di roma"));
+        NelPickerUffici(GDP ? QStringLiteral("giudice di pace di milano")
+                            : QStringLiteral("corte d'appello di roma"));
         QTest::keyClick(Bottone, Qt::Key_Space);
         const QString Cod = GDP ? CodGdpMilano : CodCorteAppelloRoma;
         const QString Des = GDP ? DesGdpMilano : DesCorteAppelloRoma;
@@ -168,9 +222,11 @@ TEST_F(DatiRiassunzione, EachOfficeHasItsPickerAndTheXmlCarriesItsCode)
         EXPECT_EQ(GDP ? R.RiassunzioneGDP.CodUfficioProvenienza : R.RiaSenCas.CodUfficioCausaCassata, Cod);
         EXPECT_EQ(GDP ? R.DesUfficioProvenienza : R.DesUfficioCausaCassata, Des);
         // the other office is untouched
-        EXPECT_EQ(GDP ? R.RiaSenCas.CodUfficioCausaCassata : R.RiassunzioneGDP.CodUfficioProvenienza, QString());
+        EXPECT_EQ(GDP ? R.RiaSenCas.CodUfficioCausaCassata : R.RiassunzioneGDP.CodUfficioProvenienza,
+                  QString());
         const QString Xml = QString::fromLatin1(XmlDi(R));
-        const QString Ele = GDP ? QStringLiteral("UfficioProvenienza") : QStringLiteral("UfficioCausaCassata");
+        const QString Ele = GDP ? QStringLiteral("UfficioProvenienza")
+                                : QStringLiteral("UfficioCausaCassata");
         EXPECT_TRUE(Xml.contains("<" + Ele + ">" + Cod + "</" + Ele + ">")) << Xml.toStdString();
         EXPECT_FALSE(Xml.contains(Des)) << Xml.toStdString();
     }
@@ -216,4 +272,4 @@ TEST_F(DatiRiassunzione, ARecordComesBackThroughTheControls)
     EXPECT_EQ(Descrivi(*N.DatiRiassunzione), Descrivi(R));
 }
 
-} // namespace
+}   // namespace

@@ -5,10 +5,10 @@
 // XML. Going back ("Indietro") passes over the pages that were not needed.
 #include "SupportoProcedimento.h"
 
-#include "LettoreBarcode.h"
-#include "KoCheckBox.h"
-#include "KoDate.h"
-#include "KoRadioGroup.h"
+#include "tests/support/LettoreBarcode.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoRadioGroup.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/RegoleCausa.h"
 #include "Src/model/RiaperturaNota.h"
@@ -62,7 +62,8 @@ TDatiAvvocato Avvocato()
     A.Cognome = QStringLiteral("BIANCHI");
     A.Nome = QStringLiteral("LUCA");
     A.CodiceFiscale = QStringLiteral("BNCLCU75C12H501Y");
-    A.Recapito = {QStringLiteral("VIA ROMA 1"), QStringLiteral("00100"), QStringLiteral("ROMA"), QStringLiteral("RM")};
+    A.Recapito = {QStringLiteral("VIA ROMA 1"), QStringLiteral("00100"), QStringLiteral("ROMA"),
+                  QStringLiteral("RM")};
     A.Pec = QStringLiteral("luca.bianchi@pec.it");
     return A;
 }
@@ -74,15 +75,15 @@ using TCompilaPagina = std::function<void(QDialog *)>;
 struct TCaso {
     const char *Nome;
     const char *Sistema;
-    const char *Grado;        // code of the act's degree
+    const char *Grado;   // code of the act's degree
     bool Riassunzione;
     TCompilaPagina CompilaGrado;          // fills the degree page
     TCompilaPagina CompilaRiassunzione;   // fills the resumption page
     // Pages on which "Indietro" is pressed the first time they show.
     QStringList IndietroDa;
-    QStringList Pagine;       // every page shown, in order
-    QStringList NelXml;       // fragments of the saved XML
-    QStringList NellaStampa;  // fragments of the printable note
+    QStringList Pagine;                // every page shown, in order
+    QStringList NelXml;                // fragments of the saved XML
+    QStringList NellaStampa;           // fragments of the printable note
     std::function<void()> Controlla;   // on the model read back from the saved note
 };
 
@@ -218,8 +219,8 @@ QByteArray DaiBarcode(const TEsitoStampa &E)
 {
     QByteArray Uniti;
     for (int N = 1; N <= E.NumImmagini; ++N) {
-        const QList<QByteArray> Letti =
-            LeggiPDF417DaFile(E.Cartella + E.Prefisso + QString::number(N) + QStringLiteral(".bmp"));
+        const QList<QByteArray> Letti = LeggiPDF417DaFile(E.Cartella + E.Prefisso + QString::number(N)
+                                                          + QStringLiteral(".bmp"));
         EXPECT_EQ(Letti.size(), 1) << "image " << N;
         Uniti += Letti.value(0);
     }
@@ -228,14 +229,18 @@ QByteArray DaiBarcode(const TEsitoStampa &E)
 
 // The party pages are one class, which names them both.
 const char *const PaginaParte = "TFrmDlNIRDatiParte";
-const QStringList Inizio = {"TFrmDlNIRSelezioneSistema", "TFrmDlNIREstremiAttoIntroduttivo", "TFrmDlNIROggetto",
-                            "TFrmDlNIRDateEstremiVersamento", PaginaParte, "TFrmDlNIRDatiAvvocato", PaginaParte};
+const QStringList Inizio = {"TFrmDlNIRSelezioneSistema",
+                            "TFrmDlNIREstremiAttoIntroduttivo",
+                            "TFrmDlNIROggetto",
+                            "TFrmDlNIRDateEstremiVersamento",
+                            PaginaParte,
+                            "TFrmDlNIRDatiAvvocato",
+                            PaginaParte};
 
 QStringList Percorso(const QStringList &Dopo) { return Inizio + Dopo; }
 
 // Keys on a page: the field by its label, then the text.
-template <class T>
-TCompilaPagina Tasti(std::function<void(T &)> F)
+template <class T> TCompilaPagina Tasti(std::function<void(T &)> F)
 {
     return [F](QDialog *D) { F(static_cast<T &>(*D)); };
 }
@@ -245,7 +250,10 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
     using G = TFrmDlNIRGradoProcedimento;
     using R = TFrmDlNIRDatiRiassunzione;
     const TCaso Casi[] = {
-        {"Appello SICC", "SICC", "2OR", false,
+        {"Appello SICC",
+         "SICC",
+         "2OR",
+         false,
          Tasti<G>([](G &P) {
              Riscrivi(&P, P.lbNRG1G, P.edNRG1GNumero, "1234");
              Riscrivi(&P, P.lbNRG1G, P.edNRG1GAnno, "2021");
@@ -263,8 +271,10 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
          {"TFrmDlNIRRiepilogo", "TFrmDlNIRGradoProcedimento"},
          Percorso({"TFrmDlNIRGradoProcedimento", PaginaParte, "TFrmDlNIRGradoProcedimento",
                    "TFrmDlNIRRiepilogo", "TFrmDlNIRGradoProcedimento", "TFrmDlNIRRiepilogo"}),
-         {"<DatiAppello>\n<NumProcPrimoGrado>1234/2021</NumProcPrimoGrado>\n<SentenzaAppellata>567/2023</SentenzaAppellata>"
-          "\n<UfficioDiEmissione>0580910098</UfficioDiEmissione>\n<DenominazGiudice>DOTT. ROSSI</DenominazGiudice>"
+         {"<DatiAppello>\n<NumProcPrimoGrado>1234/2021</NumProcPrimoGrado>\n<SentenzaAppellata>567/2023</"
+          "SentenzaAppellata>"
+          "\n<UfficioDiEmissione>0580910098</UfficioDiEmissione>\n<DenominazGiudice>DOTT. "
+          "ROSSI</DenominazGiudice>"
           "\n<EvProcPendente>/2022</EvProcPendente>\n</DatiAppello>"},
          {"<b>SENTENZA APPELLATA: (numero e anno) </b>567/2023", "0580910098 - TRIBUNALE ORDINARIO DI ROMA"},
          [] {
@@ -273,7 +283,10 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
              EXPECT_EQ(gNIRDatiAppello.NumProcPendente, "");
              EXPECT_EQ(gNIRDatiAppello.AnnoProcPendente, "2022");
          }},
-        {"Opposizione GDP", "GDP", "1OP", false,
+        {"Opposizione GDP",
+         "GDP",
+         "1OP",
+         false,
          Tasti<G>([](G &P) {
              Riscrivi(&P, P.lbRicorso, P.edRicorsoNumero, "77");
              Riscrivi(&P, P.lbRicorso, P.edRicorsoAnno, "2024");
@@ -281,18 +294,25 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
              Riscrivi(&P, P.lbDecreto, P.edDecretoAnno, "2024");
              Riscrivi(&P, P.lbDataDecreto, P.edDataDecreto->Editor(), "05022024");
          }),
-         {}, {}, Percorso({"TFrmDlNIRGradoProcedimento", "TFrmDlNIRRiepilogo"}),
+         {},
+         {},
+         Percorso({"TFrmDlNIRGradoProcedimento", "TFrmDlNIRRiepilogo"}),
          {"<DatiOppDecIng>\n<NumRicorso>77/2024</NumRicorso>\n<NumDecreto>88/2024</NumDecreto>"
           "\n<DataDecreto>05/02/2024</DataDecreto>\n</DatiOppDecIng>"},
          {"<b>DATA DECRETO </b>05/02/2024"},
          [] { EXPECT_EQ(gNIRDatiOppDecIng.DataDecreto, "20240205"); }},
-        {"Merito cautelare", "SICC", "1PC", false,
+        {"Merito cautelare",
+         "SICC",
+         "1PC",
+         false,
          Tasti<G>([](G &P) {
              Riscrivi(&P, P.lbNRG, P.edNRGNumero, "9");
              Riscrivi(&P, P.lbNRG, P.edNRGAnno, "2024");
              Riscrivi(&P, P.lbDataProvvedimento, P.edDataProvvedimento->Editor(), "31012024");
          }),
-         {}, {}, Percorso({"TFrmDlNIRGradoProcedimento", "TFrmDlNIRRiepilogo"}),
+         {},
+         {},
+         Percorso({"TFrmDlNIRGradoProcedimento", "TFrmDlNIRRiepilogo"}),
          {"<DatiRiasProcCaut>\n<Numero>9/2024</Numero>\n<DataProvvedimento>31/01/2024</DataProvvedimento>"
           "\n</DatiRiasProcCaut>"},
          {"<b>DATA PROVVEDIMENTO </b>31/01/2024"},
@@ -300,7 +320,11 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
              EXPECT_EQ(gNIRDatiRiasProcCaut.Numero, "9");
              EXPECT_EQ(gNIRDatiRiasProcCaut.DataProvvedimento, "20240131");
          }},
-        {"Riassunzione SICC", "SICC", "1OR", true, {},
+        {"Riassunzione SICC",
+         "SICC",
+         "1OR",
+         true,
+         {},
          Tasti<R>([](R &P) {
              Riscrivi(&P, P.lbSentCass, P.edSentCassNumero, "12");
              Riscrivi(&P, P.lbSentCass, P.edSentCassAnno, "2023");
@@ -314,9 +338,10 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
          }),
          // the degree page was not needed: back from the resumption to the defendant
          {"TFrmDlNIRDatiRiassunzione"},
-         Percorso({"TFrmDlNIRDatiRiassunzione", PaginaParte, "TFrmDlNIRDatiRiassunzione",
-                   "TFrmDlNIRRiepilogo"}),
-         {"<DatiRiaSenCas>\n<UfficioCausaCassata>0580910065</UfficioCausaCassata>\n<NumRicorso>10/2020</NumRicorso>"
+         Percorso(
+             {"TFrmDlNIRDatiRiassunzione", PaginaParte, "TFrmDlNIRDatiRiassunzione", "TFrmDlNIRRiepilogo"}),
+         {"<DatiRiaSenCas>\n<UfficioCausaCassata>0580910065</UfficioCausaCassata>\n<NumRicorso>10/2020</"
+          "NumRicorso>"
           "\n<NumPrimoGrado>11/2018</NumPrimoGrado>\n<NumSentenza>12/2023</NumSentenza>\n</DatiRiaSenCas>"},
          {"<b>N. SENTENZA CASSATA </b>12/2023", "0580910065 - CORTE D&#39;APPELLO DI ROMA"},
          [] {
@@ -324,7 +349,11 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
              EXPECT_EQ(gNIRDatiRiaSenCas.CodUfficioCausaCassata, CodCorteAppelloRoma);
              EXPECT_EQ(gNIRDatiRiaSenCas.NumSentenza, "12");
          }},
-        {"Riassunzione GDP", "GDP", "1OR", true, {},
+        {"Riassunzione GDP",
+         "GDP",
+         "1OR",
+         true,
+         {},
          Tasti<R>([](R &P) {
              Riscrivi(&P, P.lbNRGRiassGDP, P.edNRGRiassNumeroGDP, "321");
              Riscrivi(&P, P.lbNRGRiassGDP, P.edNRGRiassAnnoGDP, "2023");
@@ -395,4 +424,4 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
     }
 }
 
-} // namespace
+}   // namespace

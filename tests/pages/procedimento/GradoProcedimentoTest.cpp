@@ -3,7 +3,7 @@
 // commits and the record it hands to the print, and a note read back.
 #include "SupportoProcedimento.h"
 
-#include "KoPanel.h"
+#include "Ctrls/KoPanel.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RegoleProcedimento.h"
 #include "Src/pages/procedimento/FormDlNIRGradoProcedimento.h"
@@ -14,7 +14,7 @@ using TPagina = TFrmDlNIRGradoProcedimento;
 
 const QColor Marrone(128, 0, 0);
 
-class GradoProcedimento : public TPaginaProcedimento {};
+class GradoProcedimento : public TPaginaProcedimento { };
 
 void NotaGrado(const char *Sistema, const char *Grado)
 {
@@ -54,10 +54,10 @@ TEST_F(GradoProcedimento, EachDegreeShowsItsPanelCaptionAndFirstField)
         EXPECT_EQ(P.lbNRG1G->palette().color(QPalette::WindowText), Marrone);
         EXPECT_NE(P.lbGiudice->palette().color(QPalette::WindowText), Marrone);
         EXPECT_NE(P.lbProcPendente->palette().color(QPalette::WindowText), Marrone);
-        QWidget *Primo = QString::fromLatin1(C.Pannello) == u"appello"        ? P.edNRG1GNumero
-                         : QString::fromLatin1(C.Pannello) == u"opposizione" ? P.edRicorsoNumero
-                         : QString::fromLatin1(C.Pannello) == u"merito"      ? P.edNRGNumero
-                                                                              : nullptr;
+        QWidget *Primo = QString::fromLatin1(C.Pannello) == u"appello" ? P.edNRG1GNumero
+            : QString::fromLatin1(C.Pannello) == u"opposizione"        ? P.edRicorsoNumero
+            : QString::fromLatin1(C.Pannello) == u"merito"             ? P.edNRGNumero
+                                                                       : nullptr;
         if (Primo) {
             EXPECT_EQ(Fuoco(), Primo);
         }
@@ -66,8 +66,22 @@ TEST_F(GradoProcedimento, EachDegreeShowsItsPanelCaptionAndFirstField)
 
 // The fields of the checks, reached by their row's label.
 enum TCampoGrado {
-    gNRG1GNumero, gNRG1GAnno, gSentNumero, gSentAnno, gUfficio, gGiudice, gPendNumero, gPendAnno,
-    gRicNumero, gRicAnno, gDecNumero, gDecAnno, gDataDecreto, gNRGNumero, gNRGAnno, gDataProvv
+    gNRG1GNumero,
+    gNRG1GAnno,
+    gSentNumero,
+    gSentAnno,
+    gUfficio,
+    gGiudice,
+    gPendNumero,
+    gPendAnno,
+    gRicNumero,
+    gRicAnno,
+    gDecNumero,
+    gDecAnno,
+    gDataDecreto,
+    gNRGNumero,
+    gNRGAnno,
+    gDataProvv
 };
 
 QPair<const QLabel *, QWidget *> Campo(TPagina &P, TCampoGrado C)
@@ -108,15 +122,17 @@ void Compila(TPagina &P, const QList<QPair<TCampoGrado, QString>> &Valori)
     }
 }
 
-const QList<QPair<TCampoGrado, QString>> AppelloCompleto = {
-    {gNRG1GNumero, "1234"}, {gNRG1GAnno, "2021"}, {gSentNumero, "567"}, {gSentAnno, "2023"},
-    {gUfficio, "tribunale ordinario di roma"}, {gGiudice, "dott. rossi"}};
+const QList<QPair<TCampoGrado, QString>> AppelloCompleto = {{gNRG1GNumero, "1234"},
+                                                            {gNRG1GAnno, "2021"},
+                                                            {gSentNumero, "567"},
+                                                            {gSentAnno, "2023"},
+                                                            {gUfficio, "tribunale ordinario di roma"},
+                                                            {gGiudice, "dott. rossi"}};
 
 TEST_F(GradoProcedimento, AvantiChecksTheVisiblePanelInOrderAndKeepsWhatWasTyped)
 {
-    const auto Con = [](QList<QPair<TCampoGrado, QString>> L, const QList<QPair<TCampoGrado, QString>> &Altri) {
-        return L << Altri;
-    };
+    const auto Con = [](QList<QPair<TCampoGrado, QString>> L,
+                        const QList<QPair<TCampoGrado, QString>> &Altri) { return L << Altri; };
     struct TCaso {
         const char *Nome, *Sistema, *Grado;
         QList<QPair<TCampoGrado, QString>> Valori;
@@ -124,49 +140,112 @@ TEST_F(GradoProcedimento, AvantiChecksTheVisiblePanelInOrderAndKeepsWhatWasTyped
         TCampoGrado FuocoSu;
     };
     const TCaso Casi[] = {
-        {"appeal, nothing typed", "SICC", "2OR", {}, "Il numero proc. primo grado è un campo obbligatorio",
+        {"appeal, nothing typed",
+         "SICC",
+         "2OR",
+         {},
+         "Il numero proc. primo grado è un campo obbligatorio",
          gNRG1GNumero},
-        {"appeal, no first-degree year", "SICC", "2OR", {{gNRG1GNumero, "1234"}},
-         "Anno proc. primo grado non specificato o non valido", gNRG1GAnno},
-        {"appeal, a two-digit year", "SICC", "2OR", {{gNRG1GNumero, "1234"}, {gNRG1GAnno, "21"}},
-         "Anno proc. primo grado non specificato o non valido", gNRG1GAnno},
-        {"appeal, no judgment number", "SICC", "2OR", {{gNRG1GNumero, "1234"}, {gNRG1GAnno, "2021"}},
-         "Il numero sentenza appellata è un campo obbligatorio", gSentNumero},
-        {"appeal, a three-digit judgment year", "SICC", "2OR",
+        {"appeal, no first-degree year",
+         "SICC",
+         "2OR",
+         {{gNRG1GNumero, "1234"}},
+         "Anno proc. primo grado non specificato o non valido",
+         gNRG1GAnno},
+        {"appeal, a two-digit year",
+         "SICC",
+         "2OR",
+         {{gNRG1GNumero, "1234"}, {gNRG1GAnno, "21"}},
+         "Anno proc. primo grado non specificato o non valido",
+         gNRG1GAnno},
+        {"appeal, no judgment number",
+         "SICC",
+         "2OR",
+         {{gNRG1GNumero, "1234"}, {gNRG1GAnno, "2021"}},
+         "Il numero sentenza appellata è un campo obbligatorio",
+         gSentNumero},
+        {"appeal, a three-digit judgment year",
+         "SICC",
+         "2OR",
          {{gNRG1GNumero, "1234"}, {gNRG1GAnno, "2021"}, {gSentNumero, "567"}, {gSentAnno, "202"}},
-         "Anno sentenza appellata non specificato o non valido", gSentAnno},
-        {"appeal, no office", "SICC", "2OR",
+         "Anno sentenza appellata non specificato o non valido",
+         gSentAnno},
+        {"appeal, no office",
+         "SICC",
+         "2OR",
          {{gNRG1GNumero, "1234"}, {gNRG1GAnno, "2021"}, {gSentNumero, "567"}, {gSentAnno, "2023"}},
-         "L'ufficio di emissione è un campo obbligatorio", gUfficio},
+         "L'ufficio di emissione è un campo obbligatorio",
+         gUfficio},
         {"appeal, pending case year of two digits", "SICC", "2OR", Con(AppelloCompleto, {{gPendAnno, "12"}}),
          "Anno eventuale proc. pendente non valido", gPendAnno},
         {"appeal, pending case year without its number", "SICC", "2OR",
          Con(AppelloCompleto, {{gPendAnno, "2022"}}), nullptr, gNRG1GNumero},
         {"appeal, no pending case", "GDP", "2OR", AppelloCompleto, nullptr, gNRG1GNumero},
-        {"opposition, nothing typed", "SICC", "1OP", {}, "Il numero ricorso è un campo obbligatorio", gRicNumero},
-        {"opposition, a two-digit petition year", "SICC", "1OP", {{gRicNumero, "77"}, {gRicAnno, "24"}},
-         "Anno ricorso non specificato o non valido", gRicAnno},
-        {"opposition, no decree number", "SICC", "1OP", {{gRicNumero, "77"}, {gRicAnno, "2024"}},
-         "Il numero decreto è un campo obbligatorio", gDecNumero},
-        {"opposition, no decree year", "SICC", "1OP",
+        {"opposition, nothing typed",
+         "SICC",
+         "1OP",
+         {},
+         "Il numero ricorso è un campo obbligatorio",
+         gRicNumero},
+        {"opposition, a two-digit petition year",
+         "SICC",
+         "1OP",
+         {{gRicNumero, "77"}, {gRicAnno, "24"}},
+         "Anno ricorso non specificato o non valido",
+         gRicAnno},
+        {"opposition, no decree number",
+         "SICC",
+         "1OP",
+         {{gRicNumero, "77"}, {gRicAnno, "2024"}},
+         "Il numero decreto è un campo obbligatorio",
+         gDecNumero},
+        {"opposition, no decree year",
+         "SICC",
+         "1OP",
          {{gRicNumero, "77"}, {gRicAnno, "2024"}, {gDecNumero, "88"}},
-         "Anno decreto non specificato o non valido", gDecAnno},
-        {"opposition outside GDP, no decree date", "SICC", "1OP",
-         {{gRicNumero, "77"}, {gRicAnno, "2024"}, {gDecNumero, "88"}, {gDecAnno, "2024"}}, nullptr, gRicNumero},
-        {"opposition in GDP, no decree date", "GDP", "1OP",
+         "Anno decreto non specificato o non valido",
+         gDecAnno},
+        {"opposition outside GDP, no decree date",
+         "SICC",
+         "1OP",
          {{gRicNumero, "77"}, {gRicAnno, "2024"}, {gDecNumero, "88"}, {gDecAnno, "2024"}},
-         "La data decreto è un campo obbligatorio", gDataDecreto},
-        {"opposition in GDP, with the decree date", "GDP", "1OP",
-         {{gRicNumero, "77"}, {gRicAnno, "2024"}, {gDecNumero, "88"}, {gDecAnno, "2024"},
+         nullptr,
+         gRicNumero},
+        {"opposition in GDP, no decree date",
+         "GDP",
+         "1OP",
+         {{gRicNumero, "77"}, {gRicAnno, "2024"}, {gDecNumero, "88"}, {gDecAnno, "2024"}},
+         "La data decreto è un campo obbligatorio",
+         gDataDecreto},
+        {"opposition in GDP, with the decree date",
+         "GDP",
+         "1OP",
+         {{gRicNumero, "77"},
+          {gRicAnno, "2024"},
+          {gDecNumero, "88"},
+          {gDecAnno, "2024"},
           {gDataDecreto, "05022024"}},
-         nullptr, gRicNumero},
+         nullptr,
+         gRicNumero},
         {"merits, nothing typed", "SIL", "1PC", {}, "Il numero N.R.G. è un campo obbligatorio", gNRGNumero},
-        {"merits, a two-digit year", "SIL", "1PC", {{gNRGNumero, "9"}, {gNRGAnno, "24"}},
-         "Anno N.R.G. non specificato o non valido", gNRGAnno},
-        {"merits, no date", "SIL", "1PC", {{gNRGNumero, "9"}, {gNRGAnno, "2024"}},
-         "La data del provvedimento è un campo obbligatorio", gDataProvv},
-        {"merits, complete", "SIL", "1PC", {{gNRGNumero, "9"}, {gNRGAnno, "2024"}, {gDataProvv, "31012024"}},
-         nullptr, gNRGNumero},
+        {"merits, a two-digit year",
+         "SIL",
+         "1PC",
+         {{gNRGNumero, "9"}, {gNRGAnno, "24"}},
+         "Anno N.R.G. non specificato o non valido",
+         gNRGAnno},
+        {"merits, no date",
+         "SIL",
+         "1PC",
+         {{gNRGNumero, "9"}, {gNRGAnno, "2024"}},
+         "La data del provvedimento è un campo obbligatorio",
+         gDataProvv},
+        {"merits, complete",
+         "SIL",
+         "1PC",
+         {{gNRGNumero, "9"}, {gNRGAnno, "2024"}, {gDataProvv, "31012024"}},
+         nullptr,
+         gNRGNumero},
     };
     for (const TCaso &C : Casi) {
         SCOPED_TRACE(C.Nome);
@@ -241,13 +320,17 @@ TEST_F(GradoProcedimento, ANoteReadBackShowsWhatTheReprintPrints)
         const char *Nome;
         std::function<void()> Modello;
     } Casi[] = {
-        {"as the program writes it", [] {
-             gNIRDatiAppello = {"1234", "2021", "567", "2023", CodCorteAppelloRoma, "DOTT. ROSSI", "", "2022"};
+        {"as the program writes it",
+         [] {
+             gNIRDatiAppello = {"1234",        "2021", "567", "2023", CodCorteAppelloRoma,
+                                "DOTT. ROSSI", "",     "2022"};
              gNIRDatiOppDecIng = {"77", "2024", "88", "2024", "20240205"};
              gNIRDatiRiasProcCaut = {"9", "2024", "20240131"};
          }},
-        {"blanks, small letters, a date that is not one, a long year", [] {
-             gNIRDatiAppello = {" 1234 ", "20211", "567", "23", "9999999999", "dott. niccolò rossi", " ", "2022 "};
+        {"blanks, small letters, a date that is not one, a long year",
+         [] {
+             gNIRDatiAppello = {" 1234 ", "20211", "567", "23", "9999999999", "dott. niccolò rossi",
+                                " ",      "2022 "};
              gNIRDatiOppDecIng = {"77", "2024", "88", "2024", "20241340"};
              gNIRDatiRiasProcCaut = {"123456789", "2024", "2024013"};
          }},
@@ -257,7 +340,8 @@ TEST_F(GradoProcedimento, ANoteReadBackShowsWhatTheReprintPrints)
             SCOPED_TRACE(std::string(C.Nome) + " " + Grado);
             NotaGrado("SICC", Grado);
             C.Modello();
-            const TRecordGradoProcedimento Ristampa = GradoProcedimentoMostrato(RecordGradoProcedimentoDaModello());
+            const TRecordGradoProcedimento Ristampa = GradoProcedimentoMostrato(
+                RecordGradoProcedimentoDaModello());
             TPagina P(nullptr);
             ASSERT_TRUE(Apri(P));
             EXPECT_EQ(Descrivi(P.Record()), Descrivi(Ristampa));
@@ -297,4 +381,4 @@ TEST_F(GradoProcedimento, ARecordComesBackThroughTheControls)
     EXPECT_EQ(Descrivi(*N.GradoProcedimento), Descrivi(R));
 }
 
-} // namespace
+}   // namespace

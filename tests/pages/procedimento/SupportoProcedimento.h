@@ -3,11 +3,11 @@
 // by keyboard, and records as readable lines.
 #pragma once
 
-#include "../parti/SupportoParti.h"
-#include "FormDlXMLUffGiud.h"
-#include "KoEdit.h"
-#include "KoSpeedButton.h"
-#include "KoTreeViewXML.h"
+#include "tests/pages/parti/SupportoParti.h"
+#include "Src/pages/FormDlXMLUffGiud.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoSpeedButton.h"
+#include "Ctrls/KoTreeViewXML.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/refdata/AppLib.h"
@@ -108,10 +108,11 @@ inline QString Descrivi(const TRecordGradoProcedimento &R)
     const TDatiAppello &A = R.Appello;
     const TDatiOppDecIng &O = R.OppDecIng;
     const TDatiRiasProcCaut &C = R.RiasProcCaut;
-    return QStringList{A.NumPrimoGrado, A.AnnoPrimoGrado, A.NumSentenza, A.AnnoSentenza,
-                       A.CodUfficioEmissione, R.DesUfficioEmissione, A.Giudice, A.NumProcPendente,
-                       A.AnnoProcPendente, O.NumRicorso, O.AnnoRicorso, O.NumDecreto, O.AnnoDecreto,
-                       O.DataDecreto, C.Numero, C.Anno, C.DataProvvedimento}
+    return QStringList{A.NumPrimoGrado,       A.AnnoPrimoGrado,      A.NumSentenza, A.AnnoSentenza,
+                       A.CodUfficioEmissione, R.DesUfficioEmissione, A.Giudice,     A.NumProcPendente,
+                       A.AnnoProcPendente,    O.NumRicorso,          O.AnnoRicorso, O.NumDecreto,
+                       O.AnnoDecreto,         O.DataDecreto,         C.Numero,      C.Anno,
+                       C.DataProvvedimento}
         .join(u'|');
 }
 
@@ -119,10 +120,10 @@ inline QString Descrivi(const TRecordDatiRiassunzione &R)
 {
     const TDatiRiaSenCas &S = R.RiaSenCas;
     const TDatiRiassunzioneGDP &G = R.RiassunzioneGDP;
-    return QStringList{S.CodUfficioCausaCassata, R.DesUfficioCausaCassata, S.NumRicorso, S.AnnoRicorso,
-                       S.NumPrimoGrado, S.AnnoPrimoGrado, S.NumSentenza, S.AnnoSentenza,
-                       G.CodUfficioProvenienza, R.DesUfficioProvenienza, G.NumRiassunzione,
-                       G.AnnoRiassunzione}
+    return QStringList{
+        S.CodUfficioCausaCassata, R.DesUfficioCausaCassata, S.NumRicorso,      S.AnnoRicorso,
+        S.NumPrimoGrado,          S.AnnoPrimoGrado,         S.NumSentenza,     S.AnnoSentenza,
+        G.CodUfficioProvenienza,  R.DesUfficioProvenienza,  G.NumRiassunzione, G.AnnoRiassunzione}
         .join(u'|');
 }
 

@@ -1,15 +1,15 @@
 // The summary page: what it shows, the rules of the note's name, saving switched
 // off. Driven through its real controls.
-#include "InterazioneTest.h"
-#include "KoBitBtn.h"
-#include "KoCheckBox.h"
-#include "KoEdit.h"
-#include "KoLabel.h"
+#include "tests/support/InterazioneTest.h"
+#include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/FileNota.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 #include "Src/refdata/AppLibAvvio.h"
-#include "Tastiera.h"
+#include "tests/support/Tastiera.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -123,8 +123,8 @@ TEST_F(Riepilogo, TheNameIsCheckedBeforePrinting)
 {
     SalvaNota(QStringLiteral("Causa Rossi"));
     struct Caso {
-        const char *Nome;      // typed
-        const char *Messaggio; // null: the page confirms
+        const char *Nome;        // typed
+        const char *Messaggio;   // null: the page confirms
     };
     const Caso Casi[] = {
         {"", "Il nome è un campo obbligatorio"},
@@ -181,7 +181,8 @@ TEST_F(Riepilogo, ANameOutsideTheNotesFolderIsRefusedEvenWhenPasted)
             QTest::keyClick(P.edDesSave, Qt::Key_Return);
             ChiudiSeAperta(P);
         });
-        EXPECT_EQ(Utente.Testi(), QStringList{QStringLiteral("Il nome specificato contiene caratteri non validi")})
+        EXPECT_EQ(Utente.Testi(),
+                  QStringList{QStringLiteral("Il nome specificato contiene caratteri non validi")})
             << Nome;
     }
 }
@@ -237,8 +238,9 @@ TEST_F(Riepilogo, WithSavingSwitchedOffItAsksInstead)
     EXPECT_EQ(R, QDialog::Accepted);
     ASSERT_EQ(Utente.Messaggi.size(), 2);
     const TMessaggioRegistrato &M = Utente.Messaggi[0];
-    EXPECT_EQ(M.Testo, QStringLiteral("Il processo di compilazione è stato completato:\r\nproseguendo la nota "
-                                      "verrà stampata senza possibilità di rimodificarla. Proseguire?"));
+    EXPECT_EQ(M.Testo,
+              QStringLiteral("Il processo di compilazione è stato completato:\r\nproseguendo la nota "
+                             "verrà stampata senza possibilità di rimodificarla. Proseguire?"));
     EXPECT_EQ(M.Bottoni, (QStringList{QStringLiteral("Sì"), QStringLiteral("No")}));
     EXPECT_EQ(M.Default, 2);
     EXPECT_EQ(M.Cancel, 2);
@@ -263,7 +265,8 @@ TEST_F(Riepilogo, TheNameBoxIsNamedByItsLabelAndTheButtonPrints)
         }
         ChiudiSeAperta(P);
     });
-    EXPECT_EQ(Ordine, (QStringList{QStringLiteral("&Stampa"), QStringLiteral("&Indietro"), QStringLiteral("&Esci")}));
+    EXPECT_EQ(Ordine,
+              (QStringList{QStringLiteral("&Stampa"), QStringLiteral("&Indietro"), QStringLiteral("&Esci")}));
     QStringList Lettere = AcceleratoriVisibili(&P);
     const qsizetype Tutte = Lettere.size();
     Lettere.removeDuplicates();
@@ -280,10 +283,10 @@ TEST_F(Riepilogo, TheNameBoxIsNamedByItsLabelAndTheButtonPrints)
 TEST(NomeNota, OnlyAPlainNameInsideTheNotesFolder)
 {
     const std::pair<const char *, bool> Casi[] = {
-        {"Causa Rossi", true}, {"Causa.Rossi", true}, {"Niccolò", true}, {"a..b", true},
-        {"", false}, {".", false}, {"..", false}, {"../x", false}, {"..\\x", false},
-        {"/tmp/x", false}, {"a/b", false}, {"x/..", false}, {".x", false}, {"x.", false},
-        {"CON", false}, {"nota\nx", false}, {"a:b", false},
+        {"Causa Rossi", true}, {"Causa.Rossi", true}, {"Niccolò", true}, {"a..b", true},   {"", false},
+        {".", false},          {"..", false},         {"../x", false},   {"..\\x", false}, {"/tmp/x", false},
+        {"a/b", false},        {"x/..", false},       {".x", false},     {"x.", false},    {"CON", false},
+        {"nota\nx", false},    {"a:b", false},
     };
     for (const auto &[Nome, Valido] : Casi)
         EXPECT_EQ(NomeNotaValido(QString::fromUtf8(Nome)), Valido) << Nome;
@@ -292,4 +295,4 @@ TEST(NomeNota, OnlyAPlainNameInsideTheNotesFolder)
     EXPECT_THROW(NoteBaseDaNome(QStringLiteral("/casa/Note"), QStringLiteral("../Causa")), EKoError);
 }
 
-} // namespace
+}   // namespace

@@ -4,15 +4,15 @@
 // and the record the outputs read.
 #include "SupportoSpecifici.h"
 
-#include "KoCheckBox.h"
-#include "KoComboBox.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoLabel.h"
-#include "KoRadioGroup.h"
-#include "KoSpeedButton.h"
-#include "KoStringGrid.h"
-#include "KoTreeView.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
+#include "Ctrls/KoRadioGroup.h"
+#include "Ctrls/KoSpeedButton.h"
+#include "Ctrls/KoStringGrid.h"
+#include "Ctrls/KoTreeView.h"
 #include "Src/model/RegoleSpecifici.h"
 #include "Src/pages/FormDlXMLUffGiud.h"
 #include "Src/pages/causa/FormDLXMLOggMin.h"
@@ -42,9 +42,12 @@ TEST_F(DatiSpecifici, TheSubjectDegreeAndRegisterChooseThePanelAndItsTitle)
         bool ExArt615;
         const char *Pannello, *Titolo;
     } Casi[] = {
-        {"SICC", "010003", "1OR", false, "pnDatiSpecificiCausa0", "DATI SPECIFICI DELLA CAUSA DI RIFERIMENTO (AC)"},
-        {"SIL", "211001", "1OR", false, "pnDatiSpecificiCausa0", "DATI SPECIFICI DELLA CAUSA DI RIFERIMENTO (AC)"},
-        {"SIVG", "310001", "1OR", false, "pnDatiSpecificiCausa0", "DATI SPECIFICI DELLA CAUSA DI RIFERIMENTO (AC)"},
+        {"SICC", "010003", "1OR", false, "pnDatiSpecificiCausa0",
+         "DATI SPECIFICI DELLA CAUSA DI RIFERIMENTO (AC)"},
+        {"SIL", "211001", "1OR", false, "pnDatiSpecificiCausa0",
+         "DATI SPECIFICI DELLA CAUSA DI RIFERIMENTO (AC)"},
+        {"SIVG", "310001", "1OR", false, "pnDatiSpecificiCausa0",
+         "DATI SPECIFICI DELLA CAUSA DI RIFERIMENTO (AC)"},
         {"SICC", "030011", "1OR", false, "pnDatiSpecificiCausa1", "DATI SPECIFICI DELLA CAUSA (CS)"},
         {"SICC", "111012", "1OR", false, "pnDatiSpecificiCausa2", "DATI SPECIFICI DELLA CAUSA (SD/SE/DG/DC)"},
         {"SICC", "010001", "1OR", false, "pnDatiSpecificiCausa3", "DATI SPECIFICI DELLA CAUSA (DI)"},
@@ -85,8 +88,7 @@ TEST_F(DatiSpecifici, TheDivorceListAndTheDetailOfTheCounterpartiesShowOnlyWhere
         {"SICC", "111011", true, false},    // "Divorzio congiunto"
         {"SICC", "111001", false, false},   // "Separazione consensuale"
         {"SICC", "111023", false, false},   // a divorce whose description starts otherwise
-        {"SICC", "010001", false, false},
-        {"GDP", "010001", false, true},
+        {"SICC", "010001", false, false}, {"GDP", "010001", false, true},
     };
     for (const auto &C : Casi) {
         SCOPED_TRACE(C.Codice);
@@ -147,16 +149,17 @@ TEST_F(DatiSpecifici, TabGoesThroughThePanelInTheOrderOfItsFields)
         const char *Sistema, *Codice;
         QList<TCampoPagina> Ordine;
     } Casi[] = {
-        {"SICC", "010003",
+        {"SICC",
+         "010003",
          {C<&P_::edNRGNumero>, C<&P_::edNRGAnno>, C<&P_::edUfficio>, C<&P_::btUffici>, C<&P_::edOggMN>,
           C<&P_::btOggMN>}},
-        {"SIVG", "420300",
-         {C<&P_::edTipoAttoIntro_PN6>, C<&P_::edCognomeDefunto>, C<&P_::edNomeDefunto>, C<&P_::edLocNascDefunto>,
-          C<&P_::edDataNascDefunto>, C<&P_::edUltimoIndirizzoDefunto>, C<&P_::edLocDecesso>,
-          C<&P_::edDataDecesso>, C<&P_::edCodFiscDefunto>, C<&P_::edTipoTestamento>, C<&P_::edParteCheAgisce>,
-          C<&P_::edQualitaRappr>}},
-        {"GDP", "010001",
-         {C<&P_::edValoreRichiesto_PN3>, C<&P_::edTipoValoreRichiesto_PN3>}},
+        {"SIVG",
+         "420300",
+         {C<&P_::edTipoAttoIntro_PN6>, C<&P_::edCognomeDefunto>, C<&P_::edNomeDefunto>,
+          C<&P_::edLocNascDefunto>, C<&P_::edDataNascDefunto>, C<&P_::edUltimoIndirizzoDefunto>,
+          C<&P_::edLocDecesso>, C<&P_::edDataDecesso>, C<&P_::edCodFiscDefunto>, C<&P_::edTipoTestamento>,
+          C<&P_::edParteCheAgisce>, C<&P_::edQualitaRappr>}},
+        {"GDP", "010001", {C<&P_::edValoreRichiesto_PN3>, C<&P_::edTipoValoreRichiesto_PN3>}},
     };
     for (const auto &K : Casi) {
         SCOPED_TRACE(K.Codice);
@@ -164,8 +167,7 @@ TEST_F(DatiSpecifici, TabGoesThroughThePanelInTheOrderOfItsFields)
         TPagina P(nullptr);
         ASSERT_TRUE(Apri(P));
         for (int I = 0; I < K.Ordine.size(); ++I) {
-            if (I > 0)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (I > 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), K.Ordine[I](P)) << "field " << I;
         }
     }
@@ -177,7 +179,7 @@ struct CasoRegola {
     const char *Nome;
     const char *Sistema, *Codice;
     QList<QPair<TCampoPagina, QString>> Valori;
-    QString Messaggio;                 // empty: the page is confirmed
+    QString Messaggio;   // empty: the page is confirmed
     TCampoPagina Fuoco = nullptr;
 };
 
@@ -187,68 +189,147 @@ TEST_F(DatiSpecifici, EveryRuleInItsOrderWithItsMessageAndField)
     const auto Msg = [&](const char *Inizio) { return QString::fromUtf8(Inizio) + Obbl; };
     const CasoRegola Casi[] = {
         {"related case: nothing needed", "SICC", "010003", {}, {}},
-        {"related case: year of three digits", "SICC", "010003",
+        {"related case: year of three digits",
+         "SICC",
+         "010003",
          {{C<&TPagina::edNRGNumero>, "123"}, {C<&TPagina::edNRGAnno>, "202"}},
-         "Anno di registrazione non valido", C<&TPagina::edNRGAnno>},
-        {"related case: number and year", "SICC", "010003",
-         {{C<&TPagina::edNRGNumero>, "123"}, {C<&TPagina::edNRGAnno>, "2024"}}, {}},
-        {"eviction: the date", "SICC", "030011", {{C<&TPagina::edProvincia>, "rm"}},
-         Msg("La data di intimazione sfratto"), C<&TPagina::edDataSfratto>},
+         "Anno di registrazione non valido",
+         C<&TPagina::edNRGAnno>},
+        {"related case: number and year",
+         "SICC",
+         "010003",
+         {{C<&TPagina::edNRGNumero>, "123"}, {C<&TPagina::edNRGAnno>, "2024"}},
+         {}},
+        {"eviction: the date",
+         "SICC",
+         "030011",
+         {{C<&TPagina::edProvincia>, "rm"}},
+         Msg("La data di intimazione sfratto"),
+         C<&TPagina::edDataSfratto>},
         {"eviction: complete", "SICC", "030011", {{C<&TPagina::edDataSfratto>, "03022025"}}, {}},
-        {"marriage: year of two digits", "SICC", "111012", {{C<&TPagina::edMatrimAnnoReg>, "99"}},
-         "Anno di registrazione matrimonio non valido", C<&TPagina::edMatrimAnnoReg>},
+        {"marriage: year of two digits",
+         "SICC",
+         "111012",
+         {{C<&TPagina::edMatrimAnnoReg>, "99"}},
+         "Anno di registrazione matrimonio non valido",
+         C<&TPagina::edMatrimAnnoReg>},
         {"marriage: nothing needed", "SICC", "111012", {}, {}},
         {"injunction: zero accepted", "SICC", "010001", {}, {}},
-        {"labour injunction: the amount", "SIL", "210001", {}, Msg("Il valore richiesto"),
+        {"labour injunction: the amount",
+         "SIL",
+         "210001",
+         {},
+         Msg("Il valore richiesto"),
          C<&TPagina::edValoreRichiesto_PN8>},
         {"labour injunction: complete", "SIL", "210001", {{C<&TPagina::edValoreRichiesto_PN8>, "1500"}}, {}},
-        {"adoption: surname before", "SIVG", "411620", {}, Msg("Il cognome prima dell'adozione"),
+        {"adoption: surname before",
+         "SIVG",
+         "411620",
+         {},
+         Msg("Il cognome prima dell'adozione"),
          C<&TPagina::edAdozioneCognomePrima>},
-        {"adoption: name before", "SIVG", "411620", {{C<&TPagina::edAdozioneCognomePrima>, "Rossi"}},
-         Msg("Il nome prima dell'adozione"), C<&TPagina::edAdozioneNomePrima>},
-        {"adoption: birthplace", "SIVG", "411620",
+        {"adoption: name before",
+         "SIVG",
+         "411620",
+         {{C<&TPagina::edAdozioneCognomePrima>, "Rossi"}},
+         Msg("Il nome prima dell'adozione"),
+         C<&TPagina::edAdozioneNomePrima>},
+        {"adoption: birthplace",
+         "SIVG",
+         "411620",
          {{C<&TPagina::edAdozioneCognomePrima>, "Rossi"}, {C<&TPagina::edAdozioneNomePrima>, "Ugo"}},
-         Msg("Il luogo di nascita"), C<&TPagina::edAdozioneLocNascita>},
-        {"adoption: birth date", "SIVG", "411620",
+         Msg("Il luogo di nascita"),
+         C<&TPagina::edAdozioneLocNascita>},
+        {"adoption: birth date",
+         "SIVG",
+         "411620",
          {{C<&TPagina::edAdozioneCognomePrima>, "Rossi"},
           {C<&TPagina::edAdozioneNomePrima>, "Ugo"},
           {C<&TPagina::edAdozioneLocNascita>, "Roma"}},
-         Msg("La data di nascita"), C<&TPagina::edAdozioneDataNascita>},
-        {"adoption: complete", "SIVG", "411620",
+         Msg("La data di nascita"),
+         C<&TPagina::edAdozioneDataNascita>},
+        {"adoption: complete",
+         "SIVG",
+         "411620",
          {{C<&TPagina::edAdozioneCognomePrima>, "Rossi"},
           {C<&TPagina::edAdozioneNomePrima>, "Ugo"},
           {C<&TPagina::edAdozioneLocNascita>, "Roma"},
           {C<&TPagina::edAdozioneDataNascita>, "01011970"}},
          {}},
-        {"succession: surname", "SIVG", "420300", {}, Msg("Il cognome del defunto"), C<&TPagina::edCognomeDefunto>},
-        {"succession: name", "SIVG", "420300", {{C<&TPagina::edCognomeDefunto>, "Rossi"}},
-         Msg("Il nome del defunto"), C<&TPagina::edNomeDefunto>},
-        {"succession: codice fiscale of 15 characters", "SIVG", "420300",
+        {"succession: surname",
+         "SIVG",
+         "420300",
+         {},
+         Msg("Il cognome del defunto"),
+         C<&TPagina::edCognomeDefunto>},
+        {"succession: name",
+         "SIVG",
+         "420300",
+         {{C<&TPagina::edCognomeDefunto>, "Rossi"}},
+         Msg("Il nome del defunto"),
+         C<&TPagina::edNomeDefunto>},
+        {"succession: codice fiscale of 15 characters",
+         "SIVG",
+         "420300",
          {{C<&TPagina::edCognomeDefunto>, "Rossi"},
           {C<&TPagina::edNomeDefunto>, "Ugo"},
           {C<&TPagina::edCodFiscDefunto>, "RSSMRA80A01H501"}},
-         "Codice fiscale non valido", C<&TPagina::edCodFiscDefunto>},
-        {"succession: complete", "SIVG", "420300",
+         "Codice fiscale non valido",
+         C<&TPagina::edCodFiscDefunto>},
+        {"succession: complete",
+         "SIVG",
+         "420300",
          {{C<&TPagina::edCognomeDefunto>, "Rossi"},
           {C<&TPagina::edNomeDefunto>, "Ugo"},
           {C<&TPagina::edCodFiscDefunto>, CodFiscDiProva()}},
          {}},
-        {"guardianship: surname", "SIVG", "413010", {}, Msg("Il cognome del rappresentato"),
+        {"guardianship: surname",
+         "SIVG",
+         "413010",
+         {},
+         Msg("Il cognome del rappresentato"),
          C<&TPagina::edCognomeRappr_PN7>},
-        {"guardianship: name", "SIVG", "413010", {{C<&TPagina::edCognomeRappr_PN7>, "Rossi"}},
-         Msg("Il nome del rappresentato"), C<&TPagina::edNomeRappr_PN7>},
-        {"presumed death: surname", "SIVG", "400220", {}, Msg("Il cognome del defunto"),
+        {"guardianship: name",
+         "SIVG",
+         "413010",
+         {{C<&TPagina::edCognomeRappr_PN7>, "Rossi"}},
+         Msg("Il nome del rappresentato"),
+         C<&TPagina::edNomeRappr_PN7>},
+        {"presumed death: surname",
+         "SIVG",
+         "400220",
+         {},
+         Msg("Il cognome del defunto"),
          C<&TPagina::edCognomePresDefunto>},
-        {"presumed death: name", "SIVG", "400220", {{C<&TPagina::edCognomePresDefunto>, "Rossi"}},
-         Msg("Il nome del defunto"), C<&TPagina::edNomePresDefunto>},
-        {"support administration: surname", "SIVG", "413061", {}, Msg("Il cognome del rappresentato"),
+        {"presumed death: name",
+         "SIVG",
+         "400220",
+         {{C<&TPagina::edCognomePresDefunto>, "Rossi"}},
+         Msg("Il nome del defunto"),
+         C<&TPagina::edNomePresDefunto>},
+        {"support administration: surname",
+         "SIVG",
+         "413061",
+         {},
+         Msg("Il cognome del rappresentato"),
          C<&TPagina::edCognomeRappr_PN10>},
-        {"support administration: name", "SIVG", "413061", {{C<&TPagina::edCognomeRappr_PN10>, "Rossi"}},
-         Msg("Il nome del rappresentato"), C<&TPagina::edNomeRappr_PN10>},
-        {"seals: surname", "GDP", "472001", {{C<&TPagina::edNome_PN11>, "Ugo"}},
-         Msg("Il cognome o denominazione"), C<&TPagina::edCognome_PN11>},
-        {"seals: a partita IVA", "GDP", "472001",
-         {{C<&TPagina::edCognome_PN11>, "Alfa srl"}, {C<&TPagina::edCodFisc_PN11>, "01234567897"}}, {}},
+        {"support administration: name",
+         "SIVG",
+         "413061",
+         {{C<&TPagina::edCognomeRappr_PN10>, "Rossi"}},
+         Msg("Il nome del rappresentato"),
+         C<&TPagina::edNomeRappr_PN10>},
+        {"seals: surname",
+         "GDP",
+         "472001",
+         {{C<&TPagina::edNome_PN11>, "Ugo"}},
+         Msg("Il cognome o denominazione"),
+         C<&TPagina::edCognome_PN11>},
+        {"seals: a partita IVA",
+         "GDP",
+         "472001",
+         {{C<&TPagina::edCognome_PN11>, "Alfa srl"}, {C<&TPagina::edCodFisc_PN11>, "01234567897"}},
+         {}},
         {"damages: nothing needed", "GDP", "145009", {}, {}},
     };
     for (const CasoRegola &K : Casi) {
@@ -283,15 +364,21 @@ TEST_F(DatiSpecifici, ACodeThatDoesNotCheckIsAskedAboutAndNoKeepsThePageOnIt)
         QList<QPair<TCampoPagina, QString>> Valori;
         TCampoPagina Campo;
     } Casi[] = {
-        {"codice fiscale of the deceased", "SIVG", "420300",
+        {"codice fiscale of the deceased",
+         "SIVG",
+         "420300",
          {{C<&TPagina::edCognomeDefunto>, "Rossi"},
           {C<&TPagina::edNomeDefunto>, "Ugo"},
           {C<&TPagina::edCodFiscDefunto>, "RSSMRA80A01H501A"}},
          C<&TPagina::edCodFiscDefunto>},
-        {"partita IVA of the seals", "GDP", "472001",
+        {"partita IVA of the seals",
+         "GDP",
+         "472001",
          {{C<&TPagina::edCognome_PN11>, "Alfa srl"}, {C<&TPagina::edCodFisc_PN11>, "01234567890"}},
          C<&TPagina::edCodFisc_PN11>},
-        {"codice fiscale of the seals", "GDP", "472001",
+        {"codice fiscale of the seals",
+         "GDP",
+         "472001",
          {{C<&TPagina::edCognome_PN11>, "Rossi"}, {C<&TPagina::edCodFisc_PN11>, "RSSMRA80A01H501A"}},
          C<&TPagina::edCodFisc_PN11>},
     };
@@ -380,8 +467,8 @@ void ModelloCompleto()
     F.AnnoRegistrazione = "2000";
     gNIRDatiSpecCausa3_8 = {"C", "D", Currency::FromInt(2500)};
     gNIRDatiSpecCausa5 = {"ROSSI", "UGO", "ROMA", "19700101", "VERDI", "UGO"};
-    gNIRDatiSpecCausa6 = {"AT", "ROSSI", "UGO", "ROMA", "19300101", "VIA PO 1", "MILANO", "20240101",
-                          CodFiscDiProva(), "B", "C", "TUT"};
+    gNIRDatiSpecCausa6 = {"AT",       "ROSSI",          "UGO", "ROMA", "19300101", "VIA PO 1", "MILANO",
+                          "20240101", CodFiscDiProva(), "B",   "C",    "TUT"};
     gNIRDatiSpecCausa7 = {"SC", "ME", "NERI", "EVA", "TORINO", "20100101", "VIA PO 2", "TORINO"};
     gNIRDatiSpecCausa9 = {"GIALLI", "LEA", "19400101", "BARI", "VIA ROMA 3"};
     gNIRDatiSpecCausa10 = {"BRUNI", "PIO", "LECCE", "19500101", "VIA LECCE 4", "LECCE", "LECCE", "Italiana"};
@@ -443,29 +530,50 @@ TEST_F(DatiSpecifici, WhatIsTypedIsWhatTheXmlCarries)
         QList<QPair<TCampoPagina, QString>> Valori;
         const char *Xml;
     } Casi[] = {
-        {"related case, number without year", "SICC", "010003", {{C<&TPagina::edNRGNumero>, "123"}},
+        {"related case, number without year",
+         "SICC",
+         "010003",
+         {{C<&TPagina::edNRGNumero>, "123"}},
          "<DatiAggiuntiviAC><Numero/><CodiceUfficio/><CodiceOggetto/></DatiAggiuntiviAC>"},
-        {"eviction", "SICC", "030011",
+        {"eviction",
+         "SICC",
+         "030011",
          {{C<&TPagina::edDataSfratto>, "03022025"}, {C<&TPagina::edProvincia>, "rm"}},
          "<DatiAggiuntiviCS><DataSfratto>03/02/2025</DataSfratto><Provincia>RM</Provincia>"
          "<PresenteInCapoluogo>N</PresenteInCapoluogo></DatiAggiuntiviCS>"},
-        {"labour injunction, consignment, not executive", "SIL", "210001",
-         {{C<&TPagina::edValoreRichiesto_PN8>, "1500"}, {C<&TPagina::edTipoValoreRichiesto_PN8>, "C"},
+        {"labour injunction, consignment, not executive",
+         "SIL",
+         "210001",
+         {{C<&TPagina::edValoreRichiesto_PN8>, "1500"},
+          {C<&TPagina::edTipoValoreRichiesto_PN8>, "C"},
           {C<&TPagina::rgTipoDecreto_PN8>, "1"}},
          "<DatiAggiuntiviDI><TipoDecreto>B</TipoDecreto><TipoEsecutivita>D</TipoEsecutivita>"
          "<ValoreRichiesto>1.500,00</ValoreRichiesto></DatiAggiuntiviDI>"},
-        {"injunction, zero", "SICC", "010001", {},
+        {"injunction, zero",
+         "SICC",
+         "010001",
+         {},
          "<DatiAggiuntiviDI><TipoDecreto>A</TipoDecreto><TipoEsecutivita>A</TipoEsecutivita>"
          "<ValoreRichiesto/></DatiAggiuntiviDI>"},
-        {"guardianship", "SIVG", "413010",
-         {{C<&TPagina::edTipoAttoIntro_PN7>, "S"}, {C<&TPagina::edCognomeRappr_PN7>, "neri"},
-          {C<&TPagina::edNomeRappr_PN7>, "eva"}, {C<&TPagina::edIndirizzoRappr_PN7>, "via po 2"},
+        {"guardianship",
+         "SIVG",
+         "413010",
+         {{C<&TPagina::edTipoAttoIntro_PN7>, "S"},
+          {C<&TPagina::edCognomeRappr_PN7>, "neri"},
+          {C<&TPagina::edNomeRappr_PN7>, "eva"},
+          {C<&TPagina::edIndirizzoRappr_PN7>, "via po 2"},
           {C<&TPagina::edCittaRappr_PN7>, "torino"}},
          "<DatiAggiuntiviTuteleCuratele><TipoAttoIntroduttivo>SC</TipoAttoIntroduttivo>"
-         "<TipologiaRappresentato>IN</TipologiaRappresentato><CognomeRappresentato>NERI</CognomeRappresentato>"
-         "<NomeRappresentato>EVA</NomeRappresentato><LuogoNascita/><DataNascita/><Indirizzo>VIA PO 2</Indirizzo>"
-         "<Citta>TORINO</Citta><IndirizzoCitta>VIA PO 2 TORINO</IndirizzoCitta></DatiAggiuntiviTuteleCuratele>"},
-        {"damages", "GDP", "145009", {},
+         "<TipologiaRappresentato>IN</TipologiaRappresentato><CognomeRappresentato>NERI</"
+         "CognomeRappresentato>"
+         "<NomeRappresentato>EVA</NomeRappresentato><LuogoNascita/><DataNascita/><Indirizzo>VIA PO "
+         "2</Indirizzo>"
+         "<Citta>TORINO</Citta><IndirizzoCitta>VIA PO 2 "
+         "TORINO</IndirizzoCitta></DatiAggiuntiviTuteleCuratele>"},
+        {"damages",
+         "GDP",
+         "145009",
+         {},
          "<DatiAggiuntiviRD><LesioniPersonali>false</LesioniPersonali></DatiAggiuntiviRD>"},
     };
     for (const auto &K : Casi) {
@@ -506,4 +614,4 @@ TEST_F(DatiSpecifici, InGDPTheInjunctionShowsTheAmountAskedOfEachCounterparty)
     EXPECT_EQ(P.grDettaglio_PN3->Cells(2, 2), "300,45");
 }
 
-} // namespace
+}   // namespace

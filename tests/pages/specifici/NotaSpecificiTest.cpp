@@ -5,9 +5,9 @@
 // unchanged, or reprinted, gives the same XML.
 #include "SupportoSpecifici.h"
 
-#include "LettoreBarcode.h"
-#include "PagineSostitute.h"
-#include "KoEdit.h"
+#include "tests/support/LettoreBarcode.h"
+#include "tests/dialogs/wizard/PagineSostitute.h"
+#include "Ctrls/KoEdit.h"
 #include "Src/model/NIRLettura.h"
 #include "Src/output/RistampaNota.h"
 #include "Src/output/StampaNota.h"
@@ -30,10 +30,8 @@ QByteArray Leggi(const QString &File)
 // they open (as the reprint does).
 void DopoConfermaNuova(TStatoWiz S)
 {
-    if (S == swEstremiAtto)
-        ConfermaAttoIntroduttivoInvariato();
-    if (S != swOggetto)
-        return;
+    if (S == swEstremiAtto) ConfermaAttoIntroduttivoInvariato();
+    if (S != swOggetto) return;
     RiempiOggMin(gNIRSistema, ExePath + QStringLiteral("oggetti.txt"));
     for (int I = 0; I < GlobOggMin.size(); ++I) {
         QString Ruolo, Materia, Oggetto;
@@ -47,8 +45,7 @@ void DopoConfermaNuova(TStatoWiz S)
 
 void DopoConfermaRiaperta(TStatoWiz S)
 {
-    if (S == swEstremiAtto)
-        ConfermaAttoIntroduttivoInvariato();
+    if (S == swEstremiAtto) ConfermaAttoIntroduttivoInvariato();
     if (S == swOggetto) {
         RiempiOggMin(gNIRSistema, ExePath + QStringLiteral("oggetti.txt"));
         ConfermaOggettoInvariato();
@@ -118,48 +115,75 @@ void Avanti(QDialog *D, const QString &V = {})
 TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
 {
     const CasoNota Casi[] = {
-        {"related case", "SICC", "010003", "N. R. G.</b>&nbsp;123/2024",
+        {"related case",
+         "SICC",
+         "010003",
+         "N. R. G.</b>&nbsp;123/2024",
          {{C<&TPagina::edNRGNumero>, "123"}, {C<&TPagina::edNRGAnno>, "2024"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa0.Numero, "123");
              EXPECT_EQ(gNIRDatiSpecCausa0.Anno, "2024");
          }},
-        {"eviction", "SICC", "030011", "PROVINCIA</b>&nbsp;RM",
-         {{C<&TPagina::edDataSfratto>, "03022025"}, {C<&TPagina::edProvincia>, "rm"},
+        {"eviction",
+         "SICC",
+         "030011",
+         "PROVINCIA</b>&nbsp;RM",
+         {{C<&TPagina::edDataSfratto>, "03022025"},
+          {C<&TPagina::edProvincia>, "rm"},
           {C<&TPagina::edPresenteInCapoluogo>, " "}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa1.DataSfratto, "20250203");
              EXPECT_EQ(gNIRDatiSpecCausa1.Provincia, "RM");
              EXPECT_TRUE(gNIRDatiSpecCausa1.PresenteInCapoluogo);
          }},
-        {"divorce", "SICC", "111022", "TIPO DIVORZIO</b>&nbsp;Cessazione effetti civili",
-         {{C<&TPagina::edMatrimDataCelebra>, "10062000"}, {C<&TPagina::edTipoDivorzio>, "C"},
-          {C<&TPagina::edMatrimParte1>, "rossi mario"}, {C<&TPagina::edMatrimAnnoReg>, "2000"}},
+        {"divorce",
+         "SICC",
+         "111022",
+         "TIPO DIVORZIO</b>&nbsp;Cessazione effetti civili",
+         {{C<&TPagina::edMatrimDataCelebra>, "10062000"},
+          {C<&TPagina::edTipoDivorzio>, "C"},
+          {C<&TPagina::edMatrimParte1>, "rossi mario"},
+          {C<&TPagina::edMatrimAnnoReg>, "2000"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa2.TipoDivorzio, 1);
              EXPECT_EQ(gNIRDatiSpecCausa2.DataCelebrazione, "20000610");
              EXPECT_EQ(gNIRDatiSpecCausa2.Parte1, "ROSSI MARIO");
              EXPECT_EQ(gNIRDatiSpecCausa2.AnnoRegistrazione, "2000");
          }},
-        {"injunction", "SICC", "010001", "TIPO DECRETO</b>&nbsp;Oneri Condominali",
-         {{C<&TPagina::edValoreRichiesto_PN3>, "2500"}, {C<&TPagina::edTipoValoreRichiesto_PN3>, "O"},
+        {"injunction",
+         "SICC",
+         "010001",
+         "TIPO DECRETO</b>&nbsp;Oneri Condominali",
+         {{C<&TPagina::edValoreRichiesto_PN3>, "2500"},
+          {C<&TPagina::edTipoValoreRichiesto_PN3>, "O"},
           {C<&TPagina::rgTipoDecreto_PN3>, "1"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoDecreto, "D");
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, "D");
              EXPECT_EQ(gNIRDatiSpecCausa3_8.ValoreRichiesto, Currency::FromInt(2500));
          }},
-        {"adoption of an adult", "SIVG", "411620", "COGNOME PRIMA ADOZIONE</b>&nbsp;ROSSI",
-         {{C<&TPagina::edAdozioneCognomePrima>, "rossi"}, {C<&TPagina::edAdozioneNomePrima>, "ugo"},
-          {C<&TPagina::edAdozioneLocNascita>, "roma"}, {C<&TPagina::edAdozioneDataNascita>, "01011970"}},
+        {"adoption of an adult",
+         "SIVG",
+         "411620",
+         "COGNOME PRIMA ADOZIONE</b>&nbsp;ROSSI",
+         {{C<&TPagina::edAdozioneCognomePrima>, "rossi"},
+          {C<&TPagina::edAdozioneNomePrima>, "ugo"},
+          {C<&TPagina::edAdozioneLocNascita>, "roma"},
+          {C<&TPagina::edAdozioneDataNascita>, "01011970"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa5.CognomeADprima, "ROSSI");
              EXPECT_EQ(gNIRDatiSpecCausa5.DataNascita, "19700101");
          }},
-        {"succession", "SIVG", "420300", "TIPO TESTAMENTO</b>&nbsp;Pubblico",
-         {{C<&TPagina::edTipoAttoIntro_PN6>, "Dich"}, {C<&TPagina::edCognomeDefunto>, "rossi"},
-          {C<&TPagina::edNomeDefunto>, "ugo"}, {C<&TPagina::edCodFiscDefunto>, CodFiscDiProva()},
-          {C<&TPagina::edTipoTestamento>, "P"}, {C<&TPagina::edQualitaRappr>, "T"}},
+        {"succession",
+         "SIVG",
+         "420300",
+         "TIPO TESTAMENTO</b>&nbsp;Pubblico",
+         {{C<&TPagina::edTipoAttoIntro_PN6>, "Dich"},
+          {C<&TPagina::edCognomeDefunto>, "rossi"},
+          {C<&TPagina::edNomeDefunto>, "ugo"},
+          {C<&TPagina::edCodFiscDefunto>, CodFiscDiProva()},
+          {C<&TPagina::edTipoTestamento>, "P"},
+          {C<&TPagina::edQualitaRappr>, "T"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa6.TipoAttoIntroduttivo, "DI");
              EXPECT_EQ(gNIRDatiSpecCausa6.CognomeDeCuis, "ROSSI");
@@ -168,41 +192,64 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
              EXPECT_EQ(gNIRDatiSpecCausa6.ParteCheAgisce, "A");
              EXPECT_EQ(gNIRDatiSpecCausa6.QualitaRappresentanza, "TUT");
          }},
-        {"guardianship", "SIVG", "413010", "TIPOLOGIA DEL RAPPRESENTATO</b>&nbsp;Inabilitato",
-         {{C<&TPagina::edTipoRappr_PN7>, "Inabilitat"}, {C<&TPagina::edCognomeRappr_PN7>, "neri"},
+        {"guardianship",
+         "SIVG",
+         "413010",
+         "TIPOLOGIA DEL RAPPRESENTATO</b>&nbsp;Inabilitato",
+         {{C<&TPagina::edTipoRappr_PN7>, "Inabilitat"},
+          {C<&TPagina::edCognomeRappr_PN7>, "neri"},
           {C<&TPagina::edNomeRappr_PN7>, "eva"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa7.TipoAttoIntroduttivo, "OR");
              EXPECT_EQ(gNIRDatiSpecCausa7.TipologiaRappresentato, "IT");
              EXPECT_EQ(gNIRDatiSpecCausa7.NomeRappresentato, "EVA");
          }},
-        {"labour injunction", "SIL", "210001", "VALORE RICHIESTO</b>&nbsp;1.500,00", {{C<&TPagina::edValoreRichiesto_PN8>, "1500"}},
+        {"labour injunction",
+         "SIL",
+         "210001",
+         "VALORE RICHIESTO</b>&nbsp;1.500,00",
+         {{C<&TPagina::edValoreRichiesto_PN8>, "1500"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoDecreto, "A");
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, "A");
              EXPECT_EQ(gNIRDatiSpecCausa3_8.ValoreRichiesto, Currency::FromInt(1500));
          }},
-        {"presumed death", "SIVG", "400220", "COGNOME DEL DEFUNTO</b>&nbsp;GIALLI",
-         {{C<&TPagina::edCognomePresDefunto>, "gialli"}, {C<&TPagina::edNomePresDefunto>, "lea"},
+        {"presumed death",
+         "SIVG",
+         "400220",
+         "COGNOME DEL DEFUNTO</b>&nbsp;GIALLI",
+         {{C<&TPagina::edCognomePresDefunto>, "gialli"},
+          {C<&TPagina::edNomePresDefunto>, "lea"},
           {C<&TPagina::edUltimoIndirizzoPresDefunto>, "via roma 3"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa9.Cognome, "GIALLI");
              EXPECT_EQ(gNIRDatiSpecCausa9.UltimoDomicilio, "VIA ROMA 3");
          }},
-        {"support administration", "SIVG", "413061", "COGNOME DEL RAPPRESENTATO</b>&nbsp;BRUNI",
-         {{C<&TPagina::edCognomeRappr_PN10>, "bruni"}, {C<&TPagina::edNomeRappr_PN10>, "pio"},
+        {"support administration",
+         "SIVG",
+         "413061",
+         "COGNOME DEL RAPPRESENTATO</b>&nbsp;BRUNI",
+         {{C<&TPagina::edCognomeRappr_PN10>, "bruni"},
+          {C<&TPagina::edNomeRappr_PN10>, "pio"},
           {C<&TPagina::edNazionalita_PN10>, "italiana"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa10.Cognome, "BRUNI");
              EXPECT_EQ(gNIRDatiSpecCausa10.Nazionalita, "Italiana");
          }},
-        {"seals", "GDP", "472001", "ALFA SRL",
+        {"seals",
+         "GDP",
+         "472001",
+         "ALFA SRL",
          {{C<&TPagina::edCognome_PN11>, "alfa srl"}, {C<&TPagina::edCodFisc_PN11>, "01234567897"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa11.CognomeDenominazione, "ALFA SRL");
              EXPECT_EQ(gNIRDatiSpecCausa11.CodiceFiscale, "01234567897");
          }},
-        {"damages", "GDP", "145009", "Lesioni fisiche", {{C<&TPagina::edLesioniPersonali>, " "}},
+        {"damages",
+         "GDP",
+         "145009",
+         "Lesioni fisiche",
+         {{C<&TPagina::edLesioniPersonali>, " "}},
          [] { EXPECT_TRUE(gNIRDatiSpecCausa13.LesioniPersonali); }},
     };
     for (const CasoNota &K : Casi) {
@@ -268,4 +315,4 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
     }
 }
 
-} // namespace
+}   // namespace

@@ -3,13 +3,13 @@
 // record gives.
 #pragma once
 
-#include "../parti/SupportoParti.h"
-#include "KoCheckBox.h"
-#include "KoComboBox.h"
-#include "KoDate.h"
-#include "KoEdit.h"
-#include "KoEditNum.h"
-#include "KoRadioGroup.h"
+#include "tests/pages/parti/SupportoParti.h"
+#include "Ctrls/KoCheckBox.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoRadioGroup.h"
 
 #include <QAbstractButton>
 #include "Src/model/NIRXml.h"
@@ -17,7 +17,7 @@
 #include "Src/pages/specifici/FormDlNIRDatiSpecificiCausa.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
-#include "KoXmlLib.h"
+#include "Ctrls/KoXmlLib.h"
 
 using TPagina = TFrmDlNIRDatiSpecificiCausa;
 
@@ -48,18 +48,13 @@ inline QWidget *CampoDi(TKoDate *D) { return D->Editor(); }
 
 // A field of the page, named by its member.
 using TCampoPagina = QWidget *(*)(TPagina &);
-template <auto Membro>
-QWidget *C(TPagina &P)
-{
-    return CampoDi(P.*Membro);
-}
+template <auto Membro> QWidget *C(TPagina &P) { return CampoDi(P.*Membro); }
 
 // The label whose accelerator leads to field W.
 inline const QLabel *EtichettaDi(const TPagina &P, const QWidget *W)
 {
     for (const QLabel *L : P.findChildren<QLabel *>())
-        if (L->buddy() == W)
-            return L;
+        if (L->buddy() == W) return L;
     return nullptr;
 }
 
@@ -104,8 +99,7 @@ inline QString XmlSpecifici(const TRecordDatiSpecificiCausa &R)
 {
     TKoXMLDocumentPtr Doc = CreateDocumentNIR(QStringLiteral("Prova"));
     const TKoXmlNode E = DatiSpecificiCausaToXML(*Doc, gNota, R);
-    if (!E)
-        return {};
+    if (!E) return {};
     Node_AppendChild(Doc->DocumentElement(), E);
     return QString::fromLatin1(WriteXmlToString(Doc.get()));
 }

@@ -6,6 +6,7 @@
 // again into the same XML.
 #include "tests/pages/esecuzioni/SupportoEsecuzioni.h"
 
+#include "tests/support/StampaDiProva.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoCheckBox.h"
 #include "Ctrls/KoRadioGroup.h"
@@ -436,12 +437,6 @@ QString NomePagina(QDialog *D)
     return TInterazioneTest::NomePagina(D);
 }
 
-QByteArray Leggi(const QString &File)
-{
-    QFile F(File);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
-
 QString ProprietaRadice(const QByteArray &Xml, const char *Nome)
 {
     pugi::xml_document Doc;
@@ -714,7 +709,7 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     EXPECT_TRUE(Utente.Testi().filter(QStringLiteral("ERRORE"), Qt::CaseInsensitive).isEmpty());
 
     // ---- saved as the barcodes carry it, and read back into the same note
-    const QByteArray Salvato = Leggi(Base_ + QStringLiteral(".xml"));
+    const QByteArray Salvato = LeggiFile(Base_ + QStringLiteral(".xml"));
     ASSERT_FALSE(Salvato.isEmpty());
     EXPECT_EQ(Salvato, Esito.TestoXML);
     EXPECT_EQ(ProprietaRadice(Salvato, "codiceoggetto"), Caso.Oggetto);
@@ -741,7 +736,7 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     EXPECT_EQ(Letti, Salvato);
 
     const QString Pagina = QString::fromLatin1(
-        Leggi(Esito.Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
+        LeggiFile(Esito.Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
     for (const QString &T : Caso.Stampati)
         EXPECT_TRUE(Pagina.contains(T)) << T.toStdString();
 
@@ -749,7 +744,7 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     PulisciNIR();
     const QString Ristampa = Casa.filePath(QStringLiteral("ristampa"));
     RistampaNota(Base_ + QStringLiteral(".xml"), Ristampa);
-    EXPECT_EQ(Leggi(Ristampa + u'/' + QFileInfo(Base_).fileName() + QStringLiteral(".xml")).toStdString(),
+    EXPECT_EQ(LeggiFile(Ristampa + u'/' + QFileInfo(Base_).fileName() + QStringLiteral(".xml")).toStdString(),
               Salvato.toStdString());
 
     // ---- reopened, every page confirmed as it shows, the same lists on screen
@@ -771,7 +766,7 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     EXPECT_EQ(Mostrate, Caso.Percorso);
     EXPECT_EQ(Righe, RighePrima);
     ASSERT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
-    EXPECT_EQ(Leggi(Base_ + QStringLiteral(".xml")).toStdString(), Salvato.toStdString());
+    EXPECT_EQ(LeggiFile(Base_ + QStringLiteral(".xml")).toStdString(), Salvato.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Percorsi, PercorsiEsecuzioni, ::testing::Range(0, 5),

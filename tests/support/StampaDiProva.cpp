@@ -31,3 +31,9 @@ QString TraFrammenti(const QString &Testo, const QString &Da, const QString &A)
     if (J < 0) return {};
     return Testo.mid(Inizio, J - Inizio);
 }
+
+QByteArray LeggiFile(const QString &File)
+{
+    QFile F(File);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}

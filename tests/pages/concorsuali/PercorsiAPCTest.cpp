@@ -27,12 +27,6 @@ namespace {
 
 enum class TTasto { Avanti, Indietro };
 
-QByteArray Leggi(const QString &File)
-{
-    QFile F(File);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
-
 std::string Elenco(const QStringList &L) { return L.join(QStringLiteral(", ")).toStdString(); }
 
 // The debtor of a note, as typed.
@@ -405,7 +399,7 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         ASSERT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
 
         const QString Base = CartellaNoteNIR() + u'/' + NomeNota;
-        const QByteArray Xml = Leggi(Base + QStringLiteral(".xml"));
+        const QByteArray Xml = LeggiFile(Base + QStringLiteral(".xml"));
         EXPECT_EQ(Xml, Esito.TestoXML);
         EXPECT_EQ(QString::fromLatin1(Xml), C.Xml);
         pugi::xml_document Doc;
@@ -423,7 +417,7 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         EXPECT_GE(Esito.NumImmagini, 2);
         EXPECT_EQ(Letto, Xml);
 
-        const QString Html = QString::fromLatin1(Leggi(Esito.Cartella + NomePaginaHTML));
+        const QString Html = QString::fromLatin1(LeggiFile(Esito.Cartella + NomePaginaHTML));
         for (const QString &F : C.Frammenti) {
             EXPECT_TRUE(Html.contains(F)) << F.toStdString();
         }
@@ -445,11 +439,11 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         };
         Di_nuovo.Esegui(Base, Xml, nullptr);
         EXPECT_EQ(Elenco(Utente.PagineMostrate), Elenco(C.Percorso));
-        EXPECT_EQ(QString::fromLatin1(Leggi(Base + QStringLiteral(".xml"))), QString::fromLatin1(Xml));
+        EXPECT_EQ(QString::fromLatin1(LeggiFile(Base + QStringLiteral(".xml"))), QString::fromLatin1(Xml));
         // The reprint, without windows, reads and confirms it as the pages do.
         const QString Ristampa = Casa.filePath(QStringLiteral("ristampa-") + QString::fromLatin1(C.Nome));
         RistampaNota(Base + QStringLiteral(".xml"), Ristampa);
-        EXPECT_EQ(QString::fromLatin1(Leggi(Ristampa + u'/' + NomeNota + QStringLiteral(".xml"))),
+        EXPECT_EQ(QString::fromLatin1(LeggiFile(Ristampa + u'/' + NomeNota + QStringLiteral(".xml"))),
                   QString::fromLatin1(Xml));
     }
 }

@@ -6,6 +6,7 @@
 #include "SupportoProcedimento.h"
 
 #include "tests/support/LettoreBarcode.h"
+#include "tests/support/StampaDiProva.h"
 #include "Ctrls/KoCheckBox.h"
 #include "Ctrls/KoDate.h"
 #include "Ctrls/KoRadioGroup.h"
@@ -32,12 +33,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray Leggi(const QString &File)
-{
-    QFile F(File);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
 
 // A company as a principal party: the codice fiscale and seat every register asks.
 TRecordParte Societa(const QString &Nome)
@@ -387,12 +382,12 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
         EXPECT_EQ(Utente.PagineMostrate, C.Pagine);
         ASSERT_EQ(Esiti.size(), 1);
         ASSERT_TRUE(Esiti[0].Completata);
-        const QByteArray Salvato = Leggi(Base + QStringLiteral(".xml"));
+        const QByteArray Salvato = LeggiFile(Base + QStringLiteral(".xml"));
         ASSERT_FALSE(Salvato.isEmpty());
         EXPECT_EQ(Salvato, Esiti[0].TestoXML);
         for (const QString &F : C.NelXml)
             EXPECT_TRUE(Salvato.contains(F.toLatin1())) << F.toStdString() << "\n" << Salvato.toStdString();
-        const QString Stampa = QString::fromLatin1(Leggi(Esiti[0].Cartella + NomePaginaHTML));
+        const QString Stampa = QString::fromLatin1(LeggiFile(Esiti[0].Cartella + NomePaginaHTML));
         for (const QString &F : C.NellaStampa)
             EXPECT_TRUE(Stampa.contains(F)) << F.toStdString() << "\n" << Stampa.toStdString();
         EXPECT_EQ(DaiBarcode(Esiti[0]), Salvato);
@@ -410,7 +405,7 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
         // the reprint
         const QString Ristampa = Casa.filePath(Nome + QStringLiteral("-ristampa"));
         RistampaNota(Base + QStringLiteral(".xml"), Ristampa);
-        EXPECT_EQ(Leggi(Ristampa + u'/' + Nome + QStringLiteral(".xml")), Salvato);
+        EXPECT_EQ(LeggiFile(Ristampa + u'/' + Nome + QStringLiteral(".xml")), Salvato);
 
         // reopened and walked through unchanged: saved back the same
         Esiti.clear();
@@ -420,7 +415,7 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
         Esegui(Invariata, Base, Salvato, Casa.filePath(Nome + QStringLiteral("-riaperta")));
         EXPECT_EQ(Utente.Testi(), QStringList());
         ASSERT_EQ(Esiti.size(), 1);
-        EXPECT_EQ(Leggi(Base + QStringLiteral(".xml")), Salvato);
+        EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")), Salvato);
     }
 }
 

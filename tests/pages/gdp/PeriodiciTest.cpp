@@ -50,31 +50,11 @@ TEST_F(Periodici, LinesAddedChangedAndDeletedByKeyboard)
     EXPECT_FALSE(P.Lista->btVaria->isEnabled());
     EXPECT_FALSE(P.Lista->btElimina->isEnabled());
 
-    // The distribution and frequency chosen by their first letters, as a user types them.
-    const auto NuovaRiga = [&](const QString &Diffusione, const QString &Periodicita,
-                               const QString &Periodo) {
-        QString Titolo;
-        NelDialogo(&O, Qt::Key_N, [&](QDialog &D) {
-            auto &F = static_cast<TFrmDlNIRPeriodico &>(D);
-            Titolo = F.windowTitle();
-            EXPECT_EQ(QApplication::focusWidget(), F.edPeriodo);
-            EXPECT_EQ(F.edDiffusione->NVal(), -1);
-            EXPECT_EQ(F.edPeriodicita->NVal(), -1);
-            EXPECT_EQ(F.edDiffusione->maxVisibleItems(), 13);
-            EXPECT_EQ(F.edPeriodicita->maxVisibleItems(), 11);
-            Scrivi(Periodo);
-            QTest::keyClick(&F, Qt::Key_D, Qt::AltModifier);
-            EXPECT_EQ(QApplication::focusWidget(), F.edDiffusione);
-            Scrivi(Diffusione);
-            QTest::keyClick(&F, Qt::Key_P, Qt::AltModifier);
-            EXPECT_EQ(QApplication::focusWidget(), F.edPeriodicita);
-            Scrivi(Periodicita);
-            Conferma(D);
-        });
-        EXPECT_EQ(Titolo, QStringLiteral("Dettagli Periodicità: inserimento"));
-    };
-    NuovaRiga(QStringLiteral("St"), QStringLiteral("Quot"), QStringLiteral("tutto l'anno"));
-    NuovaRiga(QStringLiteral("Rete"), QStringLiteral("Set"), QString());
+    for (const auto &[Diffusione, Periodicita, Periodo] :
+         {std::tuple{"St", "Quot", "tutto l'anno"}, std::tuple{"Rete", "Set", ""}})
+        EXPECT_EQ(NuovaPeriodicita(&O, QString::fromUtf8(Diffusione), QString::fromUtf8(Periodicita),
+                                   QString::fromUtf8(Periodo)),
+                  QStringLiteral("Dettagli Periodicità: inserimento"));
     ASSERT_EQ(P.Dati().Periodicita.size(), 2);
     EXPECT_EQ(Testo(P.Dati().Periodicita[0]),
               QStringLiteral("8 ST Stampa | 7 01 Quotidiano | Tutto l'anno | "));

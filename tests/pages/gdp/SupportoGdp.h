@@ -4,9 +4,17 @@
 #pragma once
 
 #include "tests/pages/esecuzioni/SupportoEsecuzioni.h"
+#include "Ctrls/KoComboBox.h"
+#include "Ctrls/KoDate.h"
+#include "Ctrls/KoEdit.h"
+#include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoLabel.h"
 #include "Ctrls/KoLib.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/pages/specifici/FormDlNIRCartellaOSA.h"
+#include "Src/pages/specifici/FormDlNIRPeriodico.h"
+#include "Src/pages/specifici/FormDlNIRVerbaleOSA.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -104,4 +112,75 @@ inline QStringList Albero(const QTreeWidget *T)
     for (int i = 0; i < T->topLevelItemCount(); ++i)
         Visita(T->topLevelItem(i), 0);
     return L;
+}
+
+// The panels' dialogs driven by keyboard from the window that hosts the panel (a
+// test window or the case-specific page): each opened by the accelerator of the
+// panel's button, filled and confirmed.
+
+// A new periodicity line by Alt+N: the period typed, then the distribution and the
+// frequency chosen by their first letters, as a user types them; answers the
+// dialog's title.
+inline QString NuovaPeriodicita(QWidget *Finestra, const QString &Diffusione, const QString &Periodicita,
+                                const QString &Periodo)
+{
+    QString Titolo;
+    NelDialogo(Finestra, Qt::Key_N, [&](QDialog &D) {
+        auto &F = static_cast<TFrmDlNIRPeriodico &>(D);
+        Titolo = F.windowTitle();
+        EXPECT_EQ(QApplication::focusWidget(), F.edPeriodo);
+        EXPECT_EQ(F.edDiffusione->NVal(), -1);
+        EXPECT_EQ(F.edPeriodicita->NVal(), -1);
+        EXPECT_EQ(F.edDiffusione->maxVisibleItems(), 13);
+        EXPECT_EQ(F.edPeriodicita->maxVisibleItems(), 11);
+        Scrivi(Periodo);
+        QTest::keyClick(&F, Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), F.edDiffusione);
+        Scrivi(Diffusione);
+        QTest::keyClick(&F, Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), F.edPeriodicita);
+        Scrivi(Periodicita);
+        Conferma(D);
+    });
+    return Titolo;
+}
+
+// A new sanction record through the selected node by Alt+N: number, date and points
+// typed (an empty one left as it is); answers the dialog's message line.
+inline QString NuovoVerbale(QWidget *Finestra, const QString &Numero, const QString &Data,
+                            const QString &Punti)
+{
+    QString Messaggio;
+    NelDialogo(Finestra, Qt::Key_N, [&](QDialog &D) {
+        auto &F = static_cast<TFrmDlNIRVerbaleOSA &>(D);
+        Messaggio = F.lbMsg->isVisible() ? F.lbMsg->text() : QStringLiteral("(none)");
+        EXPECT_EQ(QApplication::focusWidget(), F.edNumVerbale);
+        EXPECT_EQ(F.windowTitle(), QStringLiteral("Dati Verbale: inserimento"));
+        EXPECT_EQ(F.edMotivazione->NVal(), 0);
+        Scrivi(Numero);
+        if (!Data.isEmpty()) {
+            QTest::keyClick(&F, Qt::Key_D, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), F.edDataVerbale->Editor());
+            Scrivi(Data);
+        }
+        if (!Punti.isEmpty()) {
+            QTest::keyClick(&F, Qt::Key_P, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), F.edPerditaPunti);
+            Scrivi(Punti);
+        }
+        Conferma(D);
+    });
+    return Messaggio;
+}
+
+// A new tax bill (Alt+C on the record panel, Alt+N on the art. 615 list) or order
+// (Alt+O) with its number typed.
+inline void NuovoNumero(QWidget *Finestra, Qt::Key K, const QString &Numero)
+{
+    NelDialogo(Finestra, K, [&](QDialog &D) {
+        auto &F = static_cast<TFrmDlNIRNumeroOSA &>(D);
+        EXPECT_EQ(QApplication::focusWidget(), F.edNumero);
+        Scrivi(Numero);
+        Conferma(D);
+    });
 }

@@ -37,42 +37,6 @@ protected:
         P.treeVerbaliOSA->setCurrentItem(Trovati.first());
         P.treeVerbaliOSA->setFocus();
     }
-    // A new record through the selected node by Alt+N: number, date, points typed.
-    QString NuovoVerbale(const QString &Numero, const QString &Data, const QString &Punti)
-    {
-        QString Messaggio;
-        NelDialogo(&O, Qt::Key_N, [&](QDialog &D) {
-            auto &F = static_cast<TFrmDlNIRVerbaleOSA &>(D);
-            Messaggio = F.lbMsg->isVisible() ? F.lbMsg->text() : QStringLiteral("(none)");
-            EXPECT_EQ(QApplication::focusWidget(), F.edNumVerbale);
-            EXPECT_EQ(F.windowTitle(), QStringLiteral("Dati Verbale: inserimento"));
-            EXPECT_EQ(F.edMotivazione->NVal(), 0);
-            Scrivi(Numero);
-            if (!Data.isEmpty()) {
-                QTest::keyClick(&F, Qt::Key_D, Qt::AltModifier);
-                EXPECT_EQ(QApplication::focusWidget(), F.edDataVerbale->Editor());
-                Scrivi(Data);
-            }
-            if (!Punti.isEmpty()) {
-                QTest::keyClick(&F, Qt::Key_P, Qt::AltModifier);
-                EXPECT_EQ(QApplication::focusWidget(), F.edPerditaPunti);
-                Scrivi(Punti);
-            }
-            Conferma(D);
-        });
-        return Messaggio;
-    }
-    // A new bill (Alt+C) or order (Alt+O) with its number typed.
-    void NuovoGruppo(Qt::Key K, const QString &Numero)
-    {
-        NelDialogo(&O, K, [&](QDialog &D) {
-            auto &F = static_cast<TFrmDlNIRNumeroOSA &>(D);
-            EXPECT_EQ(QApplication::focusWidget(), F.edNumero);
-            Scrivi(Numero);
-            Conferma(D);
-        });
-    }
-
     TInterazioneTest Utente;
     TOspite<TPannelloVerbali> O;
     TPannelloVerbali &P = *O.Pannello;
@@ -85,7 +49,7 @@ TEST_F(Verbali, RecordsBillsAndOrdersBuiltByKeyboard)
     EXPECT_EQ(Albero(P.treeVerbaliOSA), QStringList{" Verbali "});
 
     // On the root: a record standing by itself.
-    EXPECT_EQ(NuovoVerbale(QStringLiteral("a/123"), QStringLiteral("05012024"), QStringLiteral("3")),
+    EXPECT_EQ(NuovoVerbale(&O, QStringLiteral("a/123"), QStringLiteral("05012024"), QStringLiteral("3")),
               QStringLiteral("(none)"));
     EXPECT_EQ(O.focusWidget(), P.treeVerbaliOSA);
     EXPECT_EQ(P.treeVerbaliOSA->currentItem()->text(0),
@@ -93,23 +57,23 @@ TEST_F(Verbali, RecordsBillsAndOrdersBuiltByKeyboard)
                              "Perdita Punti: 3 "));
 
     // A bill, selected once added; records added on it or on one of its records go under it.
-    NuovoGruppo(Qt::Key_C, Bolletta.toLower());
+    NuovoNumero(&O, Qt::Key_C, Bolletta.toLower());
     EXPECT_EQ(P.treeVerbaliOSA->currentItem()->text(0), QStringLiteral(" Cartella Nr. ") + Bolletta + u' ');
-    EXPECT_EQ(NuovoVerbale(QStringLiteral("B1"), QString(), QString()),
+    EXPECT_EQ(NuovoVerbale(&O, QStringLiteral("B1"), QString(), QString()),
               QStringLiteral("Verbale della Cartella Nr. ") + Bolletta);
-    EXPECT_EQ(NuovoVerbale(QStringLiteral("B2"), QString(), QString()),
+    EXPECT_EQ(NuovoVerbale(&O, QStringLiteral("B2"), QString(), QString()),
               QStringLiteral("Verbale della Cartella Nr. ") + Bolletta);
 
     // An order; a record on a record inside it goes to the order too.
-    NuovoGruppo(Qt::Key_O, QStringLiteral("prot. 9/2024"));
-    EXPECT_EQ(NuovoVerbale(QStringLiteral("O1"), QString(), QString()),
+    NuovoNumero(&O, Qt::Key_O, QStringLiteral("prot. 9/2024"));
+    EXPECT_EQ(NuovoVerbale(&O, QStringLiteral("O1"), QString(), QString()),
               QStringLiteral("Verbale della Ordinanza Prefettizia Nr. PROT. 9/2024"));
-    EXPECT_EQ(NuovoVerbale(QStringLiteral("O2"), QString(), QStringLiteral("12")),
+    EXPECT_EQ(NuovoVerbale(&O, QStringLiteral("O2"), QString(), QStringLiteral("12")),
               QStringLiteral("Verbale della Ordinanza Prefettizia Nr. PROT. 9/2024"));
 
     // A record directly under the root adds to the records standing by themselves.
     Seleziona(QStringLiteral("Verb. Nr. A/123"));
-    NuovoVerbale(QStringLiteral("A2"), QString(), QString());
+    NuovoVerbale(&O, QStringLiteral("A2"), QString(), QString());
 
     const QString Fermo = QStringLiteral(" - Fermo Amministrativo ex art. 86 DPR 602/73 - Perdita Punti: ");
     EXPECT_EQ(Albero(P.treeVerbaliOSA),

@@ -136,15 +136,16 @@ inline void Vai(QWidget *Finestra, const QLabel *L)
 // button fires only when it is released a moment later.
 inline void Premi(QWidget *Finestra, Qt::Key K) { PremiAcceleratore(Finestra, K); }
 
-// Runs Azione on the modal dialog the next step opens (the step itself runs after
-// this call), then closes whatever is still open so that a failing test never hangs.
-inline void SulDialogoModale(const std::function<void(QDialog &)> &Azione, int Attesa = 2000)
+// Runs Azione on the modal dialog the next step opens over Sotto (a wizard page is
+// itself modal), then closes whatever is still open so that a failing test never
+// hangs.
+inline void SulDialogoModaleSopra(QWidget *Sotto, const std::function<void(QDialog &)> &Azione, int Attesa)
 {
-    QTimer::singleShot(10, [Azione, Attesa] {
+    QTimer::singleShot(10, [Sotto, Azione, Attesa] {
         auto *D = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!D) {
+        if (!D || D == Sotto) {
             if (Attesa > 0)
-                SulDialogoModale(Azione, Attesa - 10);
+                SulDialogoModaleSopra(Sotto, Azione, Attesa - 10);
             else
                 ADD_FAILURE() << "no dialog opened";
             return;
@@ -156,6 +157,12 @@ inline void SulDialogoModale(const std::function<void(QDialog &)> &Azione, int A
         Azione(*D);
         if (D->isVisible()) D->QDialog::done(-1);
     });
+}
+
+// The same over whatever modal window is open now (none outside a wizard run).
+inline void SulDialogoModale(const std::function<void(QDialog &)> &Azione, int Attesa = 2000)
+{
+    SulDialogoModaleSopra(QApplication::activeModalWidget(), Azione, Attesa);
 }
 
 // The fields a test fills.

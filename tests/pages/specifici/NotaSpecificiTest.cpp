@@ -1,16 +1,20 @@
 // A new note for every kind of case-specific data the subject list can select,
 // through the wizard driver with the real case-specific and summary pages (the
-// other pages are stand-ins that commit what the note needs): the saved XML read
-// back gives the model that was typed, and the note reopened and walked through
+// other pages are stand-ins that commit what the note needs), the lists of the
+// press, sanction-record and art. 615 panels filled through their dialogs: every
+// barcode decodes to the saved XML, the saved XML read back gives the model that
+// was typed, and the note reopened and walked through
 // unchanged, or reprinted, gives the same XML.
 #include "SupportoSpecifici.h"
 
+#include "tests/pages/gdp/SupportoGdp.h"
 #include "tests/support/LettoreBarcode.h"
 #include "tests/dialogs/wizard/PagineSostitute.h"
 #include "Ctrls/KoEdit.h"
 #include "Src/model/NIRLettura.h"
 #include "Src/output/RistampaNota.h"
 #include "Src/output/StampaNota.h"
+#include "Src/pages/specifici/PannelloPeriodici.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 
 #include <QDir>
@@ -52,12 +56,18 @@ void DopoConfermaRiaperta(TStatoWiz S)
     }
 }
 
+// A field of a panel of the page.
+template <auto Pannello, auto Membro> QWidget *CP(TPagina &P) { return CampoDi((P.*Pannello)->*Membro); }
+using TPer = TPannelloPeriodici;
+
 struct CasoNota {
     const char *Nome;
     const char *Sistema, *Codice;
     const char *Stampato;                         // a line of the printed section
     QList<QPair<TCampoPagina, QString>> Valori;   // typed on the case-specific page
     std::function<void()> Verifica;               // the model read back from the saved XML
+    std::function<void(TPagina &)> Liste = {};    // a panel's lists filled through the page's dialogs
+    bool ExArt615 = false;                        // the act opposes an enforcement (art. 615)
 };
 
 class NotaSpecifici : public ::testing::Test {
@@ -251,6 +261,58 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "Lesioni fisiche",
          {{C<&TPagina::edLesioniPersonali>, " "}},
          [] { EXPECT_TRUE(gNIRDatiSpecCausa13.LesioniPersonali); }},
+        {"press registration",
+         "SIVG",
+         "400000",
+         "Diffusione: Rete Internet <BR> Periodicita': Settimanale",
+         {{CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodTitolo>, "la gazzetta"},
+          {CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodSede>, "roma"},
+          {CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodLocPub>, "frosinone"},
+          {CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodCognomeEditor>, "edizioni srl"},
+          {CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodCognomeDirResp>, "bianchi"},
+          {CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodNomeDirResp>, "anna"}},
+         [] {
+             EXPECT_EQ(Testo(gNIRDatiSpecCausa4),
+                       (QStringList{"LA GAZZETTA", "ROMA", "FROSINONE", "EDIZIONI SRL", "", "BIANCHI", "ANNA",
+                                    "8 ST Stampa | 7 01 Quotidiano | Tutto l'anno | ",
+                                    "4 IN Rete Internet | 9 02 Settimanale |  | "}));
+         },
+         [](TPagina &P) {
+             NuovaPeriodicita(&P, QStringLiteral("St"), QStringLiteral("Quot"),
+                              QStringLiteral("tutto l'anno"));
+             NuovaPeriodicita(&P, QStringLiteral("Rete"), QStringLiteral("Set"), QString());
+         }},
+        {"opposition to a sanction",
+         "GDP",
+         "180001",
+         "09720240012345678",
+         {},
+         [] {
+             const QString F = QStringLiteral(" | 0 Fermo Amministrativo ex art. 86 DPR 602/73 | ");
+             EXPECT_EQ(Testo(gNIRDatiSpecCausa12),
+                       (QStringList{"PL/77 | 20240105" + F + "5", "A/2 | " + DataNulla + F + "0",
+                                    "CART 09720240012345678", "  B/1 | 20240302" + F + "0"}));
+         },
+         [](TPagina &P) {
+             NuovoVerbale(&P, QStringLiteral("pl/77"), QStringLiteral("05012024"), QStringLiteral("5"));
+             NuovoVerbale(&P, QStringLiteral("a/2"), QString(), QString());
+             NuovoNumero(&P, Qt::Key_C, QStringLiteral("09720240012345678"));
+             NuovoVerbale(&P, QStringLiteral("b/1"), QStringLiteral("02032024"), QString());
+         }},
+        {"opposition to an enforcement by tax bills",
+         "GDP",
+         "140999",
+         "11111111111111111",
+         {},
+         [] {
+             EXPECT_EQ(gNIRDatiSpecExArt615.Cartelle,
+                       (QStringList{"11111111111111111", "0712024000123456X"}));
+         },
+         [](TPagina &P) {
+             NuovoNumero(&P, Qt::Key_N, QStringLiteral("11111111111111111"));
+             NuovoNumero(&P, Qt::Key_N, QStringLiteral("0712024000123456x"));
+         },
+         true},
     };
     for (const CasoNota &K : Casi) {
         SCOPED_TRACE(K.Nome);
@@ -270,6 +332,7 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
             Mostrata = true;
             auto &P = *static_cast<TPagina *>(D);
             CompilaSpecifici(P, K.Valori);
+            if (K.Liste) K.Liste(P);
             Premi(&P, Qt::Key_A);
         };
         Utente.CopioniPagine[QStringLiteral("TFrmDlNIRRiepilogo")] = [&](QDialog *D) {
@@ -278,7 +341,10 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
             QTest::keyClick(D, Qt::Key_Return);
         };
         Utente.CopioneGenerico = [](QDialog *D) { Avanti(D); };
-        TPaginaSostituta::DopoConferma = DopoConfermaNuova;
+        TPaginaSostituta::DopoConferma = [&](TStatoWiz S) {
+            if (S == swEstremiAtto) gNIRExArt615 = K.ExArt615;
+            DopoConfermaNuova(S);
+        };
         const TEsitoStampa Esito = Esegui(QString(), QByteArray(), QStringLiteral("nuova-") + Nome);
         EXPECT_TRUE(Mostrata);
         const QByteArray Salvata = Leggi(Base + QStringLiteral(".xml"));

@@ -81,6 +81,13 @@ void TFrmDlGenericNIR::FormActivate()
     }
 }
 
+void TFrmDlGenericNIR::CresciPerIlContenuto()
+{
+    layout()->activate();
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    resize(minimumSize());
+}
+
 void TFrmDlGenericNIR::showEvent(QShowEvent *E)
 {
     // A page shown again starts undecided.

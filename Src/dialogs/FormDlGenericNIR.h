@@ -42,6 +42,9 @@ public slots:
     void done(int R) override;
 
 protected:
+    // A page whose fields need more room than a page is given grows to hold them
+    // rather than cut a label or a field short; called once its controls exist.
+    void CresciPerIlContenuto();
     void showEvent(QShowEvent *E) override;
     void FormActivate() override;
     void btIndietroClick();

@@ -39,9 +39,7 @@ TFrmDlNIRDatiConcorsuali::TFrmDlNIRDatiConcorsuali(QWidget *Owner) : TFrmDlGener
 {
     setWindowTitle(QStringLiteral("Dati Concorsuali"));
     CreaControlli();
-    layout()->activate();
-    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
-    resize(minimumSize());
+    CresciPerIlContenuto();
     FormCreate();
 }
 

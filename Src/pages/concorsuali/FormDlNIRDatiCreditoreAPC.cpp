@@ -17,9 +17,7 @@ TFrmDlNIRDatiCreditoreAPC::TFrmDlNIRDatiCreditoreAPC(QWidget *Owner) : TFrmDlGen
 {
     setWindowTitle(QStringLiteral("Dati del Creditore"));
     CreaControlli();
-    layout()->activate();
-    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
-    resize(minimumSize());
+    CresciPerIlContenuto();
     FormCreate();
 }
 

@@ -16,9 +16,7 @@ TFrmDlNIRDatiDebitoreAPC::TFrmDlNIRDatiDebitoreAPC(QWidget *Owner) : TFrmDlGener
 {
     setWindowTitle(QStringLiteral("Dati del Debitore"));
     CreaControlli();
-    layout()->activate();
-    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
-    resize(minimumSize());
+    CresciPerIlContenuto();
     FormCreate();
 }
 

@@ -65,11 +65,7 @@ TFrmDlNIRDatiParte::TFrmDlNIRDatiParte(QWidget *Owner, TTipoParteNIR Tipo, QChar
 {
     setWindowTitle(QStringLiteral("DatiParte"));
     CreaControlli();
-    // Two columns of labelled fields need more room than a page is given: the page
-    // grows to hold them rather than cut a label or a codice fiscale short.
-    layout()->activate();
-    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
-    resize(minimumSize());
+    CresciPerIlContenuto();
     FormCreate();
 }
 

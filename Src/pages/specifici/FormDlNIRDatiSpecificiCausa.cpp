@@ -211,11 +211,7 @@ TFrmDlNIRDatiSpecificiCausa::TFrmDlNIRDatiSpecificiCausa(QWidget *Owner) : TFrmD
 {
     setWindowTitle(QStringLiteral("Dati specifici"));
     CreaControlli();
-    // The longest panel needs more room than a page is given: the page grows to
-    // hold it rather than cut a field short.
-    layout()->activate();
-    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
-    resize(minimumSize());
+    CresciPerIlContenuto();
 
     // ---- FormCreate
     ImpostaRecord(RecordDatiSpecificiCausaDaModello());

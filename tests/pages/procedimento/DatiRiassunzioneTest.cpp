@@ -178,19 +178,8 @@ TEST_F(DatiRiassunzione, AvantiChecksTheVariantInOrderAndKeepsWhatWasTyped)
         TPagina P(nullptr);
         ASSERT_TRUE(Apri(P));
         Compila(P, C.Valori);
-        const QString Prima = Descrivi(P.Record());
-        Avanti(&P);
-        if (C.Messaggio) {
-            EXPECT_EQ(Utente.Testi(), QStringList{QString::fromUtf8(C.Messaggio)});
-            EXPECT_TRUE(P.isVisible());
-            EXPECT_EQ(Fuoco(), Campo(P, C.FuocoSu).second);
-            EXPECT_EQ(Descrivi(P.Record()), Prima);
-            EXPECT_EQ(Descrivi(RecordDatiRiassunzioneDaModello()), Descrivi(TRecordDatiRiassunzione()));
-        } else {
-            EXPECT_EQ(Utente.Testi(), QStringList());
-            EXPECT_EQ(P.result(), int(QDialog::Accepted));
-            EXPECT_EQ(Descrivi(RecordDatiRiassunzioneDaModello()), Descrivi(P.Record()));
-        }
+        AvantiEVerifica<TPagina, TRecordDatiRiassunzione>(P, Utente, C.Messaggio, Campo(P, C.FuocoSu).second,
+                                                          [] { return RecordDatiRiassunzioneDaModello(); });
     }
 }
 

@@ -254,21 +254,8 @@ TEST_F(GradoProcedimento, AvantiChecksTheVisiblePanelInOrderAndKeepsWhatWasTyped
         TPagina P(nullptr);
         ASSERT_TRUE(Apri(P));
         Compila(P, C.Valori);
-        const QString Prima = Descrivi(P.Record());
-        Avanti(&P);
-        if (C.Messaggio) {
-            EXPECT_EQ(Utente.Testi(), QStringList{QString::fromUtf8(C.Messaggio)});
-            EXPECT_TRUE(P.isVisible());
-            EXPECT_EQ(Fuoco(), Campo(P, C.FuocoSu).second);
-            // nothing typed is lost, nothing committed
-            EXPECT_EQ(Descrivi(P.Record()), Prima);
-            EXPECT_EQ(Descrivi(RecordGradoProcedimentoDaModello()), Descrivi(TRecordGradoProcedimento()));
-        } else {
-            EXPECT_EQ(Utente.Testi(), QStringList());
-            EXPECT_EQ(P.result(), int(QDialog::Accepted));
-            // the model now holds what the page shows
-            EXPECT_EQ(Descrivi(RecordGradoProcedimentoDaModello()), Descrivi(P.Record()));
-        }
+        AvantiEVerifica<TPagina, TRecordGradoProcedimento>(P, Utente, C.Messaggio, Campo(P, C.FuocoSu).second,
+                                                           [] { return RecordGradoProcedimentoDaModello(); });
     }
 }
 

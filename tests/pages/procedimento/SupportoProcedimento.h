@@ -127,6 +127,29 @@ inline QString Descrivi(const TRecordDatiRiassunzione &R)
         .join(u'|');
 }
 
+// "&Avanti" on a page already filled, then what must follow: a refusal shows only
+// Messaggio, keeps the page open with the focus on FuocoAtteso, loses nothing typed
+// and commits nothing (DalModello still gives an empty record); an acceptance
+// (Messaggio null) closes the page with the model holding what the page showed.
+template <class TPagina, class TRecord>
+void AvantiEVerifica(TPagina &P, const TInterazioneTest &Utente, const char *Messaggio, QWidget *FuocoAtteso,
+                     const std::function<TRecord()> &DalModello)
+{
+    const QString Prima = Descrivi(P.Record());
+    Avanti(&P);
+    if (Messaggio) {
+        EXPECT_EQ(Utente.Testi(), QStringList{QString::fromUtf8(Messaggio)});
+        EXPECT_TRUE(P.isVisible());
+        EXPECT_EQ(Fuoco(), FuocoAtteso);
+        EXPECT_EQ(Descrivi(P.Record()), Prima);
+        EXPECT_EQ(Descrivi(DalModello()), Descrivi(TRecord()));
+    } else {
+        EXPECT_EQ(Utente.Testi(), QStringList());
+        EXPECT_EQ(P.result(), int(QDialog::Accepted));
+        EXPECT_EQ(Descrivi(DalModello()), Descrivi(P.Record()));
+    }
+}
+
 // A page test: the office table loaded, the note emptied at the end.
 class TPaginaProcedimento : public ::testing::Test {
 protected:

@@ -63,31 +63,10 @@ void Stampa(QDialog &D)
     (void)QTest::qWaitFor([&D] { return !D.isVisible(); }, 2000);
 }
 
-// Runs Azione on the dialog the next step opens over the page Sotto (a wizard page
-// is itself modal), then closes whatever is left open so that a failure never hangs.
-void SulDialogoSopra(QWidget *Sotto, const TAzione &Azione, int Attesa = 5000)
-{
-    QTimer::singleShot(10, [Sotto, Azione, Attesa] {
-        auto *D = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!D || D == Sotto || !D->isVisible()) {
-            if (Attesa > 0)
-                SulDialogoSopra(Sotto, Azione, Attesa - 10);
-            else
-                ADD_FAILURE() << "no dialog opened";
-            return;
-        }
-        D->activateWindow();
-        QApplication::setActiveWindow(D);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(D));
-        Azione(*D);
-        if (D->isVisible()) D->QDialog::done(-1);
-    });
-}
-
 // Alt+K on the page opens an entry's dialog, where Azione runs.
 void NelDialogoSopra(QDialog &Pagina, Qt::Key K, const TAzione &Azione)
 {
-    SulDialogoSopra(&Pagina, Azione);
+    SulDialogoModaleSopra(&Pagina, Azione);
     Premi(&Pagina, K);
 }
 
@@ -125,7 +104,7 @@ TPasso Registro()
         EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(P.rgTipoSistema->Bottone(0)));
         for (int i = 0; i < 3; ++i)   // "SIEC"
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        SulDialogoSopra(&D, CercaEConferma(QStringLiteral("tribunale ordinario di roma")));
+        SulDialogoModaleSopra(&D, CercaEConferma(QStringLiteral("tribunale ordinario di roma")));
         QTest::keyClick(&D, Qt::Key_U, Qt::AltModifier);
         QTest::keyClick(P.edUfficio, Qt::Key_Space);
         Avanti(D);
@@ -137,8 +116,8 @@ TPasso Oggetto(const char *Cerca)
     return Passo("TFrmDlNIROggetto", [Cerca](QDialog &D) {
         const QString Testo = QString::fromUtf8(Cerca);
         // The subject "Espropriazione immobiliare" is also the name of its group.
-        SulDialogoSopra(&D,
-                        CercaEConferma(Testo, Testo == QLatin1String("espropriazione immobiliare") ? 2 : 1));
+        SulDialogoModaleSopra(
+            &D, CercaEConferma(Testo, Testo == QLatin1String("espropriazione immobiliare") ? 2 : 1));
         QTest::keyClick(&D, Qt::Key_O, Qt::AltModifier);
         QTest::keyClick(static_cast<TFrmDlNIROggetto &>(D).edOggMN, Qt::Key_Space);
         Avanti(D);

@@ -139,11 +139,12 @@ inline void Premi(QWidget *Finestra, Qt::Key K) { PremiAcceleratore(Finestra, K)
 // Runs Azione on the modal dialog the next step opens over Sotto (a wizard page is
 // itself modal), then closes whatever is still open so that a failing test never
 // hangs.
-inline void SulDialogoModaleSopra(QWidget *Sotto, const std::function<void(QDialog &)> &Azione, int Attesa)
+inline void SulDialogoModaleSopra(QWidget *Sotto, const std::function<void(QDialog &)> &Azione,
+                                  int Attesa = 5000)
 {
     QTimer::singleShot(10, [Sotto, Azione, Attesa] {
         auto *D = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!D || D == Sotto) {
+        if (!D || D == Sotto || !D->isVisible()) {
             if (Attesa > 0)
                 SulDialogoModaleSopra(Sotto, Azione, Attesa - 10);
             else

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLayout>
-#include <QLocale>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
@@ -94,17 +93,9 @@ QValidator::State TKoValidatore::validate(QString &Input, int &Pos) const
     return Acceptable;
 }
 
-QChar KoSeparatoreDecimale()
-{
-    const QString S = QLocale().decimalPoint();
-    return S.isEmpty() ? QChar(u'.') : S[0];
-}
+QChar KoSeparatoreDecimale() { return QChar(u','); }
 
-QChar KoSeparatoreMigliaia()
-{
-    const QString S = QLocale().groupSeparator();
-    return S.isEmpty() ? QChar(u',') : S[0];
-}
+QChar KoSeparatoreMigliaia() { return QChar(u'.'); }
 
 namespace {
 

@@ -133,7 +133,8 @@ public:
     State validate(QString &Input, int &Pos) const override;
 };
 
-// Decimal separators of the process-wide number format.
+// The separators of numbers on screen: the Italian ones ("1.234,56"), whatever the
+// process-wide number format, which stays the C one for the platform's conversions.
 QChar KoSeparatoreDecimale();
 QChar KoSeparatoreMigliaia();
 

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -27,11 +31,26 @@ QString FormaBreve(Currency V, QChar Dec)
     return Neg ? QStringLiteral("-") + S : S;
 }
 
-}   // namespace
-
-bool TKoEditNum::LeggiNumero(const QString &S, Currency &V)
+// The digits of the whole part of T that stand before position C; -1 when C lies
+// in the decimal part.
+int CifreIntere(const QString &T, qsizetype C)
 {
-    const QChar Dec = KoSeparatoreDecimale();
+    int N = 0;
+    for (qsizetype i = 0; i < qMin(C, T.size()); ++i) {
+        if (T[i] == KoSeparatoreDecimale()) return -1;
+        if (Cifra(T[i])) ++N;
+    }
+    return N;
+}
+
+int CifreIntere(const QString &T)
+{
+    const qsizetype P = T.indexOf(KoSeparatoreDecimale());
+    return CifreIntere(T, P < 0 ? T.size() : P);
+}
+
+bool LeggiCifre(const QString &S, QChar Dec, Currency &V)
+{
     QString T = S.trimmed();
     bool Neg = false;
     if (T.startsWith(u'-')) {
@@ -55,6 +74,12 @@ bool TKoEditNum::LeggiNumero(const QString &S, Currency &V)
     V = Currency::FromRaw(Neg ? -Raw : Raw);
     return true;
 }
+
+void Segnala() { QApplication::beep(); }
+
+}   // namespace
+
+bool TKoEditNum::LeggiNumero(const QString &S, Currency &V) { return LeggiCifre(S, u'.', V); }
 
 TKoEditNum::TKoEditNum(QWidget *Parent) : QLineEdit(Parent)
 {
@@ -87,7 +112,7 @@ Currency TKoEditNum::NVal() const
     const QString T = SenzaMigliaia(text());
     if (T.isEmpty() || T == QStringLiteral("-")) return Currency();
     Currency V;
-    return LeggiNumero(T, V) ? V : Currency();
+    return LeggiCifre(T, KoSeparatoreDecimale(), V) ? V : Currency();
 }
 
 void TKoEditNum::SetNVal(Currency V)
@@ -189,7 +214,7 @@ QString TKoEditNum::Raggruppa(const QString &Int) const
     return R;
 }
 
-void TKoEditNum::Passo(QChar K)
+bool TKoEditNum::Passo(QChar K)
 {
     const bool Canc = KeyCanc;
     const bool Forzato = FForzato;
@@ -202,7 +227,7 @@ void TKoEditNum::Passo(QChar K)
 
     const bool Accettato = Cifra(K) || K == u'\b' || (K == Dec && !T.contains(Dec) && FMaxDecimals >= 1)
         || (K == u'-' && !T.contains(u'-') && (C == 0 || (C == 1 && T == QStringLiteral("0"))));
-    if (!Accettato) return;
+    if (!Accettato) return false;
 
     QString S = T == QStringLiteral("0") ? QString() : T;
     int FromEnd = int(S.size()) - C;
@@ -217,7 +242,7 @@ void TKoEditNum::Passo(QChar K)
     }
     const qsizetype PosDec = S.indexOf(Dec);
     const bool NeiDecimali = PosDec >= 0 && C >= PosDec + 1;
-    if (NeiDecimali ? N > FMaxLength : N > FMaxLength - FMaxDecimals) return;
+    if (NeiDecimali ? N > FMaxLength : N > FMaxLength - FMaxDecimals) return false;
 
     int Prima = 0;
     for (int i = 0; i < qMin(P, int(S.size())); ++i)
@@ -240,6 +265,8 @@ void TKoEditNum::Passo(QChar K)
     const QString DecPart = PD < 0 ? QString() : S.mid(PD + 1);
 
     QString Nuovo;
+    // A digit typed after a full decimal part, at its end, has no place.
+    const bool Caduta = Cifra(K) && !Canc && DecPart.size() > FMaxDecimals && FromEnd == 0;
     if (!DecPart.isEmpty() || K == Dec) {
         if (Int.isEmpty())
             Int = QStringLiteral("0");
@@ -268,6 +295,7 @@ void TKoEditNum::Passo(QChar K)
     }
     setText(Nuovo);
     setCursorPosition(qBound(0, Caret, int(Nuovo.size())));
+    return !Caduta;
 }
 
 void TKoEditNum::PassoForzato()
@@ -279,13 +307,157 @@ void TKoEditNum::PassoForzato()
     Passo(u'\b');
 }
 
+bool TKoEditNum::GruppoIncompleto() const
+{
+    return FPunto >= 0 && text() == FTestoPunto && CifreIntere(text()) - FPunto != 3;
+}
+
+bool TKoEditNum::Punto()
+{
+    // The box groups the digits itself: a typed "." can only confirm a thousands
+    // separator, never stand for the decimal one. Where it cannot be a thousands
+    // separator it is refused, so that "12.5" never becomes 125 unnoticed.
+    const QString T = text();
+    if (!FMoney) return false;
+    const int C = cursorPosition();
+    const int Prima = CifreIntere(T, C);
+    if (Prima <= 0) return false;   // in the decimals, or no digit before it
+    bool SoloZeri = true;
+    for (qsizetype i = 0; i < C; ++i)
+        if (Cifra(T[i]) && T[i] != u'0') SoloZeri = false;
+    if (SoloZeri) return false;
+    const int Dopo = CifreIntere(T) - Prima;
+    if (Dopo == 0) {
+        // After the last digit of the whole part: a group of three is to be typed.
+        if (FPunto >= 0 && Prima - FPunto != 3) return false;
+        FPunto = Prima;
+        return true;
+    }
+    if (Dopo % 3 != 0) return false;
+    // On the boundary of a group already shown: the caret steps over its mark.
+    if (C < T.size() && T[C] == KoSeparatoreMigliaia()) setCursorPosition(C + 1);
+    return true;
+}
+
+bool TKoEditNum::Digitato(QChar K, bool Suono)
+{
+    const QChar Dec = KoSeparatoreDecimale();
+    if (FPunto >= 0 && text() != FTestoPunto) FPunto = -1;   // changed by code since
+    bool Preso = true;
+    if (K == KoSeparatoreMigliaia()) {
+        Preso = Punto();
+    } else {
+        const QString T = text();
+        const int Prima = CifreIntere(T, cursorPosition());
+        const int Tutte = CifreIntere(T);
+        if (FPunto >= 0 && Prima >= 0) {
+            if (K == Dec && Tutte - FPunto != 3) {
+                Preso = false;   // "12.5," is neither 12,5 nor 12.500
+            } else if (Cifra(K) && Prima >= FPunto && Tutte - FPunto >= 3) {
+                Preso = false;   // a group has three digits
+            } else if (K == u'\b' && Prima == FPunto) {
+                FPunto = -1;   // Backspace takes the "." back, not a digit
+                return true;
+            }
+        }
+        if (Preso) {
+            VirgolaPresentePrima = T.contains(Dec);
+            Preso = Passo(K);
+            if (FPunto >= 0) {
+                if (text().contains(Dec) && !T.contains(Dec))
+                    FPunto = -1;   // the whole part ended complete
+                else if (Prima >= 0 && Prima < FPunto)
+                    FPunto += CifreIntere(text()) - Tutte;   // an edit on its left
+                if (FPunto == 0) FPunto = -1;
+            }
+        }
+    }
+    if (FPunto >= 0) FTestoPunto = text();
+    if (!Preso && Suono) Segnala();
+    return Preso;
+}
+
 void TKoEditNum::InserisciTesto(const QString &S)
 {
-    if (hasSelectedText()) del();
-    for (QChar C : S) {
-        VirgolaPresentePrima = text().contains(KoSeparatoreDecimale());
-        Passo(C);
+    // A paste is typed as a whole or not at all: one refused character would
+    // leave an amount other than the one copied.
+    const QString Prima = text();
+    const int Caret = cursorPosition();
+    const int Punto = FPunto;
+    const QString TestoPunto = FTestoPunto;
+    if (hasSelectedText()) {
+        del();
+        FPunto = -1;
     }
+    bool Ok = true;
+    for (QChar C : S) {
+        // Blanks, currency signs and letters around an amount are not part of it.
+        if (!Cifra(C) && C != u'-' && C != KoSeparatoreDecimale() && C != KoSeparatoreMigliaia()) continue;
+        if (!Digitato(C, false)) {
+            Ok = false;
+            break;
+        }
+    }
+    if (Ok && !GruppoIncompleto()) return;
+    setText(Prima);
+    setCursorPosition(Caret);
+    FPunto = Punto;
+    FTestoPunto = TestoPunto;
+    Segnala();
+}
+
+void TKoEditNum::Riformatta()
+{
+    FPunto = -1;
+    VirgolaPresentePrima = text().contains(KoSeparatoreDecimale());
+    KeyCanc = true;
+    Passo(u'\b');
+}
+
+QMenu *TKoEditNum::CreaMenuContestuale()
+{
+    // The box's own menu: the platform's would paste and cut around the typing
+    // rules, and bring back unformatted texts with its undo.
+    auto *M = new QMenu(this);
+    const auto Voce = [M, this](const QString &Testo, QKeySequence::StandardKey Tasto, const char *Nome,
+                                bool Attiva, auto Azione) {
+        const QString Scorciatoia = QKeySequence(Tasto).toString(QKeySequence::NativeText);
+        QAction *A = M->addAction(Scorciatoia.isEmpty() ? Testo : Testo + u'\t' + Scorciatoia);
+        A->setObjectName(QLatin1String(Nome));
+        A->setEnabled(Attiva);
+        connect(A, &QAction::triggered, this, Azione);
+    };
+    const bool Selezione = hasSelectedText();
+    const bool Scrivibile = !isReadOnly() && isEnabled();
+    Voce(QStringLiteral("&Taglia"), QKeySequence::Cut, "edit-cut", Selezione && Scrivibile, [this] {
+        cut();
+        Riformatta();
+        FModified = true;
+    });
+    Voce(QStringLiteral("&Copia"), QKeySequence::Copy, "edit-copy", Selezione, [this] { copy(); });
+    Voce(QStringLiteral("&Incolla"), QKeySequence::Paste, "edit-paste",
+         Scrivibile && !QApplication::clipboard()->text().isEmpty(), [this] {
+             const QString Prima = text();
+             InserisciTesto(QApplication::clipboard()->text());
+             if (text() != Prima) FModified = true;
+         });
+    Voce(QStringLiteral("&Elimina"), QKeySequence::Delete, "edit-delete", Selezione && Scrivibile, [this] {
+        del();
+        Riformatta();
+        FModified = true;
+    });
+    M->addSeparator();
+    Voce(QStringLiteral("Seleziona &tutto"), QKeySequence::SelectAll, "select-all", !text().isEmpty(),
+         [this] { selectAll(); });
+    return M;
+}
+
+void TKoEditNum::contextMenuEvent(QContextMenuEvent *E)
+{
+    QMenu *M = CreaMenuContestuale();
+    M->setAttribute(Qt::WA_DeleteOnClose);
+    M->popup(E->globalPos());
+    E->accept();
 }
 
 void TKoEditNum::keyPressEvent(QKeyEvent *E)
@@ -311,11 +483,9 @@ void TKoEditNum::keyPressEvent(QKeyEvent *E)
     }
     if (E->matches(QKeySequence::Cut) || E->matches(QKeySequence::Delete)
         || E->matches(QKeySequence::DeleteEndOfWord) || E->matches(QKeySequence::DeleteEndOfLine)) {
-        VirgolaPresentePrima = text().contains(KoSeparatoreDecimale());
         const QString Prima = text();
         QLineEdit::keyPressEvent(E);
-        KeyCanc = true;
-        Passo(u'\b');
+        Riformatta();
         if (text() != Prima) FModified = true;
         return;
     }
@@ -326,22 +496,28 @@ void TKoEditNum::keyPressEvent(QKeyEvent *E)
     const QString Tx = E->text();
     const bool Comando = Mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool Backspace = K == Qt::Key_Backspace;
-    if (Comando || (!Backspace && (Tx.size() != 1 || Tx[0].unicode() < 0x20))) {
+    // The keypad's decimal key writes the decimal comma, whatever the layout says.
+    const bool VirgolaTastierino
+        = (Mod & Qt::KeypadModifier) && (K == Qt::Key_Period || K == Qt::Key_Comma) && !Comando;
+    if (!VirgolaTastierino && (Comando || (!Backspace && (Tx.size() != 1 || Tx[0].unicode() < 0x20)))) {
         QLineEdit::keyPressEvent(E);   // caret movement, selection, copy
         return;
     }
     E->accept();
-    const QChar Ch = Backspace ? QChar(u'\b') : Tx[0];
+    const QChar Ch = Backspace ? QChar(u'\b') : VirgolaTastierino ? KoSeparatoreDecimale() : Tx[0];
     bool SelezioneCancellata = false;
-    if (hasSelectedText() && !(Mod & Qt::ShiftModifier) && (Cifra(Ch) || Ch == u'-' || Backspace)) {
+    // The decimal comma replaces a selection as a digit does: ",5" typed over the
+    // selected "0,00" gives 0,5.
+    if (hasSelectedText() && !(Mod & Qt::ShiftModifier)
+        && (Cifra(Ch) || Ch == u'-' || Backspace || Ch == KoSeparatoreDecimale())) {
         del();
         SelezioneCancellata = true;
+        FPunto = -1;
     }
-    VirgolaPresentePrima = text().contains(KoSeparatoreDecimale());
     // Backspace over a selection: removing the selection was the whole edit.
     if (Backspace && SelezioneCancellata) KeyCanc = true;
     const QString Prima = text();
-    Passo(Ch);
+    Digitato(Ch, true);
     // Any edit by the user counts as a change, even one undone before leaving.
     if (text() != Prima || SelezioneCancellata) FModified = true;
 }
@@ -349,7 +525,10 @@ void TKoEditNum::keyPressEvent(QKeyEvent *E)
 void TKoEditNum::focusInEvent(QFocusEvent *E)
 {
     QLineEdit::focusInEvent(E);
-    if (Ingresso()) selectAll();
+    if (Ingresso()) {
+        FPunto = -1;
+        selectAll();
+    }
 }
 
 void TKoEditNum::focusOutEvent(QFocusEvent *E)
@@ -360,13 +539,23 @@ void TKoEditNum::focusOutEvent(QFocusEvent *E)
 
 void TKoEditNum::EseguiUscita()
 {
+    // "12.5" left as it stands: neither 12,5 nor 12.500 can be told from it, so
+    // it is refused as an amount out of its limits is.
+    if (GruppoIncompleto()) {
+        FPunto = -1;
+        StopInvio = true;
+        Segnala();
+        ResetFocusVI();
+        UscitaValore();
+        return;
+    }
     if (FLimMinDato || FLimMaxDato) {
         StopInvio = false;
         Currency V;
-        if (LeggiNumero(SenzaMigliaia(text()), V) && V != FValuePrec) {
+        if (LeggiCifre(SenzaMigliaia(text()), KoSeparatoreDecimale(), V) && V != FValuePrec) {
             if ((FLimMaxDato && V > FLimMax) || (FLimMinDato && V < FLimMin)) {
                 StopInvio = true;
-                QApplication::beep();
+                Segnala();
                 const Currency Prec = FValuePrec;
                 SetNVal(V);
                 FValuePrec = Prec;   // the value to bring back
@@ -386,7 +575,7 @@ void TKoEditNum::NormalizzaUscita()
     const QString Prima = SenzaMigliaia(text());
     if (FMaxDecimals > 0) PassoForzato();
     Currency V;
-    if (Prima.isEmpty() || Prima == QStringLiteral("-") || !LeggiNumero(Prima, V)) {
+    if (Prima.isEmpty() || Prima == QStringLiteral("-") || !LeggiCifre(Prima, KoSeparatoreDecimale(), V)) {
         if (!Prima.isEmpty() && Prima != QStringLiteral("-") && FLimMinDato && FLimMin > Currency()) {
             const Currency Prec = FValuePrec;
             SetNVal(FLimMin);

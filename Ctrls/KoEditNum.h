@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+class QMenu;
+
 // Shared by every number editor: only one has the focus and handles keys at a time.
 extern bool KeyCanc;                // the next formatting pass edits nothing
 extern bool VirgolaPresentePrima;   // the text held the decimal separator before the key
@@ -47,13 +49,19 @@ public:
     bool ColoreFocus() const { return FColoreFocusAttivo; }
     QSize sizeHint() const override;
 
-    // Reads a decimal text (no group separators) into an amount.
+    // Reads a decimal text of the program's own ("1234.5", no group separators:
+    // the limits, values given in code) into an amount.
     static bool LeggiNumero(const QString &S, Currency &V);
+
+    // The box's context menu: its paste goes through the typing rules, its cut and
+    // delete leave the text formatted, and it has no undo.
+    QMenu *CreaMenuContestuale();
 
 protected:
     void focusInEvent(QFocusEvent *E) override;
     void focusOutEvent(QFocusEvent *E) override;
     void keyPressEvent(QKeyEvent *E) override;
+    void contextMenuEvent(QContextMenuEvent *E) override;
     void changeEvent(QEvent *E) override;
     // The limits are checked first.
     void EseguiUscita() override;
@@ -63,10 +71,17 @@ protected:
     void MostraFuoco(bool Attivo) override;
 
 private:
-    void Passo(QChar K);
+    // The formatting pass; false when the key was refused or dropped.
+    bool Passo(QChar K);
     void PassoForzato();
     void ImpostaDecimali(int N);
+    // One typed character with the rules of the thousands separator; false when
+    // it was refused (with a beep when Suono).
+    bool Digitato(QChar K, bool Suono);
+    bool Punto();
+    bool GruppoIncompleto() const;
     void InserisciTesto(const QString &S);
+    void Riformatta();
     QString Raggruppa(const QString &Int) const;
     QString SenzaMigliaia(const QString &S) const;
     void AggiornaColori();
@@ -81,6 +96,10 @@ private:
     bool FForzato = false;
     bool FEvidenziato = false;
     bool FColoreFocusAttivo = false;
+    // A "." typed after the digits of the whole part: how many digits stood before
+    // it (-1 none), and the text it belongs to. Exactly three digits must follow it.
+    int FPunto = -1;
+    QString FTestoPunto;
     Currency FValuePrec;
     QColor FColoreFont, FColoreSfondo;
 };

@@ -370,7 +370,7 @@ const TCasoValore CasiValore[] = {
          return E;
      },
      [](QWidget *W) { QTest::keyClicks(W, QStringLiteral("7")); },
-     [](QWidget *W) { return static_cast<TKoEditNum *>(W)->text(); }, "5.00", "7.00"},
+     [](QWidget *W) { return static_cast<TKoEditNum *>(W)->text(); }, "5,00", "7,00"},
     {"Data",
      [] {
          auto *D = new TKoDate;

@@ -13,7 +13,8 @@ class TFinestraProva : public QWidget {
 public:
     TFinestraProva()
     {
-        // The program forces "." for decimals and "," for thousands at start-up.
+        // The program forces the C number format at start-up; the number boxes
+        // show Italian amounts whatever it is.
         QLocale::setDefault(QLocale::c());
         Layout = new QVBoxLayout(this);
         resize(400, 300);

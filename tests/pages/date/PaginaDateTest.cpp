@@ -390,7 +390,7 @@ TEST_F(PaginaDate, RecordDalModelloAiControlliEIndietro)
     TPagina P(nullptr);
     EXPECT_EQ(Descrivi(P.Record()), Descrivi(R));
     // What the controls show.
-    EXPECT_EQ(P.edImportoContribUni->text(), QStringLiteral("1,234.56"));
+    EXPECT_EQ(P.edImportoContribUni->text(), QStringLiteral("1.234,56"));
     EXPECT_EQ(P.edData1Udi->Editor()->displayText(), QStringLiteral("11-03-2025"));
     // And back from another record.
     TRecordDateVersamento A;
@@ -486,14 +486,14 @@ struct TCasoRiaperta {
 TEST_F(PaginaDate, NotaRiapertaMostraCioCheFuSalvatoEPassaSenzaMessaggi)
 {
     const TCasoRiaperta Casi[] = {
-        {"SICC versato", "SICC", "R", 2, 43, false, "F23 n. 1", 2, "Versato", "43.00"},
-        {"SIL versato a debito", "SIL", "R", 2, 259, true, "F23 n. 2", 2, "Versato", "259.00"},
-        {"SICC esente Art. 19", "SICC", "R", 4, 0, false, "", 4, "Esente Art. 19 L.74 del 6/03/87", "0.00"},
-        {"SIVG esente Art. 32", "SIVG", "C", 3, 0, false, "", 3, "Esente Art. 32 CPP disp. Att.", "0.00"},
+        {"SICC versato", "SICC", "R", 2, 43, false, "F23 n. 1", 2, "Versato", "43,00"},
+        {"SIL versato a debito", "SIL", "R", 2, 259, true, "F23 n. 2", 2, "Versato", "259,00"},
+        {"SICC esente Art. 19", "SICC", "R", 4, 0, false, "", 4, "Esente Art. 19 L.74 del 6/03/87", "0,00"},
+        {"SIVG esente Art. 32", "SIVG", "C", 3, 0, false, "", 3, "Esente Art. 32 CPP disp. Att.", "0,00"},
         // Saved before the information file kept the option: exempt all the same.
-        {"SICC esente senza informazioni", "SICC", "R", 3, 0, false, "", -1, "Esente", "0.00"},
-        {"GDP esente Art. 32", "GDP", "C", 3, 0, false, "", 3, "Esente Art. 32 CPP disp. Att.", "0.00"},
-        {"GDP non versato", "GDP", "C", 1, 43, true, "", 1, "Non versato", "43.00"},
+        {"SICC esente senza informazioni", "SICC", "R", 3, 0, false, "", -1, "Esente", "0,00"},
+        {"GDP esente Art. 32", "GDP", "C", 3, 0, false, "", 3, "Esente Art. 32 CPP disp. Att.", "0,00"},
+        {"GDP non versato", "GDP", "C", 1, 43, true, "", 1, "Non versato", "43,00"},
     };
     for (const TCasoRiaperta &C : Casi) {
         NotaBase(QString::fromLatin1(C.Sistema));

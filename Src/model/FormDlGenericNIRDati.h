@@ -452,6 +452,11 @@ struct TNotaNIR {
     // Initial values of the pages that keep their own values (dates and fee,
     // degree, resumption, case-specific data): emptied here, filled on reopening.
     TContribUni ContribUni;
+    // The value of the case the fee above goes with: the one the note held before
+    // the act page first wrote its own (for a reopened note, the saved value).
+    Currency ValoreContribUni;
+    bool IndeterminatoContribUni = false;
+    bool ValoreContribUniDato = false;
     TDatePrecetto DatePrecetto;
     QString DataNotifica = DataNulla;
     QString Data1Udi = DataNulla;

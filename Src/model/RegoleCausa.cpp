@@ -154,6 +154,11 @@ TRecordAttoIntroduttivo RecordAttoDaScelta(const QString &Sistema, const TScelta
 
 void CommitAttoIntroduttivo(const TRecordAttoIntroduttivo &R)
 {
+    if (!gNota.ValoreContribUniDato) {
+        gNota.ValoreContribUni = gNIRValoreControversia;
+        gNota.IndeterminatoContribUni = gNIRIndeterminato;
+        gNota.ValoreContribUniDato = true;
+    }
     gNIRCodTipoParte = R.CodTipoParte;
     gNIRDesTipoParte = R.DesTipoParte;
     gNIRCodTipoAtto = R.CodTipoAtto;

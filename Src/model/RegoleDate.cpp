@@ -2,6 +2,17 @@
 
 namespace {
 
+// A heading row of the bands, which cannot be chosen.
+bool Intestazione(const TContribUnifScaglioniEle &S) { return S.Intestazione == QLatin1String("S"); }
+
+// The last of the value bands: those before the first heading row.
+int UltimoScaglioneDiValore(const TGlobContribUnifScaglioni &S)
+{
+    for (int i = 0; i < S.size(); ++i)
+        if (Intestazione(S[i])) return i - 1;
+    return int(S.size()) - 1;
+}
+
 // The fee an immovable expropriation starts from.
 constexpr Currency ImportoImmobiliare = Currency::FromInt(200);
 
@@ -9,6 +20,8 @@ void AzzeraContribUni(TContribUni &C, TMemoriaDate &M)
 {
     C = TContribUni();
     M.EsenzioneSalvata = -1;
+    M.TipoScaglioni = -1;
+    M.ContribUniScelto = false;
 }
 
 void VistaDate(TVistaDate &V)
@@ -82,6 +95,29 @@ TMemoriaDate MemoriaDateDaModello()
     M.Sistema = gNIRSistema;
     M.Oggetto = gNIRCodOggetto;
     if (gNIRLettoXmlSave && IsContribUniEsente(gNIRContribUni.Tipo)) M.EsenzioneSalvata = gNIRContribUni.Tipo;
+    FissaValoreContribUni(M);
+    if (gNIRLettoXmlSave) {
+        // A reopened note's fee goes with the value it was saved with, even when
+        // the act page has changed it since.
+        if (gNota.ValoreContribUniDato) {
+            M.Valore = gNota.ValoreContribUni;
+            M.Indeterminato = gNota.IndeterminatoContribUni;
+        }
+        M.ContribUniScelto = true;
+        // The saved amount is the band's of the saved value for a kind of
+        // proceedings (the first such kind, as the calculator lists them): it was
+        // taken from the bands, and follows them.
+        const TContribUni &C = gNIRContribUni;
+        if (!IsSIEC(gNIRSistema) && !IsContribUniEsente(C.Tipo) && !C.Importo.IsZero())
+            for (int i = 0; i < GlobContribUnif.size(); ++i) {
+                Currency Importo;
+                if (ContribUniDaScaglioni(i, M.Valore, M.Indeterminato, Importo) && Importo == C.Importo) {
+                    M.TipoScaglioni = i;
+                    M.ImportoScaglioni = Importo;
+                    break;
+                }
+            }
+    }
     return M;
 }
 
@@ -163,4 +199,136 @@ TRecordDateVersamento RecordDateVersamentoConfermato()
     AttivaDateVersamento(R, M);
     ConfermaDateVersamento(R);
     return R;
+}
+
+// ---------------------------------------------------------------- fee and value
+
+Currency ImportoScaglioneContribUni(Currency Importo, int K)
+{
+    switch (K) {
+    case 2: return Round5(Importo.ToDouble() / 2, 2);
+    case 3: return Round5(Importo.ToDouble() * 1.5L, 2);
+    case 4: return Round5(Importo.ToDouble() * 2, 2);
+    default: return Importo;
+    }
+}
+
+int RigaScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, Currency Valore, QChar Tipo)
+{
+    if (Tipo.isNull()) return 1;
+    // A case of no value, or of a value that cannot be determined (whatever the
+    // disabled value box still holds), starts on the first band of indeterminate
+    // value, under its heading.
+    if (Valore <= Currency() || Tipo == QLatin1Char('I')) return 8;
+    const int Ultimo = UltimoScaglioneDiValore(Scaglioni);
+    for (int i = 0; i <= Ultimo; ++i)
+        if (Scaglioni[i].Limite >= Valore) return i + 1;
+    // Above every limit: the highest band, never one below it.
+    return qMax(Ultimo, 0) + 1;
+}
+
+int MoltiplicatoreContribUni(const TContribUnifEle &E)
+{
+    const QChar K = E.TipoCalcolo.isEmpty() ? QChar() : E.TipoCalcolo.at(0);
+    return K >= QLatin1Char('1') && K <= QLatin1Char('4') ? K.digitValue() : 0;
+}
+
+bool ImportoDellaRigaContribUni(const TContribUnifEle &E, const TContribUnifScaglioniEle &S, Currency &Importo)
+{
+    if (S.Importo <= Currency()) {
+        Importo = Currency();
+        return false;
+    }
+    Importo = ImportoScaglioneContribUni(S.Importo, MoltiplicatoreContribUni(E)) + E.ImportoAggiuntivo;
+    return true;
+}
+
+bool ContribUniDaScaglioni(int Tipo, Currency Valore, bool Indeterminato, Currency &Importo)
+{
+    if (Tipo < 0 || Tipo >= GlobContribUnif.size()) return false;
+    const TContribUnifEle &E = GlobContribUnif[Tipo];
+    const TGlobContribUnifScaglioni &S = GlobContribUnifScaglioni;
+    if (MoltiplicatoreContribUni(E) == 0 || S.isEmpty()) return false;
+    const int Riga = qMin(RigaScaglioneContribUni(S, Valore, Indeterminato ? QLatin1Char('I') : QLatin1Char('D')),
+                          int(S.size()));
+    if (Intestazione(S[Riga - 1])) return false;
+    ImportoDellaRigaContribUni(E, S[Riga - 1], Importo);
+    return true;
+}
+
+TContribUniValore ContribUniPerValore(const TContribUni &C, const TMemoriaDate &M)
+{
+    TContribUniValore P;
+    if (gNIRValoreControversia == M.Valore && gNIRIndeterminato == M.Indeterminato) return P;
+    const bool Esente = IsContribUniEsente(C.Tipo);
+    // Still the amount the bands gave: it follows them.
+    const bool DaScaglioni = M.TipoScaglioni >= 0 && !Esente && C.Importo == M.ImportoScaglioni;
+    P.Tipo = M.TipoScaglioni;
+    // An enforcement fee goes by the subject, not by the value: only a fee the
+    // user took from the bands follows the value there.
+    if (IsSIEC(gNIRSistema) && !DaScaglioni) return P;
+    if (!DaScaglioni || P.Tipo < 0)
+        for (int i = 0; i < GlobContribUnif.size() && P.Tipo < 0; ++i)
+            if (MoltiplicatoreContribUni(GlobContribUnif[i]) > 0) P.Tipo = i;
+    if (!ContribUniDaScaglioni(P.Tipo, gNIRValoreControversia, gNIRIndeterminato, P.Importo)) {
+        // No band of its own (an indeterminate value): an amount may be wrong now.
+        if (!Esente && !C.Importo.IsZero() && P.Tipo >= 0) P.Seguito = TSeguitoValore::Ricalcolo;
+        return P;
+    }
+    if (DaScaglioni) {
+        if (P.Importo != C.Importo) P.Seguito = TSeguitoValore::Segue;
+        return P;
+    }
+    // A choice of the user's: asked about only where the new band says otherwise.
+    // A new note's fee left as it starts (no amount, the plain exemption) has
+    // nothing to keep.
+    const bool Scelto = M.ContribUniScelto || C.Tipo != cuEsente || !C.Importo.IsZero();
+    if (Esente ? Scelto && !P.Importo.IsZero() : !C.Importo.IsZero() && P.Importo != C.Importo)
+        P.Seguito = TSeguitoValore::Domanda;
+    return P;
+}
+
+void FissaValoreContribUni(TMemoriaDate &M)
+{
+    M.Valore = gNIRValoreControversia;
+    M.Indeterminato = gNIRIndeterminato;
+}
+
+void PrendiContribUniPerValore(TContribUni &C, TMemoriaDate &M, const TContribUniValore &P)
+{
+    ApplicaCalcoloContribUni(C, P.Importo);
+    M.TipoScaglioni = P.Tipo;
+    M.ImportoScaglioni = C.Importo;
+    M.ContribUniScelto = true;
+    FissaValoreContribUni(M);
+}
+
+QString AvvisoContribUniPerValore(const TContribUniValore &P, bool Preso)
+{
+    if (P.Seguito == TSeguitoValore::Ricalcolo)
+        return QStringLiteral("Valore della causa cambiato: scegliere lo scaglione del contributo unificato "
+                              "nel calcolo.");
+    const QString Importo = P.Importo.IsZero() ? QStringLiteral("esente")
+                                               : QStringLiteral("euro ") + CurToSt(P.Importo, 2);
+    if (Preso)
+        return QStringLiteral("Valore della causa cambiato: contributo unificato del nuovo scaglione, ") + Importo
+            + QStringLiteral(".");
+    return QStringLiteral("Valore della causa cambiato: il nuovo scaglione prevede un contributo unificato di ")
+        + Importo + QStringLiteral(".");
+}
+
+QString DomandaContribUniPerValore(const TContribUni &C, const TContribUniValore &P)
+{
+    const QString Attuale = IsContribUniEsente(C.Tipo)
+        ? QStringLiteral("l'esenzione scelta")
+        : QStringLiteral("l'importo indicato di euro ") + CurToSt(C.Importo, 2);
+    if (P.Seguito == TSeguitoValore::Ricalcolo)
+        return QStringLiteral("Il valore della causa è cambiato: lo scaglione del contributo unificato va scelto "
+                              "nel calcolo.\nConfermare ")
+            + Attuale + QStringLiteral("?");
+    const QString Nuovo = P.Importo.IsZero() ? QStringLiteral("l'esenzione")
+                                             : QStringLiteral("euro ") + CurToSt(P.Importo, 2);
+    return QStringLiteral("Il valore della causa è cambiato: per lo scaglione del nuovo valore il contributo "
+                          "unificato è ")
+        + Nuovo + QStringLiteral(".\nSostituire ") + Attuale + QStringLiteral("?");
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "RecordPagine.h"
+#include "Src/refdata/AppLib.h"
 
 #include <QString>
 
@@ -22,6 +23,18 @@ struct TMemoriaDate {
     // offered even where the register offers it no more, so that a reopened note
     // never turns from exempt into paid.
     int32_t EsenzioneSalvata = -1;
+
+    // The value of the case the fee goes with: a change of the value (or of
+    // "Indeterminato") on the act page calls for the fee of the new band.
+    Currency Valore;
+    bool Indeterminato = false;
+    // The kind of proceedings (an entry of GlobContribUnif) whose band gave the
+    // fee, and the amount it gave; -1 when the fee was not taken from the bands.
+    int TipoScaglioni = -1;
+    Currency ImportoScaglioni;
+    // The fee was chosen, not left as a new note starts: a saved one, or one
+    // the user changed.
+    bool ContribUniScelto = false;
 };
 
 // What the page shows for the current register, act and subject.
@@ -82,3 +95,50 @@ void ConfermaDateVersamento(TRecordDateVersamento &R);
 // The record the page hands to the outputs when it is shown for the note in the
 // model and confirmed unchanged.
 TRecordDateVersamento RecordDateVersamentoConfermato();
+
+// ---------------------------------------------------------------- fee and value
+
+// The amount of a band for multiplier kind K: half, one and a half times, twice.
+Currency ImportoScaglioneContribUni(Currency Importo, int K);
+// The band row (from 1) preselected for the value of the case; Tipo is the kind
+// letter ("I" indeterminate, "D" determined), null for none.
+int RigaScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, Currency Valore, QChar Tipo);
+// The multiplier of a kind of proceedings whose fee goes by the value bands (1 to
+// 4), or 0.
+int MoltiplicatoreContribUni(const TContribUnifEle &E);
+// The fee of kind E in band S: the band's amount for the kind's multiplier plus the
+// kind's additional amount; false when the band is exempt.
+bool ImportoDellaRigaContribUni(const TContribUnifEle &E, const TContribUnifScaglioniEle &S, Currency &Importo);
+// The fee the bands give to a value of the case for kind Tipo (an entry of
+// GlobContribUnif), in the band the calculator preselects for it: zero when the
+// band is exempt. False when the kind does not go by the bands or there is no band.
+bool ContribUniDaScaglioni(int Tipo, Currency Valore, bool Indeterminato, Currency &Importo);
+
+// What a change of the value of the case does to the fee.
+enum class TSeguitoValore {
+    Nessuno,   // nothing: the value is the same, or the fee has nothing to follow
+    Segue,     // the fee came from the bands: it takes the new band's by itself
+    Domanda,   // a fee typed by hand or an exemption: only with the user's yes
+    // No single band: the value cannot be determined, and its band is the
+    // user's to choose in the calculator. The fee stays only with the user's yes.
+    Ricalcolo,
+};
+
+struct TContribUniValore {
+    TSeguitoValore Seguito = TSeguitoValore::Nessuno;
+    int Tipo = -1;      // the kind of proceedings whose band gives the new fee
+    Currency Importo;   // the new band's fee; zero when the band is exempt
+};
+
+// The fee of the new band when the value of the case (or "Indeterminato") in the
+// model differs from the one M remembers for the fee. A fee of zero that is not an
+// exemption has nothing to follow.
+TContribUniValore ContribUniPerValore(const TContribUni &C, const TMemoriaDate &M);
+// The current value of the case becomes the one the fee goes with.
+void FissaValoreContribUni(TMemoriaDate &M);
+// Takes the new band's fee P into C, as the calculator's result is taken.
+void PrendiContribUniPerValore(TContribUni &C, TMemoriaDate &M, const TContribUniValore &P);
+// The one line that says what happened to the fee, and the question for a fee the
+// user chose (C as it stands).
+QString AvvisoContribUniPerValore(const TContribUniValore &P, bool Preso);
+QString DomandaContribUniPerValore(const TContribUni &C, const TContribUniValore &P);

@@ -26,14 +26,6 @@ QString SenzaAmp(QString S) { return S.remove(QLatin1Char('&')); }
 // A heading row of the bands, which cannot be chosen.
 bool Intestazione(const TContribUnifScaglioniEle &S) { return S.Intestazione == QLatin1String("S"); }
 
-// The last of the value bands: those before the first heading row.
-int UltimoScaglioneDiValore(const TGlobContribUnifScaglioni &S)
-{
-    for (int i = 0; i < S.size(); ++i)
-        if (Intestazione(S[i])) return i - 1;
-    return int(S.size()) - 1;
-}
-
 void TitoliGriglia(TKoStringGrid *G, const QString &T1, const QString &T2)
 {
     G->SetColCount(3);
@@ -89,28 +81,6 @@ QString DesScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I
         T = QStringLiteral("di valore superiore a ") + PrecLimite;
     PrecLimite = L;
     return T;
-}
-
-Currency ImportoScaglioneContribUni(Currency Importo, int K)
-{
-    switch (K) {
-    case 2: return Round5(Importo.ToDouble() / 2, 2);
-    case 3: return Round5(Importo.ToDouble() * 1.5L, 2);
-    case 4: return Round5(Importo.ToDouble() * 2, 2);
-    default: return Importo;
-    }
-}
-
-int RigaScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, Currency Valore, QChar Tipo)
-{
-    if (Tipo.isNull()) return 1;
-    // A case of no value starts on the heading of the bands of indeterminate value.
-    if (Valore <= Currency()) return 8;
-    const int Ultimo = UltimoScaglioneDiValore(Scaglioni);
-    for (int i = 0; i <= Ultimo; ++i)
-        if (Scaglioni[i].Limite >= Valore) return i + 1;
-    // Above every limit: the highest band, never one below it.
-    return qMax(Ultimo, 0) + 1;
 }
 
 // ---------------------------------------------------------------- controls
@@ -196,6 +166,7 @@ void TFrmDlContributoUnif::FormCreate()
     RefreshGrigliaCNU();
     Risultato.clear();
     Esente = false;
+    TipoScaglioni = -1;
     const QString Cartella = CartellaProgramma();
     const std::pair<QTextBrowser *, const char *> Pagine[] = {
         {wbAltro, "ContribUnif_Altro.htm"},
@@ -319,6 +290,7 @@ void TFrmDlContributoUnif::CommitChanges()
     case iPenale:
         Risultato.clear();
         Esente = true;
+        TipoScaglioni = -1;
         return;
     case iScaglioni: break;
     default: return;
@@ -327,18 +299,20 @@ void TFrmDlContributoUnif::CommitChanges()
     if (RigaTipo < 1 || RigaTipo > GlobContribUnif.size()) return;
     const TContribUnifEle &E = GlobContribUnif[RigaTipo - 1];
     const QChar K = E.TipoCalcolo.isEmpty() ? QChar() : E.TipoCalcolo.at(0);
-    if (K >= QLatin1Char('1') && K <= QLatin1Char('4')) {
+    TipoScaglioni = -1;
+    if (MoltiplicatoreContribUni(E) > 0) {
         const TGlobContribUnifScaglioni &S = GlobContribUnifScaglioni;
         const int Riga = grCNS->Row();
         if (!grCNS->isEnabled() || S.isEmpty() || Riga < 1 || Riga > S.size()) return;
-        const Currency A = S[Riga - 1].Importo;
-        if (A > Currency()) {
-            Risultato = CurToSt(ImportoScaglioneContribUni(A, K.digitValue()) + E.ImportoAggiuntivo, 2);
+        Currency Importo;
+        if (ImportoDellaRigaContribUni(E, S[Riga - 1], Importo)) {
+            Risultato = CurToSt(Importo, 2);
             Esente = false;
         } else {
             Risultato.clear();
             Esente = true;
         }
+        TipoScaglioni = RigaTipo - 1;
     } else if (K == QLatin1Char('E') || K == QLatin1Char('N')) {
         Risultato.clear();
         Esente = true;
@@ -356,6 +330,7 @@ void TFrmDlContributoUnif::webBrowserHotClick(const QUrl &Link)
         // An amount link chooses the amount and closes at once, without checks.
         Risultato = Target.mid(P + MarcaImporto.size()) + QStringLiteral(",00");
         Esente = false;
+        TipoScaglioni = -1;
         Confirmed = true;
         close();
         return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Src/dialogs/FormGenericDialog.h"
+#include "Src/model/RegoleDate.h"
 #include "Src/refdata/AppLib.h"
 
 #include <QUrl>
@@ -17,11 +18,6 @@ class TKoStringGrid;
 // The caption of band I (from 0) of Scaglioni; PrecLimite is the running caption
 // of the previous limit, advanced whenever the caption has to be built.
 QString DesScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I, QString &PrecLimite);
-// The amount of a band for multiplier kind K: half, one and a half times, twice.
-Currency ImportoScaglioneContribUni(Currency Importo, int K);
-// The band row (from 1) preselected for the value of the case; Tipo is the kind
-// letter ("I", "D"), null for none.
-int RigaScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, Currency Valore, QChar Tipo);
 
 class TFrmDlContributoUnif : public TFrmGenericDialog {
     Q_OBJECT
@@ -48,6 +44,9 @@ public:
     // fee is exempt.
     QString Risultato;
     bool Esente = false;
+    // The kind of proceedings (an entry of GlobContribUnif) whose value band gave
+    // the result; -1 when it came from elsewhere.
+    int TipoScaglioni = -1;
 
     void ValidateInput(bool AllFields, QWidget *Control) override;
     void CommitChanges() override;

@@ -6,6 +6,7 @@
 #include "Ctrls/KoDate.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoEditNum.h"
+#include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLabel.h"
 #include "Ctrls/KoPanel.h"
 #include "Ctrls/KoRadioGroup.h"
@@ -150,6 +151,12 @@ void TFrmDlNIRDateEstremiVersamento::CreaControlli()
     lbInfoVal->setWordWrap(true);
     btContribUni = new TKoBitBtn(QStringLiteral("Calcola contributo &unificato"), pnContribUni);
     btContribUni->setAutoDefault(false);
+    lbAvvisoValore = new TKoLabel(QString(), pnContribUni);
+    lbAvvisoValore->setWordWrap(true);
+    QFont Grassetto = lbAvvisoValore->font();
+    Grassetto.setBold(true);
+    lbAvvisoValore->setFont(Grassetto);
+    lbAvvisoValore->hide();
 
     // The options on the left; amount and reference on the right, each under its
     // label; the note on the value and the calculator below both.
@@ -163,10 +170,11 @@ void TFrmDlNIRDateEstremiVersamento::CreaControlli()
     Destra->addWidget(lbEstremiVers);
     Destra->addWidget(edEstremiVers);
     Destra->addStretch(1);
-    G->addWidget(rgContribUni, 0, 0, Qt::AlignTop);
-    G->addLayout(Destra, 0, 1);
-    G->addWidget(lbInfoVal, 1, 0, 1, 2);
-    G->addWidget(btContribUni, 2, 0, 1, 2, Qt::AlignLeft);
+    G->addWidget(lbAvvisoValore, 0, 0, 1, 2);
+    G->addWidget(rgContribUni, 1, 0, Qt::AlignTop);
+    G->addLayout(Destra, 1, 1);
+    G->addWidget(lbInfoVal, 2, 0, 1, 2);
+    G->addWidget(btContribUni, 3, 0, 1, 2, Qt::AlignLeft);
     G->setColumnStretch(1, 1);
     FColonna->addWidget(pnContribUni);
     FColonna->addStretch(1);
@@ -189,6 +197,7 @@ void TFrmDlNIRDateEstremiVersamento::FormActivate()
     TFrmDlGenericNIR::FormActivate();
     TRecordDateVersamento R = Record();
     FVista = AttivaDateVersamento(R, FMemoria);
+    SeguiValore(R.ContribUni);
     ImpostaContribUni(R.ContribUni);
     ImpostaVista();
     if (FVista.Opzioni) Abilita(AbilitazioniContribUni(R.ContribUni.Tipo));
@@ -255,8 +264,68 @@ void TFrmDlNIRDateEstremiVersamento::Abilita(const TAbilitazioniContribUni &A)
     lbInfoVal->SetEnabled(A.InfoVal);
 }
 
+void TFrmDlNIRDateEstremiVersamento::Avviso(const QString &Testo)
+{
+    lbAvvisoValore->setText(Testo);
+    lbAvvisoValore->setVisible(!Testo.isEmpty());
+    // Said again where the user is, for whoever does not see the line.
+    edImportoContribUni->setAccessibleDescription(Testo);
+}
+
+void TFrmDlNIRDateEstremiVersamento::SeguiValore(TContribUni &C)
+{
+    if (!FVista.ContribUni || !FVista.Importo) {
+        FissaValoreContribUni(FMemoria);
+        return;
+    }
+    const TContribUniValore P = ContribUniPerValore(C, FMemoria);
+    switch (P.Seguito) {
+    case TSeguitoValore::Segue:
+        PrendiContribUniPerValore(C, FMemoria, P);
+        Avviso(AvvisoContribUniPerValore(P, true));
+        break;
+    case TSeguitoValore::Domanda:
+    case TSeguitoValore::Ricalcolo:
+        // Asked on "Avanti", once the user has seen the page.
+        Avviso(AvvisoContribUniPerValore(P, false));
+        break;
+    case TSeguitoValore::Nessuno: FissaValoreContribUni(FMemoria); break;
+    }
+}
+
+void TFrmDlNIRDateEstremiVersamento::ChiediValore()
+{
+    TContribUni C = Record().ContribUni;
+    const TContribUniValore P = ContribUniPerValore(C, FMemoria);
+    if (!FVista.ContribUni || !FVista.Importo) return;
+    if (P.Seguito == TSeguitoValore::Ricalcolo) {
+        // The amount may no longer be right: it stays only with a yes; "No" goes
+        // back to the page, at the calculator.
+        if (Msg2(DomandaContribUniPerValore(C, P), QStringLiteral("Sì"), QStringLiteral("No"), 2, 2) == 1) {
+            FissaValoreContribUni(FMemoria);
+            Avviso(QString());
+        } else {
+            InputOk = false;
+            btContribUni->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    if (P.Seguito != TSeguitoValore::Domanda) return;
+    // A fee the user chose changes only with a yes; "No" is the default.
+    if (Msg2(DomandaContribUniPerValore(C, P), QStringLiteral("Sì"), QStringLiteral("No"), 2, 2) != 1) {
+        FissaValoreContribUni(FMemoria);
+        Avviso(QString());
+        return;
+    }
+    PrendiContribUniPerValore(C, FMemoria, P);
+    ImpostaContribUni(C);
+    Abilita(AbilitazioniContribUni(C.Tipo));
+    Avviso(AvvisoContribUniPerValore(P, true));
+}
+
 void TFrmDlNIRDateEstremiVersamento::rgContribUniClick()
 {
+    FMemoria.ContribUniScelto = true;
     TContribUni C = Record().ContribUni;
     ApplicaOpzioneContribUni(C);
     ImpostaContribUni(C);
@@ -273,6 +342,12 @@ void TFrmDlNIRDateEstremiVersamento::btContribUniClick()
             ApplicaCalcoloContribUni(C, StToCur(Calcolo.Risultato));
             ImpostaContribUni(C);
             Abilita(AbilitazioniContribUni(C.Tipo));
+            // The fee now goes with the value the calculator was given.
+            FMemoria.TipoScaglioni = Calcolo.TipoScaglioni;
+            FMemoria.ImportoScaglioni = C.Importo;
+            FMemoria.ContribUniScelto = true;
+            FissaValoreContribUni(FMemoria);
+            Avviso(QString());
         }
     }
     if (edImportoContribUni->isEnabled() && edImportoContribUni->isVisible())
@@ -282,6 +357,7 @@ void TFrmDlNIRDateEstremiVersamento::btContribUniClick()
 void TFrmDlNIRDateEstremiVersamento::ValidateInput(bool AllFields, QWidget *)
 {
     if (!AllFields) return;
+    ChiediValore();
     const TVistaDate &V = FVista;
     const bool GDP = IsGDP(gNIRSistema);
     if (V.DateCitazione && GDP && Vuota(edData1Udi->DVal()))
@@ -309,6 +385,8 @@ void TFrmDlNIRDateEstremiVersamento::CommitChanges()
     TRecordDateVersamento R = Record();
     ConfermaDateVersamento(R);
     edEstremiVers->SetTVal(R.ContribUni.EstremiVersamento);
+    FissaValoreContribUni(FMemoria);
+    Avviso(QString());
 }
 
 // ---------------------------------------------------------------- record

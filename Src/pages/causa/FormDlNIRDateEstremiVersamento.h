@@ -58,6 +58,8 @@ public:
     TKoEdit *edEstremiVers = nullptr;
     TKoLabel *lbInfoVal = nullptr;
     TKoBitBtn *btContribUni = nullptr;
+    // What a new value of the case did, or would do, to the fee: one line.
+    TKoLabel *lbAvvisoValore = nullptr;
 
     // Where the fee panel stands: under the date panel shown, or at the top.
     bool ContribUniInAlto() const { return FVista.ContribUniInAlto; }
@@ -81,6 +83,9 @@ private:
     void btContribUniClick();
     void Abilita(const TAbilitazioniContribUni &A);
     void ImpostaContribUni(const TContribUni &C);
+    void SeguiValore(TContribUni &C);
+    void ChiediValore();
+    void Avviso(const QString &Testo);
 
     TMemoriaDate FMemoria;
     TVistaDate FVista;

@@ -74,6 +74,9 @@ TEST_F(ContribUnif, ScaglionePreselezionatoPerIlValoreDellaCausa)
         {"nessuna lettera", 3000, 0, 1},
         {"valore zero", 0, 'D', 8},
         {"indeterminabile", 0, 'I', 8},
+        // The value box still holds a value when "Indeterminato" is ticked: the
+        // band is the indeterminate one all the same.
+        {"indeterminabile con un valore", 52000, 'I', 8},
         {"valore negativo", -5, 'D', 8},
         {"uguale al primo limite", 1100, 'D', 1},
         {"un centesimo oltre", 1100.01, 'D', 2},

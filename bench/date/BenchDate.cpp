@@ -1,11 +1,14 @@
 // Showing the dates, payment and court-fee page: the first time (created, filled
 // from the model, shown offscreen and laid out) and again (hidden and shown, as
-// after "Indietro"); and the calculator it opens, which reads four pages from disk.
+// after "Indietro"); the calculator it opens, which reads four pages from disk; and
+// one keystroke in an amount box, formatted and its caret placed.
+#include "Ctrls/KoEditNum.h"
 #include "Src/pages/causa/FormDlContributoUnif.h"
 #include "Src/pages/causa/FormDlNIRDateEstremiVersamento.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLocale>
 
 #include <benchmark/benchmark.h>
@@ -77,6 +80,34 @@ void BM_CalcoloContributo(benchmark::State &State)
     }
 }
 BENCHMARK(BM_CalcoloContributo)->Unit(benchmark::kMillisecond);
+
+// A digit typed and taken back with Backspace at the end of an amount: 0 in the
+// whole part (every group moves), 1 in the decimals, 2 the digit of a group opened
+// with a typed ".". The time is per keystroke (two each iteration).
+void BM_TastoInImporto(benchmark::State &State)
+{
+    const int Caso = int(State.range(0));
+    TKoEditNum Box;
+    Box.show();
+    QApplication::processEvents();
+    const auto Tasto = [&Box](int K, const QString &T) {
+        QKeyEvent E(QEvent::KeyPress, K, Qt::NoModifier, T);
+        QCoreApplication::sendEvent(&Box, &E);
+    };
+    // The whole part alone, or one decimal of two, the caret at the end.
+    Box.setText(Caso == 1 ? QStringLiteral("1.234.567,5") : QStringLiteral("1.234.567"));
+    Box.setCursorPosition(int(Box.text().size()));
+    if (Caso == 2) Tasto(Qt::Key_Period, QStringLiteral("."));
+    const QString Prima = Box.text();
+    for (auto _ : State) {
+        Tasto(Qt::Key_8, QStringLiteral("8"));
+        Tasto(Qt::Key_Backspace, QString());
+    }
+    if (Box.text() != Prima) State.SkipWithError("the keys did not give the text back");
+    State.counters["per_tasto"]
+        = benchmark::Counter(double(State.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TastoInImporto)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }   // namespace
 

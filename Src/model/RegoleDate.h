@@ -22,6 +22,9 @@ struct TMemoriaDate {
     // offered even where the register offers it no more, so that a reopened note
     // never turns from exempt into paid.
     int32_t EsenzioneSalvata = -1;
+    // The fee has not been shown yet for the subject: an enforcement note starts
+    // on the amount, and "Esente" is a choice the lawyer makes, never a default.
+    bool Iniziale = true;
 };
 
 // What the page shows for the current register, act and subject.
@@ -58,6 +61,11 @@ struct TAbilitazioniContribUni {
     bool Estremi = false;   // the payment reference and its label
     bool InfoVal = true;
 };
+
+// Option 1 of the fee is the bare amount, shown "Euro", rather than "Non versato":
+// an enforcement note other than an immovable expropriation, whose XML says only
+// whether the fee is exempt and how much it is.
+bool ContribUniSoloImporto(const QString &Sistema, const QString &CodOggetto);
 
 // The memory of a page created now.
 TMemoriaDate MemoriaDateDaModello();

@@ -82,6 +82,10 @@ void TKoEdit::SetTVal(const QString &S)
             V = KoMinuscoleAscii(V);
         V = KoApplicaCharCase(V, FCharCase);
         FTVal = V;
+        // A value set by code (a saved note reopened) is shown whole: a box that
+        // cut it would hand on another value without a word, where the length
+        // check of the window names it.
+        if (!Mascherato() && FCaseType != ctTime && V.size() > maxLength()) setMaxLength(int(V.size()));
         if (FCaseType == ctTime)
             setText(TmToSt(V));
         else
@@ -119,6 +123,12 @@ void TKoEdit::SetEvidenziato(bool B)
 {
     if (B == FEvidenziato) return;
     FEvidenziato = B;
+    AggiornaColori();
+}
+
+void TKoEdit::SetColoreSfondo(const QColor &C)
+{
+    FColoreSfondo = C;
     AggiornaColori();
 }
 

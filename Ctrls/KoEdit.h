@@ -42,6 +42,9 @@ public:
 
     // True while the box shows the focus colour (tests and the date editor).
     bool ColoreFocus() const { return FColoreFocusAttivo; }
+    // The background the box shows when it does not have the focus.
+    QColor ColoreSfondo() const { return FColoreSfondo; }
+    void SetColoreSfondo(const QColor &C);
 
 protected:
     void focusInEvent(QFocusEvent *E) override;

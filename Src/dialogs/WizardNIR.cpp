@@ -21,7 +21,7 @@ const QString Attenzione = QStringLiteral("ATTENZIONE");
 
 TWizardNIR::TWizardNIR(TPagineWiz Pagine) : FCrea(std::move(Pagine))
 {
-    Stampa = [](const TRecordNota &Nota, const QString &Base) { EseguiStampaNIR(Nota, Base); };
+    Stampa = [](const TRecordNota &Nota, const QString &Base) { return EseguiStampaNIR(Nota, Base); };
 }
 
 TWizardNIR::~TWizardNIR()
@@ -89,13 +89,15 @@ bool TWizardNIR::NominaNota(const TPaginaWiz &Riepilogo)
     return true;
 }
 
-void TWizardNIR::StampaNota()
+TRecordNota TWizardNIR::RecordDellaCorsa() const
 {
     TRecordNota Nota;
     for (const QPointer<TFrmDlGenericNIR> &P : FPagine)
         if (P) P->CompilaRecord(Nota);
-    Stampa(Nota, NoteBase);
+    return Nota;
 }
+
+TEsitoStampa TWizardNIR::StampaNota() { return Stampa(RecordDellaCorsa(), NoteBase); }
 
 void TWizardNIR::Fine()
 {
@@ -118,9 +120,19 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
         if (!R.Avviso.isEmpty()) Msg1(R.Avviso, QString(), Attenzione);
         if (R.EsenzioneDaChiedere) ChiediEsenzioneNIR();
 
+        // Where a new note is saved is known only once the summary names it.
+        const QString BaseIniziale = NoteBase;
         while (Stato != swEsci) {
             if (Stato == swStampa) {
-                StampaNota();
+                const TEsitoStampa Esito = StampaNota();
+                if (!Esito.Errore.isEmpty()) {
+                    // Its message has been shown: the summary is on screen again.
+                    // A note already saved is saved back under its name.
+                    if (!Esito.NotaSalvata) NoteBase = BaseIniziale;
+                    if (!Storia.isEmpty()) Storia.removeLast();
+                    Stato = swRiepilogo;
+                    continue;
+                }
                 Stato = swEsci;
                 break;
             }
@@ -136,6 +148,7 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
                 P->edDesSave->SetTVal(QFileInfo(NoteBase).fileName());
                 P->edDesSave->setEnabled(false);
             }
+            if (Stato == swRiepilogo && P->Riepiloga) P->Riepiloga(RecordDellaCorsa());
             const TStatoWiz Mostrato = Stato;
             if (!ShowModalWiz(P->Pagina)) continue;
             bool AltreParti = false;

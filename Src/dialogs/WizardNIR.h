@@ -27,6 +27,9 @@ struct TPaginaWiz {
     TFrmDlGenericNIR *Pagina = nullptr;
     TKoCheckBox *edAltreParti = nullptr;
     TKoEdit *edDesSave = nullptr;
+    // The summary is given the records of the run's pages before it shows: it
+    // names what the print will carry.
+    std::function<void(const TRecordNota &)> Riepiloga;
 };
 // Creates the page of one state, owned by Owner.
 using TCreaPaginaWiz = std::function<TPaginaWiz(QWidget *Owner)>;
@@ -48,8 +51,11 @@ public:
     bool Esegui(const QString &NoteBase, const QByteArray &NoteXml, QWidget *Owner);
 
     // The print step, given the records of the run's pages and where to save the
-    // note (empty: not saved). EseguiStampaNIR unless replaced (tests).
-    std::function<void(const TRecordNota &Nota, const QString &NoteBase)> Stampa;
+    // note (empty: not saved). EseguiStampaNIR unless replaced (tests). When an
+    // error was raised inside it (TEsitoStampa::Errore), the summary comes back on
+    // screen: nothing typed is lost, and the note printed again goes where the
+    // first attempt saved it.
+    std::function<TEsitoStampa(const TRecordNota &Nota, const QString &NoteBase)> Stampa;
 
     // The run as it goes: tests look at these.
     TStatoWiz Stato = swEsci;
@@ -67,7 +73,8 @@ private:
     TPaginaWiz *Pagina(TStatoWiz S, QWidget *Owner);
     void Avanza(TStatoWiz Prossimo);
     bool NominaNota(const TPaginaWiz &Riepilogo);
-    void StampaNota();
+    TRecordNota RecordDellaCorsa() const;
+    TEsitoStampa StampaNota();
     void Fine();
 
     TPagineWiz FCrea;

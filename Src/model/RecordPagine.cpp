@@ -99,6 +99,8 @@ static TDatiSpecCausa3_8 Decreto(const TDatiSpecCausa3_8 &M, int NumeroVoci)
     return R;
 }
 
+QString DataDaMostrare(const QString &Data) { return Data.size() == 8 && DtValid(Data) ? Data : DataNulla; }
+
 TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello(const TNotaNIR &N)
 {
     TRecordDatiSpecificiCausa R;

@@ -131,6 +131,11 @@ struct TRecordNota {
     TRecordEsecuzioni Esecuzioni;
 };
 
+// A date of the note as a date editor shows it: one that is not a date (the 31st
+// of February of a saved note) shows as no date, and the page's own check then
+// asks for it, rather than the editor refusing to show it.
+QString DataDaMostrare(const QString &Data);
+
 // ---- records from the note: what each page seeds its controls with
 TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello(const TNotaNIR &Nota = gNota);
 TRecordOggetto RecordOggettoDaModello(const TNotaNIR &Nota = gNota);

@@ -22,6 +22,7 @@ void AzzeraContribUni(TContribUni &C, TMemoriaDate &M)
     M.EsenzioneSalvata = -1;
     M.TipoScaglioni = -1;
     M.ContribUniScelto = false;
+    M.Iniziale = true;
 }
 
 void VistaDate(TVistaDate &V)
@@ -54,7 +55,8 @@ void VistaPrecetto(TVistaDate &V, TContribUni &C, const TMemoriaDate &M)
     // Movable goods at the debtor's pay no fee at registration.
     if (Ogg == sOggMobiliDebitore) return;
     V.ContribUni = V.Opzioni = V.Importo = V.Calcolo = true;
-    V.Estremi = Ogg != sOggMobiliTerzo;
+    // Without "Versato" the payment reference could never be typed: not shown.
+    V.Estremi = false;
     if (IsOggImmobiliare(Ogg)) {
         V.TestoVoce1 = QStringLiteral("Non versato");
         // The fee of an immovable expropriation is due, unless the note was
@@ -63,6 +65,8 @@ void VistaPrecetto(TVistaDate &V, TContribUni &C, const TMemoriaDate &M)
         if (C.Importo.IsZero()) C.Importo = ImportoImmobiliare;
     } else {
         V.TestoVoce1 = QStringLiteral("Euro");
+        // A new note starts on the amount; an exemption read back stays.
+        if (M.Iniziale && IsContribUniEsente(C.Tipo) && C.Tipo != M.EsenzioneSalvata) C.Tipo = cuNonVersato;
     }
 }
 
@@ -88,6 +92,11 @@ int32_t OpzioneOfferta(int32_t Tipo)
 }
 
 }   // namespace
+
+bool ContribUniSoloImporto(const QString &Sistema, const QString &CodOggetto)
+{
+    return IsSIEC(Sistema) && CodOggetto != sOggMobiliDebitore && !IsOggImmobiliare(CodOggetto);
+}
 
 TMemoriaDate MemoriaDateDaModello()
 {
@@ -138,6 +147,7 @@ TVistaDate AttivaDateVersamento(TRecordDateVersamento &R, TMemoriaDate &M)
             AzzeraContribUni(C, M);
         }
         VistaPrecetto(V, C, M);
+        M.Iniziale = false;
     }
     if (V.Opzioni) {
         VociOfferte(V);

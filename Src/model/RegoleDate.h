@@ -35,6 +35,9 @@ struct TMemoriaDate {
     // The fee was chosen, not left as a new note starts: a saved one, or one
     // the user changed.
     bool ContribUniScelto = false;
+    // The fee has not been shown yet for the subject: an enforcement note starts
+    // on the amount, and "Esente" is a choice the lawyer makes, never a default.
+    bool Iniziale = true;
 };
 
 // What the page shows for the current register, act and subject.
@@ -71,6 +74,11 @@ struct TAbilitazioniContribUni {
     bool Estremi = false;   // the payment reference and its label
     bool InfoVal = true;
 };
+
+// Option 1 of the fee is the bare amount, shown "Euro", rather than "Non versato":
+// an enforcement note other than an immovable expropriation, whose XML says only
+// whether the fee is exempt and how much it is.
+bool ContribUniSoloImporto(const QString &Sistema, const QString &CodOggetto);
 
 // The memory of a page created now.
 TMemoriaDate MemoriaDateDaModello();

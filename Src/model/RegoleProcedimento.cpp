@@ -12,10 +12,7 @@ void Numero(QString &S) { S = S.trimmed(); }
 QString Maiuscolo(const QString &S) { return KoApplicaCharCase(S.trimmed(), ccMaiuscolo); }
 
 // The date editor shows no date for what is not one.
-void Data(QString &D)
-{
-    if (D.size() != 8 || !DtValid(D)) D = DataNulla;
-}
+void Data(QString &D) { D = DataDaMostrare(D); }
 
 }   // namespace
 

@@ -56,3 +56,29 @@ QList<TValoreControparte> ValoriRichiestiControparti(const TNotaNIR &Nota)
     }
     return R;
 }
+
+TRecordDatiSpecificiCausa DatiSpecificiCausaMostrati(TRecordDatiSpecificiCausa R)
+{
+    for (QString *D : {&R.Causa1.DataSfratto, &R.Causa2.DataCelebrazione, &R.Causa2.DataOmologazione,
+                       &R.Causa5.DataNascita, &R.Causa6.DataNascita, &R.Causa6.DataDecesso,
+                       &R.Causa7.DataNascita, &R.Causa9.DataNascita, &R.Causa10.DataNascita})
+        *D = DataDaMostrare(*D);
+    // A code box holds no blanks around its code (blanks alone are no code).
+    R.Causa6.CodiceFiscale = R.Causa6.CodiceFiscale.trimmed();
+    R.Causa11.CodiceFiscale = R.Causa11.CodiceFiscale.trimmed();
+    const auto Verbali = [](TArVerbaleOSA &L) {
+        for (TVerbaleOSA &V : L)
+            V.DataVerbale = DataDaMostrare(V.DataVerbale);
+    };
+    for (TArCartellaOSA *G : {&R.Causa12.Cartelle, &R.Causa12.OrdPrefettizie})
+        for (TCartellaOSA &C : *G)
+            Verbali(C.Verbali);
+    Verbali(R.Causa12.Verbali);
+    return R;
+}
+
+void ConfermaDatiSpecificiInvariati(TRecordNota &Nota)
+{
+    if (Nota.DatiSpecificiCausa)
+        Nota.DatiSpecificiCausa = DatiSpecificiCausaMostrati(*Nota.DatiSpecificiCausa);
+}

@@ -27,6 +27,14 @@ QString DesOggettoCausaRiferimento(const QString &CodOggetto);
 // six-digit code goes into the note at once.
 void ScegliOggettoCausaRiferimento(int Indice);
 
+// The record as the page shows it when it loads: every date of the note that is
+// not a date shows as none (DataDaMostrare), the sanction records' included, and
+// a codice fiscale without the blanks around it.
+TRecordDatiSpecificiCausa DatiSpecificiCausaMostrati(TRecordDatiSpecificiCausa R);
+// The case-specific record of a reopened note confirmed unchanged, as the page
+// would hand it on.
+void ConfermaDatiSpecificiInvariati(TRecordNota &Nota);
+
 // The amount asked of one counterparty of an injunction.
 struct TValoreControparte {
     QString Descrizione;

@@ -4,6 +4,7 @@
 #include "NIRLettura.h"
 #include "NIRTipi.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
+#include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoXmlLib.h"
@@ -45,7 +46,50 @@ void RipristinaVersamentoGDP(const TInfoExtra &Info)
         gNIRContribUni.Tipo = Info.TipoContributo;
 }
 
+bool StessoCodiceFiscale(const QString &A, const QString &B)
+{
+    return !A.trimmed().isEmpty() && A.trimmed().compare(B.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The XML of an enforcement or insolvency note gives the other lawyers without an
+// address. It comes back from the information file (the lawyer at the same
+// position, if the codice fiscale agrees); for a note saved without it, from the
+// address book entry of the same codice fiscale. A lawyer found in neither stays
+// without one, and the lawyers page asks for it.
+void RipristinaRecapitiAvvocati(const TInfoExtra &Info)
+{
+    if (!IsSistemaDocumenti(gNIRSistema)) return;
+    for (int i = 1; i < gNIRArAvvocati.size(); ++i) {
+        TDatiAvvocato &A = gNIRArAvvocati[i];
+        if (A.Recapito != TAvvRecapito()) continue;
+        const int j = i - 1;
+        if (j < Info.AltriAvvocati.size()
+            && StessoCodiceFiscale(Info.AltriAvvocati[j].CodiceFiscale, A.CodiceFiscale)) {
+            const TRecapitoInfoExtra &R = Info.AltriAvvocati[j];
+            A.Recapito = {R.Indirizzo, R.Cap, R.Comune, R.Provincia};
+            continue;
+        }
+        for (const TAvvocatoEle &V : std::as_const(GlobAvvocati))
+            if (StessoCodiceFiscale(V.CodiceFiscale, A.CodiceFiscale)) {
+                A.Recapito = {V.Indirizzo, V.Cap, V.Comune, V.Provincia};
+                break;
+            }
+    }
+}
+
 }   // namespace
+
+TInfoExtra InfoExtraDellaNota(const TNotaNIR &Nota, int TipoContributo)
+{
+    TInfoExtra Info{Nota.Sistema, Nota.CodUfficio, TipoContributo, {}};
+    if (IsSistemaDocumenti(Nota.Sistema))
+        for (int i = 1; i < Nota.ArAvvocati.size(); ++i) {
+            const TDatiAvvocato &A = Nota.ArAvvocati[i];
+            Info.AltriAvvocati.append({A.CodiceFiscale, A.Recapito.Indirizzo, A.Recapito.Cap,
+                                       A.Recapito.Comune, A.Recapito.Provincia});
+        }
+    return Info;
+}
 
 TInfoExtra InfoExtraDaXml(const QByteArray &NoteXml)
 {
@@ -130,6 +174,7 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
     if (gNIRLettoXmlSave) {
         RipristinaEsenzione(Info, R);
         RipristinaVersamentoGDP(Info);
+        RipristinaRecapitiAvvocati(Info);
     } else {
         // Nothing of the file came back: what the user compiles now is another note.
         R.NoteBase.clear();

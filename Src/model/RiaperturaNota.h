@@ -37,3 +37,11 @@ void ChiediEsenzioneNIR();
 // text says nothing (or is not XML).
 struct TInfoExtra;
 TInfoExtra InfoExtraDaXml(const QByteArray &NoteXml);
+
+// The information file of Nota as the print writes it: register, office, the
+// court-fee option chosen (TipoContributo, -1 when not known) and, for the
+// registers whose XML gives the address of the first lawyer only (SIEC, APC), the
+// addresses of the others, which the lawyers page asks of every lawyer and the
+// printout shows.
+struct TNotaNIR;
+TInfoExtra InfoExtraDellaNota(const TNotaNIR &Nota, int TipoContributo);

@@ -1,5 +1,7 @@
 #include "HtmlNota.h"
 
+#include "Src/model/RegoleDate.h"
+
 namespace {
 
 QString E(const QString &S) { return EscHTML(S); }
@@ -253,6 +255,12 @@ QString GetEstremiVersamentoHTML(const TNotaNIR &Nota, const TRecordNota &P)
         return TestataEsente + AddCheckBoxImgHTML(true) + QStringLiteral("<I>Esente</I></TD></tr>");
     case cuNonVersato:
         if (Importo.trimmed().isEmpty()) return {};
+        // The lawyer chose the amount ("Euro"), not an unpaid fee: the clerk reads
+        // the amount, as chosen, and nothing about a payment the note cannot tell.
+        if (ContribUniSoloImporto(Nota.Sistema, Nota.CodOggetto))
+            return QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b>"
+                                  "</font></td><td><FONT face=Arial size=2>Euro ")
+                + Importo + FineRigaHTML + NotaValoreHTML() + RigaVuotaHTML;
         return QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b>"
                               "</font></td><td><FONT face=Arial size=2>(non versato")
             + ADebito + QStringLiteral(") Euro ") + Importo + FineRigaHTML + NotaValoreHTML() + RigaVuotaHTML;

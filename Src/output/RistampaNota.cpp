@@ -7,6 +7,7 @@
 #include "Src/model/RegoleDate.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/model/RegoleProcedimento.h"
+#include "Src/model/RegoleSpecifici.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/StatiWizNIR.h"
 #include "Src/refdata/AppLib.h"
@@ -68,6 +69,7 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     if (P.DateVersamento) P.DateVersamento = RecordDateVersamentoConfermato();
     ConfermaPartiInvariate(P);
     ConfermaProcedimentoInvariato(P);
+    ConfermaDatiSpecificiInvariati(P);
     return P;
 }
 

@@ -2,6 +2,7 @@
 
 #include "HtmlNota.h"
 #include "Src/model/NIRXml.h"
+#include "Src/model/RiaperturaNota.h"
 #include "Ctrls/KoBarCodePDF417.h"
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLib.h"
@@ -83,8 +84,10 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
     // name was handed over
     if (!NoteBase.isEmpty() && !gNoOpenSave) {
         SaveXmlNirToFile(Esito.TestoXML, NoteBase + QStringLiteral(".xml"));
-        SalvaInfoNotaNIR(NoteBase + QStringLiteral(".ini"), Nota.Sistema, Nota.CodUfficio,
-                         Pagine.DateVersamento ? Pagine.DateVersamento->ContribUni.Tipo : -1);
+        Esito.NotaSalvata = true;
+        ScriviInfoExtra(
+            NoteBase + QStringLiteral(".ini"),
+            InfoExtraDellaNota(Nota, Pagine.DateVersamento ? Pagine.DateVersamento->ContribUni.Tipo : -1));
     }
 
     // the print's own folder
@@ -169,7 +172,8 @@ TEsitoStampa EseguiStampaNIR(const TNotaNIR &Nota, const TRecordNota &Pagine, co
         StampaLow(Nota, Pagine, NoteBase, Opzioni, Esito);
     } catch (const std::exception &E) {
         Clessidra(false);
-        Msg1(TestoErrore(E), QString(), Attenzione);
+        Esito.Errore = TestoErrore(E);
+        Msg1(Esito.Errore, QString(), Attenzione);
         return Esito;
     }
     Clessidra(false);

@@ -28,6 +28,8 @@ struct TEsitoStampa {
     QString Cartella;                 // the print's folder, once made
     QString Prefisso;                 // the images' prefix as returned by the writer
     int NumImmagini = 0;
+    bool NotaSalvata = false;   // the note's XML was written under NoteBase
+    QString Errore;             // the message of an error raised inside, shown already
 };
 
 // The body of the print of Nota with the records of the pages of its run;

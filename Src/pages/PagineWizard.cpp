@@ -74,7 +74,7 @@ TPagineWiz PagineNIR()
     P[swCreditoreAPC] = Semplice<TFrmDlNIRDatiCreditoreAPC>();
     P[swRiepilogo] = [](QWidget *Owner) {
         auto *R = new TFrmDlNIRRiepilogo(Owner);
-        return TPaginaWiz{R, nullptr, R->edDesSave};
+        return TPaginaWiz{R, nullptr, R->edDesSave, [R](const TRecordNota &N) { R->ImpostaPagine(N); }};
     };
     return P;
 }

@@ -155,11 +155,30 @@ void IniScriviIntero(const QString &File, const QString &Sezione, const QString 
     IniScriviStringa(File, Sezione, Chiave, QString::number(Valore));
 }
 
+namespace {
+
+QString SezAvvocato(int Posizione) { return QStringLiteral("Avvocato%1").arg(Posizione + 1); }
+
+}   // namespace
+
 TInfoExtra LeggiInfoExtra(const QString &IniFile)
 {
-    return {IniLeggiStringa(IniFile, SezInfo, QStringLiteral("Sistema")),
-            IniLeggiStringa(IniFile, SezInfo, QStringLiteral("Ufficio")),
-            IniLeggiIntero(IniFile, SezInfo, QStringLiteral("TipoContributo"), -1)};
+    TInfoExtra Info{IniLeggiStringa(IniFile, SezInfo, QStringLiteral("Sistema")),
+                    IniLeggiStringa(IniFile, SezInfo, QStringLiteral("Ufficio")),
+                    IniLeggiIntero(IniFile, SezInfo, QStringLiteral("TipoContributo"), -1),
+                    {}};
+    // A note has a handful of lawyers: the sections follow one another from the second.
+    for (int Pos = 1; Pos < 100; ++Pos) {
+        const QString Sez = SezAvvocato(Pos);
+        TRecapitoInfoExtra R{IniLeggiStringa(IniFile, Sez, QStringLiteral("CodiceFiscale")),
+                             IniLeggiStringa(IniFile, Sez, QStringLiteral("Indirizzo")),
+                             IniLeggiStringa(IniFile, Sez, QStringLiteral("Cap")),
+                             IniLeggiStringa(IniFile, Sez, QStringLiteral("Comune")),
+                             IniLeggiStringa(IniFile, Sez, QStringLiteral("Provincia"))};
+        if (R == TRecapitoInfoExtra()) break;
+        Info.AltriAvvocati.append(R);
+    }
+    return Info;
 }
 
 void ScriviInfoExtra(const QString &IniFile, const TInfoExtra &Info)
@@ -170,5 +189,12 @@ void ScriviInfoExtra(const QString &IniFile, const TInfoExtra &Info)
         + QStringLiteral("\nUfficio=") + Riga(Info.Ufficio) + u'\n';
     if (Info.TipoContributo >= 0)
         Testo += QStringLiteral("TipoContributo=") + QString::number(Info.TipoContributo) + u'\n';
+    for (int i = 0; i < Info.AltriAvvocati.size(); ++i) {
+        const TRecapitoInfoExtra &R = Info.AltriAvvocati[i];
+        Testo += QStringLiteral("\n[") + SezAvvocato(i + 1) + QStringLiteral("]\nCodiceFiscale=")
+            + Riga(R.CodiceFiscale.trimmed()) + QStringLiteral("\nIndirizzo=") + Riga(R.Indirizzo.trimmed())
+            + QStringLiteral("\nCap=") + Riga(R.Cap.trimmed()) + QStringLiteral("\nComune=")
+            + Riga(R.Comune.trimmed()) + QStringLiteral("\nProvincia=") + Riga(R.Provincia.trimmed()) + u'\n';
+    }
     SaveStringToFile_UTF8(Testo, IniFile);
 }

@@ -5,6 +5,7 @@
 
 #include "Ctrls/KoLib.h"
 
+#include <QList>
 #include <QString>
 
 extern QString ExePath;   // folder of the executable, trailing separator
@@ -45,12 +46,28 @@ void IniScriviStringa(const QString &File, const QString &Sezione, const QString
 void IniScriviIntero(const QString &File, const QString &Sezione, const QString &Chiave, int Valore);
 
 // ---- the information file beside a saved note: NoteBase + ".ini", "InfoExtra"
+
+// The address of a lawyer that the note's own XML does not carry, with the
+// codice fiscale of the lawyer it belongs to.
+struct TRecapitoInfoExtra {
+    QString CodiceFiscale;
+    QString Indirizzo;
+    QString Cap;
+    QString Comune;
+    QString Provincia;
+    bool operator==(const TRecapitoInfoExtra &) const = default;
+};
+
 struct TInfoExtra {
     QString Sistema;   // register of the note
     QString Ufficio;   // code of the judicial office
     // The court-fee option chosen (TContribUni.Tipo), -1 when not known. The XML of
     // a standard register says only "exempt"; this keeps which exemption it was.
     int TipoContributo = -1;
+    // The addresses of the note's lawyers from the second on, in their order, where
+    // the XML of the register carries only the first lawyer's: one section
+    // "Avvocato2", "Avvocato3" ... each, written only when there is one.
+    QList<TRecapitoInfoExtra> AltriAvvocati;
 };
 TInfoExtra LeggiInfoExtra(const QString &IniFile);   // a missing file gives empty values
 void ScriviInfoExtra(const QString &IniFile, const TInfoExtra &Info);

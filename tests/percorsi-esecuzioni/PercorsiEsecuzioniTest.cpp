@@ -13,6 +13,7 @@
 
 #include <QRadioButton>
 #include "tests/support/LettoreBarcode.h"
+#include "Src/model/RegoleDate.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
 #include "Src/output/RistampaNota.h"
@@ -23,6 +24,7 @@
 #include "Src/pages/causa/FormDlNIROggetto.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 #include "Src/pages/causa/FormDlNIRSelezioneSistema.h"
+#include "Src/model/RiaperturaNota.h"
 #include "Src/pages/esecuzioni/FormDlNIRBeniImmobil.h"
 #include "Src/pages/esecuzioni/FormDlNIRBeniMobil.h"
 #include "Src/pages/esecuzioni/FormDlNIRCatasto.h"
@@ -140,6 +142,9 @@ TPasso Date(const QString &Oggetto)
         } else {
             Campo(D, Qt::Key_F, QStringLiteral("05012025"));
         }
+        // The fee starts on its amount ("Euro"), to be typed.
+        if (ContribUniSoloImporto(QStringLiteral("SIEC"), Oggetto))
+            Campo(D, Qt::Key_B, QStringLiteral("139"));
         Avanti(D);
     });
 }
@@ -285,6 +290,16 @@ TPasso Diritti(const QList<TDiritto> &Diritti_, const TAzione &Fine = Avanti)
     });
 }
 
+// The lawyers: the one of the address book is there already; a second one is typed.
+TPasso Avvocati()
+{
+    return Passo("TFrmDlNIRDatiAvvocato", [](QDialog &D) {
+        DigitaAvvocato(D, SecondoAvvocato());
+        EXPECT_EQ(gNIRArAvvocati.size(), 2);
+        Avanti(D);
+    });
+}
+
 TPasso Riepilogo(const QString &Nome)
 {
     return Passo("TFrmDlNIRRiepilogo", [Nome](QDialog &D) {
@@ -329,7 +344,8 @@ QStringList Contenuto()
                          A.LuogoNascita, A.CodNatura, A.Indirizzo, A.Comune, A.Provincia, A.CodiceFiscale});
     }
     for (const TDatiAvvocato &A : gNIRArAvvocati)
-        R << Unisci({QStringLiteral("avvocato"), A.Cognome, A.Nome, A.CodiceFiscale, A.TesseraNumero});
+        R << Unisci({QStringLiteral("avvocato"), A.Cognome, A.Nome, A.CodiceFiscale, A.TesseraNumero,
+                     A.Recapito.Indirizzo, A.Recapito.Cap, A.Recapito.Comune, A.Recapito.Provincia});
     for (const TArTitoliEle &T : gNIRArTitoli)
         R << Unisci({QStringLiteral("titolo"), NomeParte(T.IdCreditore), QString::number(T.IdxTipoTitolo),
                      T.Descrizione});
@@ -450,7 +466,7 @@ QStringList Pagine(std::initializer_list<const char *> L)
 QList<TPasso> Inizio(const char *CercaOggetto, const QString &Oggetto)
 {
     return {Registro(),    Passo("TFrmDlNIREstremiAttoIntroduttivo"), ::Oggetto(CercaOggetto),
-            Date(Oggetto), Parte("TFrmDlNIRDatiAttore", Creditore),   Passo("TFrmDlNIRDatiAvvocato")};
+            Date(Oggetto), Parte("TFrmDlNIRDatiAttore", Creditore),   Avvocati()};
 }
 const QStringList PagineIniziali = Pagine({"TFrmDlNIRSelezioneSistema", "TFrmDlNIREstremiAttoIntroduttivo",
                                            "TFrmDlNIROggetto", "TFrmDlNIRDateEstremiVersamento",
@@ -540,9 +556,15 @@ QList<TCasoPercorso> Casi()
             + Pagine({"TFrmDlNIRDatiConvenuto", "TFrmDlNIRDatiCustode", "TFrmDlNIRDatiTerzoPignorato",
                       "TFrmDlNIRDatiAltriTerziPignorati", "TFrmDlNIRTitoli", "TFrmDlNIRBeniMobil",
                       "TFrmDlNIRRiepilogo"});
-        K.Stampati = QStringList{RigaBene("ESECUTATO", "BIANCHI LUCA"), RigaBene("ESECUTATO", "GIALLI SARA"),
-                                 RigaBene("DESCRIZIONE", "Conto corrente"),
-                                 "<b>Data di notifica del pignoramento a terzo </b>22/01/2025"};
+        K.Stampati = QStringList{
+            RigaBene("ESECUTATO", "BIANCHI LUCA"), RigaBene("ESECUTATO", "GIALLI SARA"),
+            RigaBene("DESCRIZIONE", "Conto corrente"),
+            "<b>Data di notifica del pignoramento a terzo </b>22/01/2025",
+            // The amount chosen, not an unpaid fee.
+            "<b>Contributo unificato:</b></font></td><td><FONT face=Arial size=2>Euro 139,00"};
+        K.NelXml = QStringList{
+            R"(<property name="esentecontributounificato" type="boolean">false</property>)",
+            R"(<property name="importocontributounificato" type="float">139.00</property>)"};
         C << K;
     }
     // Immovables: two goods (a third one entered and deleted after going back from
@@ -644,6 +666,7 @@ protected:
             O.ApriBrowser = false;
             O.CartellaStampa = Casa.filePath(QStringLiteral("stampa%1").arg(++Stampe));
             Esito = EseguiStampaNIR(N, Base, O);
+            return Esito;
         };
         W.Esegui(NoteBase, Xml, nullptr);
     }
@@ -690,6 +713,8 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     // ---- saved as the barcodes carry it, and read back into the same note
     const QByteArray Salvato = LeggiFile(Base_ + QStringLiteral(".xml"));
     ASSERT_FALSE(Salvato.isEmpty());
+    const QByteArray Info = LeggiFile(Base_ + QStringLiteral(".ini"));
+    ASSERT_TRUE(Info.contains("[Avvocato2]")) << Info.toStdString();
     EXPECT_EQ(Salvato, Esito.TestoXML);
     EXPECT_EQ(ProprietaRadice(Salvato, "codiceoggetto"), Caso.Oggetto);
     EXPECT_EQ(ProprietaRadice(Salvato, "datanotificaprecetto"), QStringLiteral("10/01/2025"));
@@ -701,7 +726,7 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
         EXPECT_TRUE(Salvato.contains(T.toLatin1())) << T.toStdString();
     PulisciNIR();
     ResetIdNIR();
-    ASSERT_TRUE(ParseXMLNIR_SIEC(Salvato));
+    ASSERT_TRUE(RiapriNotaNIR(Base_, Salvato).Letto);
     EXPECT_EQ(Contenuto(), Stampato);
 
     QByteArray Letti;
@@ -746,6 +771,7 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     EXPECT_EQ(Righe, RighePrima);
     ASSERT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
     EXPECT_EQ(LeggiFile(Base_ + QStringLiteral(".xml")).toStdString(), Salvato.toStdString());
+    EXPECT_EQ(LeggiFile(Base_ + QStringLiteral(".ini")).toStdString(), Info.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Percorsi, PercorsiEsecuzioni, ::testing::Range(0, 5),

@@ -304,6 +304,7 @@ TNotaStampata TPercorso::Esegui(const QString &NoteBase, const QByteArray &Xml)
         R.NoteBase = Base;
         R.Esito = EseguiStampaNIR(N, Base);
         R.Stampata = true;
+        return R.Esito;
     };
     W.Esegui(NoteBase, Xml, nullptr);
     return R;

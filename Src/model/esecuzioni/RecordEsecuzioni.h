@@ -69,6 +69,8 @@ QString GetTipoAperturaAPC(const TRecordDatiConcorsuali &R);
 // ---- code tables of the insolvency pages (description shown, code stored)
 
 extern const QStringList DesTipoIscrizione;   // "Prefallimentare"
+// The party that petitions, as the proceedings page lists it (rgParteIstante).
+extern const QStringList DesParteIstanteAPC;   // "Debitore", "Creditore", ... "Curatore"
 extern const QStringList CodTipoIscrizione;   // "PREF"
 extern const QStringList DesTipoImpresa;      // "Ditta individuale", "Societa' di fatto", "Societaria"
 extern const QStringList CodTipoImpresa;      // "DI", "SDF", ""

@@ -2,6 +2,9 @@
 #include "RecordEsecuzioni.h"
 
 const QStringList DesTipoIscrizione = {QStringLiteral("Prefallimentare")};
+const QStringList DesParteIstanteAPC = {QStringLiteral("Debitore"), QStringLiteral("Creditore"),
+                                        QStringLiteral("Pubblico Ministero"), QStringLiteral("Ufficio"),
+                                        QStringLiteral("Curatore")};
 const QStringList CodTipoIscrizione = {QStringLiteral("PREF")};
 
 const QStringList DesTipoImpresa = {QStringLiteral("Ditta individuale"), QStringLiteral("Societa' di fatto"),

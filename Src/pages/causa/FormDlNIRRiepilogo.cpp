@@ -8,6 +8,7 @@
 #include "Ctrls/KoLib.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRTipi.h"
+#include "Src/model/esecuzioni/RecordEsecuzioni.h"
 #include "Src/model/FileNota.h"
 #include "Src/refdata/AppLibAvvio.h"
 
@@ -68,11 +69,38 @@ QString DescrizioneSistemaRiepilogo(const QString &Sistema)
     return {};
 }
 
-QString PartiRiepilogo()
+QString PartiRiepilogo(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
-    if (!IsAPC(gNIRSistema)) return gNIRAttorePrinc.Cognome + u'/' + gNIRConvenutoPrinc.Cognome;
-    if (!gNIRCreditoreAPC.Cognome.isEmpty()) return gNIRCreditoreAPC.Cognome + u'/' + gNIRDebitoreAPC.Cognome;
-    return gNIRDebitoreAPC.Cognome;
+    if (IsAPC(Nota.Sistema)) {
+        const std::optional<TRecordDebitoreAPC> &D = Pagine.Esecuzioni.DebitoreAPC;
+        const QString Debitore = D && DebitoreAPCSocietario(*D) ? Nota.DebitoreAPC.Denominazione
+                                                                : Nota.DebitoreAPC.Cognome;
+        const std::optional<TRecordDatiConcorsuali> &C = Pagine.Esecuzioni.DatiConcorsuali;
+        const bool ConCreditore = C && C->IdxTipoIscrizione == 0
+            && Nota.TipoApertura == QLatin1String("0000");
+        if (ConCreditore && !Nota.CreditoreAPC.Cognome.isEmpty())
+            return Nota.CreditoreAPC.Cognome + u'/' + Debitore;
+        return Debitore;
+    }
+    const auto Cognome = [](const std::optional<TRecordParte> &P) {
+        return P ? P->Parte.Cognome : QString();
+    };
+    QString R = Cognome(Pagine.Attore) + u'/' + Cognome(Pagine.Convenuto);
+    if (IsSIEC(Nota.Sistema) && Nota.CodOggetto == sOggMobiliTerzo
+        && !Cognome(Pagine.TerzoPignorato).isEmpty())
+        R += u'/' + Cognome(Pagine.TerzoPignorato);
+    return R;
+}
+
+QString OggettoRiepilogo(const TNotaNIR &Nota, const TRecordNota &Pagine)
+{
+    if (!IsAPC(Nota.Sistema)) return Nota.DesOggetto;
+    const std::optional<TRecordDatiConcorsuali> &C = Pagine.Esecuzioni.DatiConcorsuali;
+    if (!C) return {};
+    QString R = DesTipoIscrizione.value(C->IdxTipoIscrizione);
+    const QString Istante = DesParteIstanteAPC.value(C->IdxParteIstante);
+    if (C->IdxTipoIscrizione == 0 && !Istante.isEmpty()) R += QStringLiteral(" - parte istante: ") + Istante;
+    return R;
 }
 
 // ---------------------------------------------------------------- controls
@@ -95,6 +123,7 @@ TFrmDlNIRRiepilogo::TFrmDlNIRRiepilogo(QWidget *Owner) : TFrmDlGenericNIR(Owner)
     edDesSave = new TKoEdit(bvNome);
     edDesSave->setObjectName(QStringLiteral("edDesSave"));
     edDesSave->setMaxLength(30);
+    edDesSave->SetColoreSfondo(QColor(255, 255, 0));
     edDesSave->installEventFilter(this);
     lbDesSave->setBuddy(edDesSave);
     edNoDithering = new TKoCheckBox(QStringLiteral("Codice a barre in formato &bmp"), bvNome);
@@ -136,8 +165,15 @@ void TFrmDlNIRRiepilogo::FormActivate()
     TFrmDlGenericNIR::FormActivate();
     lbSistemaDes->setText(DescrizioneSistemaRiepilogo(gNIRSistema));
     lbUfficioDes->setText(gNIRDesUfficio);
-    lbOggettoDes->setText(gNIRDesOggetto);
-    lbPartiDes->setText(PartiRiepilogo());
+    TRecordNota Pagine;
+    if (FPagine) {
+        Pagine = *FPagine;
+    } else {
+        Pagine = RecordNotaDaModello();
+        Pagine.Esecuzioni = RecordEsecuzioniDaModello();
+    }
+    lbOggettoDes->setText(OggettoRiepilogo(gNota, Pagine));
+    lbPartiDes->setText(PartiRiepilogo(gNota, Pagine));
     if (!edDesSave->isHidden() && edDesSave->isEnabled())
         edDesSave->setFocus(Qt::OtherFocusReason);
     else

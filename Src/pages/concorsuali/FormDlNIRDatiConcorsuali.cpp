@@ -26,9 +26,6 @@ bool ApriCalcolatore(QWidget *Owner, Currency Valore, QString &Risultato)
     return true;
 }
 
-const QStringList VociParteIstante = {QStringLiteral("Debitore"), QStringLiteral("Creditore"),
-                                      QStringLiteral("Pubblico Ministero"), QStringLiteral("Ufficio"),
-                                      QStringLiteral("Curatore")};
 const QStringList VociContribUni = {QStringLiteral("Esente"), QStringLiteral("Euro")};
 
 }   // namespace
@@ -68,7 +65,7 @@ void TFrmDlNIRDatiConcorsuali::CreaControlli()
 
     rgParteIstante = new TKoRadioGroup(QStringLiteral(" &Parte istante "), C);
     rgParteIstante->setAccessibleName(QStringLiteral("Parte istante"));
-    rgParteIstante->SetItems(VociParteIstante);
+    rgParteIstante->SetItems(DesParteIstanteAPC);
     Colonna->addWidget(rgParteIstante);
 
     rgContribUni = new TKoRadioGroup(QStringLiteral(" &Contributo unificato "), C);
@@ -106,7 +103,7 @@ void TFrmDlNIRDatiConcorsuali::FormCreate()
 {
     edTipoIscrizione->addItems(DesTipoIscrizione);
     // Only the creditor and the debtor petition through this note.
-    for (int i = 2; i < VociParteIstante.size(); ++i)
+    for (int i = 2; i < DesParteIstanteAPC.size(); ++i)
         rgParteIstante->Bottone(i)->setEnabled(false);
     ImpostaRecord(RecordDatiConcorsualiDaModello(), gNIRValoreControversia);
     edValoreDebito->setFocus();

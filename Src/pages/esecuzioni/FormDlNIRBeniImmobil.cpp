@@ -161,7 +161,7 @@ TFrmDlNIRDatiBeneImmobil::TFrmDlNIRDatiBeneImmobil(QWidget *Owner, QChar Modo, T
         edTipoDenuncia->SetNVal(B.IdxTipoDenuncia);
         edNumDenuncia->SetTVal(B.NumeroDenuncia);
         edAnnoDenuncia->SetTVal(B.AnnoDenuncia);
-        edDataDenuncia->SetDVal(B.DataDenuncia.isEmpty() ? DataNulla : B.DataDenuncia);
+        edDataDenuncia->SetDVal(DataDaMostrare(B.DataDenuncia));
         edTipoArea->SetNVal(B.IdxTipoArea);
         edArea->SetNVal(B.Area);
         edNumVani->SetNVal(B.NumeroVani);
@@ -272,6 +272,10 @@ TFrmDlNIRBeniImmobil::TFrmDlNIRBeniImmobil(QWidget *Owner)
                                 QStringLiteral("elenco dei beni"), true),
       FElenco(gNIRArBeniImmobil)
 {
+    // The page edits the note's list: a date of a saved note that is not a date
+    // shows as none here too, so that nothing later refuses to write it.
+    for (TArBeniImmobilEle &B : gNIRArBeniImmobil)
+        B.DataDenuncia = DataDaMostrare(B.DataDenuncia);
     FElenco.ColonneLista = {{QStringLiteral("Descrizione"), 150}, {QStringLiteral("Indirizzo"), 150},
                             {QStringLiteral("n° civico"), 60},    {QStringLiteral("Comune"), 110},
                             {QStringLiteral("Edificio"), 60},     {QStringLiteral("Scala"), 50},

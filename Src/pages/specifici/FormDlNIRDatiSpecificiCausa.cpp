@@ -214,7 +214,7 @@ TFrmDlNIRDatiSpecificiCausa::TFrmDlNIRDatiSpecificiCausa(QWidget *Owner) : TFrmD
     CresciPerIlContenuto();
 
     // ---- FormCreate
-    ImpostaRecord(RecordDatiSpecificiCausaDaModello());
+    ImpostaRecord(DatiSpecificiCausaMostrati(RecordDatiSpecificiCausaDaModello()));
 }
 
 void TFrmDlNIRDatiSpecificiCausa::CreaControlli()
@@ -578,7 +578,9 @@ void TFrmDlNIRDatiSpecificiCausa::ValidateInput(bool AllFields, QWidget *)
     case daSuccessione:
         Obbligatorio(edCognomeDefunto, "Il cognome del defunto è un campo obbligatorio");
         Obbligatorio(edNomeDefunto, "Il nome del defunto è un campo obbligatorio");
-        if (!Vuoto(edCodFiscDefunto) && edCodFiscDefunto->TVal().trimmed().size() != LunghezzaCodFisc)
+        // Blanks alone are not an empty code: they are refused, never saved.
+        if (!edCodFiscDefunto->TVal().isEmpty()
+            && edCodFiscDefunto->TVal().trimmed().size() != LunghezzaCodFisc)
             Rifiuta(QStringLiteral("Codice fiscale non valido"), edCodFiscDefunto);
         // The question about a code that does not check has been asked: no message.
         if (InputOk && !Vuoto(edCodFiscDefunto) && !CheckCodFisc(edCodFiscDefunto->TVal().trimmed())) {
@@ -792,7 +794,7 @@ TRecordDatiSpecificiCausa TFrmDlNIRDatiSpecificiCausa::Record() const
     S.UltimoIndirizzo = edUltimoIndirizzoDefunto->TVal();
     S.LuogoDecesso = edLocDecesso->TVal();
     S.DataDecesso = edDataDecesso->DVal();
-    S.CodiceFiscale = edCodFiscDefunto->TVal();
+    S.CodiceFiscale = edCodFiscDefunto->TVal().trimmed();
     S.TipoTestamento = CodiceScelto(edTipoTestamento, CodTipoTestamento);
     S.ParteCheAgisce = CodiceScelto(edParteCheAgisce, CodParteCheAgisce);
     S.QualitaRappresentanza = CodiceScelto(edQualitaRappr, CodQualitaRappr);
@@ -825,7 +827,7 @@ TRecordDatiSpecificiCausa TFrmDlNIRDatiSpecificiCausa::Record() const
 
     R.Causa11.CognomeDenominazione = edCognome_PN11->TVal();
     R.Causa11.Nome = edNome_PN11->TVal();
-    R.Causa11.CodiceFiscale = edCodFisc_PN11->TVal();
+    R.Causa11.CodiceFiscale = edCodFisc_PN11->TVal().trimmed();
     R.Causa11.IndirizzoSede = edIndirizzoSede_PN11->TVal();
     R.Causa11.NumeroFallimento = edNumFallimento_PN11->TVal();
 

@@ -7,6 +7,7 @@
 #include "Ctrls/KoLabel.h"
 #include "Ctrls/KoLib.h"
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RecordPagine.h"
 #include "Src/pages/esecuzioni/ElencoEsecuzioni.h"
 
 #include <QFormLayout>
@@ -52,7 +53,7 @@ TFrmDlNIRVerbaleOSA::TFrmDlNIRVerbaleOSA(QWidget *Owner, QChar Modo, TVerbaleOSA
         edMotivazione->SetNVal(0);
     } else {
         edNumVerbale->SetTVal(FVerbale->NumeroVerbale);
-        edDataVerbale->SetDVal(FVerbale->DataVerbale);
+        edDataVerbale->SetDVal(DataDaMostrare(FVerbale->DataVerbale));
         edMotivazione->SetNVal(FVerbale->IdxMotivazione);
         edPerditaPunti->SetNVal(Currency::FromInt(StToInt(FVerbale->PerditaPunti)));
     }

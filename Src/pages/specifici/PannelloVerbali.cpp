@@ -7,6 +7,7 @@
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLib.h"
 #include "PannelloPeriodici.h"
+#include "Src/model/RecordPagine.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -77,7 +78,8 @@ TPannelloVerbali::TPannelloVerbali(QWidget *Parent) : QWidget(Parent)
 QString TPannelloVerbali::DescrizioneVerbale(const TVerbaleOSA &V)
 {
     QString S = QStringLiteral("Verb. Nr. ") + V.NumeroVerbale;
-    if (!V.DataVerbale.trimmed().isEmpty()) S += QStringLiteral(" del ") + DtToSt(V.DataVerbale);
+    const QString Data = DataDaMostrare(V.DataVerbale);
+    if (Data != DataNulla) S += QStringLiteral(" del ") + DtToSt(Data);
     if (!V.Motivazione.isEmpty()) S += QStringLiteral(" - ") + V.Motivazione;
     if (!V.PerditaPunti.isEmpty()) S += QStringLiteral(" - Perdita Punti: ") + V.PerditaPunti;
     return u' ' + S + u' ';

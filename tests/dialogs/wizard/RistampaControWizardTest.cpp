@@ -88,7 +88,9 @@ TEST(RistampaControWizard, TheSameSavedNotePrintsTheSameXml)
             TOpzioniStampa S;
             S.ApriBrowser = false;
             S.CartellaStampa = Lavoro.filePath(QStringLiteral("wizard-") + Nome);
-            EXPECT_TRUE(EseguiStampaNIR(N, Base, S).Completata) << Utente.Testi().join(u'|').toStdString();
+            const TEsitoStampa Esito = EseguiStampaNIR(N, Base, S);
+            EXPECT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
+            return Esito;
         };
         W.Esegui(Riaperta, Leggi(Riaperta + QStringLiteral(".xml")), nullptr);
         EXPECT_EQ(Leggi(Riaperta + QStringLiteral(".xml")).toStdString(), Ristampa.toStdString()) << C.Nome;

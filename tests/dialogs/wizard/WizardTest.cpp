@@ -5,6 +5,8 @@
 
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/NotaDiProva.h"
+#include "tests/support/StampaDiProva.h"
+#include "Src/model/FileNota.h"
 #include "Src/model/NIRXml.h"
 #include "Src/output/StampaNota.h"
 #include "Ctrls/KoCheckBox.h"
@@ -198,7 +200,10 @@ protected:
                 const QList<TStatoWiz> &Reali = {swRiepilogo})
     {
         TWizardNIR W(PagineDiProva(Reali));
-        W.Stampa = [this, &W](const TRecordNota &N, const QString &B) { Stampe.append({N, B, W.Storia}); };
+        W.Stampa = [this, &W](const TRecordNota &N, const QString &B) {
+            Stampe.append({N, B, W.Storia});
+            return TEsitoStampa();
+        };
         return W.Esegui(NoteBase, Xml, nullptr);
     }
 
@@ -520,6 +525,83 @@ TEST_F(Wizard, ASummaryThatCannotMakeTheNotesFolderStaysOnScreen)
     EXPECT_TRUE(Stampe.isEmpty());
     ASSERT_FALSE(Utente.Messaggi.isEmpty());
     EXPECT_TRUE(Utente.Messaggi[0].Testo.startsWith(QStringLiteral("Impossibile creare la cartella \"")));
+}
+
+// An error raised inside the print is said and the summary comes back, so that
+// nothing typed is lost: printed again, the note goes where the first attempt saved
+// it (the name box then locked on that name), or, when nothing was saved, under the
+// name the summary still holds.
+TEST_F(Wizard, APrintThatRaisesAnErrorBringsBackTheSummary)
+{
+    struct TCaso {
+        const char *Nome;
+        bool ImmaginiRotte;   // a check-box picture that cannot be copied: after the note is saved
+        bool BaseRotta;       // the note cannot be written: before anything is saved
+        const char *Messaggio;
+    };
+    const TCaso Casi[] = {
+        {"le uscite falliscono", true, false, "Impossibile copiare il file"},
+        {"la nota non si salva", false, true, ""},
+    };
+    for (const TCaso &C : Casi) {
+        SCOPED_TRACE(C.Nome);
+        Mostrati.clear();
+        Utente.Messaggi.clear();
+        QDir(Casa.filePath(QStringLiteral("Note"))).removeRecursively();
+        Valori = {{swSelezioneSistema, QStringLiteral("SICC")},
+                  {swEstremiAtto, QStringLiteral("1OR")},
+                  {swOggetto, QStringLiteral("140999")}};
+        PrimaDiProseguire = [](TStatoWiz S, QDialog *) {
+            if (S == swDatiAttore) {
+                gNIRAttorePrinc.IdParte = QStringLiteral("AT1");
+                gNIRAttorePrinc.Cognome = QStringLiteral("ROSSI");
+            }
+        };
+        const QString Buone = Casa.filePath(QStringLiteral("immagini"));
+        const QString Rotte = Casa.filePath(QStringLiteral("rotte"));
+        QDir().mkpath(Buone);
+        ScriviImmaginiCheckBox(Buone);
+        QDir().mkpath(Rotte + QStringLiteral("/ckd.gif"));   // a folder where the picture should be
+        QFile::copy(Buone + QStringLiteral("/unckd.gif"), Rotte + QStringLiteral("/unckd.gif"));
+
+        QList<TEsitoStampa> Esiti;
+        QStringList Basi;
+        QList<bool> NomeModificabile;
+        TWizardNIR W(PagineDiProva({swRiepilogo}));
+        W.Stampa = [&](const TRecordNota &N, const QString &B) {
+            const bool Prima = Esiti.isEmpty();
+            TOpzioniStampa O;
+            O.ApriBrowser = false;
+            O.CartellaImmagini = Prima && C.ImmaginiRotte ? Rotte : Buone;
+            O.CartellaStampa = Casa.filePath(QStringLiteral("stampa%1").arg(Esiti.size()));
+            Basi << B;
+            Esiti << EseguiStampaNIR(N, Prima && C.BaseRotta ? Casa.filePath(QStringLiteral("manca/x")) : B,
+                                     O);
+            return Esiti.last();
+        };
+        PrimaDiProseguire = [&, Attore = PrimaDiProseguire](TStatoWiz S, QDialog *D) {
+            Attore(S, D);
+            if (S == swRiepilogo)
+                NomeModificabile << static_cast<TFrmDlNIRRiepilogo *>(D)->edDesSave->isEnabled();
+        };
+        W.Esegui(QString(), QByteArray(), nullptr);
+
+        EXPECT_EQ(Mostrati.count(swRiepilogo), 2);
+        ASSERT_EQ(Esiti.size(), 2);
+        EXPECT_FALSE(Esiti[0].Errore.isEmpty());
+        EXPECT_TRUE(Esiti[0].Errore.startsWith(QString::fromLatin1(C.Messaggio)))
+            << Esiti[0].Errore.toStdString();
+        EXPECT_EQ(Esiti[0].NotaSalvata, !C.BaseRotta);
+        EXPECT_TRUE(Utente.Testi().contains(Esiti[0].Errore));
+        EXPECT_TRUE(Esiti[1].Completata) << Utente.Testi().join(u'|').toStdString();
+        EXPECT_EQ(Esiti[1].TestoXML, Esiti[0].TestoXML);
+        // One note, under the name typed once.
+        const QString Base = CartellaNoteNIR() + QStringLiteral("/") + NomeNota;
+        EXPECT_EQ(Basi, QStringList({Base, Base}));
+        EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")), Esiti[1].TestoXML);
+        EXPECT_EQ(QDir(CartellaNoteNIR()).entryList({QStringLiteral("*.xml")}).size(), 1);
+        EXPECT_EQ(NomeModificabile, QList<bool>({true, C.BaseRotta}));
+    }
 }
 
 // ---------------------------------------------------------------- reopening

@@ -6,6 +6,7 @@
 #include "Src/model/NIRXml.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/output/StampaNota.h"
+#include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QFile>
@@ -256,6 +257,68 @@ TEST_F(Riapertura, AnInsolvencyNoteIsReadBackWithWhatItsPagesShow)
     EXPECT_FALSE(R.Avviso.isEmpty());
     EXPECT_EQ(gNIRSistema, QStringLiteral("APC"));
     EXPECT_TRUE(gNIRTipoApertura.isEmpty());
+}
+
+// The XML of an enforcement or insolvency note gives the other lawyers without an
+// address: it comes back from the information file, or for a note saved before the
+// file kept it from the address book, and only to the lawyer of that codice fiscale.
+TEST_F(Riapertura, TheOtherLawyersOfAnEnforcementNoteComeBackWithTheirAddress)
+{
+    struct TCaso {
+        const char *Nome;
+        const char *Sistema;
+        bool IniCompleto;        // the information file as the print writes it
+        const char *Rubrica;     // codice fiscale of the one address-book entry
+        const char *Indirizzo;   // the address the second lawyer gets
+    };
+    const TCaso Casi[] = {
+        {"SIEC dal file di informazioni", "SIEC", true, "", "VIA PO 2"},
+        {"APC dal file di informazioni", "APC", true, "", "VIA PO 2"},
+        {"file di informazioni prima della rubrica", "SIEC", true, "CFVERDI", "VIA PO 2"},
+        {"nota salvata prima: dalla rubrica", "SIEC", false, "cfverdi", "PIAZZA DUOMO 5"},
+        {"rubrica di un altro avvocato", "SIEC", false, "CFNERI", ""},
+    };
+    for (const TCaso &C : Casi) {
+        SCOPED_TRACE(C.Nome);
+        NotaDelCreditore(QString::fromLatin1(C.Sistema),
+                         IsSIEC(QString::fromLatin1(C.Sistema)) ? QStringLiteral("511010") : QString());
+        gNIRTipoApertura = QStringLiteral("0001");
+        AggiungiAvvocato(QStringLiteral("ROSSI"));
+        AggiungiAvvocato(QStringLiteral("VERDI"));
+        gNIRArAvvocati[1].Recapito = {QStringLiteral("VIA PO 2"), QStringLiteral("10100"),
+                                      QStringLiteral("TORINO"), QStringLiteral("TO")};
+        const TDatiAvvocato Secondo = gNIRArAvvocati[1];
+        const TRecordNota P = PagineDellaNota();
+        const QByteArray Xml = GetTestoFinaleNota(P);
+        ASSERT_FALSE(Xml.contains("VIA PO")) << "the XML carries only the first lawyer's address";
+        const TInfoExtra Info = InfoExtraDellaNota(gNota, -1);
+        ScriviInfoExtra(Base + QStringLiteral(".ini"),
+                        C.IniCompleto ? Info : TInfoExtra{Info.Sistema, Info.Ufficio, -1, {}});
+        if (*C.Rubrica) {
+            TAvvocatoEle V;
+            V.CodiceFiscale = QString::fromLatin1(C.Rubrica);
+            V.Indirizzo = QStringLiteral("PIAZZA DUOMO 5");
+            V.Cap = QStringLiteral("20121");
+            V.Comune = QStringLiteral("MILANO");
+            V.Provincia = QStringLiteral("MI");
+            GlobAvvocati = {V};
+        }
+        PulisciNIR();
+        const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+        GlobAvvocati.clear();
+        ASSERT_TRUE(R.Letto);
+        ASSERT_EQ(gNIRArAvvocati.size(), 2);
+        EXPECT_EQ(gNIRArAvvocati[1].Recapito.Indirizzo, QString::fromLatin1(C.Indirizzo));
+        if (C.IniCompleto) {
+            EXPECT_EQ(gNIRArAvvocati[1].Recapito, Secondo.Recapito);
+            // Printed again, the information file is the same.
+            EXPECT_EQ(InfoExtraDellaNota(gNota, -1).AltriAvvocati, Info.AltriAvvocati);
+        }
+    }
+    // Nothing of the kind for a standard note, whose XML carries every address.
+    NotaBase(QStringLiteral("SICC"));
+    AggiungiAvvocato(QStringLiteral("VERDI"));
+    EXPECT_TRUE(InfoExtraDellaNota(gNota, -1).AltriAvvocati.isEmpty());
 }
 
 TEST_F(Riapertura, AMalformedNoteRaisesTheReadersError)

@@ -16,6 +16,7 @@
 #include "Src/output/RistampaNota.h"
 #include "Src/pages/PagineWizard.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
+#include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QDir>
@@ -164,6 +165,9 @@ protected:
                 CompilaDebitore(P);
             } else if (auto *P = qobject_cast<TFrmDlNIRDatiCreditoreAPC *>(D)) {
                 CompilaCreditore(P);
+            } else if (auto *P = qobject_cast<TFrmDlNIRDatiAvvocato *>(D)) {
+                // The lawyer of the note is there; a second one is typed.
+                if (gNIRArAvvocati.size() == 1) DigitaAvvocato(*P, SecondoAvvocato());
             } else if (auto *R = qobject_cast<TFrmDlNIRRiepilogo *>(D)) {
                 if (R->edDesSave->isEnabled() && R->edDesSave->TVal().isEmpty()) {
                     R->edDesSave->setFocus();
@@ -184,7 +188,7 @@ protected:
     bool Riaperta = false;   // a reopened note, walked through unchanged
 };
 
-// The lawyer of every note, last in it.
+// The lawyers of every note, last in it: the second without an address.
 const QString GruppoAvvocati = QString::fromLatin1(R"(<subDocuments class="avvocati">
 <document class="avvocati" docid="1">
 <property name="cognome" type="string">BIANCHI</property>
@@ -200,9 +204,16 @@ const QString GruppoAvvocati = QString::fromLatin1(R"(<subDocuments class="avvoc
 </document>
 </subDocuments>
 </document>
+<document class="avvocati" docid="2">
+<property name="cognome" type="string">VERDI</property>
+<property name="nome" type="string">ANNA</property>
+<property name="numerotessera" type="string"/>
+<property name="codicefiscale" type="string">%1</property>
+</document>
 </subDocuments>
 </document>
-)");
+)")
+                                   .arg(SecondoAvvocato().CodiceFiscale);
 
 TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
 {
@@ -259,6 +270,11 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
 <document class="linkavvocati" docid="1">
 <property name="refavvocato" type="string">1</property>
 <property name="refindirizzo" type="string">1</property>
+<property name="domiciliato" type="boolean">false</property>
+</document>
+<document class="linkavvocati" docid="2">
+<property name="refavvocato" type="string">2</property>
+<property name="refindirizzo" type="string"/>
 <property name="domiciliato" type="boolean">false</property>
 </document>
 </subDocuments>
@@ -319,6 +335,11 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
 <property name="refindirizzo" type="string">1</property>
 <property name="domiciliato" type="boolean">false</property>
 </document>
+<document class="linkavvocati" docid="2">
+<property name="refavvocato" type="string">2</property>
+<property name="refindirizzo" type="string"/>
+<property name="domiciliato" type="boolean">false</property>
+</document>
 </subDocuments>
 </document>
 </subDocuments>
@@ -357,6 +378,11 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
 <property name="refindirizzo" type="string">1</property>
 <property name="domiciliato" type="boolean">false</property>
 </document>
+<document class="linkavvocati" docid="2">
+<property name="refavvocato" type="string">2</property>
+<property name="refindirizzo" type="string"/>
+<property name="domiciliato" type="boolean">false</property>
+</document>
 </subDocuments>
 </document>
 </subDocuments>
@@ -384,13 +410,15 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         Utente.PagineMostrate.clear();
 
         TEsitoStampa Esito;
-        TWizardNIR W(PagineDiProva({swConcorsuali, swDebitoreAPC, swCreditoreAPC, swRiepilogo}));
+        TWizardNIR W(
+            PagineDiProva({swDatiAvvocato, swConcorsuali, swDebitoreAPC, swCreditoreAPC, swRiepilogo}));
         W.Stampa = [&](const TRecordNota &N, const QString &Base) {
             TOpzioniStampa O;
             O.ApriBrowser = false;
             O.CartellaImmagini = Casa.path();
             O.CartellaStampa = Casa.filePath(QStringLiteral("stampa-") + QString::fromLatin1(C.Nome));
             Esito = EseguiStampaNIR(N, Base, O);
+            return Esito;
         };
         W.Esegui(QString(), QByteArray(), nullptr);
         EXPECT_EQ(Elenco(Utente.PagineMostrate), Elenco(C.Pagine));
@@ -404,7 +432,9 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         EXPECT_EQ(QString::fromLatin1(Xml), C.Xml);
         pugi::xml_document Doc;
         EXPECT_TRUE(Doc.load_buffer(Xml.constData(), size_t(Xml.size())));
+        const QByteArray Info = LeggiFile(Base + QStringLiteral(".ini"));
         EXPECT_EQ(LeggiInfoExtra(Base + QStringLiteral(".ini")).Sistema, QStringLiteral("APC"));
+        EXPECT_TRUE(Info.contains("[Avvocato2]")) << Info.toStdString();
 
         // Every barcode, read back, and all of them in order: the saved note.
         QByteArray Letto;
@@ -428,18 +458,22 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         // Reopened and walked through unchanged, it is saved back the same.
         Riaperta = true;
         Utente.PagineMostrate.clear();
-        TWizardNIR Di_nuovo(PagineDiProva({swConcorsuali, swDebitoreAPC, swCreditoreAPC, swRiepilogo}));
+        TWizardNIR Di_nuovo(
+            PagineDiProva({swDatiAvvocato, swConcorsuali, swDebitoreAPC, swCreditoreAPC, swRiepilogo}));
         Di_nuovo.Stampa = [&](const TRecordNota &N, const QString &B) {
             TOpzioniStampa O;
             O.ApriBrowser = false;
             O.CartellaImmagini = Casa.path();
             O.CartellaStampa = Casa.filePath(QStringLiteral("riaperta-") + QString::fromLatin1(C.Nome));
             EXPECT_EQ(B, Base);
-            EXPECT_TRUE(EseguiStampaNIR(N, B, O).Completata) << Utente.Testi().join(u'|').toStdString();
+            const TEsitoStampa Esito = EseguiStampaNIR(N, B, O);
+            EXPECT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
+            return Esito;
         };
         Di_nuovo.Esegui(Base, Xml, nullptr);
         EXPECT_EQ(Elenco(Utente.PagineMostrate), Elenco(C.Percorso));
         EXPECT_EQ(QString::fromLatin1(LeggiFile(Base + QStringLiteral(".xml"))), QString::fromLatin1(Xml));
+        EXPECT_EQ(LeggiFile(Base + QStringLiteral(".ini")).toStdString(), Info.toStdString());
         // The reprint, without windows, reads and confirms it as the pages do.
         const QString Ristampa = Casa.filePath(QStringLiteral("ristampa-") + QString::fromLatin1(C.Nome));
         RistampaNota(Base + QStringLiteral(".xml"), Ristampa);

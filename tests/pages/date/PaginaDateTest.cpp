@@ -113,15 +113,14 @@ TEST_F(PaginaDate, CioCheMostraPerRegistroAttoEOggetto)
          "lbDataNotificaPrecetto lbImportoPrecetto", "01", "Euro", false},
         {"SIEC", "C", "610001",
          "edDataNotificaPrecetto edImportoPrecetto edNumCronPignora edDataNotificaPignora "
-         "rgContribUni edImportoContribUni edEstremiVers btContribUni",
+         "rgContribUni edImportoContribUni btContribUni",
          "lbDataNotificaPrecetto lbImportoPrecetto", "01", "Non versato", false},
         {"SIEC", "C", "511010",
          "edDataNotificaPrecetto edDataNotificaPreavvisoSfratto rgContribUni edImportoContribUni "
-         "edEstremiVers btContribUni",
+         "btContribUni",
          "", "01", "Euro", false},
-        {"SIEC", "C", "511999",
-         "edDataNotificaPrecetto rgContribUni edImportoContribUni edEstremiVers btContribUni", "", "01",
-         "Euro", false},
+        {"SIEC", "C", "511999", "edDataNotificaPrecetto rgContribUni edImportoContribUni btContribUni", "",
+         "01", "Euro", false},
     };
     for (const TCasoVista &K : Casi) {
         const std::string N = std::string(K.Sistema) + " " + K.Atto + " " + K.Oggetto;
@@ -235,7 +234,15 @@ const TCasoConvalida CasiConvalida[] = {
      "L'importo del contributo unificato è un campo obbligatorio",
      [](TPagina &P) -> QWidget * { return P.edImportoContribUni; }},
     {"SIEC immobiliare: estremi non richiesti", "SIEC", "C", "610001", Precetto, nullptr, nullptr},
-    {"SIEC sfratto: precetto facoltativo", "SIEC", "C", "511010", [](TPagina &) {}, nullptr, nullptr},
+    // A new note starts on the amount: Avanti with nothing typed does not make the fee exempt.
+    {"SIEC presso terzi, nulla digitato", "SIEC", "C", "510002", Precetto,
+     "L'importo del contributo unificato è un campo obbligatorio",
+     [](TPagina &P) -> QWidget * { return P.edImportoContribUni; }},
+    {"SIEC sfratto, nulla digitato", "SIEC", "C", "511010", [](TPagina &) {},
+     "L'importo del contributo unificato è un campo obbligatorio",
+     [](TPagina &P) -> QWidget * { return P.edImportoContribUni; }},
+    {"SIEC sfratto esente: precetto facoltativo", "SIEC", "C", "511010",
+     [](TPagina &P) { ScegliOpzione(P, cuEsente); }, nullptr, nullptr},
 };
 
 TEST_F(PaginaDate, AvantiControllaIlPrimoCampoMancante)

@@ -37,7 +37,10 @@ const TCasoOpzioni CasiOpzioni[] = {
     // An enforcement note offers "Esente" and the amount, as its XML carries them.
     {"SIEC presso terzi Versato diventa Euro", "SIEC", "510002", false, 2, 139, false, 1, 139, "01", "Euro"},
     {"SIEC presso terzi riaperta esente", "SIEC", "510002", true, 0, 0, false, 0, 0, "01", "Euro"},
-    {"SIEC sfratto esenzione", "SIEC", "511010", false, 3, 0, false, 0, 0, "01", "Euro"},
+    // A new enforcement note starts on the amount: "Esente" is chosen, never a default.
+    {"SIEC presso terzi nuova", "SIEC", "510002", false, 0, 0, false, 1, 0, "01", "Euro"},
+    {"SIEC sfratto nuova", "SIEC", "511010", false, 0, 0, false, 1, 0, "01", "Euro"},
+    {"SIEC sfratto esenzione di altri registri", "SIEC", "511010", false, 3, 0, false, 1, 0, "01", "Euro"},
     {"SIEC immobiliare nuova", "SIEC", "610001", false, 0, 0, false, 1, 200, "01", "Non versato"},
     {"SIEC immobiliare riaperta esente", "SIEC", "610001", true, 0, 0, false, 0, 0, "01", "Non versato"},
     {"SIEC immobiliare riaperta con importo", "SIEC", "610001", true, 1, 278, false, 1, 278, "01",
@@ -87,7 +90,7 @@ TEST(RegoleDate, ContributoAzzeratoQuandoCambiaIlRegistroOLOggettoDellEsecuzione
         {"da SICC a GDP", "SICC", "140999", "GDP", "140999", 0, 0, false},
         {"esecuzione, stesso oggetto", "SIEC", "510002", "SIEC", "510002", 1, 98, true},
         {"esecuzione, altro oggetto", "SIEC", "510002", "SIEC", "610001", 1, 200, false},
-        {"da SICC a esecuzione", "SICC", "140999", "SIEC", "511010", 0, 0, false},
+        {"da SICC a esecuzione", "SICC", "140999", "SIEC", "511010", 1, 0, false},
     };
     for (const Caso &C : Casi) {
         NotaDate(QString::fromLatin1(C.Prima), QStringLiteral("C"), QString::fromLatin1(C.PrimaOggetto));

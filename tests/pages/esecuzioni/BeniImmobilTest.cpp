@@ -149,6 +149,14 @@ TEST_F(BeniImmobil, TheGoodsDialogRefusesInTheOrderOfItsFields)
              B.UnitaNegoziale.clear();
          },
          "Anno non valido"},
+        // A reopened good: a date that is not one shows as none, a year too long for its
+        // box shows whole, and the year's check names it.
+        {"ImpossibleDateAndFiveDigitYear",
+         [](TArBeniImmobilEle &B) {
+             B.DataDenuncia = "20240231";
+             B.AnnoDenuncia = "20245";
+         },
+         "Anno non valido"},
         {"NoUnit", [](TArBeniImmobilEle &B) { B.UnitaNegoziale.clear(); },
          "L'unità negoziale è un campo obbligatorio"},
         {"NoYearIsFine", [](TArBeniImmobilEle &) {}, ""},

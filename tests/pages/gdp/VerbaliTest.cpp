@@ -251,6 +251,32 @@ TEST_F(Verbali, TheDialogsRefuseWhatTheirRulesRefuse)
     }
 }
 
+// Values of a reopened note: a bill number longer than the box is shown whole, so
+// that the check of 17 characters names it; a record dated 31/02 opens with no date.
+TEST_F(Verbali, AReopenedValueIsShownWholeAndADateThatIsNotOneAsNone)
+{
+    QString Numero = QStringLiteral("123456789012345678");
+    TFrmDlNIRCartellaOSA C(nullptr, u'M', &Numero);
+    EXPECT_EQ(C.edCartellaOSA->TVal(), Numero);
+    Utente.Pulisci();
+    EXPECT_FALSE(ConfermaSubito(C));
+    EXPECT_EQ(Utente.Testi(),
+              QStringList{QStringLiteral("Numero della cartella non valido (deve essere di 17 caratteri)")});
+    EXPECT_EQ(Numero, QStringLiteral("123456789012345678"));
+
+    TVerbaleOSA V = Verbale("V1", QStringLiteral("20240231"), 5, QStringLiteral("0"));
+    TFrmDlNIRVerbaleOSA D(nullptr, u'M', &V, QStringLiteral("Verbale della Cartella Nr. X"));
+    EXPECT_EQ(D.edDataVerbale->DVal(), DataNulla);
+    EXPECT_TRUE(ConfermaSubito(D));
+    EXPECT_EQ(V.DataVerbale, DataNulla);
+    // The tree of the page names it without a date.
+    TDatiSpecCausa12 Dati;
+    Dati.Verbali = {Verbale("V2", QStringLiteral("20240231"), 5, QStringLiteral("0"))};
+    P.Imposta(Dati);
+    EXPECT_EQ(Albero(P.treeVerbaliOSA).value(1),
+              QStringLiteral("   Verb. Nr. V2 - Divieto di Sosta - Perdita Punti: 0 "));
+}
+
 TEST_F(Verbali, PointsAreAWholeNumberFromZeroTo99)
 {
     struct Caso {

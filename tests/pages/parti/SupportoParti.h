@@ -11,6 +11,7 @@
 #include "Src/pages/parti/FormDlNIRDatiCustode.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 #include "Src/pages/parti/FormDlNIRDatiTerzoPignorato.h"
+#include "Src/pages/parti/FormDlNIREdAvvocato.h"
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/NotaDiProva.h"
 #include "tests/support/Tastiera.h"
@@ -215,3 +216,36 @@ inline void Compila(TFrmDlNIRDatiParte &P, const QList<QPair<TCampo, QString>> &
 
 // Enter: the page's default button.
 inline void Invio() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+
+// A lawyer who is not in the address book, typed on the lawyers page Pagina: "&Nuovo",
+// each field of the editor typed in turn, Enter. The fields are typed in lower
+// case; the editor keeps them in capitals.
+struct TAvvocatoDigitato {
+    QString Cognome, Nome, CodiceFiscale, Indirizzo, Cap, Comune, Provincia;
+};
+inline TAvvocatoDigitato SecondoAvvocato()
+{
+    return {QStringLiteral("verdi"),
+            QStringLiteral("anna"),
+            CodFiscDiProva(QStringLiteral("VRDNNA75B41F205")),
+            QStringLiteral("corso como 9"),
+            QStringLiteral("20154"),
+            QStringLiteral("milano"),
+            QStringLiteral("mi")};
+}
+inline void DigitaAvvocato(QDialog &Pagina, const TAvvocatoDigitato &A)
+{
+    SulDialogoModaleSopra(&Pagina, [A](QDialog &Dl) {
+        auto &E = static_cast<TFrmDlNIREdAvvocato &>(Dl);
+        const QList<QPair<TKoEdit *, QString>> Campi = {
+            {E.edCognome, A.Cognome},     {E.edNome, A.Nome}, {E.edCodFisc, A.CodiceFiscale},
+            {E.edIndirizzo, A.Indirizzo}, {E.edCAP, A.Cap},   {E.edComune, A.Comune},
+            {E.edProvincia, A.Provincia}};
+        for (const auto &[Box, Testo] : Campi) {
+            Box->setFocus();
+            Scrivi(Testo);
+        }
+        Invio();
+    });
+    Premi(&Pagina, Qt::Key_N);
+}

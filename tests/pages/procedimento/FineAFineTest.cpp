@@ -142,6 +142,7 @@ protected:
             O.ApriBrowser = false;
             O.CartellaStampa = Stampa;
             Esiti << EseguiStampaNIR(N, B, O);
+            return Esiti.last();
         };
         W.Esegui(Base, Xml, nullptr);
     }

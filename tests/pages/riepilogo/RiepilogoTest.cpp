@@ -7,6 +7,7 @@
 #include "Ctrls/KoLabel.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/FileNota.h"
+#include "Src/model/esecuzioni/RecordEsecuzioni.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "tests/support/Tastiera.h"
@@ -98,25 +99,95 @@ TEST_F(Riepilogo, ShowsTheNoteItIsAbout)
         gNIRSistema = QString::fromLatin1(C.Sistema);
         gNIRDesUfficio = QStringLiteral("TRIBUNALE ORDINARIO DI ROMA");
         gNIRDesOggetto = QStringLiteral("140999 - Altri contratti atipici");
+        gNIRAttorePrinc.IdParte = QStringLiteral("AT1");
         gNIRAttorePrinc.Cognome = QStringLiteral("ROSSI");
+        gNIRConvenutoPrinc.IdParte = QStringLiteral("CO1");
         gNIRConvenutoPrinc.Cognome = QStringLiteral("BIANCHI");
         gNIRCreditoreAPC.Cognome = QStringLiteral("VERDI");
         gNIRDebitoreAPC.Cognome = QStringLiteral("NERI SPA");
+        gNIRTipoApertura = QStringLiteral("0000");   // a creditor's petition
         TFrmDlNIRRiepilogo P;
         Mostra(P, [](TFrmDlNIRRiepilogo &P) { ChiudiSeAperta(P); });
         EXPECT_EQ(P.lbSistemaDes->text(), QString::fromUtf8(C.Descrizione)) << C.Sistema;
         EXPECT_EQ(P.lbUfficioDes->text(), gNIRDesUfficio);
-        EXPECT_EQ(P.lbOggettoDes->text(), gNIRDesOggetto);
+        // An insolvency note has no subject: its proceeding is shown there.
+        EXPECT_EQ(P.lbOggettoDes->text(),
+                  C.Sistema == QLatin1String("APC")
+                      ? QStringLiteral("Prefallimentare - parte istante: Creditore")
+                      : gNIRDesOggetto);
         EXPECT_EQ(P.lbPartiDes->text(), QString::fromLatin1(C.Parti)) << C.Sistema;
     }
-    // An insolvency note without a creditor names the debtor alone; elsewhere a
-    // missing defendant leaves the line ending with "/".
-    gNIRSistema = QStringLiteral("APC");
-    gNIRCreditoreAPC.Cognome.clear();
-    EXPECT_EQ(PartiRiepilogo(), QStringLiteral("NERI SPA"));
-    gNIRSistema = QStringLiteral("SICC");
-    gNIRConvenutoPrinc.Cognome.clear();
-    EXPECT_EQ(PartiRiepilogo(), QStringLiteral("ROSSI/"));
+    // The name box stands out in yellow.
+    TFrmDlNIRRiepilogo P;
+    EXPECT_EQ(P.edDesSave->ColoreSfondo(), QColor(255, 255, 0));
+}
+
+// The parties the note will carry, as the pages hand them to the print, and an
+// insolvency note's proceeding where a subject would be.
+TEST_F(Riepilogo, NamesThePartiesAndTheProceedingTheNoteCarries)
+{
+    const auto Parte = [](const char *Cognome) {
+        TRecordParte R;
+        R.Parte.Cognome = QString::fromLatin1(Cognome);
+        return R;
+    };
+    struct Caso {
+        const char *Nome;
+        std::function<void(TRecordNota &)> Prepara;
+        const char *Parti;
+        const char *Oggetto;
+    };
+    const Caso Casi[] = {
+        {"SICC", [](TRecordNota &) {}, "ROSSI/BIANCHI", "140999 - Altri contratti atipici"},
+        // Emptied on its page after it was confirmed: the note no longer carries it.
+        {"SICC convenuto svuotato", [&](TRecordNota &N) { N.Convenuto = Parte(""); }, "ROSSI/", nullptr},
+        {"SIEC presso terzi",
+         [&](TRecordNota &N) {
+             gNIRSistema = QStringLiteral("SIEC");
+             gNIRCodOggetto = QStringLiteral("510002");
+             N.TerzoPignorato = Parte("GIALLI");
+         },
+         "ROSSI/BIANCHI/GIALLI", nullptr},
+        {"APC società, ricorso del creditore",
+         [](TRecordNota &N) {
+             gNIRSistema = QStringLiteral("APC");
+             gNIRTipoApertura = QStringLiteral("0000");
+             gNIRDebitoreAPC.Cognome.clear();
+             gNIRDebitoreAPC.Denominazione = QStringLiteral("NERI SPA");
+             N.Esecuzioni.DatiConcorsuali = TRecordDatiConcorsuali{0, 1, 0, Currency()};
+             N.Esecuzioni.DebitoreAPC = TRecordDebitoreAPC{
+                 int32_t(DesTipoImpresa.indexOf(QStringLiteral("Societaria"))), 3};
+         },
+         "VERDI/NERI SPA", "Prefallimentare - parte istante: Creditore"},
+        // The creditor typed before the petition became the debtor's is not carried.
+        {"APC ricorso del debitore",
+         [](TRecordNota &N) {
+             gNIRSistema = QStringLiteral("APC");
+             gNIRTipoApertura = QStringLiteral("0002");
+             N.Esecuzioni.DatiConcorsuali = TRecordDatiConcorsuali{0, 0, 0, Currency()};
+             N.Esecuzioni.DebitoreAPC = TRecordDebitoreAPC{0, 0};
+         },
+         "NERI", "Prefallimentare - parte istante: Debitore"},
+    };
+    for (const Caso &C : Casi) {
+        SCOPED_TRACE(C.Nome);
+        PulisciNIR();
+        gNIRSistema = QStringLiteral("SICC");
+        gNIRDesOggetto = QStringLiteral("140999 - Altri contratti atipici");
+        gNIRAttorePrinc.Cognome = QStringLiteral("ROSSI");
+        gNIRConvenutoPrinc.Cognome = QStringLiteral("BIANCHI");
+        gNIRCreditoreAPC.Cognome = QStringLiteral("VERDI");
+        gNIRDebitoreAPC.Cognome = QStringLiteral("NERI");
+        TRecordNota N;
+        N.Attore = Parte("ROSSI");
+        N.Convenuto = Parte("BIANCHI");
+        C.Prepara(N);
+        TFrmDlNIRRiepilogo P;
+        P.ImpostaPagine(N);
+        Mostra(P, [](TFrmDlNIRRiepilogo &P) { ChiudiSeAperta(P); });
+        EXPECT_EQ(P.lbPartiDes->text(), QString::fromUtf8(C.Parti));
+        if (C.Oggetto) EXPECT_EQ(P.lbOggettoDes->text(), QString::fromUtf8(C.Oggetto));
+    }
 }
 
 TEST_F(Riepilogo, TheNameIsCheckedBeforePrinting)

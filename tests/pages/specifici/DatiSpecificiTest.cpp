@@ -17,6 +17,7 @@
 #include "Src/pages/FormDlXMLUffGiud.h"
 #include "Src/pages/causa/FormDLXMLOggMin.h"
 #include "Src/pages/causa/FormDlNIROggetto.h"
+#include "Src/pages/specifici/PannelloVerbali.h"
 
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -357,6 +358,37 @@ TEST_F(DatiSpecifici, EveryRuleInItsOrderWithItsMessageAndField)
     }
 }
 
+// A codice fiscale of blanks is no code: typed, the box drops the blanks as it is
+// left (the code is optional); read back from a note, the page and the reprint keep
+// it without them, so that it is never saved as blanks.
+TEST_F(DatiSpecifici, ASuccessionCodeOfBlanksIsNeverSavedAsBlanks)
+{
+    NotaConOggetto("SIVG", "420300");
+    {
+        TPagina P(nullptr);
+        ASSERT_TRUE(Apri(P));
+        CompilaSpecifici(P,
+                         {{C<&TPagina::edCognomeDefunto>, "Rossi"},
+                          {C<&TPagina::edNomeDefunto>, "Ugo"},
+                          {C<&TPagina::edCodFiscDefunto>, "   "}});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(Utente.Testi().isEmpty()) << Utente.Testi().join(u'|').toStdString();
+        EXPECT_EQ(P.Record().Causa6.CodiceFiscale, QString());
+        if (P.isVisible()) P.QDialog::done(-1);
+    }
+    gNIRDatiSpecCausa6.CognomeDeCuis = "ROSSI";
+    gNIRDatiSpecCausa6.NomeDeCuis = "UGO";
+    gNIRDatiSpecCausa6.CodiceFiscale = "    ";
+    TPagina P(nullptr);
+    ASSERT_TRUE(Apri(P));
+    EXPECT_EQ(P.Record().Causa6.CodiceFiscale, QString());
+    TRecordNota N;
+    N.DatiSpecificiCausa = RecordDatiSpecificiCausaDaModello();
+    ConfermaDatiSpecificiInvariati(N);
+    EXPECT_EQ(N.DatiSpecificiCausa->Causa6.CodiceFiscale, QString());
+    EXPECT_FALSE(XmlSpecifici(*N.DatiSpecificiCausa).contains(QStringLiteral("<CodiceFiscale>    ")));
+}
+
 TEST_F(DatiSpecifici, ACodeThatDoesNotCheckIsAskedAboutAndNoKeepsThePageOnIt)
 {
     const struct {
@@ -501,6 +533,70 @@ TEST_F(DatiSpecifici, AReopenedNoteShowsWhatItSavedAndGivesItBackUnchanged)
         P.CompilaRecord(N);
         ASSERT_TRUE(N.DatiSpecificiCausa.has_value());
         EXPECT_EQ(XmlSpecifici(*N.DatiSpecificiCausa), Atteso);
+    }
+}
+
+// A reopened note whose date is not a date (31/02) or whose value is longer than
+// its box: the page opens, shows no date and the value whole, and its own check
+// names the field; nothing else of the run is lost. The sanction records' dates too.
+TEST_F(DatiSpecifici, AReopenedImpossibleDateOrTooLongValueIsLeftToThePagesCheck)
+{
+    struct TCaso {
+        const char *Nome;
+        const char *Sistema, *Codice;
+        std::function<void()> Modello;
+        const char *Messaggio;
+        TCampoPagina Fuoco;
+        std::function<void(TPagina &)> Verifica;
+    };
+    const TCaso Casi[] = {
+        {"eviction date 31/02", "SICC", "030011", [] { gNIRDatiSpecCausa1.DataSfratto = "20240231"; },
+         "La data di intimazione sfratto è un campo obbligatorio", C<&TPagina::edDataSfratto>,
+         [](TPagina &P) { EXPECT_EQ(P.edDataSfratto->DVal(), DataNulla); }},
+        {"adoption birth date 30/02", "SIVG", "411620",
+         [] { gNIRDatiSpecCausa5 = {"ROSSI", "UGO", "ROMA", "19700230", "VERDI", "UGO"}; },
+         "La data di nascita è un campo obbligatorio", C<&TPagina::edAdozioneDataNascita>, nullptr},
+        {"marriage year of five digits", "SICC", "111012",
+         [] {
+             gNIRDatiSpecCausa2.AnnoRegistrazione = "20001";
+             gNIRDatiSpecCausa2.DataCelebrazione = "20000231";
+         },
+         "Anno di registrazione matrimonio non valido", C<&TPagina::edMatrimAnnoReg>,
+         [](TPagina &P) {
+             EXPECT_EQ(P.edMatrimAnnoReg->TVal(), "20001");
+             EXPECT_EQ(P.edMatrimDataCelebra->DVal(), DataNulla);
+         }},
+        {"sanction record dated 31/02 in a bill", "GDP", "180001",
+         [] {
+             TVerbaleOSA V;
+             V.NumeroVerbale = "V1";
+             V.DataVerbale = "20240231";
+             gNIRDatiSpecCausa12.Cartelle = {{"12345678901234567", {V}}};
+         },
+         nullptr, nullptr,
+         [](TPagina &P) {
+             const TDatiSpecCausa12 D = P.pnDatiSpecificiCausa12->Dati();
+             ASSERT_EQ(D.Cartelle.size(), 1);
+             EXPECT_EQ(D.Cartelle[0].Verbali[0].DataVerbale, DataNulla);
+         }},
+    };
+    for (const TCaso &K : Casi) {
+        SCOPED_TRACE(K.Nome);
+        NotaConOggetto(K.Sistema, K.Codice);
+        K.Modello();
+        Utente.Pulisci();
+        TPagina P(nullptr);
+        ASSERT_TRUE(Apri(P));
+        if (K.Verifica) K.Verifica(P);
+        Premi(&P, Qt::Key_A);
+        if (!K.Messaggio) {
+            EXPECT_TRUE(Utente.Testi().isEmpty()) << Utente.Testi().join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(Utente.Testi(), QStringList{QString::fromUtf8(K.Messaggio)});
+        EXPECT_TRUE(P.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), K.Fuoco(P));
+        if (P.isVisible()) P.QDialog::done(-1);
     }
 }
 

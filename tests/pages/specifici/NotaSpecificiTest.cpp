@@ -102,6 +102,7 @@ protected:
             S.CartellaStampa = Casa.filePath(Stampa);
             Esito = EseguiStampaNIR(N, Base, S);
             EXPECT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
+            return Esito;
         };
         W.Esegui(NoteBase, Xml, nullptr);
         return Esito;

@@ -43,6 +43,12 @@ public:
     // True while the box shows the focus colour (tests and the date editor).
     bool ColoreFocus() const { return FColoreFocusAttivo; }
 
+    // The box is never narrower than N wide characters of its font (a codice
+    // fiscale: 16), at any zoom; 0 leaves the platform's size.
+    void SetCaratteriVisibili(int N);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void focusInEvent(QFocusEvent *E) override;
     void focusOutEvent(QFocusEvent *E) override;
@@ -74,6 +80,8 @@ private:
     bool FEvidenziato = false;
     bool FColoreFocusAttivo = false;
     int FLunghezzaRegistrata = 0;
+    int FCaratteriVisibili = 0;
+    QSize LarghezzaCaratteri(QSize Base) const;
     QColor FColoreFont;
     QColor FColoreSfondo;
     TKoValidatore *FValidatore = nullptr;

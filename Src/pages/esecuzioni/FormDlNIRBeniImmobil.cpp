@@ -269,7 +269,7 @@ void TFrmDlNIRDatiBeneImmobil::CommitChanges()
 
 TFrmDlNIRBeniImmobil::TFrmDlNIRBeniImmobil(QWidget *Owner)
     : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei beni immobiliari"),
-                                QStringLiteral("elenco dei beni"), true),
+                                QStringLiteral("elenco dei &beni"), true),
       FElenco(gNIRArBeniImmobil)
 {
     FElenco.ColonneLista = {{QStringLiteral("Descrizione"), 150}, {QStringLiteral("Indirizzo"), 150},

@@ -166,9 +166,11 @@ void TKoComboBox::NormalizzaUscita()
 void TKoComboBox::keyPressEvent(QKeyEvent *E)
 {
     const int K = E->key();
-    // A closed list never changes under the arrows.
+    // A closed list never changes under the arrows: they open it, and the arrows
+    // then choose in the open list, where the user sees what is picked.
     if ((K == Qt::Key_Up || K == Qt::Key_Down) && !(E->modifiers() & Qt::AltModifier)) {
         E->accept();
+        if (!isEditable() && count() > 0) showPopup();
         return;
     }
     const QString Tx = E->text();

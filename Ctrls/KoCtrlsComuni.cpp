@@ -227,11 +227,16 @@ void KoColoraEditor(QWidget *W, bool Evidenziato, const QColor &ColoreFont, cons
                     bool FocusAttivo)
 {
     QPalette P = W->palette();
-    const QColor Testo = Evidenziato ? QColor(Qt::red) : W->isEnabled() ? ColoreFont : KoColoreDisabilitato;
+    const QColor Testo = Evidenziato ? QColor(Qt::red) : ColoreFont;
     const QColor Sfondo = FocusAttivo ? KoColoreFocus : ColoreSfondo;
-    for (auto G : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (auto G : {QPalette::Active, QPalette::Inactive}) {
         P.setColor(G, QPalette::Text, Testo);
         P.setColor(G, QPalette::Base, Sfondo);
     }
+    // A disabled box must not look like one that can be typed in: the platform's
+    // disabled background, and grey text.
+    P.setColor(QPalette::Disabled, QPalette::Text, Evidenziato ? QColor(Qt::red) : KoColoreDisabilitato);
+    P.setColor(QPalette::Disabled, QPalette::Base,
+               QApplication::palette(W).color(QPalette::Disabled, QPalette::Base));
     W->setPalette(P);
 }

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 const QString MascheraOra = QStringLiteral("00:00; ");
@@ -273,3 +275,27 @@ void TKoEdit::keyPressEvent(QKeyEvent *E)
     QLineEdit::keyPressEvent(&E2);
     E->setAccepted(E2.isAccepted());
 }
+
+void TKoEdit::SetCaratteriVisibili(int N)
+{
+    FCaratteriVisibili = qMax(0, N);
+    updateGeometry();
+}
+
+QSize TKoEdit::LarghezzaCaratteri(QSize Base) const
+{
+    if (FCaratteriVisibili <= 0) return Base;
+    // 'W' is the widest capital: a code of letters and digits fits in as many.
+    const QFontMetrics Fm(font());
+    const QMargins M = textMargins();
+    // The platform's own text margin inside the frame is 2 pixels a side.
+    QSize Testo(Fm.horizontalAdvance(QString(FCaratteriVisibili, u'W')) + 4 + M.left() + M.right(),
+                Fm.height());
+    QStyleOptionFrame Opt;
+    initStyleOption(&Opt);
+    const QSize Serve = style()->sizeFromContents(QStyle::CT_LineEdit, &Opt, Testo, this);
+    return QSize(qMax(Base.width(), Serve.width()), Base.height());
+}
+
+QSize TKoEdit::sizeHint() const { return LarghezzaCaratteri(QLineEdit::sizeHint()); }
+QSize TKoEdit::minimumSizeHint() const { return LarghezzaCaratteri(QLineEdit::minimumSizeHint()); }

@@ -46,6 +46,12 @@ public:
     QColor ColoreSfondo() const { return FColoreSfondo; }
     void SetColoreSfondo(const QColor &C);
 
+    // The box is never narrower than N wide characters of its font (a codice
+    // fiscale: 16), at any zoom; 0 leaves the platform's size.
+    void SetCaratteriVisibili(int N);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void focusInEvent(QFocusEvent *E) override;
     void focusOutEvent(QFocusEvent *E) override;
@@ -77,6 +83,8 @@ private:
     bool FEvidenziato = false;
     bool FColoreFocusAttivo = false;
     int FLunghezzaRegistrata = 0;
+    int FCaratteriVisibili = 0;
+    QSize LarghezzaCaratteri(QSize Base) const;
     QColor FColoreFont;
     QColor FColoreSfondo;
     TKoValidatore *FValidatore = nullptr;

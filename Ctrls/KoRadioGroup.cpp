@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 TKoRadioGroup::TKoRadioGroup(QWidget *Parent) : TKoRadioGroup(QString(), Parent) { }
@@ -80,7 +81,25 @@ void TKoRadioGroup::RiprendiFuoco()
 
 bool TKoRadioGroup::eventFilter(QObject *O, QEvent *E)
 {
-    if (E->type() == QEvent::FocusIn) {
+    if (E->type() == QEvent::KeyPress) {
+        // The platform moves between the items without choosing while none is
+        // chosen yet; here the arrows always choose the item they move to (at an
+        // end of the group, the item that has the focus).
+        const int K = static_cast<QKeyEvent *>(E)->key();
+        const int Passo = (K == Qt::Key_Down || K == Qt::Key_Right) ? 1
+            : (K == Qt::Key_Up || K == Qt::Key_Left)                ? -1
+                                                                    : 0;
+        const int I = int(FBottoni.indexOf(qobject_cast<QRadioButton *>(O)));
+        if (Passo != 0 && I >= 0) {
+            int J = I + Passo;
+            while (J >= 0 && J < FBottoni.size() && !FBottoni[J]->isEnabled())
+                J += Passo;
+            if (J < 0 || J >= FBottoni.size()) J = I;
+            if (!FBottoni[J]->isChecked()) FBottoni[J]->click();
+            FBottoni[J]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    } else if (E->type() == QEvent::FocusIn) {
         Ingresso();
     } else if (E->type() == QEvent::FocusOut) {
         auto *F = static_cast<QFocusEvent *>(E);

@@ -106,6 +106,31 @@ void TKoStringGrid::SetColWidth(int Col, int W)
         setColumnWidth(Col - 1, S);
 }
 
+void TKoStringGrid::changeEvent(QEvent *E)
+{
+    QTableWidget::changeEvent(E);
+    if (E->type() == QEvent::FontChange && FAdattaFino > 0) AdattaColonne(FAdattaFino);
+}
+
+void TKoStringGrid::showEvent(QShowEvent *E)
+{
+    QTableWidget::showEvent(E);
+    if (FAdattaFino > 0) AdattaColonne(FAdattaFino);
+}
+
+void TKoStringGrid::AdattaColonne(int Massimo)
+{
+    FAdattaFino = Massimo;
+    const int Num = RapportoRes.Num, Den = RapportoRes.Den;
+    const int Tetto = Num == Den || Den <= 0 ? Massimo
+                                             : int((static_cast<long long>(Massimo) * Num + Den / 2) / Den);
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        const int Serve = qMin(Tetto, qMax(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c)));
+        if (columnWidth(c) < Serve) setColumnWidth(c, Serve);
+    }
+}
+
 void TKoStringGrid::DeleteRow(int Index)
 {
     if (Index >= 1 && Index <= rowCount()) removeRow(Index - 1);

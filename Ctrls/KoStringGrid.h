@@ -24,6 +24,12 @@ public:
     void SetColAlign(int Col, Qt::Alignment A);
     // Widths are given at 96 dots per inch and scaled by the window ratio.
     void SetColWidth(int Col, int W);
+    // Widens every data column that cuts its title or the text of a row in view
+    // (a codice fiscale, a CAP), up to Massimo pixels at 96 dots per inch scaled
+    // like the widths; a column is never made narrower.
+    // Asked once, it holds: the columns are fitted again when the grid is shown and
+    // when its font changes (the window's zoom).
+    void AdattaColonne(int Massimo = 320);
     void DeleteRow(int Index);
 
     // What the tooltip shows over a cell, a title or the corner (row 0, col 0);
@@ -38,8 +44,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *E) override;
     bool viewportEvent(QEvent *E) override;
     bool eventFilter(QObject *O, QEvent *E) override;
+    void changeEvent(QEvent *E) override;
+    void showEvent(QShowEvent *E) override;
 
 private:
+    int FAdattaFino = 0;   // AdattaColonne's limit once asked for; 0: never
     QTableWidgetItem *Cella(int Col, int Row, bool Crea);
     QList<Qt::Alignment> FAllineamenti;
     QWidget *FAngolo = nullptr;

@@ -3,6 +3,7 @@
 #include "FormAvvio.h"
 #include "InterazioneQt.h"
 #include "MisuraAvvio.h"
+#include "TraduzioniQt.h"
 #include "Src/pages/PagineWizard.h"
 
 #include <QTimer>
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     App.setApplicationName(QStringLiteral("Nerva nir"));
     // The menu entry the desktop shows for the running program (its name and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("nerva-nir"));
+    CaricaTraduzioniQt(App);
     MisuraAvvio::Segna("applicazione Qt");
     TInterazioneQt Interazione;
     ImpostaInterazione(&Interazione);

@@ -43,7 +43,7 @@ TFrmDlAbout::TFrmDlAbout(QWidget *Owner) : TFrmGenericDialog(Owner)
     lbContatti = new TKoLabel(Corpo());
     lbContatti->setAlignment(Qt::AlignHCenter);
     lbContatti->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    btLicenza = new TKoBitBtn(QStringLiteral("Licenza"), Corpo());
+    btLicenza = new TKoBitBtn(QStringLiteral("&Licenza"), Corpo());
     auto *RigaLicenza = new QHBoxLayout;
     RigaLicenza->addStretch(1);
     RigaLicenza->addWidget(btLicenza);

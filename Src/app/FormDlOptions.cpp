@@ -41,7 +41,7 @@ TFrmDlOptions::TFrmDlOptions(QWidget *Owner) : TFrmGenericDialog(Owner)
     BottoniInAlto();
 
     auto *L = new QHBoxLayout(Corpo());
-    lbZoom = new QLabel(QStringLiteral("Zoom"), Corpo());
+    lbZoom = new QLabel(QStringLiteral("&Zoom"), Corpo());
     edZoom = new TKoComboBox(Corpo());
     edZoom->addItems({"100", "130", "150", "175", "200", "250", "300", "400"});
     lbPercento = new QLabel(QStringLiteral("%"), Corpo());

@@ -54,10 +54,11 @@ bool TFrmDlGenericNIR::ChiusuraForm()
 {
     if (ModificaDaLista || Confirmed) return TFrmGenericDialog::ChiusuraForm();
     if (!AskOnExit || gNIRFirstPage) return true;
+    // "Sì" throws away what was typed: Enter keeps it.
     return Msg2(QStringLiteral("Per salvare i dati fino ad ora inseriti è necessario "
                                "proseguire fino alla stampa.\r\nUscire dalla nota di "
                                "iscrizione a ruolo?"),
-                QStringLiteral("Sì"), QStringLiteral("No"), 1, 2)
+                QStringLiteral("Sì"), QStringLiteral("No"), 2, 2)
         == 1;
 }
 
@@ -69,16 +70,6 @@ void TFrmDlGenericNIR::FormActivate()
     if (!Prima) return;
     QWidget::setTabOrder(btConferma, btIndietro);
     QWidget::setTabOrder(btIndietro, btAnnulla);
-    // A page opens on its first field, not on a button, unless it chose otherwise.
-    QWidget *Fuoco = focusWidget();
-    if (Fuoco && Corpo()->isAncestorOf(Fuoco)) return;
-    for (QWidget *W = Corpo()->nextInFocusChain(); W && W != Corpo(); W = W->nextInFocusChain()) {
-        if (Corpo()->isAncestorOf(W) && (W->focusPolicy() & Qt::TabFocus) && W->isEnabled()
-            && W->isVisibleTo(this)) {
-            W->setFocus(Qt::TabFocusReason);
-            break;
-        }
-    }
 }
 
 void TFrmDlGenericNIR::CresciPerIlContenuto()

@@ -123,6 +123,16 @@ void TFrmGenericDialog::FormActivate()
         QWidget::setTabOrder(btConferma, btAnnulla);
         QWidget::setTabOrder(btAnnulla, btHelp);
     }
+    // A dialog opens on its first field, not on a button, unless it chose otherwise.
+    QWidget *Fuoco = focusWidget();
+    if (Fuoco && FCorpo->isAncestorOf(Fuoco)) return;
+    for (QWidget *W = FCorpo->nextInFocusChain(); W && W != FCorpo; W = W->nextInFocusChain()) {
+        if (FCorpo->isAncestorOf(W) && (W->focusPolicy() & Qt::TabFocus) && W->isEnabled()
+            && W->isVisibleTo(this)) {
+            W->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 void TFrmGenericDialog::showEvent(QShowEvent *E)

@@ -47,5 +47,6 @@ TKoEdit *EditoreCodFisc(QWidget *Genitore)
     TKoEdit *E = EditoreTesto(ctNormal, Genitore);
     E->SetCharCase(ccMaiuscolo);
     E->setMaxLength(LunghezzaCodFisc);
+    E->SetCaratteriVisibili(16);   // a whole codice fiscale in sight
     return E;
 }

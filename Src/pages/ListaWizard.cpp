@@ -88,6 +88,7 @@ void TListaWizard::RefreshGriglia(int Indice)
     for (int r = 1; r < grLista->RowCount(); ++r)
         grLista->SetCells(0, r, QString());
     grLista->SetRow(qBound(0, Indice, qMax(0, N - 1)) + 1);
+    grLista->AdattaColonne();
     btVaria->setEnabled(N > 0);
     btElimina->setEnabled(N > 0 && FElenco->EliminaAmmesso(N));
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -49,7 +50,14 @@ void SelezionaNodo(QTreeWidget *Albero, QTreeWidgetItem *N)
         P->setExpanded(true);
     Albero->setCurrentItem(N);
     N->setSelected(true);
+    // The parents just opened lay out later, and a horizontal scroll bar they may
+    // bring shortens the view: scrolled again once the tree has settled, so that
+    // the node is not left under the bar.
+    Albero->doItemsLayout();
     Albero->scrollToItem(N);
+    QTimer::singleShot(0, Albero, [Albero] {
+        if (QTreeWidgetItem *C = Albero->currentItem()) Albero->scrollToItem(C);
+    });
 }
 
 QTreeWidgetItem *FogliaSelezionata(const QTreeWidget *Albero)
@@ -88,6 +96,8 @@ private:
 
 void ApriElencoDaTastiera(QWidget *Box, std::function<void()> Apri)
 {
+    // The box says how its list opens from the keyboard.
+    if (Box->toolTip().isEmpty()) Box->setToolTip(QStringLiteral("Barra spaziatrice o F4: apre l'elenco"));
     new TTastiElenco(Box, std::move(Apri));
 }
 

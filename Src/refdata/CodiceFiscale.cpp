@@ -55,9 +55,10 @@ QString ParteNome(const QString &Nome)
     return (C + V + Riempimento).left(3);
 }
 
+// "Sì" keeps a code that fails its check: Enter must not do that.
 bool ChiediSeProseguire(const QString &Testo)
 {
-    return Msg2(Testo, QStringLiteral("Sì"), QStringLiteral("No"), 1, 2) == 1;
+    return Msg2(Testo, QStringLiteral("Sì"), QStringLiteral("No"), 2, 2) == 1;
 }
 
 QString DomandaCodFisc(const QString &Code)

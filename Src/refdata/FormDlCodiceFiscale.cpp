@@ -14,7 +14,11 @@
 #include "Ctrls/KoSpeedButton.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QStyle>
+
+#include <functional>
 
 namespace {
 
@@ -22,6 +26,35 @@ template <class TPicker> QString ScegliDaElenco(QWidget *Owner, const QString &T
 {
     TPicker P(Owner, Testo);
     return P.exec() == QDialog::Accepted ? P.Scelto : QString();
+}
+
+// F4 or Alt+Down in a place box opens its list, as in a drop-down list.
+class TTastoElenco : public QObject {
+public:
+    TTastoElenco(QWidget *Box, std::function<void()> Apri) : QObject(Box), FApri(std::move(Apri))
+    {
+        Box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *E) override
+    {
+        if (E->type() != QEvent::KeyPress) return false;
+        const auto *K = static_cast<QKeyEvent *>(E);
+        if (K->key() != Qt::Key_F4 && !(K->key() == Qt::Key_Down && (K->modifiers() & Qt::AltModifier)))
+            return false;
+        FApri();
+        return true;
+    }
+
+private:
+    std::function<void()> FApri;
+};
+
+void ApriConF4(QWidget *Box, const QString &Suggerimento, std::function<void()> Apri)
+{
+    Box->setToolTip(Suggerimento);
+    new TTastoElenco(Box, std::move(Apri));
 }
 
 bool NazioneEstera(const QString &Nazione)
@@ -56,8 +89,9 @@ TFrmDlCodiceFiscale::TFrmDlCodiceFiscale(QWidget *Owner, bool AskIfModified)
         B->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         B->setToolTip(Nome);
         B->setAccessibleName(Nome);
-        // Reachable by Tab: a lawyer working by keyboard opens the list too.
-        B->setFocusPolicy(Qt::StrongFocus);
+        // Tab goes from the place to "Calcola"; from the keyboard the list opens
+        // with F4 in its box (a button between them took Space for its own list).
+        B->setFocusPolicy(Qt::NoFocus);
         return B;
     };
 
@@ -65,17 +99,21 @@ TFrmDlCodiceFiscale::TFrmDlCodiceFiscale(QWidget *Owner, bool AskIfModified)
     edCognome->setEnabled(false);
     edNome = Testo(ctCapitalized);
     edNome->setEnabled(false);
+    // Created in the order of the code itself, which Tab follows: names, sex,
+    // date, place; then "Calcola". (The date is a compound the platform does not
+    // move as a whole with setTabOrder.)
+    edSesso = new TKoRadioGroup(QStringLiteral(" sesso "), Corpo());
+    edSesso->SetItems({QStringLiteral("&maschio"), QStringLiteral("&femmina")});
+    edSesso->SetColumns(2);
+    edDataNascita = new TKoDate(Corpo());
     edLocNascita = Testo(ctCapitalized);
     btComuni = Picker(QStringLiteral("Comuni"));
-    edDataNascita = new TKoDate(Corpo());
     edNazNascita = Testo(ctCapitalized);
     btNazioni = Picker(QStringLiteral("Nazioni"));
-    edSesso = new TKoRadioGroup(QStringLiteral(" sesso "), Corpo());
-    edSesso->SetItems({QStringLiteral("maschio"), QStringLiteral("femmina")});
-    edSesso->SetColumns(2);
-    btCalcola = new TKoBitBtn(QStringLiteral("Calcola codice fiscale"), Corpo());
+    btCalcola = new TKoBitBtn(QStringLiteral("Ca&lcola codice fiscale"), Corpo());
     btCalcola->setAutoDefault(false);
     edCodFiscNew = Testo(ctUpperCase);
+    edCodFiscNew->SetCaratteriVisibili(16);
     edCodFiscNew->setEnabled(false);
 
     auto *L = new QGridLayout(Corpo());
@@ -99,13 +137,8 @@ TFrmDlCodiceFiscale::TFrmDlCodiceFiscale(QWidget *Owner, bool AskIfModified)
     L->setColumnStretch(1, 1);
     L->setRowStretch(R, 1);   // a taller window keeps the fields together
 
-    QWidget::setTabOrder(edLocNascita, btComuni);
-    QWidget::setTabOrder(btComuni, edDataNascita);
-    QWidget::setTabOrder(edDataNascita, edNazNascita);
-    QWidget::setTabOrder(edNazNascita, btNazioni);
-    QWidget::setTabOrder(btNazioni, edSesso);
-    QWidget::setTabOrder(edSesso, btCalcola);
-    setFocusProxy(edLocNascita);
+    ApriConF4(edLocNascita, QStringLiteral("F4: elenco dei comuni"), [this] { btComuniClick(); });
+    ApriConF4(edNazNascita, QStringLiteral("F4: elenco delle nazioni"), [this] { btNazioniClick(); });
 
     connect(btComuni, &QToolButton::clicked, this, [this] { btComuniClick(); });
     connect(btNazioni, &QToolButton::clicked, this, [this] { btNazioniClick(); });
@@ -180,9 +213,10 @@ void TFrmDlCodiceFiscale::ValidateInput(bool AllFields, QWidget *)
 void TFrmDlCodiceFiscale::FinalMsgs()
 {
     if (!AskIfModified || !Modified) return;
+    // "Sì" keeps values the code no longer matches: not what Enter should do.
     if (Msg2(QStringLiteral("Sono stati modificati dei valori relativi al codice fiscale ma questo "
                             "non è stato ricalcolato. Accettare i valori modificati comunque?"),
-             QStringLiteral("Sì"), QStringLiteral("No"), 1, 2)
+             QStringLiteral("Sì"), QStringLiteral("No"), 2, 2)
         != 1) {
         InputOk = false;
         ResetFocus(edLocNascita);

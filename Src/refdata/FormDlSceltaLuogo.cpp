@@ -23,7 +23,7 @@ TFrmDlSceltaLuogo::TFrmDlSceltaLuogo(QWidget *Owner, const QString &Titolo, cons
     lbCerca = new TKoLabel(QStringLiteral("C&erca"), Corpo());
     edCerca = new TKoEdit(Corpo());
     lbCerca->setBuddy(edCerca);
-    btCerca = new TKoBitBtn(QStringLiteral("Cerca"), Corpo());
+    btCerca = new TKoBitBtn(QStringLiteral("Ce&rca"), Corpo());
     btCerca->setAutoDefault(false);
 
     auto *L = new QGridLayout(Corpo());

@@ -57,8 +57,7 @@ struct TPasso {
 
 void Avanti(QDialog &D) { Premi(&D, Qt::Key_A); }
 void Indietro(QDialog &D) { Premi(&D, Qt::Key_I); }
-// The summary goes on with its default button "&Stampa" (Enter: Alt+S is also
-// the accelerator of "E&sci" there).
+// The summary goes on with its default button "S&tampa" (Enter).
 void Stampa(QDialog &D)
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

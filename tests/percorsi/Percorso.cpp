@@ -378,7 +378,7 @@ void TPercorso::CopioniNotaNuova(const TCasoPercorso &C, const QString &NomeNota
         auto *P = static_cast<TFrmDlNIRRiepilogo *>(D);
         EXPECT_EQ(QApplication::focusWidget(), P->edDesSave);
         Scrivi(NomeNota);
-        Premi(P, Qt::Key_S);   // "&Stampa"
+        Premi(P, Qt::Key_T);   // "S&tampa"
     };
 }
 
@@ -387,7 +387,7 @@ void TPercorso::CopioniNotaInvariata()
     Installa();
     Copioni.clear();
     CopioneGenerico = [](QDialog *D) {
-        Premi(D, qobject_cast<TFrmDlNIRRiepilogo *>(D) ? Qt::Key_S : Qt::Key_A);
+        Premi(D, qobject_cast<TFrmDlNIRRiepilogo *>(D) ? Qt::Key_T : Qt::Key_A);
     };
 }
 

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -183,19 +184,62 @@ TEST(CalcoloCodiceFiscale, PickersOpenByKeyboardAndFillTheirField)
     TFrmDlCodiceFiscale D(nullptr, true);
     Esegui(D, [&] {
         Scrivi(D.edLocNascita, QStringLiteral("forl"));
-        QTest::keyClick(D.edLocNascita, Qt::Key_Tab);
-        EXPECT_TRUE(D.btComuni->hasFocus());
-        QTest::keyClick(D.btComuni, Qt::Key_Space);
+        QTest::keyClick(D.edLocNascita, Qt::Key_F4);
         EXPECT_EQ(D.edLocNascita->TVal(), QStringLiteral("FORLI'"));
         EXPECT_TRUE(D.edLocNascita->hasFocus());
         // A cancelled nation picker leaves its field as it was.
         D.edNazNascita->SetTVal(QStringLiteral("Francia"));
-        D.btNazioni->setFocus();
-        QTest::keyClick(D.btNazioni, Qt::Key_Space);
+        D.edNazNascita->setFocus();
+        QTest::keyClick(D.edNazNascita, Qt::Key_Down, Qt::AltModifier);
         EXPECT_EQ(D.edNazNascita->TVal(), QStringLiteral("FRANCIA"));
+        EXPECT_TRUE(D.edNazNascita->hasFocus());
+        // The box says how its list opens; its button is not in the way of Tab.
+        EXPECT_TRUE(D.edLocNascita->toolTip().contains(QStringLiteral("F4")));
+        EXPECT_FALSE(D.btComuni->focusPolicy() & Qt::TabFocus);
     });
     TFrmDlCodiceFiscale::ScegliComune = VecchioComune;
     TFrmDlCodiceFiscale::ScegliNazione = VecchiaNazione;
+}
+
+// As a lawyer computes a code without the mouse: the dialog opens on the sex,
+// Alt+M and the arrows choose it, Tab goes on in the order of the code (date,
+// place, nation) to "Calcola", and Alt+L computes.
+TEST(CalcoloCodiceFiscale, ByKeyboardInTheOrderOfTheCode)
+{
+    TInterazioneTest Utente;
+    TFrmDlCodiceFiscale D(nullptr, true);
+    D.edCognome->SetTVal(QStringLiteral("Rossi"));
+    D.edNome->SetTVal(QStringLiteral("Mario"));
+    const int R = Esegui(D, [&] {
+        QRadioButton *Maschio = D.edSesso->Bottone(0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Maschio->hasFocus(); }, 5000));
+        EXPECT_EQ(D.edSesso->NVal(), -1);   // nothing chosen for the user
+        QTest::keyClick(Maschio, Qt::Key_Right);
+        EXPECT_EQ(D.edSesso->NVal(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(D.edSesso->NVal(), 0);
+        PremiAcceleratore(&D, Qt::Key_F);
+        EXPECT_EQ(D.edSesso->NVal(), 1);
+        PremiAcceleratore(&D, Qt::Key_M);
+        EXPECT_EQ(D.edSesso->NVal(), 0);
+        EXPECT_TRUE(Maschio->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(D.edDataNascita->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01011980"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(D.edLocNascita->hasFocus());
+        QTest::keyClicks(D.edLocNascita, QStringLiteral("roma"));
+        QTest::keyClick(D.edLocNascita, Qt::Key_Tab);
+        EXPECT_TRUE(D.edNazNascita->hasFocus());
+        QTest::keyClick(D.edNazNascita, Qt::Key_Tab);
+        EXPECT_TRUE(D.btCalcola->hasFocus());
+        D.edNazNascita->setFocus();
+        PremiAcceleratore(&D, Qt::Key_L);
+        EXPECT_EQ(D.edCodFiscNew->TVal(), QStringLiteral("RSSMRA80A01H501U"));
+        PremiAcceleratore(&D, Qt::Key_C);
+    });
+    EXPECT_TRUE(Utente.Messaggi.isEmpty()) << Utente.Testi().join('|').toStdString();
+    EXPECT_EQ(R, QDialog::Accepted);
 }
 
 // Every accelerator of the calculator reaches one control: the birthplace by its

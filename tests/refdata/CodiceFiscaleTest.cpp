@@ -187,7 +187,7 @@ TEST(CodiceFiscale, DomandeQuandoIlCodiceNonEValido)
             const TMessaggioRegistrato &M = Utente.Messaggi[0];
             EXPECT_EQ(M.Testo, C.Domanda);
             EXPECT_EQ(M.Bottoni, QStringList({QStringLiteral("Sì"), QStringLiteral("No")}));
-            EXPECT_EQ(M.Default, 1);
+            EXPECT_EQ(M.Default, 2);   // Enter keeps nothing doubtful
             EXPECT_EQ(M.Cancel, 2);
             EXPECT_EQ(Esito, Risposta == 1);   // "Sì" goes on, "No" stops
         }

@@ -109,16 +109,15 @@ TFrmDlNIRRiepilogo::TFrmDlNIRRiepilogo(QWidget *Owner) : TFrmDlGenericNIR(Owner)
 {
     setObjectName(QStringLiteral("FrmDlNIRRiepilogo"));
     setWindowTitle(QStringLiteral("Stampa"));
-    btConferma->setText(QStringLiteral("&Stampa"));
-    // "E&sci" would share Alt+S with "&Stampa", and a key two buttons claim presses
-    // neither: here leaving takes Alt+E.
-    btAnnulla->setText(QStringLiteral("&Esci"));
+    // Alt+S leaves on every page, this one too: printing takes Alt+T, so that the
+    // key a user leaves with never prints (and saves) the note.
+    btConferma->setText(QStringLiteral("S&tampa"));
 
     auto *L = new QVBoxLayout(Corpo());
     bvNome = Riquadro(Corpo(), L, "bvNome");
     auto *GNome = new QVBoxLayout(bvNome);
-    lbDesSave = new TKoLabel(QStringLiteral("Nome descrittivo del file xml della nota di iscrizione a ruolo"),
-                             bvNome);
+    lbDesSave = new TKoLabel(
+        QStringLiteral("&Nome descrittivo del file xml della nota di iscrizione a ruolo"), bvNome);
     lbDesSave->setObjectName(QStringLiteral("lbDesSave"));
     edDesSave = new TKoEdit(bvNome);
     edDesSave->setObjectName(QStringLiteral("edDesSave"));
@@ -213,6 +212,14 @@ void TFrmDlNIRRiepilogo::ValidateInput(bool AllFields, QWidget *Control)
                 QStringLiteral("Il processo di compilazione è stato completato:\r\nproseguendo la nota verrà "
                                "stampata senza possibilità di rimodificarla. Proseguire?"),
                 QStringLiteral("Sì"), QStringLiteral("No"), 2, 2)
+            != 1)
+            InputOk = false;
+    } else if (NomeVisibile) {
+        // A reopened note (its own name, disabled) is saved back over its file.
+        if (Msg2(QStringLiteral("La nota salvata \"%1\" verrà sostituita da quella che si sta stampando. "
+                                "Proseguire?")
+                     .arg(Nome),
+                 QStringLiteral("Sì"), QStringLiteral("No"), 2, 2)
             != 1)
             InputOk = false;
     }

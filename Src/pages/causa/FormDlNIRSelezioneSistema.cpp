@@ -21,7 +21,17 @@ TFrmDlNIRSelezioneSistema::TFrmDlNIRSelezioneSistema(QWidget *Owner) : TFrmDlGen
     auto *V = new QVBoxLayout(Corpo());
     rgTipoSistema = new TKoRadioGroup(Corpo());
     rgTipoSistema->setAccessibleName(QStringLiteral("Registro"));
-    rgTipoSistema->SetItems(DesTipoSistema);
+    // Each register by its own Alt letter, the word that tells it apart; the code
+    // table keeps its texts.
+    const QStringList Parole = {QStringLiteral("Civili"),     QStringLiteral("Lavoro"),
+                                QStringLiteral("Volontaria"), QStringLiteral("Mobiliari"),
+                                QStringLiteral("Procedure"),  QStringLiteral("Giudici")};
+    QStringList Voci = DesTipoSistema;
+    for (qsizetype i = 0; i < Voci.size() && i < Parole.size(); ++i) {
+        const qsizetype P = Voci[i].indexOf(Parole[i]);
+        if (P >= 0) Voci[i].insert(P, u'&');
+    }
+    rgTipoSistema->SetItems(Voci);
     rgTipoSistema->SetColumns(1);
     V->addWidget(rgTipoSistema);
 

@@ -269,7 +269,7 @@ void TFrmDlNIRDatiBeneImmobil::CommitChanges()
 
 TFrmDlNIRBeniImmobil::TFrmDlNIRBeniImmobil(QWidget *Owner)
     : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei beni immobiliari"),
-                                QStringLiteral("elenco dei beni"), true),
+                                QStringLiteral("elenco dei &beni"), true),
       FElenco(gNIRArBeniImmobil)
 {
     // The page edits the note's list: a date of a saved note that is not a date

@@ -78,7 +78,7 @@ void TFrmDlNIRDatiBeneMobil::CommitChanges()
 
 TFrmDlNIRBeniMobil::TFrmDlNIRBeniMobil(QWidget *Owner)
     : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei beni mobiliari"),
-                                QStringLiteral("elenco dei beni"), false),
+                                QStringLiteral("elenco dei &beni"), false),
       FElenco(gNIRArBeniMobil)
 {
     FElenco.ColonneLista = {{QStringLiteral("Esecutato"), 150},

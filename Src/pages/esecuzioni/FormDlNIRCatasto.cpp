@@ -30,7 +30,7 @@ TFrmDlNIRDatiCatasto::TFrmDlNIRDatiCatasto(QWidget *Owner, QChar Modo, TArCatast
     Campo("&Foglio", edFoglio, D.Foglio);
     Campo("&Particella", edParticella, D.Particella);
     Campo("S&ubParticella", edSubParticella, D.SubParticella);
-    Campo("Su&balterno", edSubalterno, D.Subalterno);
+    Campo("Subal&terno", edSubalterno, D.Subalterno);   // B is the good's
     Campo("Subalterno &2", edSubalterno2, D.Subalterno2);
     Campo("&Graffato con", edGraffatoCon, D.GraffatoCon);
 
@@ -70,7 +70,7 @@ void TFrmDlNIRDatiCatasto::CommitChanges()
 
 TFrmDlNIRCatasto::TFrmDlNIRCatasto(QWidget *Owner)
     : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati catastali"),
-                                QStringLiteral("dati catastali per ogni bene"), false),
+                                QStringLiteral("dati &catastali per ogni bene"), false),
       FElenco(gNIRArCatasto)
 {
     FElenco.ColonneLista = {{QStringLiteral("Bene"), 150},         {QStringLiteral("Sezione"), 60},

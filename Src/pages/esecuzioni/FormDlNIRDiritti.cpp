@@ -91,7 +91,7 @@ void TFrmDlNIRDatiDiritto::CommitChanges()
 
 TFrmDlNIRDiritti::TFrmDlNIRDiritti(QWidget *Owner)
     : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei diritti"),
-                                QStringLiteral("specificare i diritti per ogni bene"), true),
+                                QStringLiteral("specificare i &diritti per ogni bene"), true),
       FElenco(gNIRArDiritti)
 {
     FElenco.ColonneLista = {{QStringLiteral("Controparte"), 140},

@@ -71,8 +71,8 @@ void TFrmDlNIRDatiTitolo::CommitChanges()
 // ---------------------------------------------------------------- the page
 
 TFrmDlNIRTitoli::TFrmDlNIRTitoli(QWidget *Owner)
-    : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei titoli"), QStringLiteral("elenco dei titoli"),
-                                false),
+    : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei titoli"),
+                                QStringLiteral("elenco dei &titoli"), false),
       FElenco(gNIRArTitoli)
 {
     FElenco.ColonneLista = {{QStringLiteral("Creditore"), 150},

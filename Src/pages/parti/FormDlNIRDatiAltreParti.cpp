@@ -75,7 +75,7 @@ TFrmDlNIRDatiAltreParti::TFrmDlNIRDatiAltreParti(QWidget *Owner, TTipoParteNIR T
 
     auto *L = new QVBoxLayout(Corpo());
     L->setContentsMargins(8, 8, 8, 0);
-    lbObbligo = new TKoLabel(QStringLiteral("nominativi aggiuntivi al principale"), Corpo());
+    lbObbligo = new TKoLabel(QStringLiteral("n&ominativi aggiuntivi al principale"), Corpo());
     Lista = new TListaWizard(&FElenco, Corpo());
     grAltreParti = Lista->grLista;
     grAltreParti->setAccessibleName(windowTitle());

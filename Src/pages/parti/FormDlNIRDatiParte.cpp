@@ -225,10 +225,10 @@ void TFrmDlNIRDatiParte::FormCreate()
         return;
     }
 
-    // The dialog of a further party closes like a plain dialog: "Conferma" in place
-    // of "Indietro", then "E&sci".
+    // The dialog of a further party closes like a plain dialog: "Conferm&a" in place
+    // of "Indietro", then "E&sci" (C is the surname's, A what "Avanti" had).
     ModificaDaLista = true;
-    btConferma->setText(QStringLiteral("Conferma"));
+    btConferma->setText(QStringLiteral("Conferm&a"));
     QHBoxLayout *Barra = BarraBottoni();
     Barra->removeWidget(btConferma);
     Barra->insertWidget(Barra->indexOf(btAnnulla), btConferma);

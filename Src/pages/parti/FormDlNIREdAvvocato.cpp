@@ -1,16 +1,21 @@
 #include "FormDlNIREdAvvocato.h"
 
 #include "Src/refdata/CodiceFiscale.h"
+#include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoComboBox.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoLabel.h"
 #include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleAvvocati.h"
 #include "Src/refdata/AppLib.h"
+#include "Src/pages/parti/FormDlNIRDatiParte.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace {
 const QColor ColoreObbligatorio(128, 0, 0);
@@ -35,6 +40,7 @@ TFrmDlNIREdAvvocato::TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bo
     edCognome = Campo(ctUpperCase, 0);
     edNome = Campo(ctUpperCase, 0);
     edCodFisc = Campo(ctUpperCase, 16);
+    edCodFisc->SetCaratteriVisibili(16);
     edNumTessera = Campo(ctNormal, 0);
     edCodiceAvvocato = Campo(ctNormal, 0);
     edEMail = Campo(ctNormal, 0);
@@ -60,19 +66,40 @@ TFrmDlNIREdAvvocato::TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bo
         F->addRow(L, W);
         return L;
     };
-    lbAvv = Riga(Dati, QStringLiteral("Avvocati &già inseriti"), edAvv, false);
-    Riga(Dati, QStringLiteral("&Cognome"), edCognome, true);
+    // "Conferma" and "Annulla" keep C and A, "Calcola" L.
+    lbAvv = Riga(Dati, QStringLiteral("Avvocati già &inseriti"), edAvv, false);
+    Riga(Dati, QStringLiteral("Co&gnome"), edCognome, true);
     Riga(Dati, QStringLiteral("&Nome"), edNome, true);
-    Riga(Dati, QStringLiteral("Codice &fiscale"), edCodFisc, true);
+    auto *RigaCF = new QWidget(Corpo());
+    auto *CF = new QHBoxLayout(RigaCF);
+    CF->setContentsMargins(0, 0, 0, 0);
+    edCodFisc->setParent(RigaCF);
+    CF->addWidget(edCodFisc, 1);
+    btCodFisc = new TKoBitBtn(QStringLiteral("Ca&lcola"), RigaCF);
+    btCodFisc->setAutoDefault(false);
+    btCodFisc->setAccessibleName(QStringLiteral("Calcola codice fiscale"));
+    btCodFisc->setVisible(bool(TFrmDlNIRDatiParte::ApriCalcoloCodFisc));
+    CF->addWidget(btCodFisc);
+    auto *lbCodFisc = new TKoLabel(QStringLiteral("Codice &fiscale"), Corpo());
+    lbCodFisc->setBuddy(edCodFisc);
+    lbCodFisc->SetColoreFont(ColoreObbligatorio);
+    FEtichette.insert(edCodFisc, lbCodFisc);
+    Dati->addRow(lbCodFisc, RigaCF);
     Riga(Dati, QStringLiteral("N. iscrizione Albo"), edNumTessera, false);
     Riga(Dati, QStringLiteral("Codice identificativo"), edCodiceAvvocato, false);
     Riga(Dati, QStringLiteral("E-&mail"), edEMail, false);
-    Riga(Dati, QStringLiteral("&Pec"), edPEC, false);
+    Riga(Dati, QStringLiteral("P&ec"), edPEC, false);
     auto *Domicilio = new QFormLayout(pnDomicilioAvvocato);
     Riga(Domicilio, QStringLiteral("In&dirizzo"), edIndirizzo, true);
-    Riga(Domicilio, QStringLiteral("C&AP"), edCAP, true);
+    Riga(Domicilio, QStringLiteral("CA&P"), edCAP, true);
     Riga(Domicilio, QStringLiteral("C&omune"), edComune, true);
     Riga(Domicilio, QStringLiteral("P&rovincia"), edProvincia, true);
+    // Down the window, the calculator right after its code.
+    QWidget *Ordine[] = {edAvv,        edCognome,        edNome,     edCodFisc, btCodFisc,
+                         edNumTessera, edCodiceAvvocato, edEMail,    edPEC,     edIndirizzo,
+                         edCAP,        edComune,         edProvincia};
+    for (size_t i = 1; i < std::size(Ordine); ++i)
+        QWidget::setTabOrder(Ordine[i - 1], Ordine[i]);
     auto *L = new QVBoxLayout(Corpo());
     L->addLayout(Dati);
     L->addWidget(pnDomicilioAvvocato);
@@ -127,6 +154,20 @@ TFrmDlNIREdAvvocato::TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bo
         }
         connect(edAvv, &TKoComboBox::Change, this, [this] { edAvvChange(); });
     }
+    connect(btCodFisc, &QPushButton::clicked, this, [this] { btCodFiscClick(); });
+}
+
+void TFrmDlNIREdAvvocato::btCodFiscClick()
+{
+    // The same calculator as the parties': the lawyer's birth data are asked there
+    // and only the code comes back.
+    const auto &Apri = TFrmDlNIRDatiParte::ApriCalcoloCodFisc;
+    if (!Apri) return;
+    TDatiCalcoloCodFisc D;
+    D.Cognome = edCognome->TVal();
+    D.Nome = edNome->TVal();
+    if (Apri(this, D) && !D.CodiceFiscale.isEmpty()) edCodFisc->SetTVal(D.CodiceFiscale);
+    edCodFisc->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmDlNIREdAvvocato::FormActivate()

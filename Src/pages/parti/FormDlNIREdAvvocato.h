@@ -6,6 +6,7 @@
 #include "Src/dialogs/FormGenericDialog.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
+class TKoBitBtn;
 class TKoComboBox;
 class TKoEdit;
 class TKoLabel;
@@ -24,8 +25,10 @@ public:
     TKoEdit *edCognome, *edNome, *edCodFisc, *edNumTessera, *edCodiceAvvocato, *edEMail, *edPEC;
     TKoEdit *edIndirizzo, *edCAP, *edComune, *edProvincia;
     QGroupBox *pnDomicilioAvvocato;
+    TKoBitBtn *btCodFisc;   // opens the codice fiscale calculator
 
     void edAvvChange();
+    void btCodFiscClick();
     void ValidateInput(bool AllFields, QWidget *Control) override;
     void CommitChanges() override;
 

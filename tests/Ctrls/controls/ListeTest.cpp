@@ -42,7 +42,9 @@ TEST(ComboBox, ScritturaDelTestoSenzaVoceCorrispondente)
     EXPECT_EQ(C.TVal(), QString());
 }
 
-TEST(ComboBox, FrecceConListaChiusaNonCambianoLaScelta)
+// A closed list never changes under the arrows: they open it, and the choice is
+// made in the open list, where the user sees it.
+TEST(ComboBox, FrecceConListaChiusaAprono)
 {
     TFinestraProva F;
     auto *C = F.Aggiungi(new TKoComboBox);
@@ -52,8 +54,17 @@ TEST(ComboBox, FrecceConListaChiusaNonCambianoLaScelta)
     ASSERT_TRUE(F.Attiva());
     Entra(C);
     QTest::keyClick(C, Qt::Key_Down);
-    QTest::keyClick(C, Qt::Key_Up);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return C->view()->isVisible(); }, 5000));
     EXPECT_EQ(C->NVal(), 1);
+    QTest::keyClick(C->view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !C->view()->isVisible(); }, 5000));
+    EXPECT_EQ(C->NVal(), 1);
+    QTest::keyClick(C, Qt::Key_Up);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return C->view()->isVisible(); }, 5000));
+    QTest::keyClick(C->view(), Qt::Key_Down);
+    QTest::keyClick(C->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !C->view()->isVisible(); }, 5000));
+    EXPECT_EQ(C->NVal(), 2);
     EXPECT_EQ(QApplication::focusWidget(), C);
     Q_UNUSED(Dopo);
 }
@@ -191,6 +202,36 @@ TEST(CheckBoxERadio, UscireDalGruppoEDallaCaselaAlzaIlFlag)
     EXPECT_EQ(UsciteRg, 1);
     EXPECT_TRUE(Ck->Modified());
     EXPECT_TRUE(Rg->Modified());
+}
+
+// With nothing chosen yet (the sex in the codice fiscale calculator) the arrows
+// choose the item they move to; at an end, the item that has the focus.
+TEST(CheckBoxERadio, LeFrecceScelgonoAncheSenzaSceltaIniziale)
+{
+    struct Caso {
+        Qt::Key Tasto;
+        int Partenza, Scelta;
+    };
+    const Caso Casi[] = {{Qt::Key_Down, 0, 1},
+                         {Qt::Key_Right, 0, 1},
+                         {Qt::Key_Up, 0, 0},
+                         {Qt::Key_Left, 1, 0},
+                         {Qt::Key_Down, 1, 1}};
+    for (const Caso &C : Casi) {
+        TFinestraProva F;
+        auto *Rg = F.Aggiungi(new TKoRadioGroup);
+        Rg->SetItems({"maschio", "femmina"});
+        Rg->SetColumns(2);
+        int Click = 0;
+        QObject::connect(Rg, &TKoRadioGroup::Click, [&](int) { ++Click; });
+        ASSERT_TRUE(F.Attiva());
+        Entra(Rg->Bottone(C.Partenza));
+        ASSERT_EQ(Rg->NVal(), -1);
+        QTest::keyClick(Rg->Bottone(C.Partenza), C.Tasto);
+        EXPECT_EQ(Rg->NVal(), C.Scelta) << C.Tasto << ' ' << C.Partenza;
+        EXPECT_EQ(Click, 1);
+        EXPECT_EQ(QApplication::focusWidget(), Rg->Bottone(C.Scelta));
+    }
 }
 
 class Griglia : public ::testing::Test {

@@ -85,7 +85,7 @@ protected:
 
     void Premi(QDialog *D, TTasto T)
     {
-        // The summary's forward button is "&Stampa": Enter, its default button.
+        // The summary's forward button is "S&tampa": Enter, its default button.
         if (T == TTasto::Avanti && qobject_cast<TFrmDlNIRRiepilogo *>(D)) {
             QTest::keyClick(D, Qt::Key_Return);
             (void)QTest::qWaitFor([D] { return !D->isVisible(); }, 2000);

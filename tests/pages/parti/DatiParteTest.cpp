@@ -518,7 +518,7 @@ TEST_F(DatiParte, TheFurtherPartyDialogClosesLikeAPlainDialog)
         EXPECT_FALSE(P.edAltreParti->isVisible());
         EXPECT_EQ(P.edAvvDefault->isVisible(), C.AvvDefault);
         EXPECT_EQ(P.edAvvDefault->NVal() == 1, C.AvvDefault);
-        EXPECT_EQ(P.btConferma->text(), QStringLiteral("Conferma"));
+        EXPECT_EQ(P.btConferma->text(), QStringLiteral("Conferm&a"));
         EXPECT_LT(P.btConferma->x(), P.btAnnulla->x());
         QTest::keyClick(&P, Qt::Key_Escape);
         EXPECT_FALSE(P.isVisible());

@@ -83,7 +83,7 @@ struct TCaso {
 };
 
 // The page's confirming button: "&Avanti" by its accelerator; on the summary Enter
-// in the name box, since its "&Stampa" shares Alt+S with "E&sci".
+// in the name box, its default button "S&tampa".
 void PremiConferma(QDialog *D)
 {
     if (auto *R = qobject_cast<TFrmDlNIRRiepilogo *>(D)) {

@@ -56,7 +56,7 @@ protected:
         Utente.CopioniPagine[QStringLiteral("TFrmDlNIRRiepilogo")] = [&](QDialog *) { Azione(P); };
         return Interazione().MostraModale(&P);
     }
-    // Types Nome into the empty name box and presses Enter ("&Stampa" is the default).
+    // Types Nome into the empty name box and presses Enter ("S&tampa" is the default).
     static void StampaCon(TFrmDlNIRRiepilogo &P, const QString &Nome)
     {
         P.edDesSave->setFocus();
@@ -276,16 +276,42 @@ TEST_F(Riepilogo, LeavingTheNameEmptyIsToldAtOnce)
     });
 }
 
-TEST_F(Riepilogo, AReopenedNoteKeepsItsNameWhateverTheFolderHolds)
+// A reopened note keeps its name whatever the folder holds, and is printed (and
+// saved back over its file) only when the user says "Sì": Enter, or Alt+S pressed
+// to leave as on every other page, never overwrites it.
+TEST_F(Riepilogo, AReopenedNoteIsSavedOverItsFileOnlyOnYes)
 {
     SalvaNota(QStringLiteral("Causa Rossi"));
     TFrmDlNIRRiepilogo P;
     // As the wizard prepares it for a reopened note.
     P.edDesSave->SetTVal(QStringLiteral("Causa Rossi"));
     P.edDesSave->setEnabled(false);
-    const int R = Mostra(P, [](TFrmDlNIRRiepilogo &P) { QTest::keyClick(&P, Qt::Key_Return); });
+    int Domande = -1;
+    bool Aperta = false;
+    Utente.Risposte = {2, 2, 1};   // Enter's default "No" twice, then "Sì"
+    const int R = Mostra(P, [&](TFrmDlNIRRiepilogo &P) {
+        EXPECT_TRUE(P.btConferma->hasFocus());
+        QTest::keyClick(&P, Qt::Key_Return);
+        PremiAcceleratore(&P, Qt::Key_S);   // "E&sci": the question to leave, "No"
+        Domande = int(Utente.Messaggi.size());
+        Aperta = P.isVisible();
+        PremiAcceleratore(&P, Qt::Key_T);   // "S&tampa", "Sì"
+    });
+    EXPECT_EQ(Domande, 2);
+    EXPECT_TRUE(Aperta);
     EXPECT_EQ(R, QDialog::Accepted);
-    EXPECT_TRUE(Utente.Messaggi.isEmpty());
+    ASSERT_EQ(Utente.Messaggi.size(), 3);
+    for (int i : {0, 2}) {
+        const TMessaggioRegistrato &M = Utente.Messaggi[i];
+        EXPECT_EQ(M.Testo,
+                  QStringLiteral("La nota salvata \"Causa Rossi\" verrà sostituita da quella che si "
+                                 "sta stampando. Proseguire?"));
+        EXPECT_EQ(M.Default, 2);
+        EXPECT_EQ(M.Cancel, 2);
+    }
+    EXPECT_TRUE(
+        Utente.Messaggi[1].Testo.endsWith(QStringLiteral("Uscire dalla nota di iscrizione a ruolo?")));
+    EXPECT_EQ(Utente.Messaggi[1].Default, 2);
 }
 
 TEST_F(Riepilogo, WithSavingSwitchedOffItAsksInstead)
@@ -323,10 +349,10 @@ TEST_F(Riepilogo, TheNameBoxIsNamedByItsLabelAndTheButtonPrints)
 {
     TFrmDlNIRRiepilogo P;
     EXPECT_EQ(P.windowTitle(), QStringLiteral("Stampa"));
-    EXPECT_EQ(P.btConferma->text(), QStringLiteral("&Stampa"));
+    EXPECT_EQ(P.btConferma->text(), QStringLiteral("S&tampa"));
     EXPECT_EQ(P.lbDesSave->buddy(), P.edDesSave);
     EXPECT_EQ(P.edDesSave->maxLength(), 30);
-    // The name first, then "&Stampa", "&Indietro", "&Esci"; no letter taken twice.
+    // The name first, then "S&tampa", "&Indietro", "E&sci"; no letter taken twice.
     QStringList Ordine;
     Mostra(P, [&](TFrmDlNIRRiepilogo &P) {
         EXPECT_TRUE(P.edDesSave->hasFocus());
@@ -337,15 +363,15 @@ TEST_F(Riepilogo, TheNameBoxIsNamedByItsLabelAndTheButtonPrints)
         ChiudiSeAperta(P);
     });
     EXPECT_EQ(Ordine,
-              (QStringList{QStringLiteral("&Stampa"), QStringLiteral("&Indietro"), QStringLiteral("&Esci")}));
+              (QStringList{QStringLiteral("S&tampa"), QStringLiteral("&Indietro"), QStringLiteral("E&sci")}));
     QStringList Lettere = AcceleratoriVisibili(&P);
     const qsizetype Tutte = Lettere.size();
     Lettere.removeDuplicates();
     EXPECT_EQ(Lettere.size(), Tutte) << AcceleratoriVisibili(&P).join(u' ').toStdString();
-    // Alt+S prints.
+    // Alt+T prints.
     const int R = Mostra(P, [&](TFrmDlNIRRiepilogo &P) {
         Digita(P.edDesSave, QStringLiteral("Causa Rossi"));
-        PremiAcceleratore(&P, Qt::Key_S);
+        PremiAcceleratore(&P, Qt::Key_T);
         ChiudiSeAperta(P);
     });
     EXPECT_EQ(R, QDialog::Accepted);

@@ -76,7 +76,8 @@ TFrmDlCodiceFiscale::TFrmDlCodiceFiscale(QWidget *Owner, bool AskIfModified)
     btCalcola = new TKoBitBtn(QStringLiteral("Calcola codice fiscale"), Corpo());
     btCalcola->setAutoDefault(false);
     edCodFiscNew = Testo(ctUpperCase);
-    edCodFiscNew->setEnabled(false);
+    // Read-only rather than disabled: the result can be reached by Tab and read.
+    edCodFiscNew->setReadOnly(true);
 
     auto *L = new QGridLayout(Corpo());
     int R = 0;
@@ -132,7 +133,6 @@ void TFrmDlCodiceFiscale::btNazioniClick()
 void TFrmDlCodiceFiscale::btCalcolaClick()
 {
     InputOk = true;
-    QWidget *Fuoco = edLocNascita;
     auto Errore = [&](const QString &Msg, QWidget *F) {
         ShowMessageNoWait(Msg);
         ResetFocus(F ? F : edLocNascita);
@@ -169,7 +169,8 @@ void TFrmDlCodiceFiscale::btCalcolaClick()
     edCodFiscNew->SetTVal(
         CalcoloCodFisc(edCognome->TVal(), edNome->TVal(), edDataNascita->DVal(), Codice, Sesso));
     Modified = false;
-    ResetFocus(Fuoco);
+    // The focus goes to the result, so that a screen reader says the code at once.
+    edCodFiscNew->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmDlCodiceFiscale::ValidateInput(bool AllFields, QWidget *)

@@ -1,6 +1,7 @@
 #include "KoBitBtn.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 TKoBitBtn::TKoBitBtn(QWidget *Parent) : TKoBitBtn(QString(), Parent) { }
@@ -40,4 +41,15 @@ bool TKoBitBtn::event(QEvent *E)
         emit AfterClick();
     }
     return R;
+}
+
+void TKoBitBtn::keyPressEvent(QKeyEvent *E)
+{
+    const bool Invio = E->key() == Qt::Key_Return || E->key() == Qt::Key_Enter;
+    if (Invio && (E->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isEnabled()) {
+        E->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(E);
 }

@@ -21,6 +21,9 @@ signals:
 
 protected:
     bool event(QEvent *E) override;
+    // Enter on the focused button presses it, as Space does: a user who reached
+    // a button by Tab expects that button, not the window's default one.
+    void keyPressEvent(QKeyEvent *E) override;
 
 private:
     void Cliccato();

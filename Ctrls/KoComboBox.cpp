@@ -1,5 +1,7 @@
 #include "KoComboBox.h"
 
+#include "KoAccessibile.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,6 +10,9 @@ TKoComboBox::TKoComboBox(QWidget *Parent) : QComboBox(Parent)
 {
     FValidatore = new TKoValidatore(this);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int I) { CambioPosizione(I); });
+    // A closed list changed by typing: the screen reader must hear the new choice,
+    // also when it comes back to the list later (it keeps what it last heard).
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { KoAnnunciaValore(this); });
 }
 
 QString TKoComboBox::TestoCorrente() const { return isEditable() ? currentText().trimmed() : currentText(); }

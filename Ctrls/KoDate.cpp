@@ -1,5 +1,6 @@
 #include "KoDate.h"
 
+#include "KoAccessibile.h"
 #include "KoLib.h"
 
 #include <QApplication>
@@ -10,7 +11,10 @@
 
 namespace {
 
-const QString MascheraData = QStringLiteral("00-00-0000; ");
+// Day, month and the whole year, the Italian way: a year is never guessed from two
+// digits, neither when it is typed nor when it is read back.
+const QString MascheraData = QStringLiteral("00/00/0000; ");
+const QString FormatoData = QStringLiteral("gg/mm/aaaa");
 
 // The date typed in the mask, or an invalid marker when it cannot be read.
 QString LeggiData(const QString &Testo)
@@ -30,6 +34,8 @@ TKoDateEdit::TKoDateEdit(TKoDate *Data) : TKoEdit(Data), FData(Data)
 {
     setInputMask(MascheraData);
     setText(QString());
+    // An empty mask reads as its two separators: the format is said after the name.
+    KoImpostaFormato(this, FormatoData);
 }
 
 void TKoDateEdit::focusInEvent(QFocusEvent *E)
@@ -110,6 +116,8 @@ TKoDate::TKoDate(QWidget *Parent) : QWidget(Parent)
     FGiu->setArrowType(Qt::DownArrow);
     FSu->setToolTip(QStringLiteral("Giorno successivo"));
     FGiu->setToolTip(QStringLiteral("Giorno precedente"));
+    FGiorno->setAccessibleName(QStringLiteral("Giorno della settimana"));
+    NominaParti();
 
     auto *Stepper = new QVBoxLayout;
     Stepper->setContentsMargins(0, 0, 0, 0);
@@ -151,10 +159,15 @@ QString TKoDate::DVal() const
 
 void TKoDate::SetDVal(const QString &D)
 {
+    // What the box shows now, typed or not, is what SetTVal compares with.
+    FEditor->TVal();
     if (D != FDVal) {
         FDVal = D.trimmed().isEmpty() ? DataNulla : D;
-        FEditor->SetTVal(DtToSt2(FDVal));
+        FEditor->SetTVal(DtToStSlash(FDVal));
         FModified = true;
+    } else if (FDVal != DataNulla && FEditor->displayText() != DtToStSlash(FDVal)) {
+        // Typed with a short year: the box shows the year it was read as.
+        FEditor->SetTVal(DtToStSlash(FDVal));
     }
     FValuePrec = DVal();
 }
@@ -169,6 +182,24 @@ void TKoDate::FissaRiferimento()
 {
     FValoreIngresso = DVal();
     FValuePrec = FValoreIngresso;
+}
+
+bool TKoDate::event(QEvent *E)
+{
+    // The label that names the date is set by the window after the control is made.
+    if (E->type() == QEvent::Show) NominaParti();
+    return QWidget::event(E);
+}
+
+void TKoDate::NominaParti()
+{
+    QString Nome = accessibleName();
+    if (Nome.isEmpty()) Nome = KoEtichettaDi(this);
+    if (Nome.isEmpty()) Nome = KoEtichettaDi(FEditor);
+    FEditor->setAccessibleName(Nome.isEmpty() ? QStringLiteral("Data") : Nome);
+    const QString Di = Nome.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(Nome);
+    FSu->setAccessibleName(QStringLiteral("Giorno successivo") + Di);
+    FGiu->setAccessibleName(QStringLiteral("Giorno precedente") + Di);
 }
 
 void TKoDate::SetReadOnly(bool B)

@@ -1,4 +1,4 @@
-// The date editor: a masked dd-mm-yyyy editor, the day of the week beside it and
+// The date editor: a masked gg/mm/aaaa editor, the day of the week beside it and
 // a stepper that moves the date by one day. The value is a "yyyymmdd" string.
 #pragma once
 
@@ -57,9 +57,13 @@ public:
 protected:
     void FissaRiferimento() override;
     void RipristinaRiferimento() override;
+    bool event(QEvent *E) override;
 
 private:
     void AggiornaGiorno();
+    // The screen reader's names of the text part and the stepper, from the
+    // control's own name or its label's.
+    void NominaParti();
 
     TKoDateEdit *FEditor;
     QLineEdit *FGiorno;

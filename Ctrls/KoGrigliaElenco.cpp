@@ -127,3 +127,11 @@ void TKoGrigliaElenco::keyPressEvent(QKeyEvent *E)
     }
     QTableView::keyPressEvent(E);
 }
+
+void TKoGrigliaElenco::selectionChanged(const QItemSelection &Scelte, const QItemSelection &Tolte)
+{
+    if (hasFocus())
+        QTableView::selectionChanged(Scelte, Tolte);
+    else
+        QAbstractItemView::selectionChanged(Scelte, Tolte);
+}

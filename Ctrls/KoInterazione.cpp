@@ -3,6 +3,7 @@
 #include <cstdio>
 
 int TKoInterazione::MostraModale(QDialog *) { return 0; }
+void TKoInterazione::Notifica(const QString &) { }
 
 namespace {
 
@@ -70,3 +71,4 @@ int Msg4(const QString &Text, const QString &Caption1, const QString &Caption2, 
 void ShowMessageNoWait(const QString &Text) { Interazione().MessaggioSemplice(Text); }
 void Clessidra(bool On) { Interazione().Clessidra(On); }
 void LanciaDefaultBrowser(const QString &Target) { Interazione().ApriDocumento(Target); }
+void NotificaEsito(const QString &Text) { Interazione().Notifica(Text); }

@@ -27,6 +27,10 @@ public:
     // result code). Without windows (the default) a page cannot be shown: the
     // answer is 0, the cancel result.
     virtual int MostraModale(QDialog *Finestra);
+    // The outcome of a long operation (a print), told without a window to close:
+    // the program shows it in its main window, where a screen reader reads it.
+    // Without windows (the default) nothing is shown.
+    virtual void Notifica(const QString &Testo);
 };
 
 // The object in force; never null (a quiet default stands in when none is installed).
@@ -47,3 +51,4 @@ int Msg4(const QString &Text, const QString &Caption1, const QString &Caption2, 
 void ShowMessageNoWait(const QString &Text);
 void Clessidra(bool On);
 void LanciaDefaultBrowser(const QString &Target);
+void NotificaEsito(const QString &Text);

@@ -1,6 +1,9 @@
 #include "KoLabel.h"
 
+#include "KoAccessibile.h"
 #include "KoCtrlsComuni.h"
+
+#include <QEvent>
 
 TKoLabel::TKoLabel(QWidget *Parent) : TKoLabel(QString(), Parent) { }
 
@@ -17,6 +20,19 @@ void TKoLabel::SetColoreFont(const QColor &C)
         P.setColor(QPalette::WindowText, C);
         setPalette(P);
     }
+    AggiornaObbligo();
+}
+
+bool TKoLabel::event(QEvent *E)
+{
+    // The buddy is often given after the colour.
+    if (E->type() == QEvent::Show) AggiornaObbligo();
+    return QLabel::event(E);
+}
+
+void TKoLabel::AggiornaObbligo()
+{
+    KoImpostaObbligatorio(KoCampoDellaEtichetta(this), FColoreFont == KoColoreObbligatorio);
 }
 
 void TKoLabel::SetEnabled(bool B)

@@ -70,7 +70,15 @@ QString TKoStringGrid::Cells(int Col, int Row) const
 
 void TKoStringGrid::SetCells(int Col, int Row, const QString &S)
 {
-    if (QTableWidgetItem *I = Cella(Col, Row, true)) I->setText(S);
+    if (QTableWidgetItem *I = Cella(Col, Row, true)) {
+        I->setText(S);
+        I->setData(Qt::AccessibleTextRole, QVariant());
+    }
+}
+
+void TKoStringGrid::SetTestoLetto(int Col, int Row, const QString &S)
+{
+    if (QTableWidgetItem *I = Cella(Col, Row, true)) I->setData(Qt::AccessibleTextRole, S);
 }
 
 void TKoStringGrid::SetRow(int R)

@@ -16,7 +16,10 @@ public:
     int ColCount() const { return columnCount() + 1; }   // the fixed column included
     void SetColCount(int N);
     QString Cells(int Col, int Row) const;
+    // Sets the text shown and read; SetTestoLetto gives a cell another text to be
+    // read by a screen reader (the blank row of an empty list).
     void SetCells(int Col, int Row, const QString &S);
+    void SetTestoLetto(int Col, int Row, const QString &S);
     int Row() const { return currentRow() + 1; }
     void SetRow(int R);
 

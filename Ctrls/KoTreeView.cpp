@@ -1,10 +1,13 @@
 #include "KoTreeView.h"
 
+#include "KoAccessibile.h"
+
 TKoTreeView::TKoTreeView(QWidget *Parent) : QTreeWidget(Parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    KoAlberoAccessibile(this);
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *N) {
         if (!AllowRootCollapse && !N->parent()) N->setExpanded(true);
     });
@@ -55,4 +58,12 @@ void TKoTreeView::NodoCambiato(QTreeWidgetItem *N)
     const bool Scelto = N->checkState(0) == Qt::Checked;
     if (Scelto && !FSelezionati.contains(N)) FSelezionati << N;
     if (!Scelto) FSelezionati.removeAll(N);
+}
+
+void TKoTreeView::selectionChanged(const QItemSelection &Scelte, const QItemSelection &Tolte)
+{
+    if (hasFocus())
+        QTreeWidget::selectionChanged(Scelte, Tolte);
+    else
+        QAbstractItemView::selectionChanged(Scelte, Tolte);
 }

@@ -17,6 +17,11 @@ public:
     void PreparaNodo(QTreeWidgetItem *N);
     const QList<QTreeWidgetItem *> &NodiSelezionati() const { return FSelezionati; }
 
+protected:
+    // A node chosen by a search typed elsewhere is not read aloud: the user is
+    // typing, and hears the tree once the focus goes there.
+    void selectionChanged(const QItemSelection &Scelte, const QItemSelection &Tolte) override;
+
 private:
     void NodoCambiato(QTreeWidgetItem *N);
     bool FMultipleSelection = false;

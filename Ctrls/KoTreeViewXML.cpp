@@ -1,5 +1,7 @@
 #include "KoTreeViewXML.h"
 
+#include "KoAccessibile.h"
+
 #include <QHeaderView>
 
 namespace {
@@ -11,6 +13,7 @@ TKoTreeViewXML::TKoTreeViewXML(QWidget *Parent) : QTreeWidget(Parent)
     setHeaderHidden(true);
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    KoAlberoAccessibile(this);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
     // The chosen node stays visible when the focus moves on.
@@ -52,4 +55,12 @@ void CancellaFigliTreeXML(QTreeWidget *Tree, QTreeWidgetItem *Node)
     }
     const QList<QTreeWidgetItem *> Figli = Node->takeChildren();
     qDeleteAll(Figli);
+}
+
+void TKoTreeViewXML::selectionChanged(const QItemSelection &Scelte, const QItemSelection &Tolte)
+{
+    if (hasFocus())
+        QTreeWidget::selectionChanged(Scelte, Tolte);
+    else
+        QAbstractItemView::selectionChanged(Scelte, Tolte);
 }

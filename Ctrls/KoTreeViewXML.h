@@ -19,6 +19,11 @@ public:
     explicit TKoTreeViewXML(QWidget *Parent = nullptr);
     // A child of Parent (a top-level node when Parent is null), without children.
     QTreeWidgetItem *AddNodo(QTreeWidgetItem *Parent, int Tag, const QString &Code, const QString &Caption);
+
+protected:
+    // A node chosen by a search typed elsewhere is not read aloud: the user is
+    // typing, and hears the tree once the focus goes there.
+    void selectionChanged(const QItemSelection &Scelte, const QItemSelection &Tolte) override;
 };
 
 // The data of a node; false when it has none (freed, or never added by AddNodo).

@@ -28,6 +28,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolTip>
 #include <clocale>
@@ -137,6 +138,8 @@ TImmagineLink::TImmagineLink(const QString &Url, QWidget *Parent) : QLabel(Paren
 
 void TImmagineLink::CaricaImmagine(const QStringList &File, const QString &Alternativo)
 {
+    // A picture reads as what it stands for.
+    setAccessibleName(QString(Alternativo).replace(u'\n', u' '));
     for (const QString &F : File) {
         QPixmap P(F);
         if (!P.isNull()) {
@@ -241,7 +244,28 @@ void TFrmAvvio::CreaControlli()
     mnvcFileEsci->setObjectName(QStringLiteral("mnvcFileEsci"));
     mnvcHelpAbout->setObjectName(QStringLiteral("mnvcHelpAbout"));
 
+    CreaRigaEsito();
     AggiornaComandiNota();
+}
+
+void TFrmAvvio::CreaRigaEsito()
+{
+    lbEsito = new QLabel(this);
+    lbEsito->setObjectName(QStringLiteral("lbEsito"));
+    // Selectable by keyboard: the line takes the focus and can be read again.
+    lbEsito->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    lbEsito->hide();
+    statusBar()->addWidget(lbEsito, 1);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void TFrmAvvio::MostraEsito(const QString &Testo)
+{
+    for (TFrmAvvio *W : gFinestre) {
+        W->lbEsito->setText(Testo);
+        W->lbEsito->show();
+        W->lbEsito->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 namespace {

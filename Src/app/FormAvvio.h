@@ -52,6 +52,12 @@ public:
     QAction *mnvcOptions = nullptr;
     QAction *mnvcFileEsci = nullptr;
     QAction *mnvcHelpAbout = nullptr;
+    // The outcome of the last print, in the status line (hidden until there is one).
+    QLabel *lbEsito = nullptr;
+
+    // Shows Testo as the outcome in every main window, where the focus goes, so that
+    // a screen reader reads it as soon as the user is back in the program.
+    static void MostraEsito(const QString &Testo);
 
     void btNuovaClick();
     void btApriClick();
@@ -68,6 +74,7 @@ public:
 
 private:
     void CreaControlli();
+    void CreaRigaEsito();
     void FormCreate();
     void AggiornaComandiNota();
 };

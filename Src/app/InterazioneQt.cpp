@@ -1,5 +1,6 @@
 #include "InterazioneQt.h"
 
+#include "FormAvvio.h"
 #include "FormGenericMsg.h"
 
 #include <QApplication>
@@ -63,3 +64,5 @@ void TInterazioneQt::ApriDocumento(const QString &Target)
 }
 
 int TInterazioneQt::MostraModale(QDialog *Finestra) { return Finestra->exec(); }
+
+void TInterazioneQt::Notifica(const QString &Testo) { TFrmAvvio::MostraEsito(Testo); }

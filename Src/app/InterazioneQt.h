@@ -14,6 +14,7 @@ public:
     QString ApriFile(const QString &Titolo, const QString &Cartella, const QString &Filtro) override;
     void ApriDocumento(const QString &Target) override;
     int MostraModale(QDialog *Finestra) override;
+    void Notifica(const QString &Testo) override;
 };
 
 // What ApriDocumento hands to the platform: a web address as it is, anything else

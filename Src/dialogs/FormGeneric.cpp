@@ -1,5 +1,6 @@
 #include "FormGeneric.h"
 
+#include "Ctrls/KoAccessibile.h"
 #include "Ctrls/KoCtrlsComuni.h"
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLib.h"
@@ -70,5 +71,8 @@ void TFrmGeneric::showEvent(QShowEvent *E)
             if (QScreen *S = screen()) move(S->availableGeometry().center() - rect().center());
         }
     }
+    // Every field a label names has that name for a screen reader, wherever the
+    // label sits (Qt finds it only beside the field).
+    KoNominaDaEtichette(this);
     QDialog::showEvent(E);
 }

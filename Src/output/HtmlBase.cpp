@@ -6,10 +6,13 @@ QString NotaValoreHTML()
         + QStringLiteral(" determinato ai sensi dell'art. 9 Legge 23.12.1999 n.488;</font></td></tr>");
 }
 
-QString AddCheckBoxImgHTML(bool Ticked)
+QString AddCheckBoxImgHTML(bool Ticked, const QString &Voce)
 {
-    return QStringLiteral("<IMG src='")
-        + (Ticked ? QStringLiteral("ckd.gif'>") : QStringLiteral("unckd.gif'>"));
+    // The alternative text says what the picture shows, for a reader of the page
+    // who cannot see it; the printed paper shows the picture alone, as before.
+    const QString Alt = (Ticked ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + EscHTML(Voce);
+    return QStringLiteral("<IMG src='") + (Ticked ? QStringLiteral("ckd.gif'") : QStringLiteral("unckd.gif'"))
+        + QStringLiteral(" alt='") + Alt + QStringLiteral("'>");
 }
 
 QString GetSiNoHTML(bool Value) { return Value ? QStringLiteral("Si") : QStringLiteral("No"); }

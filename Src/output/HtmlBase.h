@@ -13,8 +13,9 @@ inline const QString InizioRigaHTML = QStringLiteral("<tr><td colspan=4><FONT fa
 // The legal note printed under every amount of the case.
 QString NotaValoreHTML();
 
-// "<IMG src='ckd.gif'>" or "<IMG src='unckd.gif'>": the pictures lie beside the page.
-QString AddCheckBoxImgHTML(bool Ticked);
+// "<IMG src='ckd.gif' alt='[X] Voce'>" or "<IMG src='unckd.gif' alt='[ ] Voce'>": the
+// pictures lie beside the page; Voce is the caption printed after the box.
+QString AddCheckBoxImgHTML(bool Ticked, const QString &Voce);
 // "Si" or "No".
 QString GetSiNoHTML(bool Value);
 

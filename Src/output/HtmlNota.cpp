@@ -111,10 +111,12 @@ QString GetEstremiAttoHTML(const TNotaNIR &Nota, const TRecordNota &)
 {
     QString R;
     R += QStringLiteral("<tr><td><FONT face=Arial size=2>&nbsp;")
-        + AddCheckBoxImgHTML(Nota.CodTipoParte == QLatin1String("AT"))
+        + AddCheckBoxImgHTML(Nota.CodTipoParte == QLatin1String("AT"),
+                             QStringLiteral("Attore / Ricorrente / Appellante / Istante"))
         + QStringLiteral("<I>Attore / Ricorrente / Appellante / Istante</I>") + QStringLiteral("</font></TD>")
         + QStringLiteral("<td><FONT face=Arial size=2>&nbsp;")
-        + AddCheckBoxImgHTML(Nota.CodTipoParte == QLatin1String("CO"))
+        + AddCheckBoxImgHTML(Nota.CodTipoParte == QLatin1String("CO"),
+                             QStringLiteral("Convenuto / Resistente / Appellato / Controparte"))
         + QStringLiteral("<I>Convenuto / Resistente / Appellato / Controparte</I>")
         + QStringLiteral("</font></TD>") + QStringLiteral("</tr>") + RigaVuotaHTML;
 
@@ -125,22 +127,28 @@ QString GetEstremiAttoHTML(const TNotaNIR &Nota, const TRecordNota &)
         + QStringLiteral("<tr><td colspan=5><FONT face=Arial size=2><br><nobr>");
 
     const QString &A = Nota.CodTipoAtto;
-    R += AddCheckBoxImgHTML(A == QLatin1String("C")) + QStringLiteral("<I>Citazione</I>") + ParaInt;
-    R += AddCheckBoxImgHTML(A == QLatin1String("R")) + QStringLiteral("<I>Ricorso</I>") + ParaInt;
-    R += AddCheckBoxImgHTML(A == QLatin1String("I")) + QStringLiteral("<I>Istanza</I>") + ParaInt;
-    R += AddCheckBoxImgHTML(A == QLatin1String("X") || A == QLatin1String("A"))
+    R += AddCheckBoxImgHTML(A == QLatin1String("C"), QStringLiteral("Citazione"))
+        + QStringLiteral("<I>Citazione</I>") + ParaInt;
+    R += AddCheckBoxImgHTML(A == QLatin1String("R"), QStringLiteral("Ricorso"))
+        + QStringLiteral("<I>Ricorso</I>") + ParaInt;
+    R += AddCheckBoxImgHTML(A == QLatin1String("I"), QStringLiteral("Istanza"))
+        + QStringLiteral("<I>Istanza</I>") + ParaInt;
+    R += AddCheckBoxImgHTML(A == QLatin1String("X") || A == QLatin1String("A"), QStringLiteral("Altro"))
         + QStringLiteral("<I>Altro</I></INPUT>") + ParaInt + QStringLiteral("<br><br>");
 
     const QString &G = Nota.CodGradoAtto;
-    R += AddCheckBoxImgHTML(G == QLatin1String("1OP"))
+    R += AddCheckBoxImgHTML(G == QLatin1String("1OP"), QStringLiteral("Opposizione a decreto ingiuntivo"))
         + QStringLiteral("<I>Opposizione a decreto ingiuntivo</I>") + ParaInt;
-    R += AddCheckBoxImgHTML(G == QLatin1String("1PC"))
+    R += AddCheckBoxImgHTML(G == QLatin1String("1PC"),
+                            QStringLiteral("Riassunzione a seguito procedimento cautelare"))
         + QStringLiteral("<I>Riassunzione a seguito procedimento cautelare</I>") + ParaInt;
-    R += AddCheckBoxImgHTML(Nota.RiassunzioneSentCass)
+    R += AddCheckBoxImgHTML(Nota.RiassunzioneSentCass,
+                            QStringLiteral("Riassunzione a seguito Sentenza della Cassazione"))
         + QStringLiteral("<I>Riassunzione a seguito Sentenza della Cassazione</I>") + QStringLiteral("<nobr>")
         + ParaInt;
-    R += AddCheckBoxImgHTML(G == QLatin1String("2OR")) + QStringLiteral("<I>Appello</I></INPUT>")
-        + QStringLiteral("<nobr>") + QStringLiteral("</nobr>") + QStringLiteral("</font></td></tr>");
+    R += AddCheckBoxImgHTML(G == QLatin1String("2OR"), QStringLiteral("Appello"))
+        + QStringLiteral("<I>Appello</I></INPUT>") + QStringLiteral("<nobr>") + QStringLiteral("</nobr>")
+        + QStringLiteral("</font></td></tr>");
     return R;
 }
 
@@ -153,12 +161,16 @@ QString GetEstremiAttoEsecHTML(const TNotaNIR &Nota, const TRecordNota &)
         "size=2><b>Per il Ricorrente / Esecutante / Creditore Procedente si chiede l'iscrizione "
         "nel: </b> </FONT></td></tr><tr><td colspan=4><FONT face=Arial size=2><nobr>");
     const QString Spazi = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-    R += QStringLiteral("<br>") + Spazi + AddCheckBoxImgHTML(Spuntata == 1) + Spazi
+    R += QStringLiteral("<br>") + Spazi
+        + AddCheckBoxImgHTML(Spuntata == 1, QStringLiteral("RUOLO GENERALE DELLE ESECUZIONI CIVILI")) + Spazi
         + QStringLiteral("<B>RUOLO GENERALE DELLE ESECUZIONI CIVILI</B>") + QStringLiteral("<br><br>");
-    R += Spazi + AddCheckBoxImgHTML(Spuntata == 2) + Spazi
-        + QStringLiteral("<B>RUOLO GENERALE DELLE ESPROPRIAZIONI MOBILIARI</B>") + QStringLiteral("<br><br>");
-    R += Spazi + AddCheckBoxImgHTML(Spuntata == 3) + Spazi
-        + QStringLiteral("<B>RUOLO GENERALE DELLE ESPROPRIAZIONI IMMOBILIARI</B></INPUT>")
+    R += Spazi
+        + AddCheckBoxImgHTML(Spuntata == 2, QStringLiteral("RUOLO GENERALE DELLE ESPROPRIAZIONI MOBILIARI"))
+        + Spazi + QStringLiteral("<B>RUOLO GENERALE DELLE ESPROPRIAZIONI MOBILIARI</B>")
+        + QStringLiteral("<br><br>");
+    R += Spazi
+        + AddCheckBoxImgHTML(Spuntata == 3, QStringLiteral("RUOLO GENERALE DELLE ESPROPRIAZIONI IMMOBILIARI"))
+        + Spazi + QStringLiteral("<B>RUOLO GENERALE DELLE ESPROPRIAZIONI IMMOBILIARI</B></INPUT>")
         + QStringLiteral("<br><br>");
     R += QStringLiteral("</font></td></tr>") + QStringLiteral("<tr><td><FONT face=Arial size=2>&nbsp;")
         + QStringLiteral("<b>della seguente causa di Pignoramento / Ricorso </b>")
@@ -252,7 +264,8 @@ QString GetEstremiVersamentoHTML(const TNotaNIR &Nota, const TRecordNota &P)
         "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: </b></font></td><td colspan=2>");
     switch (D.ContribUni.Tipo) {
     case cuEsente:
-        return TestataEsente + AddCheckBoxImgHTML(true) + QStringLiteral("<I>Esente</I></TD></tr>");
+        return TestataEsente + AddCheckBoxImgHTML(true, QStringLiteral("Esente"))
+            + QStringLiteral("<I>Esente</I></TD></tr>");
     case cuNonVersato:
         if (Importo.trimmed().isEmpty()) return {};
         // The lawyer chose the amount ("Euro"), not an unpaid fee: the clerk reads
@@ -265,10 +278,10 @@ QString GetEstremiVersamentoHTML(const TNotaNIR &Nota, const TRecordNota &P)
                               "</font></td><td><FONT face=Arial size=2>(non versato")
             + ADebito + QStringLiteral(") Euro ") + Importo + FineRigaHTML + NotaValoreHTML() + RigaVuotaHTML;
     case cuEsenteArt32:
-        return TestataEsente + AddCheckBoxImgHTML(true)
+        return TestataEsente + AddCheckBoxImgHTML(true, QStringLiteral("Esente Art. 32 CPP disp. Att."))
             + QStringLiteral("<font face=Arial size=2><I>Esente Art. 32 CPP disp. Att.</I></font></TD></tr>");
     case cuEsenteArt19:
-        return TestataEsente + AddCheckBoxImgHTML(true)
+        return TestataEsente + AddCheckBoxImgHTML(true, QStringLiteral("Esente Art. 19 L.74 del 6/03/87"))
             + QStringLiteral(
                    "<font face=Arial size=2><I>Esente Art. 19 L.74 del 6/03/87</I></font></TD></tr>");
     default:   // paid, or no item chosen

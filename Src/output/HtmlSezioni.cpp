@@ -614,11 +614,11 @@ QString GetEstremiAttoAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
     }
 
     QString R;
-    R += QStringLiteral("<tr><td><FONT face=Arial size=2>&nbsp;") + AddCheckBoxImgHTML(Creditore)
-        + QStringLiteral("<I>Creditore</I>") + QStringLiteral("</font></TD>")
-        + QStringLiteral("<td><FONT face=Arial size=2>&nbsp;") + AddCheckBoxImgHTML(!Creditore)
-        + QStringLiteral("<I>Debitore</I>") + QStringLiteral("</font></TD>") + QStringLiteral("</tr>")
-        + RigaVuotaHTML;
+    R += QStringLiteral("<tr><td><FONT face=Arial size=2>&nbsp;")
+        + AddCheckBoxImgHTML(Creditore, QStringLiteral("Creditore")) + QStringLiteral("<I>Creditore</I>")
+        + QStringLiteral("</font></TD>") + QStringLiteral("<td><FONT face=Arial size=2>&nbsp;")
+        + AddCheckBoxImgHTML(!Creditore, QStringLiteral("Debitore")) + QStringLiteral("<I>Debitore</I>")
+        + QStringLiteral("</font></TD>") + QStringLiteral("</tr>") + RigaVuotaHTML;
     R += QStringLiteral("<tr><td colspan=4 align=left><FONT face=Arial size=2>")
         + QStringLiteral("<b>Si chiede l'iscrizione al Ruolo Generale delle Procedure Concorsuali - </b>")
         + QStringLiteral(" della seguente causa di tipo:") + QStringLiteral(" </FONT></td></tr>")
@@ -641,8 +641,8 @@ QString GetEstremiAttoAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
     else
         R += QStringLiteral(
                  "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: </b></font></td>")
-            + QStringLiteral("<td colspan=2>") + AddCheckBoxImgHTML(true) + QStringLiteral("<I>Esente</I>")
-            + QStringLiteral("</TD></tr>");
+            + QStringLiteral("<td colspan=2>") + AddCheckBoxImgHTML(true, QStringLiteral("Esente"))
+            + QStringLiteral("<I>Esente</I>") + QStringLiteral("</TD></tr>");
 
     R += QStringLiteral(
              "<tr><td colspan=2><FONT face=Arial size=2><b>Valore della controversia:</b></font></td>"

@@ -82,7 +82,8 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
     // the note is saved before anything can go wrong with the barcode; with
     // saving disabled nothing is written outside the print's folder, whatever
     // name was handed over
-    if (!NoteBase.isEmpty() && !gNoOpenSave) {
+    const bool Salvata = !NoteBase.isEmpty() && !gNoOpenSave;
+    if (Salvata) {
         SaveXmlNirToFile(Esito.TestoXML, NoteBase + QStringLiteral(".xml"));
         Esito.NotaSalvata = true;
         ScriviInfoExtra(
@@ -144,8 +145,13 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
     Esito.Completata = true;
 
     // the browser prints it
-    if (Opzioni.ApriBrowser)
+    if (Opzioni.ApriBrowser) {
         LanciaDefaultBrowser(Cartella + (Nota.TipoStampa == 1 ? NomePaginaHTML : NomePaginaPDF417HTML));
+        // The browser takes the screen: the program still says what became of the note.
+        NotificaEsito(Salvata ? QStringLiteral("Nota salvata in %1 e inviata alla stampa")
+                                    .arg(QDir::toNativeSeparators(NoteBase + QStringLiteral(".xml")))
+                              : QStringLiteral("Nota inviata alla stampa"));
+    }
 }
 
 }   // namespace

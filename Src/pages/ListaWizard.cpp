@@ -76,6 +76,8 @@ void TListaWizard::RefreshGriglia(int Indice)
         grLista->SetRowCount(2);
         for (int c = 1; c <= Colonne; ++c)
             grLista->SetCells(c, 1, QString());
+        // The blank row is no entry: a screen reader says so rather than "blank".
+        grLista->SetTestoLetto(1, 1, QStringLiteral("nessun elemento"));
     } else {
         grLista->SetRowCount(N + 1);
         for (int i = 0; i < N; ++i) {

@@ -114,7 +114,8 @@ TFrmDlCodiceFiscale::TFrmDlCodiceFiscale(QWidget *Owner, bool AskIfModified)
     btCalcola->setAutoDefault(false);
     edCodFiscNew = Testo(ctUpperCase);
     edCodFiscNew->SetCaratteriVisibili(16);
-    edCodFiscNew->setEnabled(false);
+    // Read-only rather than disabled: the result can be reached by Tab and read.
+    edCodFiscNew->setReadOnly(true);
 
     auto *L = new QGridLayout(Corpo());
     int R = 0;
@@ -165,7 +166,6 @@ void TFrmDlCodiceFiscale::btNazioniClick()
 void TFrmDlCodiceFiscale::btCalcolaClick()
 {
     InputOk = true;
-    QWidget *Fuoco = edLocNascita;
     auto Errore = [&](const QString &Msg, QWidget *F) {
         ShowMessageNoWait(Msg);
         ResetFocus(F ? F : edLocNascita);
@@ -202,7 +202,8 @@ void TFrmDlCodiceFiscale::btCalcolaClick()
     edCodFiscNew->SetTVal(
         CalcoloCodFisc(edCognome->TVal(), edNome->TVal(), edDataNascita->DVal(), Codice, Sesso));
     Modified = false;
-    ResetFocus(Fuoco);
+    // The focus goes to the result, so that a screen reader says the code at once.
+    edCodFiscNew->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmDlCodiceFiscale::ValidateInput(bool AllFields, QWidget *)

@@ -5,6 +5,7 @@
 //   sonda-accessibile semplice   a plain message (ShowMessageNoWait)
 //   sonda-accessibile foto FILE.png ZOOM   the summary page at ZOOM per cent,
 //                                          grabbed into FILE.png (to look at)
+//   sonda-accessibile schermo FILE.png     the whole screen grabbed into FILE.png
 // It ends by itself after a while, or when the window closes.
 #include "Src/app/FormAvvio.h"
 #include "Src/app/InterazioneQt.h"
@@ -15,6 +16,7 @@
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +26,10 @@ int main(int argc, char **argv)
     App.setApplicationName(QStringLiteral("sonda-accessibile"));
     const QString Cosa = App.arguments().value(1);
     QTimer::singleShot(60000, &App, &QCoreApplication::quit);
+    if (Cosa == u"schermo") {
+        QScreen *S = QGuiApplication::primaryScreen();
+        return S && S->grabWindow(0).save(App.arguments().value(2)) ? 0 : 1;
+    }
     if (Cosa == u"about") {
         TFrmAvvio F;
         F.show();

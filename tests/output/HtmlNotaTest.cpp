@@ -190,8 +190,9 @@ struct CasoContributo {
 
 TEST_F(HtmlNota, CourtFeeByOption)
 {
-    const QString Esente = QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Contributo "
-                                          "unificato: </b></font></td><td colspan=2><IMG src='ckd.gif'>");
+    const QString Esente = QStringLiteral(
+        "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo "
+        "unificato: </b></font></td><td colspan=2><IMG src='ckd.gif' alt='[X] Esente");
     const QString Versato = QStringLiteral(
         "<tr><td colspan=2><FONT face=Arial size=2><b>Importo del contributo unificato "
         "</b></font></td><td><FONT face=Arial size=2> ");
@@ -201,7 +202,7 @@ TEST_F(HtmlNota, CourtFeeByOption)
         "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b></font></td><td><FONT "
         "face=Arial size=2>(non versato");
     const CasoContributo Casi[] = {
-        {"SICC", "140999", 0, 0, false, Esente + "<I>Esente</I></TD></tr>", false},
+        {"SICC", "140999", 0, 0, false, Esente + "'><I>Esente</I></TD></tr>", false},
         {"SICC", "140999", 1, 98, true,
          NonVersato + " a debito ) Euro 98,00" + FineRiga + NotaValore + Spazio, false},
         {"SICC", "140999", 1, 0, false, QString(), false},   // nothing owed: no section at all
@@ -210,9 +211,15 @@ TEST_F(HtmlNota, CourtFeeByOption)
         {"SICC", "140999", 2, 0, true, Versato + " a debito Euro " + FineRiga + NotaValore + Ricevuta, true},
         {"SIL", "140999", -1, 43, false, Versato + "Euro 43,00" + FineRiga + NotaValore + Ricevuta, false},
         {"SICC", "140999", 3, 0, false,
-         Esente + "<font face=Arial size=2><I>Esente Art. 32 CPP disp. Att.</I></font></TD></tr>", false},
+         Esente
+             + " Art. 32 CPP disp. Att.'><font face=Arial size=2><I>Esente Art. 32 CPP disp. "
+               "Att.</I></font></TD></tr>",
+         false},
         {"SIVG", "140999", 4, 0, false,
-         Esente + "<font face=Arial size=2><I>Esente Art. 19 L.74 del 6/03/87</I></font></TD></tr>", false},
+         Esente
+             + " Art. 19 L.74 del 6/03/87'><font face=Arial size=2><I>Esente Art. 19 L.74 del "
+               "6/03/87</I></font></TD></tr>",
+         false},
         {"GDP", "140999", 2, 43, false, Versato + "Euro 43,00" + FineRiga + NotaValore + Ricevuta, false},
         {"SIEC", "510001", 2, 43, false, QString(), false},
         {"SIEC", "510002", 2, 43, false, Versato + "Euro 43,00" + FineRiga + NotaValore + Ricevuta, false},
@@ -442,28 +449,39 @@ TEST_F(HtmlNota, ActSectionTicksKindAndDegree)
     gNIRCodGradoAtto = QStringLiteral("2OR");
     gNIRRiassunzioneSentCass = true;
     const QString A = GetEstremiAttoHTML(gNota, P);
-    const QString U = QStringLiteral("<IMG src='unckd.gif'>"), K = QStringLiteral("<IMG src='ckd.gif'>");
+    // Each box says in its alternative text whether it is ticked and what it ticks.
+    const auto U = [](const char *Voce) {
+        return "<IMG src='unckd.gif' alt='[ ] " + QString::fromUtf8(Voce) + "'>";
+    };
+    const auto K = [](const char *Voce) {
+        return "<IMG src='ckd.gif' alt='[X] " + QString::fromUtf8(Voce) + "'>";
+    };
     const QString Sp = QStringLiteral("</nobr>&nbsp;&nbsp;&nbsp;&nbsp;");
     EXPECT_EQ(S(A),
-              S("<tr><td><FONT face=Arial size=2>&nbsp;" + K
+              S("<tr><td><FONT face=Arial size=2>&nbsp;" + K("Attore / Ricorrente / Appellante / Istante")
                 + "<I>Attore / Ricorrente / Appellante / Istante</I></font></TD>"
                   "<td><FONT face=Arial size=2>&nbsp;"
-                + U + "<I>Convenuto / Resistente / Appellato / Controparte</I></font></TD></tr>" + Spazio
+                + U("Convenuto / Resistente / Appellato / Controparte")
+                + "<I>Convenuto / Resistente / Appellato / Controparte</I></font></TD></tr>" + Spazio
                 + "<tr><td colspan=4 align=left><FONT face=Arial size=2><b>Si chiede l'iscrizione al Ruolo "
                   "Generale degli affari civili - </b>"
                   "CONTENZIOSO CIVILE della seguente causa introdotta con: </FONT></td></tr><tr><td "
                   "colspan=5><FONT face=Arial size=2><br><nobr>"
-                + U + "<I>Citazione</I>" + Sp + U + "<I>Ricorso</I>" + Sp + U + "<I>Istanza</I>" + Sp + K
-                + "<I>Altro</I></INPUT>" + Sp + "<br><br>" + U + "<I>Opposizione a decreto ingiuntivo</I>"
-                + Sp + U + "<I>Riassunzione a seguito procedimento cautelare</I>" + Sp + K
-                + "<I>Riassunzione a seguito Sentenza della Cassazione</I><nobr>" + Sp + K
+                + U("Citazione") + "<I>Citazione</I>" + Sp + U("Ricorso") + "<I>Ricorso</I>" + Sp
+                + U("Istanza") + "<I>Istanza</I>" + Sp + K("Altro") + "<I>Altro</I></INPUT>" + Sp + "<br><br>"
+                + U("Opposizione a decreto ingiuntivo") + "<I>Opposizione a decreto ingiuntivo</I>" + Sp
+                + U("Riassunzione a seguito procedimento cautelare")
+                + "<I>Riassunzione a seguito procedimento cautelare</I>" + Sp
+                + K("Riassunzione a seguito Sentenza della Cassazione")
+                + "<I>Riassunzione a seguito Sentenza della Cassazione</I><nobr>" + Sp + K("Appello")
                 + "<I>Appello</I></INPUT><nobr></nobr></font></td></tr>"));
 
     P = NotaBase(QStringLiteral("SIEC"), QStringLiteral("510002"));
     const QString E = GetEstremiAttoEsecHTML(gNota, P);
-    EXPECT_EQ(E.count(K), 1);
-    EXPECT_TRUE(
-        E.contains(K + "&nbsp;&nbsp;&nbsp;&nbsp;<B>RUOLO GENERALE DELLE ESPROPRIAZIONI MOBILIARI</B>"));
+    EXPECT_EQ(E.count(QStringLiteral("<IMG src='ckd.gif'")), 1);
+    EXPECT_TRUE(E.contains(K("RUOLO GENERALE DELLE ESPROPRIAZIONI MOBILIARI")
+                           + "&nbsp;&nbsp;&nbsp;&nbsp;<B>RUOLO GENERALE DELLE ESPROPRIAZIONI MOBILIARI</B>"));
+    EXPECT_TRUE(E.contains(U("RUOLO GENERALE DELLE ESPROPRIAZIONI IMMOBILIARI")));
 }
 
 // Every value typed by the user reaches the page as text, never as markup.

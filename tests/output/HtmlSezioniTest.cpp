@@ -495,7 +495,9 @@ TEST_F(HtmlSezioni, AnItemWhosePartyIsGoneIsAnError)
 
 TEST_F(HtmlSezioni, InsolvencySidesByOpening)
 {
-    const QString K = QStringLiteral("<IMG src='ckd.gif'>"), U = QStringLiteral("<IMG src='unckd.gif'>");
+    // A box and its alternative text, up to the caption.
+    const QString K = QStringLiteral("<IMG src='ckd.gif' alt='[X]"),
+                  U = QStringLiteral("<IMG src='unckd.gif' alt='[ ]");
     const QString Contro = QStringLiteral(
         "<tr><td colspan=4><FONT face=Arial size=2><b>CONTRO</b></font></td></tr>");
     struct Caso {
@@ -533,9 +535,9 @@ TEST_F(HtmlSezioni, InsolvencySidesByOpening)
 
         const QString H = GetEstremiAttoAPCHTML(gNota, P);
         EXPECT_TRUE(H.startsWith("<tr><td><FONT face=Arial size=2>&nbsp;" + (C.Creditore ? K : U)
-                                 + "<I>Creditore</I></font></TD>"
+                                 + " Creditore'><I>Creditore</I></font></TD>"
                                    "<td><FONT face=Arial size=2>&nbsp;"
-                                 + (C.Creditore ? U : K) + "<I>Debitore</I>"))
+                                 + (C.Creditore ? U : K) + " Debitore'><I>Debitore</I>"))
             << C.IdxIscrizione << " " << C.Apertura;
         EXPECT_TRUE(
             H.contains(QStringLiteral("<b>PROMOSSA DA:</b></font></td></tr>") + QLatin1String(C.Extra)))
@@ -570,9 +572,9 @@ TEST_F(HtmlSezioni, InsolvencyFeeAndDebt)
                                   "<tr><td colspan=4>&nbsp;</td></tr></table>")));
     P.Esecuzioni.DatiConcorsuali->IdxContribUni = 0;
     H = GetEstremiAttoAPCHTML(gNota, P);
-    EXPECT_TRUE(H.contains(
-        QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: "
-                       "</b></font></td><td colspan=2><IMG src='ckd.gif'><I>Esente</I></TD></tr>")));
+    EXPECT_TRUE(H.contains(QStringLiteral(
+        "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: "
+        "</b></font></td><td colspan=2><IMG src='ckd.gif' alt='[X] Esente'><I>Esente</I></TD></tr>")));
     // the head of an insolvency note ends with its act section
     EXPECT_TRUE(GetParteComuneHTML(TitoloNotaHTML, gNota, P).endsWith(H));
 }

@@ -76,6 +76,7 @@ TEST_P(Calcolo, ChecksInOrderThenComputes)
     D.edLocNascita->setObjectName("edLocNascita");
     D.edNazNascita->setObjectName("edNazNascita");
     D.edDataNascita->setObjectName("edDataNascita");
+    D.edCodFiscNew->setObjectName("edCodFiscNew");   // where a computed code is read
     D.edCognome->SetTVal(C.Cognome);
     D.edNome->SetTVal(C.NomeP);
     D.edLocNascita->SetTVal(C.Luogo);
@@ -104,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
     CodiceFiscale, Calcolo,
     ::testing::Values(
         CasoCalcolo{"RomaMaschio", "Rossi", "Mario", "Roma", "19800101", "", 0, "", "RSSMRA80A01H501U",
-                    "edLocNascita"},
+                    "edCodFiscNew"},
         CasoCalcolo{"NomeInMinuscoloTrovato", "Rossi", "Mario", "rOmA", "19800101", "italia", 0, "",
-                    "RSSMRA80A01H501U", "edLocNascita"},
+                    "RSSMRA80A01H501U", "edCodFiscNew"},
         CasoCalcolo{"NataInFrancia", "Rossi", "Maria", "", "19800101", "francia", 1, "", "RSSMRA80A41Z110F",
-                    "edLocNascita"},
+                    "edCodFiscNew"},
         CasoCalcolo{"SenzaCognome", "", "Mario", "Roma", "19800101", "", 0,
                     "Impostare il cognome dell'anagrafica prima di effettuare il calcolo", "",
                     "edLocNascita"},

@@ -24,6 +24,7 @@ void TInterazioneTest::Pulisci()
     Messaggi.clear();
     DocumentiAperti.clear();
     Clessidre.clear();
+    Notifiche.clear();
     CopioniPagine.clear();
     CopioneGenerico = nullptr;
     PagineMostrate.clear();
@@ -47,6 +48,8 @@ QString TInterazioneTest::ApriFile(const QString &, const QString &, const QStri
 }
 
 void TInterazioneTest::ApriDocumento(const QString &Target) { DocumentiAperti.append(Target); }
+
+void TInterazioneTest::Notifica(const QString &Testo) { Notifiche.append(Testo); }
 
 QString TInterazioneTest::NomePagina(const QDialog *Pagina)
 {

@@ -50,6 +50,7 @@ public:
     QList<TMessaggioRegistrato> Messaggi;
     QStringList DocumentiAperti;
     QList<bool> Clessidre;
+    QStringList Notifiche;   // the outcomes told (Notifica), in order
 
     QStringList Testi() const;   // the texts of every message, in order
     void Pulisci();
@@ -61,6 +62,7 @@ public:
     QString ApriFile(const QString &Titolo, const QString &Cartella, const QString &Filtro) override;
     void ApriDocumento(const QString &Target) override;
     int MostraModale(QDialog *Finestra) override;
+    void Notifica(const QString &Testo) override;
 
 private:
     TKoInterazione *Precedente = nullptr;

@@ -1,5 +1,6 @@
 #include "FormDLXMLOggMin.h"
 
+#include "Ctrls/KoAccessibile.h"
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoInterazione.h"
@@ -144,12 +145,11 @@ void TFrmDLXMLOggMin::RiempiAlbero(const QString &CodiceScelto)
 
 void TFrmDLXMLOggMin::treeOggMNChange()
 {
-    lbRuoloDes->clear();
-    lbMateriaDes->clear();
     const QTreeWidgetItem *N = treeOggMN->currentItem();
-    if (!N || !N->parent() || !N->parent()->parent()) return;
-    lbMateriaDes->setText(N->parent()->text(0).trimmed());
-    lbRuoloDes->setText(N->parent()->parent()->text(0).trimmed());
+    const bool Oggetto = N && N->parent() && N->parent()->parent();
+    KoNominaValore(lbMateriaDes, lbMateria->text(), Oggetto ? N->parent()->text(0).trimmed() : QString());
+    KoNominaValore(lbRuoloDes, lbRuolo->text(),
+                   Oggetto ? N->parent()->parent()->text(0).trimmed() : QString());
 }
 
 void TFrmDLXMLOggMin::ValidateInput(bool AllFields, QWidget *)

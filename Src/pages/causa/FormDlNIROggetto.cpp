@@ -1,6 +1,7 @@
 #include "FormDlNIROggetto.h"
 
 #include "FormDLXMLOggMin.h"
+#include "Ctrls/KoAccessibile.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLabel.h"
@@ -41,8 +42,8 @@ TFrmDlNIROggetto::TFrmDlNIROggetto(QWidget *Owner) : TFrmDlGenericNIR(Owner)
         L->setWordWrap(true);
         L->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    lbRuoloDes->setAccessibleName(QStringLiteral("Ruolo"));
-    lbMateriaDes->setAccessibleName(QStringLiteral("Materia"));
+    KoNominaValore(lbRuoloDes, lbRuolo->text(), QString());
+    KoNominaValore(lbMateriaDes, lbMateria->text(), QString());
 
     auto *G = new QGridLayout(Corpo());
     G->addWidget(lbOggetto, 0, 0, 1, 3);
@@ -124,9 +125,9 @@ void TFrmDlNIROggetto::ImpostaRecord(const TRecordOggetto &R)
     edOggMN->setToolTip(Testo.isEmpty() ? SuggerimentoOggetto
                                         : Testo + QLatin1Char('\n') + SuggerimentoOggetto);
     FCodRuolo = R.CodRuolo;
-    lbRuoloDes->setText(R.CodOggetto.isEmpty() ? QString() : R.DesRuolo);
+    KoNominaValore(lbRuoloDes, lbRuolo->text(), R.CodOggetto.isEmpty() ? QString() : R.DesRuolo);
     const int I = R.CodOggetto.isEmpty() ? -1 : TrovaOggMin(GetCodOggMT(R.CodRuolo, R.CodOggetto));
-    lbMateriaDes->setText(I < 0 ? QString() : GlobOggMin[I].DesMateria);
+    KoNominaValore(lbMateriaDes, lbMateria->text(), I < 0 ? QString() : GlobOggMin[I].DesMateria);
 }
 
 TRecordOggetto TFrmDlNIROggetto::Record() const

@@ -60,19 +60,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoData{"", "010321", true, "19210301"}, TCasoData{"", "010320", true, "20200301"},
                       TCasoData{"", "29022024", true, "20240229"}, TCasoData{"", "29022023", false, ""}));
 
-TEST(ValoreData, LaScritturaMostraLAnnoADueCifreSoloQuandoRiletturaCoincide)
+TEST(ValoreData, LaDataSiMostraGgMmAaaaConLAnnoIntero)
 {
     struct {
         QString D, Mostrato;
-    } Casi[] = {{"20150301", "01-03-15"},
-                {"20250301", "01-03-2025"},
-                {"19850301", "01-03-85"},
-                {"19200301", "01-03-1920"}};
+    } Casi[] = {{"20150301", "01/03/2015"},
+                {"20250301", "01/03/2025"},
+                {"19850301", "01/03/1985"},
+                {"19200301", "01/03/1920"}};
     for (const auto &C : Casi) {
         TKoDate D;
         D.SetModified(false);
         D.SetDVal(C.D);
-        EXPECT_EQ(D.Editor()->displayText().trimmed(), C.Mostrato);
+        EXPECT_EQ(D.Editor()->displayText(), C.Mostrato);
         EXPECT_EQ(D.DVal(), C.D);
         EXPECT_EQ(D.ValuePrec(), C.D);
         EXPECT_TRUE(D.Modified());
@@ -80,6 +80,26 @@ TEST(ValoreData, LaScritturaMostraLAnnoADueCifreSoloQuandoRiletturaCoincide)
     TKoDate Vuota;
     Vuota.SetDVal(QString());
     EXPECT_EQ(Vuota.DVal(), DataNulla);
+}
+
+// A year typed with two digits is completed on leaving, and the box shows the
+// whole year, so the user sees (and hears) which century was taken.
+TEST(ValoreData, LAnnoADueCifreSiRileggeIntero)
+{
+    TFinestraProva F;
+    auto *D = F.Aggiungi(new TKoDate);
+    auto *Altro = F.Aggiungi(new TKoEdit);
+    ASSERT_TRUE(F.Attiva());
+    for (const auto &[Digitato, Mostrato] :
+         {std::pair{"12051970", "12/05/1970"}, std::pair{"120570", "12/05/1970"},
+          std::pair{"010320", "01/03/2020"}}) {
+        Entra(D);
+        D->Editor()->selectAll();
+        QTest::keyClick(D->Editor(), Qt::Key_Backspace);
+        QTest::keyClicks(D->Editor(), QString::fromLatin1(Digitato));
+        Entra(Altro);
+        EXPECT_EQ(D->Editor()->displayText(), QString::fromLatin1(Mostrato)) << Digitato;
+    }
 }
 
 TEST(ValoreData, IlPassoSpostaDiUnGiornoESaltaLaDataVuota)

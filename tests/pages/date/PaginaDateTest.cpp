@@ -398,7 +398,7 @@ TEST_F(PaginaDate, RecordDalModelloAiControlliEIndietro)
     EXPECT_EQ(Descrivi(P.Record()), Descrivi(R));
     // What the controls show.
     EXPECT_EQ(P.edImportoContribUni->text(), QStringLiteral("1.234,56"));
-    EXPECT_EQ(P.edData1Udi->Editor()->displayText(), QStringLiteral("11-03-2025"));
+    EXPECT_EQ(P.edData1Udi->Editor()->displayText(), QStringLiteral("11/03/2025"));
     // And back from another record.
     TRecordDateVersamento A;
     A.ContribUni.Tipo = cuEsenteArt32;
@@ -535,9 +535,9 @@ TEST_F(PaginaDate, NotaRiapertaMostraCioCheFuSalvatoEPassaSenzaMessaggi)
                 EXPECT_EQ(P.edEstremiVers->TVal(), QString::fromLatin1(C.Estremi)) << C.Nome;
             }
             if (gNIRCodTipoAtto == QLatin1String("C")) {
-                EXPECT_EQ(P.edData1Udi->Editor()->displayText(), QStringLiteral("11-03-2025")) << C.Nome;
+                EXPECT_EQ(P.edData1Udi->Editor()->displayText(), QStringLiteral("11/03/2025")) << C.Nome;
             } else
-                EXPECT_EQ(P.edDataRicorso->Editor()->displayText(), QStringLiteral("15-03-2024")) << C.Nome;
+                EXPECT_EQ(P.edDataRicorso->Editor()->displayText(), QStringLiteral("15/03/2024")) << C.Nome;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         EXPECT_EQ(R, QDialog::Accepted) << C.Nome << " " << Utente.Testi().join("; ").toStdString();

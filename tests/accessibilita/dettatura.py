@@ -1,0 +1,465 @@
+#!/usr/bin/python3
+"""A new note typed by keys alone into the real program, heard as a screen reader
+hears it: the keys go through the accessibility bus (AT-SPI) as a user's keyboard,
+and after each step the object that has the focus (role, name, value, description)
+must be what the table of the note expects. What the program says by itself is
+heard too: the new choice of a closed list, the computed codice fiscale, the end
+of the print.
+
+    dettatura.py PROGRAM NOTA [--ascolta]
+
+NOTA is one of the notes of the table (SICC). --ascolta prints what the bus says at
+each step instead of checking it (to write a table). Exit status 0 when every step
+was heard as expected; 1 with the step, what was expected and what was heard.
+"""
+import argparse
+import os
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+from accessibilita import figli
+from percorso import applicazione, visibile
+
+# X keysyms of the keys the user presses.
+TASTI = {"Tab": 0xFF09, "Invio": 0xFF0D, "Giu": 0xFF54, "Su": 0xFF52, "Destra": 0xFF53,
+         "Sinistra": 0xFF51, "Spazio": 0x20, "Esc": 0xFF1B, "Canc": 0xFF08}
+ALT_L = 64   # the key code of the left Alt in Xvfb's keyboard
+
+
+class Orecchio:
+    """What the bus said: the object with the focus, and names that changed."""
+
+    def __init__(self):
+        self.programma = None   # the process id, once started
+        self.fuoco = None
+        self.nomi = []   # (role, new name) of every name change heard
+        pyatspi.Registry.registerEventListener(self.evento, "object:state-changed:focused",
+                                               "object:property-change:accessible-name")
+
+    def evento(self, e):
+        try:
+            if e.host_application is None or e.host_application.get_process_id() != self.programma:
+                return
+        except Exception:
+            return
+        if e.type.startswith("object:state-changed:focused"):
+            if e.detail1:
+                self.fuoco = e.source
+        elif e.type.startswith("object:property-change:accessible-name"):
+            try:
+                self.nomi.append((e.source.getRoleName(), e.source.name))
+            except Exception:
+                pass
+
+    def ascolta(self, secondi):
+        fine = time.monotonic() + secondi
+        ctx = GLib.MainContext.default()
+        while time.monotonic() < fine:
+            while ctx.pending():
+                ctx.iteration(False)
+            time.sleep(0.02)
+
+
+def fuoco_in(nodo, profondita=12):
+    """The object with the focus below nodo, as found by walking (the start)."""
+    for f in figli(nodo):
+        try:
+            st = f.getState()
+            if st.contains(pyatspi.STATE_FOCUSED):
+                return f
+            if profondita > 0 and st.contains(pyatspi.STATE_SHOWING) and f.getRole() not in (
+                    pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE):
+                r = fuoco_in(f, profondita - 1)
+                if r is not None:
+                    return r
+        except Exception:
+            continue
+    return None
+
+
+def attiva(app):
+    """Xvfb has no window manager to give the new window the keyboard: a click on
+    the edge of the main window does what the desktop does at start."""
+    for f in figli(app):
+        if f.getRole() == pyatspi.ROLE_FRAME and visibile(f):
+            e = f.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            pyatspi.Registry.generateMouseEvent(e.x + 3, e.y + e.height - 3, "b1c")
+            return
+
+
+def premi(tasto, alt=False):
+    if alt:
+        pyatspi.Registry.generateKeyboardEvent(ALT_L, None, pyatspi.KEY_PRESS)
+    if len(tasto) == 1:
+        pyatspi.Registry.generateKeyboardEvent(ord(tasto.lower() if alt else tasto), None, pyatspi.KEY_SYM)
+    else:
+        pyatspi.Registry.generateKeyboardEvent(TASTI[tasto], None, pyatspi.KEY_SYM)
+    if alt:
+        pyatspi.Registry.generateKeyboardEvent(ALT_L, None, pyatspi.KEY_RELEASE)
+
+
+def scrivi(testo):
+    for c in testo:
+        pyatspi.Registry.generateKeyboardEvent(ord(c), None, pyatspi.KEY_SYM)
+
+
+def letto(o):
+    """What a screen reader reads of o: role, name, text or value, description, states."""
+    if o is None:
+        return None
+    try:
+        ruolo = o.getRoleName()
+        nome = o.name
+        descrizione = o.description
+        testo = ""
+        try:
+            t = o.queryText()
+            testo = t.getText(0, -1)
+        except NotImplementedError:
+            pass
+        try:
+            testo = testo or str(o.queryValue().currentValue)
+        except NotImplementedError:
+            pass
+        s = o.getState()
+        stati = {n for n, k in (("obbligatorio", pyatspi.STATE_REQUIRED), ("selezionato", pyatspi.STATE_CHECKED),
+                                ("aperto", pyatspi.STATE_EXPANDED), ("sola lettura", pyatspi.STATE_READ_ONLY))
+                 if s.contains(k)}
+        if s.contains(pyatspi.STATE_EDITABLE) is False and ruolo in ("text", "entry"):
+            stati.add("sola lettura")
+        return {"ruolo": ruolo, "nome": nome, "testo": testo, "descrizione": descrizione, "stati": stati}
+    except Exception:
+        return None
+
+
+def corrisponde(sentito, atteso):
+    if sentito is None:
+        return False
+    for k, v in atteso.items():
+        if k == "stati":
+            if not set(v) <= sentito["stati"]:
+                return False
+        elif k == "testo~":
+            if v not in sentito["testo"]:
+                return False
+        elif k == "nome~":
+            if v not in sentito["nome"]:
+                return False
+        elif sentito.get(k) != v:
+            return False
+    return True
+
+
+# ---------------------------------------------------------------- the notes
+
+def F(ruolo, nome, **altro):
+    """What the focus must read after a step."""
+    d = {"ruolo": ruolo, "nome": nome} if nome else {"ruolo": ruolo}
+    for k, v in altro.items():
+        d[k.replace("_simile", "~")] = v
+    return d
+
+
+def alt(k):
+    return ("alt", k)
+
+
+def scritto(t):
+    return ("scrivi", t)
+
+
+TESTO, PULSANTE, RADIO, LISTA, CELLA, ALBERO, TABELLA = (
+    "text", "push button", "radio button", "combo box", "table cell", "tree", "table")
+DATA = "gg/mm/aaaa"
+OBBLIGATORIO = "obbligatorio"
+
+
+def passi_sicc():
+    """A new ordinary civil note, a citation filed by the plaintiff, as a lawyer types
+    it: (keys, what the focus then reads, a name the program must have said)."""
+    return [
+        # the register and the office, chosen in the offices' tree by a search
+        (alt("n"), F(RADIO, "Nota di iscrizione a Ruolo Generale degli Affari Civili (causa ordinaria)",
+                     stati={"selezionato"}), None),
+        (alt("u"), F(TESTO, "Ufficio di iscrizione", testo=""), None),
+        ("Spazio", F(ALBERO, "Uffici Giudiziari"), None),
+        (alt("r"), F(TESTO, "Cerca"), None),
+        (scritto("tribunale ordinario di roma"), F(TESTO, "Cerca", testo="tribunale ordinario di roma"), None),
+        ("Invio", F(CELLA, " Tribunale Ordinario di Roma ", descrizione="livello 3"), None),
+        (alt("c"), F(TESTO, "Ufficio di iscrizione", testo="TRIBUNALE ORDINARIO DI ROMA"), None),
+        # the act and the value
+        (alt("a"), F(RADIO, "Attore - Appellante - Ricorrente", stati={"selezionato"}), None),
+        (alt("v"), F(TESTO, "Valore controversia"), None),
+        (scritto("25000"), F(TESTO, "Valore controversia", testo_simile="25"), None),
+        # the subject, from its tree
+        (alt("a"), F(TESTO, "Oggetto della pratica", testo=""), None),
+        ("Spazio", F(ALBERO, "Oggetti ministeriali"), None),
+        (alt("r"), F(TESTO, "Cerca"), None),
+        (scritto("altri contratti atipici"), F(TESTO, "Cerca", testo="altri contratti atipici"), None),
+        ("Invio", F(CELLA, " 143999 - Altri contratti atipici ", descrizione="livello 3"), None),
+        (alt("c"), F(TESTO, "Oggetto della pratica", testo="143999 - Altri contratti atipici"), None),
+        # the dates: an empty date says its format; the year is read whole
+        (alt("a"), F(TESTO, "Data della notifica", descrizione=DATA), None),
+        (alt("c"), F(TESTO, "Data prima udienza di comparizione", descrizione=DATA), None),
+        (scritto("15032027"), F(TESTO, "Data prima udienza di comparizione", testo="15/03/2027"), None),
+        (alt("b"), F(TESTO, "Importo contributo unificato"), None),
+        (scritto("545"), F(TESTO, "Importo contributo unificato", testo_simile="545"), None),
+        (alt("v"), F(TESTO, "Estremi versamento"), None),
+        (scritto("F23 n. 12"), F(TESTO, "Estremi versamento", testo="F23 n. 12"), None),
+        # the plaintiff: mandatory fields say so
+        (alt("a"), F(LISTA, "Persona Fisica", descrizione=OBBLIGATORIO), None),
+        (alt("c"), F(TESTO, "Cognome o denominazione", descrizione=OBBLIGATORIO), None),
+        (scritto("Rossi"), F(TESTO, "Cognome o denominazione", testo="ROSSI"), None),
+        (alt("n"), F(TESTO, "Nome", descrizione=OBBLIGATORIO), None),
+        (scritto("Mario"), F(TESTO, "Nome", testo="MARIO"), None),
+        (alt("d"), F(TESTO, "Data di nascita", descrizione=DATA + ", " + OBBLIGATORIO), None),
+        (scritto("01011980"), F(TESTO, "Data di nascita", testo="01/01/1980"), None),
+        (alt("g"), F(TESTO, "Luogo di nascita", descrizione=OBBLIGATORIO), None),
+        (scritto("Roma"), F(TESTO, "Luogo di nascita", testo="ROMA"), None),
+        (alt("z"), F(TESTO, "Indirizzo"), None),
+        (scritto("Via Appia 10"), F(TESTO, "Indirizzo", testo="VIA APPIA 10"), None),
+        (alt("m"), F(TESTO, "Comune"), None),
+        (scritto("Roma"), F(TESTO, "Comune", testo="ROMA"), None),
+        (alt("v"), F(TESTO, "Provincia"), None),
+        (scritto("rm"), F(TESTO, "Provincia", testo="RM"), None),
+        # the codice fiscale calculator: the computed code is read at once
+        (alt("l"), F(TESTO, "nato a", testo="ROMA"), None),
+        (["Tab"] * 5, F(RADIO, "maschio"), None),
+        ("Spazio", F(RADIO, "maschio", stati={"selezionato"}), None),
+        ("Tab", F(PULSANTE, "Calcola codice fiscale"), None),
+        ("Spazio", F(TESTO, "Codice fiscale calcolato", testo="RSSMRA80A01H501U"), None),
+        (alt("c"), F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
+        # the lawyer, typed in a new entry; Enter on the focused "Conferma"
+        (alt("a"), F(TABELLA, "Avvocati"), None),
+        (alt("n"), F(LISTA, "Avvocati già inseriti"), None),
+        ("Tab", F(TESTO, "Cognome", descrizione=OBBLIGATORIO), None),
+        (scritto("Verdi"), F(TESTO, "Cognome", testo="VERDI"), None),
+        (["Tab", scritto("Luca")], F(TESTO, "Nome", testo="LUCA"), None),
+        (["Tab", scritto("RSSMRA80A01H501U")], F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
+        (["Tab", scritto("Via Indipendenza 3")], F(TESTO, "Indirizzo", testo_simile="3"), None),
+        (["Tab", scritto("40121")], F(TESTO, "CAP", testo="40121"), None),
+        (["Tab", scritto("Bologna")], F(TESTO, "Comune", testo_simile="OLOGNA"), None),
+        (["Tab", scritto("bo")], F(TESTO, "Provincia", testo="BO"), None),
+        ("Tab", F(PULSANTE, "Conferma"), None),
+        ("Invio", F(TABELLA, "Avvocati"), None),
+        # the defendant: a company; the new choice of the closed list is heard
+        (alt("a"), F(LISTA, "Persona Fisica", descrizione=OBBLIGATORIO), None),
+        (scritto("Soc"), F("list item", "Societa' di capitali"), "Societa' di capitali"),
+        (alt("c"), F(TESTO, "Cognome o denominazione"), None),
+        (scritto("Delta spa"), F(TESTO, "Cognome o denominazione", testo="DELTA SPA"), None),
+        (alt("r"), F(LISTA, "Societa' di capitali"), None),
+        (alt("z"), F(TESTO, "Indirizzo", descrizione=OBBLIGATORIO), None),
+        (scritto("Via Po 1"), F(TESTO, "Indirizzo", testo="VIA PO 1"), None),
+        (alt("m"), F(TESTO, "Comune", descrizione=OBBLIGATORIO), None),
+        (scritto("Torino"), F(TESTO, "Comune", testo="TORINO"), None),
+        (alt("v"), F(TESTO, "Provincia", descrizione=OBBLIGATORIO), None),
+        (scritto("to"), F(TESTO, "Provincia", testo="TO"), None),
+        (alt("f"), F(TESTO, "Codice fiscale"), None),
+        (scritto("01234567897"), F(TESTO, "Codice fiscale", testo="01234567897"), None),
+        # the summary: the name of the note, then the print; the end is told
+        (alt("a"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo"), None),
+        (scritto("Causa Rossi"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo",
+                                   testo_simile="ausa"), None),
+        ("Invio", F("label", "", nome_simile="e inviata alla stampa"), None),
+    ]
+
+
+def passi_gdp():
+    """A new note for the justice of the peace: a citation, the fee not paid, the
+    lawyer with his certified mail, the defendant with the amount claimed."""
+    avvocato = [
+        (alt("a"), F(TABELLA, "Avvocati"), None),
+        (alt("n"), F(LISTA, "Avvocati già inseriti"), None),
+        (["Tab", scritto("Verdi")], F(TESTO, "Cognome", testo="VERDI", descrizione=OBBLIGATORIO), None),
+        (["Tab", scritto("Luca")], F(TESTO, "Nome", testo="LUCA"), None),
+        (["Tab", scritto("RSSMRA80A01H501U")], F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
+        ("Tab", F(TESTO, "E-mail"), None),
+        ("Tab", F(TESTO, "Pec", descrizione=OBBLIGATORIO), None),
+        (scritto("luca.verdi@pec.it"), F(TESTO, "Pec", testo="luca.verdi@pec.it"), None),
+        (["Tab", scritto("Via Indipendenza 3")], F(TESTO, "Indirizzo", testo_simile="3"), None),
+        (["Tab", scritto("40121")], F(TESTO, "CAP", testo="40121"), None),
+        (["Tab", scritto("Bologna")], F(TESTO, "Comune", testo_simile="OLOGNA"), None),
+        (["Tab", scritto("bo")], F(TESTO, "Provincia", testo="BO"), None),
+        ("Tab", F(PULSANTE, "Conferma"), None),
+        ("Invio", F(TABELLA, "Avvocati"), None),
+    ]
+    return [
+        (alt("n"), F(RADIO, "Nota di iscrizione a Ruolo Generale degli Affari Civili (causa ordinaria)"), None),
+        (["Giu"] * 5, F(RADIO, "Nota di iscrizione a Ruolo Giudici Di Pace", stati={"selezionato"}), None),
+        (alt("u"), F(TESTO, "Ufficio di iscrizione", testo=""), None),
+        ("Spazio", F(ALBERO, "Uffici Giudiziari"), None),
+        (alt("r"), F(TESTO, "Cerca"), None),
+        (scritto("giudice di pace di roma"), F(TESTO, "Cerca", testo="giudice di pace di roma"), None),
+        ("Invio", F(CELLA, " Giudice di Pace di Roma ", descrizione="livello 3"), None),
+        (alt("c"), F(TESTO, "Ufficio di iscrizione", testo="GIUDICE DI PACE DI ROMA"), None),
+        (alt("a"), F(RADIO, "Attore - Istante - Ricorrente", stati={"selezionato"}), None),
+        (alt("a"), F(TESTO, "Oggetto della pratica", testo=""), None),
+        ("Spazio", F(ALBERO, "Oggetti ministeriali"), None),
+        (alt("r"), F(TESTO, "Cerca"), None),
+        (scritto("distanze riguardo alberi"), F(TESTO, "Cerca", testo="distanze riguardo alberi"), None),
+        ("Invio", F(CELLA, " 130131 - Osservanza distanze riguardo alberi/siepi ", descrizione="livello 3"), None),
+        (alt("c"), F(TESTO, "Oggetto della pratica", testo="130131 - Osservanza distanze riguardo alberi/siepi"),
+         None),
+        # in GDP the hearing is mandatory, and the date says so after its format
+        (alt("a"), F(TESTO, "Data prima udienza di comparizione", descrizione=DATA + ", " + OBBLIGATORIO), None),
+        (scritto("15032027"), F(TESTO, "Data prima udienza di comparizione", testo="15/03/2027"), None),
+        ("Tab", F(RADIO, "Esente", stati={"selezionato"}), None),
+        ("Giu", F(RADIO, "", stati={"selezionato"}), None),
+        (alt("b"), F(TESTO, "Importo contributo unificato"), None),
+        (scritto("43"), F(TESTO, "Importo contributo unificato", testo_simile="43"), None),
+        (alt("a"), F(LISTA, "Persona Fisica", descrizione=OBBLIGATORIO), None),
+        (alt("c"), F(TESTO, "Cognome o denominazione", descrizione=OBBLIGATORIO), None),
+        (scritto("Rossi"), F(TESTO, "Cognome o denominazione", testo="ROSSI"), None),
+        (alt("n"), F(TESTO, "Nome", descrizione=OBBLIGATORIO), None),
+        (scritto("Mario"), F(TESTO, "Nome", testo="MARIO"), None),
+        (alt("d"), F(TESTO, "Data di nascita", descrizione=DATA + ", " + OBBLIGATORIO), None),
+        (scritto("01011980"), F(TESTO, "Data di nascita", testo="01/01/1980"), None),
+        (alt("g"), F(TESTO, "Luogo di nascita", descrizione=OBBLIGATORIO), None),
+        (scritto("Roma"), F(TESTO, "Luogo di nascita", testo="ROMA"), None),
+        (alt("z"), F(TESTO, "Indirizzo"), None),
+        (scritto("Via Appia 10"), F(TESTO, "Indirizzo", testo="VIA APPIA 10"), None),
+        (alt("m"), F(TESTO, "Comune"), None),
+        (scritto("Roma"), F(TESTO, "Comune", testo="ROMA"), None),
+        (alt("v"), F(TESTO, "Provincia"), None),
+        (scritto("rm"), F(TESTO, "Provincia", testo="RM"), None),
+        (alt("p"), F(TESTO, "Pec"), None),
+        (scritto("mario.rossi@pec.it"), F(TESTO, "Pec", testo="mario.rossi@pec.it"), None),
+        (alt("l"), F(TESTO, "nato a", testo="ROMA"), None),
+        (["Tab"] * 5, F(RADIO, "maschio"), None),
+        ("Spazio", F(RADIO, "maschio", stati={"selezionato"}), None),
+        ("Tab", F(PULSANTE, "Calcola codice fiscale"), None),
+        ("Spazio", F(TESTO, "Codice fiscale calcolato", testo="RSSMRA80A01H501U"), None),
+        (alt("c"), F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U", descrizione=OBBLIGATORIO), None),
+    ] + avvocato + [
+        (alt("a"), F(LISTA, "Persona Fisica"), None),
+        (scritto("Soc"), F("list item", "Societa' di capitali"), "Societa' di capitali"),
+        (alt("c"), F(TESTO, "Cognome o denominazione"), None),
+        (scritto("Delta spa"), F(TESTO, "Cognome o denominazione", testo="DELTA SPA"), None),
+        (alt("z"), F(TESTO, "Indirizzo", descrizione=OBBLIGATORIO), None),
+        (scritto("Via Po 1"), F(TESTO, "Indirizzo", testo="VIA PO 1"), None),
+        (alt("m"), F(TESTO, "Comune", descrizione=OBBLIGATORIO), None),
+        (scritto("Torino"), F(TESTO, "Comune", testo="TORINO"), None),
+        (alt("v"), F(TESTO, "Provincia", descrizione=OBBLIGATORIO), None),
+        (scritto("to"), F(TESTO, "Provincia", testo="TO"), None),
+        (alt("f"), F(TESTO, "Codice fiscale"), None),
+        (scritto("01234567897"), F(TESTO, "Codice fiscale", testo="01234567897"), None),
+        (alt("h"), F(TESTO, "Valore richiesto"), None),
+        (scritto("900"), F(TESTO, "Valore richiesto", testo_simile="900"), None),
+        (alt("a"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo"), None),
+        (scritto("Causa Rossi"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo",
+                                   testo_simile="ausa"), None),
+        ("Invio", F("label", "", nome_simile="e inviata alla stampa"), None),
+    ]
+
+
+NOTE = {"SICC": passi_sicc, "GDP": passi_gdp}
+
+
+def esegui_passo(orecchio, tasti):
+    for t in tasti if isinstance(tasti, list) else [tasti]:
+        if isinstance(t, tuple) and t[0] == "alt":
+            premi(t[1], alt=True)
+        elif isinstance(t, tuple) and t[0] == "scrivi":
+            scrivi(t[1])
+        else:
+            premi(t)
+        orecchio.ascolta(0.05)
+
+
+def main():
+    a = argparse.ArgumentParser()
+    a.add_argument("programma")
+    a.add_argument("nota")
+    a.add_argument("--ascolta", action="store_true")
+    a.add_argument("--tasti", default="", help="(con --ascolta) tasti da premere, separati da virgola")
+    a.add_argument("--zoom", type=int, default=0, help="lo zoom delle impostazioni del programma")
+    o = a.parse_args()
+
+    casa = tempfile.mkdtemp(prefix="dettatura-a11y-")
+    # The browser the print hands the page to: it only notes what it was given.
+    bin_finto = os.path.join(casa, "bin")
+    os.makedirs(bin_finto)
+    aperti = os.path.join(casa, "aperti.txt")
+    for nome in ("xdg-open", "x-www-browser", "sensible-browser"):
+        p = os.path.join(bin_finto, nome)
+        with open(p, "w") as f:
+            f.write("#!/bin/sh\necho \"$@\" >> '%s'\n" % aperti)
+        os.chmod(p, stat.S_IRWXU)
+    if o.zoom:
+        cartella = os.path.join(casa, "Dazavuzi")
+        os.makedirs(cartella)
+        with open(os.path.join(cartella, "Dazavuzi.ini"), "w") as f:
+            f.write("[ParametriGenerali]\nZoom=%d\n" % o.zoom)
+    ambiente = dict(os.environ, HOME=casa, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                    PATH=bin_finto + ":" + os.environ.get("PATH", ""))
+    orecchio = Orecchio()
+    programma = subprocess.Popen([o.programma], env=ambiente, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+    orecchio.programma = programma.pid
+    try:
+        # The main window up and active.
+        fine = time.monotonic() + 30
+        app = None
+        while time.monotonic() < fine and orecchio.fuoco is None:
+            orecchio.ascolta(0.2)
+            app = app or applicazione(programma.pid)
+            if app is not None:
+                orecchio.fuoco = fuoco_in(app)
+                if orecchio.fuoco is None:
+                    attiva(app)
+        if orecchio.fuoco is None:
+            print("il programma non ha dato il fuoco a nulla")
+            return 1
+        if o.ascolta:
+            print("avvio:", letto(orecchio.fuoco))
+            for t in [x for x in o.tasti.split(",") if x]:
+                if t.startswith("foto:"):   # a picture of the screen, to look at
+                    sonda = os.path.join(os.path.dirname(o.programma), "sonda-accessibile")
+                    subprocess.run([sonda, "schermo", t[5:]], check=False, env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+                    continue
+                if t.startswith("alt+"):
+                    premi(t[4:], alt=True)
+                elif t.startswith("'"):
+                    scrivi(t[1:])
+                else:
+                    premi(t)
+                orecchio.ascolta(1.0)
+                print("%-12s %s" % (t, letto(orecchio.fuoco)))
+                if orecchio.nomi:
+                    print("             nomi cambiati:", orecchio.nomi)
+                    orecchio.nomi = []
+            return 0
+        for i, (tasti, atteso, sentito) in enumerate(NOTE[o.nota]()):
+            orecchio.nomi = []
+            esegui_passo(orecchio, tasti)
+            fine = time.monotonic() + 20
+            ok = False
+            while time.monotonic() < fine:
+                orecchio.ascolta(0.1)
+                if corrisponde(letto(orecchio.fuoco), atteso) and (
+                        sentito is None or any(sentito in n for _, n in orecchio.nomi)):
+                    ok = True
+                    break
+            if not ok:
+                print("passo %d (%s): atteso %s%s" % (i, tasti, atteso,
+                                                       ", sentito %r" % sentito if sentito else ""))
+                print("  il fuoco legge: %s" % letto(orecchio.fuoco))
+                print("  nomi cambiati: %s" % orecchio.nomi)
+                return 1
+        print("nota %s: %d passi, ognuno letto come atteso" % (o.nota, i + 1))
+        return 0
+    finally:
+        programma.kill()
+        programma.wait()
+        shutil.rmtree(casa, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

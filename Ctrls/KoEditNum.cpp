@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 bool KeyCanc = false;
@@ -96,7 +97,18 @@ TKoEditNum::TKoEditNum(QWidget *Parent) : QLineEdit(Parent)
     setValidator(V);
 }
 
-QSize TKoEditNum::sizeHint() const { return QSize(110, QLineEdit::sizeHint().height()); }
+QSize TKoEditNum::sizeHint() const
+{
+    // Wide enough for the longest amount the box takes, grouped and with its
+    // decimals, in its own font: it grows with the zoom as the text does.
+    const QSize Base = QLineEdit::sizeHint();
+    const QFontMetrics M = fontMetrics();
+    const int Intere = qMax(FMaxLength - FMaxDecimals, 1);
+    const int Caratteri = FMaxLength + (FMoney ? (Intere - 1) / 3 : 0) + (FMaxDecimals > 0 ? 1 : 0);
+    // The platform's hint is 17 "x" wide plus the frame and margins.
+    const int Cornice = Base.width() - 17 * M.horizontalAdvance(QLatin1Char('x'));
+    return QSize(qMax(110, Cornice + M.horizontalAdvance(QString(Caratteri, QLatin1Char('9')))), Base.height());
+}
 
 int TKoEditNum::DecimaliMoney() const { return DtToVl(Oggi) == QStringLiteral("E") ? 2 : 0; }
 

@@ -519,9 +519,10 @@ void TKoEditNum::keyPressEvent(QKeyEvent *E)
     const QChar Ch = Backspace ? QChar(u'\b') : VirgolaTastierino ? KoSeparatoreDecimale() : Tx[0];
     bool SelezioneCancellata = false;
     // The decimal comma replaces a selection as a digit does: ",5" typed over the
-    // selected "0,00" gives 0,5.
+    // selected "0,00" gives 0,5. In a box without decimals it is refused and
+    // leaves the selection as it is.
     if (hasSelectedText() && !(Mod & Qt::ShiftModifier)
-        && (Cifra(Ch) || Ch == u'-' || Backspace || Ch == KoSeparatoreDecimale())) {
+        && (Cifra(Ch) || Ch == u'-' || Backspace || (Ch == KoSeparatoreDecimale() && FMaxDecimals >= 1))) {
         del();
         SelezioneCancellata = true;
         FPunto = -1;

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 bool KeyCanc = false;
@@ -96,7 +97,18 @@ TKoEditNum::TKoEditNum(QWidget *Parent) : QLineEdit(Parent)
     setValidator(V);
 }
 
-QSize TKoEditNum::sizeHint() const { return QSize(110, QLineEdit::sizeHint().height()); }
+QSize TKoEditNum::sizeHint() const
+{
+    // Wide enough for the longest amount the box takes, grouped and with its
+    // decimals, in its own font: it grows with the zoom as the text does.
+    const QSize Base = QLineEdit::sizeHint();
+    const QFontMetrics M = fontMetrics();
+    const int Intere = qMax(FMaxLength - FMaxDecimals, 1);
+    const int Caratteri = FMaxLength + (FMoney ? (Intere - 1) / 3 : 0) + (FMaxDecimals > 0 ? 1 : 0);
+    // The platform's hint is 17 "x" wide plus the frame and margins.
+    const int Cornice = Base.width() - 17 * M.horizontalAdvance(QLatin1Char('x'));
+    return QSize(qMax(110, Cornice + M.horizontalAdvance(QString(Caratteri, QLatin1Char('9')))), Base.height());
+}
 
 int TKoEditNum::DecimaliMoney() const { return DtToVl(Oggi) == QStringLiteral("E") ? 2 : 0; }
 
@@ -507,9 +519,10 @@ void TKoEditNum::keyPressEvent(QKeyEvent *E)
     const QChar Ch = Backspace ? QChar(u'\b') : VirgolaTastierino ? KoSeparatoreDecimale() : Tx[0];
     bool SelezioneCancellata = false;
     // The decimal comma replaces a selection as a digit does: ",5" typed over the
-    // selected "0,00" gives 0,5.
+    // selected "0,00" gives 0,5. In a box without decimals it is refused and
+    // leaves the selection as it is.
     if (hasSelectedText() && !(Mod & Qt::ShiftModifier)
-        && (Cifra(Ch) || Ch == u'-' || Backspace || Ch == KoSeparatoreDecimale())) {
+        && (Cifra(Ch) || Ch == u'-' || Backspace || (Ch == KoSeparatoreDecimale() && FMaxDecimals >= 1))) {
         del();
         SelezioneCancellata = true;
         FPunto = -1;

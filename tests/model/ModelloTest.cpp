@@ -102,11 +102,11 @@ template <class N> auto CampiDellaNota(N &Nota)
     auto &[c01, c02, c03, c04, c05, c06, c07, c08, c09, c10, c11, c12, c13, c14, c15, c16, c17, c18, c19, c20,
            c21, c22, c23, c24, c25, c26, c27, c28, c29, c30, c31, c32, c33, c34, c35, c36, c37, c38, c39, c40,
            c41, c42, c43, c44, c45, c46, c47, c48, c49, c50, c51, c52, c53, c54, c55, c56, c57, c58, c59, c60,
-           c61, c62, c63, c64, c65, c66, c67] = Nota;
+           c61, c62, c63, c64, c65, c66, c67, c68, c69, c70] = Nota;
     return std::tie(c01, c02, c03, c04, c05, c06, c07, c08, c09, c10, c11, c12, c13, c14, c15, c16, c17, c18,
                     c19, c20, c21, c22, c23, c24, c25, c26, c27, c28, c29, c30, c31, c32, c33, c34, c35, c36,
                     c37, c38, c39, c40, c41, c42, c43, c44, c45, c46, c47, c48, c49, c50, c51, c52, c53, c54,
-                    c55, c56, c57, c58, c59, c60, c61, c62, c63, c64, c65, c66, c67);
+                    c55, c56, c57, c58, c59, c60, c61, c62, c63, c64, c65, c66, c67, c68, c69, c70);
 }
 
 // A note in which every field differs from a fresh note's.
@@ -140,6 +140,9 @@ TNotaNIR NotaPiena()
     N.Indeterminato = true;
     N.ValoreRiconvenzionale = Currency::FromInt(6);
     N.ContribUni = {cuVersato, Currency::FromInt(43), true, "F23"};
+    N.ValoreContribUni = Currency::FromInt(7);
+    N.IndeterminatoContribUni = true;
+    N.ValoreContribUniDato = true;
     N.DatePrecetto.NumeroPignoramento = "7";
     N.DataNotifica = "20240102";
     N.Data1Udi = "20240103";

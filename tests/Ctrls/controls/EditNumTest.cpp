@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoNumero{"DecimaliInSovrascrittura", true, 0, "", "12,345", "12,34", "12,34", 12.34},
         TCasoNumero{"DecimaleSovrascrittoAlCentro", true, 0, "12.34", "<}}}5", "12,53", "12,53", 12.53},
         TCasoNumero{"VirgolaRifiutataSenzaDecimali", false, 0, "", "7,5", "75", "75", 75},
+        TCasoNumero{"VirgolaNonCancellaLaSelezioneSenzaDecimali", false, 0, "2024", ",", "2024", "2024", 2024},
         TCasoNumero{"CancVaSoloRiformattato", true, 0, "1234", "<~", "234,00", "234,00", 234},
         TCasoNumero{"TreDecimaliSenzaImporto", false, 3, "", "2,5", "2,5", "2,500", 2.5},
         TCasoNumero{"MenoSoloResta", true, 0, "", "-", "-", "0,00", 0},

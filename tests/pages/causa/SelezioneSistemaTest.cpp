@@ -56,7 +56,11 @@ TEST_F(SelezioneSistema, ShowsTheRegisterAndOfficeOfTheNote)
         EXPECT_EQ(P.rgTipoSistema->NVal(), C.Voce) << C.Sistema;
         EXPECT_EQ(P.rgTipoSistema->isEnabled(), C.Abilitato) << C.Sistema;
         EXPECT_EQ(P.edUfficio->TVal(), "TRIBUNALE ORDINARIO DI ROMA");
-        EXPECT_EQ(P.rgTipoSistema->Items(),
+        // The captions as shown: each holds its register's Alt letter.
+        QStringList Voci = P.rgTipoSistema->Items();
+        for (QString &V : Voci)
+            V.remove(u'&');
+        EXPECT_EQ(Voci,
                   (QStringList{"Nota di iscrizione a Ruolo Generale degli Affari Civili (causa ordinaria)",
                                "Nota di iscrizione a Ruolo Generale del Diritto del Lavoro",
                                "Nota di iscrizione a Ruolo Generale della Volontaria Giurisdizione",

@@ -21,7 +21,9 @@ const QString Attenzione = QStringLiteral("ATTENZIONE");
 
 TWizardNIR::TWizardNIR(TPagineWiz Pagine) : FCrea(std::move(Pagine))
 {
-    Stampa = [](const TRecordNota &Nota, const QString &Base) { EseguiStampaNIR(Nota, Base); };
+    Stampa = [this](const TRecordNota &Nota, const QString &Base) {
+        StampaSenzaCartella = EseguiStampaNIR(Nota, Base).CartellaNonCreata;
+    };
 }
 
 TWizardNIR::~TWizardNIR()
@@ -113,6 +115,9 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
     try {
         const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
         NoteBase = R.NoteBase;
+        // A new note's name is fixed on the summary: while the note is not saved it
+        // can still change.
+        const QString NoteBaseRiaperta = R.NoteBase;
         Stato = swSelezioneSistema;
         Storia = {swSelezioneSistema};
         if (!R.Avviso.isEmpty()) Msg1(R.Avviso, QString(), Attenzione);
@@ -120,7 +125,15 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
 
         while (Stato != swEsci) {
             if (Stato == swStampa) {
+                StampaSenzaCartella = false;
                 StampaNota();
+                if (StampaSenzaCartella) {
+                    // Nothing was written: the summary again, everything typed kept.
+                    NoteBase = NoteBaseRiaperta;
+                    Storia.removeLast();
+                    Stato = swRiepilogo;
+                    continue;
+                }
                 Stato = swEsci;
                 break;
             }

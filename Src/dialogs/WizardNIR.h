@@ -50,6 +50,9 @@ public:
     // The print step, given the records of the run's pages and where to save the
     // note (empty: not saved). EseguiStampaNIR unless replaced (tests).
     std::function<void(const TRecordNota &Nota, const QString &NoteBase)> Stampa;
+    // Set by the print step when it found no folder to print into: nothing was
+    // written, and the summary comes back with the note as it was.
+    bool StampaSenzaCartella = false;
 
     // The run as it goes: tests look at these.
     TStatoWiz Stato = swEsci;

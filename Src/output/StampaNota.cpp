@@ -3,6 +3,7 @@
 #include "HtmlNota.h"
 #include "Src/model/NIRXml.h"
 #include "Ctrls/KoBarCodePDF417.h"
+#include "Ctrls/KoCartelleUtente.h"
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLib.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -78,21 +79,14 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
     Doc.reset();
     Esito.TestoXML = TestoFinaleXML(Serializzato);
 
-    // the note is saved before anything can go wrong with the barcode; with
-    // saving disabled nothing is written outside the print's folder, whatever
-    // name was handed over
-    if (!NoteBase.isEmpty() && !gNoOpenSave) {
-        SaveXmlNirToFile(Esito.TestoXML, NoteBase + QStringLiteral(".xml"));
-        SalvaInfoNotaNIR(NoteBase + QStringLiteral(".ini"), Nota.Sistema, Nota.CodUfficio,
-                         Pagine.DateVersamento ? Pagine.DateVersamento->ContribUni.Tipo : -1);
-    }
-
-    // the print's own folder
+    // The print's own folder, before the note is saved: when there is nowhere to
+    // print, nothing has happened yet and the wizard can keep the note on screen.
     QString Cartella;
     if (Opzioni.CartellaStampa.isEmpty()) {
-        const QString Tmp = GetKoTmpFolder();
-        if (!CreateSubDirectoryUnivoca(Tmp, QStringLiteral("tmp"), Cartella)) {
-            Avviso(QStringLiteral("Impossibile creare la cartella \"%1\"").arg(Cartella));
+        try {
+            Cartella = CreaSottocartellaStampa(GetKoTmpFolder());
+        } catch (const EKoError &E) {
+            Avviso(E.Messaggio());
             Clessidra(false);
             Esito.CartellaNonCreata = true;
             return;
@@ -108,6 +102,22 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
     }
     Cartella = ConSeparatore(Cartella);
     Esito.Cartella = Cartella;
+
+    // the note is saved before anything can go wrong with the barcode; with
+    // saving disabled nothing is written outside the print's folder, whatever
+    // name was handed over
+    if (!NoteBase.isEmpty() && !gNoOpenSave) {
+        try {
+            SaveXmlNirToFile(Esito.TestoXML, NoteBase + QStringLiteral(".xml"));
+            SalvaInfoNotaNIR(NoteBase + QStringLiteral(".ini"), Nota.Sistema, Nota.CodUfficio,
+                             Pagine.DateVersamento ? Pagine.DateVersamento->ContribUni.Tipo : -1);
+        } catch (...) {
+            // The print stops here: its folder, still empty, does not stay behind.
+            if (Opzioni.CartellaStampa.isEmpty()) QDir().rmdir(Cartella);
+            Esito.Cartella.clear();
+            throw;
+        }
+    }
 
     // the check-box pictures
     const QString Immagini = Opzioni.CartellaImmagini.isEmpty() ? CartellaProgramma()

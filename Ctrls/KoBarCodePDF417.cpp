@@ -1,11 +1,14 @@
 #include "KoBarCodePDF417.h"
 
+#include "KoCartelleUtente.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QFile>
 #include <QTime>
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -148,7 +151,11 @@ bool SalvaBmp8(const QImage &Image, const QString &FileName, QString &ErrorMessa
     };
     // A plain file, so that it gets the permissions any new file of the user gets.
     QFile f(FileName + QStringLiteral(".part"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return errore(f.errorString());
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const int e = errno;
+        return errore(e ? MotivoErrno(e) : f.errorString());
+    }
     if (f.write(buf) != buf.size() || !f.flush()) {
         const QString motivo = f.errorString();
         f.close();

@@ -1,5 +1,7 @@
 #include "KoLib.h"
 
+#include "KoCartelleUtente.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -593,19 +595,24 @@ QString CleanFileName(const QString &FileName, bool RemoveDots)
 QString GetPrivatePath(const QString &SubFolder)
 {
 #ifdef Q_OS_UNIX
-    QString Home = qEnvironmentVariable("HOME");
+    const QString Home = qEnvironmentVariable("HOME");
 #else
-    QString Home = QDir::homePath();
+    const QString Home = QDir::homePath();
 #endif
+    return GetPrivatePathIn(Home, SubFolder, true);
+}
+
+QString GetPrivatePathIn(const QString &Home, const QString &SubFolder, bool Crea)
+{
     if (Home.isEmpty()) return {};
-    Home = ConSeparatore(Home);
-    QString Base = Home;
-    if (QFileInfo(Home + QStringLiteral("Documenti")).isDir())
-        Base = Home + QStringLiteral("Documenti/");
-    else if (QFileInfo(Home + QStringLiteral("Documents")).isDir())
-        Base = Home + QStringLiteral("Documents/");
+    const QString Casa = ConSeparatore(Home);
+    QString Base = Casa;
+    if (QFileInfo(Casa + QStringLiteral("Documenti")).isDir())
+        Base = Casa + QStringLiteral("Documenti/");
+    else if (QFileInfo(Casa + QStringLiteral("Documents")).isDir())
+        Base = Casa + QStringLiteral("Documents/");
     const QString Cartella = Base + SubFolder;
-    if (!QFileInfo(Cartella).isDir()) QDir().mkpath(Cartella);
+    if (Crea && !QFileInfo(Cartella).isDir()) QDir().mkpath(Cartella);
     if (!QFileInfo(Cartella).isDir()) return {};
     return ConSeparatore(Cartella);
 }
@@ -617,13 +624,9 @@ QString ConSeparatore(const QString &Cartella)
 
 QString GetSystemTmpFolder() { return ConSeparatore(QDir::tempPath()); }
 
-QString GetKoTmpFolder()
-{
-    const QString F = GetSystemTmpFolder() + QStringLiteral("KoTmpNerva/");
-    if (!QFileInfo(F).isDir()) QDir().mkpath(F);
-    if (!QFileInfo(F).isDir()) throw EKoError(QStringLiteral("Impossibile creare la cartella \"%1\"").arg(F));
-    return F;
-}
+// The user's private print folder: never a fixed name in the shared temporary
+// folder (see KoCartelleUtente.h).
+QString GetKoTmpFolder() { return CartellaStampeUtente(); }
 
 bool CreateSubDirectoryUnivoca(const QString &Folder, const QString &Prefix, QString &Path)
 {

@@ -6,8 +6,14 @@
 #   lib/nerva-nir/<file>         a relative link to share/nerva-nir/<file> for each data file
 #   share/nerva-nir/             the data files (tables, pages, pictures, licenza.pdf)
 #   bin/nerva-nir                a relative link to the program
+#   lib/nerva-nir/dazavuzi-stampa, dazavuzi-barcode, with relative links in bin/:
+#                                the command-line reprint and barcode writer (the
+#                                reprint reads the same files beside itself)
 # plus the menu entry, the icons, the file type of saved notes, the AppStream
-# description, the manual page, the copyright file and the changelog.
+# description, the manual pages, the copyright file and the changelog. The
+# version is the project's (CMakeLists.txt): the program, the package, the
+# AppStream release, the changelog's latest entry and the manual pages take it
+# from there.
 # Nothing is written below the prefix at run time: what changes lives in the
 # user's private folder.
 
@@ -19,7 +25,7 @@ set(NIR_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 set(NIR_GENERATI ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${NIR_GENERATI}/programma)
 
-install(TARGETS Dazavuzi RUNTIME DESTINATION ${NIR_DIR_PROGRAMMA})
+install(TARGETS Dazavuzi dazavuzi-stampa dazavuzi-barcode RUNTIME DESTINATION ${NIR_DIR_PROGRAMMA})
 install(FILES ${NIR_DATA_FILES} DESTINATION ${NIR_DIR_DATI})
 
 # The links keep ExePath + "<file>" working; they are made here and installed as links.
@@ -30,9 +36,18 @@ foreach(f IN LISTS NIR_DATA_FILES)
 endforeach()
 file(CREATE_LINK ../${NIR_DIR_PROGRAMMA}/Dazavuzi ${NIR_GENERATI}/${NIR_PACCHETTO} SYMBOLIC)
 install(FILES ${NIR_GENERATI}/${NIR_PACCHETTO} DESTINATION bin)
+foreach(strumento dazavuzi-stampa dazavuzi-barcode)
+  file(CREATE_LINK ../${NIR_DIR_PROGRAMMA}/${strumento} ${NIR_GENERATI}/${strumento} SYMBOLIC)
+  install(FILES ${NIR_GENERATI}/${strumento} DESTINATION bin)
+endforeach()
+
+# The files that carry the version get it from the project.
+foreach(modello nerva-nir.metainfo.xml changelog nerva-nir.1 dazavuzi-stampa.1 dazavuzi-barcode.1)
+  configure_file(${NIR_PACKAGING}/${modello}.in ${NIR_GENERATI}/${modello} @ONLY)
+endforeach()
 
 install(FILES ${NIR_PACKAGING}/nerva-nir.desktop DESTINATION share/applications)
-install(FILES ${NIR_PACKAGING}/nerva-nir.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${NIR_GENERATI}/nerva-nir.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${NIR_PACKAGING}/nerva-nir-mime.xml DESTINATION share/mime/packages
   RENAME ${NIR_PACCHETTO}.xml)
 foreach(s 48 128 256)
@@ -59,18 +74,19 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 configure_file(${NIR_PACKAGING}/copyright.in ${NIR_GENERATI}/copyright @ONLY)
 install(FILES ${NIR_GENERATI}/copyright DESTINATION ${NIR_DIR_DOC})
 
-# The changelog and the manual page go compressed, without a time stamp in the gzip
+# The changelog and the manual pages go compressed, without a time stamp in the gzip
 # header, so that two builds of the same sources give the same package.
 find_program(NIR_GZIP gzip REQUIRED)
-foreach(sorgente changelog nerva-nir.1)
+foreach(sorgente changelog nerva-nir.1 dazavuzi-stampa.1 dazavuzi-barcode.1)
   add_custom_command(OUTPUT ${NIR_GENERATI}/${sorgente}.gz
-    COMMAND ${NIR_GZIP} -9nc ${NIR_PACKAGING}/${sorgente} > ${NIR_GENERATI}/${sorgente}.gz
-    DEPENDS ${NIR_PACKAGING}/${sorgente} VERBATIM)
+    COMMAND ${NIR_GZIP} -9nc ${NIR_GENERATI}/${sorgente} > ${NIR_GENERATI}/${sorgente}.gz
+    DEPENDS ${NIR_GENERATI}/${sorgente} VERBATIM)
   list(APPEND NIR_COMPRESSI ${NIR_GENERATI}/${sorgente}.gz)
 endforeach()
 add_custom_target(nir_documenti_pacchetto ALL DEPENDS ${NIR_COMPRESSI})
 install(FILES ${NIR_GENERATI}/changelog.gz DESTINATION ${NIR_DIR_DOC})
-install(FILES ${NIR_GENERATI}/nerva-nir.1.gz DESTINATION share/man/man1)
+install(FILES ${NIR_GENERATI}/nerva-nir.1.gz ${NIR_GENERATI}/dazavuzi-stampa.1.gz
+  ${NIR_GENERATI}/dazavuzi-barcode.1.gz DESTINATION share/man/man1)
 
 # ---------------------------------------------------------------- Debian package
 set(NIR_MANUTENTORE "Nerva nir <nessun-recapito@nerva-nir.invalid>" CACHE STRING

@@ -39,7 +39,7 @@
 const QString UrlBanner1 = QStringLiteral("https://pst.giustizia.it/");
 const QString UrlBanner2 = QStringLiteral("https://www.consiglionazionaleforense.it/");
 const QString CaptionAvvio = QStringLiteral("Nerva Software  Nerva nir");
-const QString VersioneNerva = QStringLiteral("1.3.6");
+const QString VersioneNerva = QStringLiteral(NIR_VERSIONE);
 
 namespace {
 

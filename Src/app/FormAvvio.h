@@ -84,7 +84,7 @@ extern const QString UrlBanner1;
 extern const QString UrlBanner2;
 // The caption the main window is designed with; start-up appends the version.
 extern const QString CaptionAvvio;
-extern const QString VersioneNerva;   // "1.3.6"
+extern const QString VersioneNerva;   // the project's version, "1.3.6"
 
 // The handler of every error that reaches the event loop: a box titled
 // "Nerva nir - ERRORE" with the message, and the program goes on.

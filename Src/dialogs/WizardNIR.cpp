@@ -125,7 +125,7 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
         while (Stato != swEsci) {
             if (Stato == swStampa) {
                 const TEsitoStampa Esito = StampaNota();
-                if (!Esito.Errore.isEmpty()) {
+                if (!Esito.Errore.isEmpty() || Esito.CartellaNonCreata) {
                     // Its message has been shown: the summary is on screen again.
                     // A note already saved is saved back under its name.
                     if (!Esito.NotaSalvata) NoteBase = BaseIniziale;

@@ -31,6 +31,16 @@ void ImpostaUfficioNIR(const TUfficioScelto &U)
     gNIRDesUfficioParte2 = U.Descrizione2;
 }
 
+bool UfficioFuoriTabellaNIR(const QString &Codice, const QString &Descrizione)
+{
+    return Descrizione.trimmed().isEmpty() && !Codice.trimmed().isEmpty();
+}
+
+QString TestoUfficioNIR(const QString &Codice, const QString &Descrizione)
+{
+    return UfficioFuoriTabellaNIR(Codice, Descrizione) ? Codice.trimmed() : Descrizione;
+}
+
 void CommitSelezioneSistema(int Indice)
 {
     gNIRSistema = SistemaDaIndice(Indice);

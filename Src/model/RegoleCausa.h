@@ -34,6 +34,14 @@ struct TUfficioScelto {
 };
 // The register page stores the chosen office in the note at once.
 void ImpostaUfficioNIR(const TUfficioScelto &U);
+// A note may carry an office code the office table does not hold (a reopened note
+// of an office since removed from the table or from the user's offices). The
+// register page then shows the code in the office box, never an empty box, with
+// AvvisoUfficioFuoriTabella under it. The note keeps the code as it is.
+inline const QString AvvisoUfficioFuoriTabella = QStringLiteral("ufficio non presente nella tabella");
+bool UfficioFuoriTabellaNIR(const QString &Codice, const QString &Descrizione);
+// What the office box shows: the office's name, or the code of such an office.
+QString TestoUfficioNIR(const QString &Codice, const QString &Descrizione);
 // Confirming the register page: the register of the item, and the wizard is past
 // its first page.
 void CommitSelezioneSistema(int Indice);

@@ -73,11 +73,12 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     return P;
 }
 
-void RistampaNota(const QString &FileXml, const QString &Cartella)
+QString RistampaNota(const QString &FileXml, const QString &Cartella)
 {
-    const QString Uscita = QDir(Cartella).absoluteFilePath(QFileInfo(FileXml).completeBaseName()
-                                                           + QStringLiteral(".xml"));
-    if (QFileInfo(Uscita).absoluteFilePath() == QFileInfo(FileXml).absoluteFilePath())
+    const QString NomeXml = QFileInfo(FileXml).completeBaseName() + QStringLiteral(".xml");
+    if (!Cartella.isEmpty()
+        && QFileInfo(QDir(Cartella).absoluteFilePath(NomeXml)).absoluteFilePath()
+            == QFileInfo(FileXml).absoluteFilePath())
         throw EKoError(QStringLiteral("La cartella %1 è quella della nota: la ristampa non riscrive la nota, "
                                       "sceglierne un'altra")
                            .arg(FileCitato(Cartella)));
@@ -87,6 +88,8 @@ void RistampaNota(const QString &FileXml, const QString &Cartella)
     Opzioni.CartellaStampa = Cartella;
     Opzioni.ApriBrowser = false;
     const TEsitoStampa Esito = StampaNIR(P, QString(), Opzioni);
-    if (!Esito.TestoXML.isEmpty() && !Esito.Cartella.isEmpty()) SaveXmlNirToFile(Esito.TestoXML, Uscita);
+    if (!Esito.TestoXML.isEmpty() && !Esito.Cartella.isEmpty())
+        SaveXmlNirToFile(Esito.TestoXML, Esito.Cartella + NomeXml);
     if (!Esito.Completata) throw EKoError(QStringLiteral("Ristampa non completata"));
+    return Esito.Cartella;
 }

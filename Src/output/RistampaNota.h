@@ -16,6 +16,8 @@
 TRecordNota RiapriNotaSalvata(const QString &FileXml);
 
 // RiapriNotaSalvata, then the print into Cartella: the final XML (named as the
-// note), the barcode images and both pages; no note saved, no browser. Raises
-// EKoError as RiapriNotaSalvata, and when the print stops (its message is shown).
-void RistampaNota(const QString &FileXml, const QString &Cartella);
+// note), the barcode images and both pages; no note saved, no browser. Cartella
+// empty: a new folder of the user's print folder, as the program prints. Answers
+// the folder printed into (trailing separator). Raises EKoError as
+// RiapriNotaSalvata, and when the print stops (its message is shown).
+QString RistampaNota(const QString &FileXml, const QString &Cartella);

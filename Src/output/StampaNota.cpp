@@ -4,6 +4,7 @@
 #include "Src/model/NIRXml.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Ctrls/KoBarCodePDF417.h"
+#include "Ctrls/KoCartelleUtente.h"
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLib.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -94,9 +95,10 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
     // the print's own folder
     QString Cartella;
     if (Opzioni.CartellaStampa.isEmpty()) {
-        const QString Tmp = GetKoTmpFolder();
-        if (!CreateSubDirectoryUnivoca(Tmp, QStringLiteral("tmp"), Cartella)) {
-            Avviso(QStringLiteral("Impossibile creare la cartella \"%1\"").arg(Cartella));
+        try {
+            Cartella = CreaSottocartellaStampa(GetKoTmpFolder());
+        } catch (const EKoError &E) {
+            Avviso(E.Messaggio());
             Clessidra(false);
             Esito.CartellaNonCreata = true;
             return;

@@ -1,6 +1,6 @@
-// The print pipeline: the note's final XML, the saved note and its information
-// file, a fresh temporary folder with the check-box pictures, the barcode images
-// and the two HTML pages, and the page handed to the browser. Every message goes
+// The print pipeline: the note's final XML, a fresh folder of the user's private
+// print folder, the saved note and its information file, the check-box pictures,
+// the barcode images and the two HTML pages, and the page handed to the browser. Every message goes
 // through the interaction seam.
 #pragma once
 
@@ -16,14 +16,15 @@ inline const QString PrefissoBarcodeNIR = QStringLiteral("DAZAVUZI");
 struct TOpzioniStampa {
     // Folder holding ckd.gif and unckd.gif; empty: the program's folder (ExePath).
     QString CartellaImmagini;
-    // Folder to print into; empty: a new numbered folder of the temporary folder.
+    // Folder to print into; empty: a new sub-folder of the user's print folder
+    // (CartellaStampeUtente).
     QString CartellaStampa;
     bool ApriBrowser = true;
 };
 
 struct TEsitoStampa {
     bool Completata = false;          // pages written (and handed to the browser)
-    bool CartellaNonCreata = false;   // the temporary folder could not be made: end the run
+    bool CartellaNonCreata = false;   // no folder to print into: no page written (the note is saved)
     QByteArray TestoXML;              // the final text, once built
     QString Cartella;                 // the print's folder, once made
     QString Prefisso;                 // the images' prefix as returned by the writer

@@ -77,6 +77,23 @@ QString TFrmDlUfficioUtente::Aggiungi(const QString &CodGruppo, const QString &S
     return D.exec() == QDialog::Accepted ? D.CodiceAggiunto : QString();
 }
 
+bool TFrmDlUfficioUtente::Modifica(const TUffGiudEle &U, QWidget *Owner)
+{
+    TFrmDlUfficioUtente D(U.CodGruppo, U.DesSottogruppo, Owner);
+    D.ImpostaModifica(U);
+    return D.exec() == QDialog::Accepted;
+}
+
+void TFrmDlUfficioUtente::ImpostaModifica(const TUffGiudEle &U)
+{
+    FModifica = true;
+    setWindowTitle(QStringLiteral("Modifica ufficio"));
+    // Saved notes refer to the office by its code: the code is not changed here.
+    edCodice->SetTVal(U.CodUfficio);
+    edCodice->setReadOnly(true);
+    edNome->SetTVal(U.DesUfficio);
+}
+
 QString TFrmDlUfficioUtente::Codice() const { return edCodice->TVal().trimmed(); }
 
 void TFrmDlUfficioUtente::ValidateInput(bool AllFields, QWidget *)
@@ -89,7 +106,7 @@ void TFrmDlUfficioUtente::ValidateInput(bool AllFields, QWidget *)
         if (!((Ch >= u'0' && Ch <= u'9') || (Ch >= u'A' && Ch <= u'Z'))) SoloLettereCifre = false;
     if (!SoloLettereCifre)
         Rifiuta(QStringLiteral("Il codice dell'ufficio è fatto solo di lettere e cifre"), edCodice);
-    if (const int I = TrovaUfficio(C); I >= 0)
+    if (const int I = TrovaUfficio(C); I >= 0 && !FModifica)
         Rifiuta(QStringLiteral("Il codice ") + C + QStringLiteral(" è già nell'elenco: ")
                     + GlobUffGiud[I].DesUfficio,
                 edCodice);
@@ -105,7 +122,7 @@ void TFrmDlUfficioUtente::FinalMsgs()
     // A wrong code sends the note to another office: a code of the wrong shape is
     // taken only when the user says so.
     const QString C = Codice();
-    if (FormaCodiceUfficioValida(C)) return;
+    if (FModifica || FormaCodiceUfficioValida(C)) return;
     const int R = Msg2(QStringLiteral("Il codice ") + C
                            + QStringLiteral(" non ha la forma dei codici degli uffici giudiziari "
                                             "(10 cifre con la cifra di controllo, oppure 11 cifre).\r\n"
@@ -127,7 +144,10 @@ void TFrmDlUfficioUtente::CommitChanges()
     U.DesGruppo = edGruppo->currentData(RuoloDesGruppo).toString();
     U.DesSottogruppo = edSottogruppo->currentText().trimmed();
     try {
-        AggiungiUfficioUtente(FileUfficiUtente(), U);
+        if (FModifica)
+            ModificaUfficioUtente(FileUfficiUtente(), U);
+        else
+            AggiungiUfficioUtente(FileUfficiUtente(), U);
     } catch (const EKoError &E) {
         ShowMessageNoWait(E.Messaggio());
         InputOk = false;

@@ -7,8 +7,10 @@
 #include "Ctrls/KoLabel.h"
 #include "Ctrls/KoTreeViewXML.h"
 #include "RicercaAlbero.h"
+#include "Src/refdata/UfficiUtente.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -40,21 +42,38 @@ TFrmDlXMLUffGiud::TFrmDlXMLUffGiud(const QString &Codice, const QString &Descriz
     btAggiungi = new TKoBitBtn(QStringLiteral("A&ggiungi ufficio..."), Corpo());
     btAggiungi->setAutoDefault(false);
     btAggiungi->setToolTip(QStringLiteral("Aggiunge all'elenco un ufficio che manca"));
-    G->addWidget(treeUffici, 0, 0, 1, 4);
+    btModifica = new TKoBitBtn(QStringLiteral("&Varia ufficio..."), Corpo());
+    btModifica->setAutoDefault(false);
+    btModifica->setToolTip(QStringLiteral("Cambia la denominazione o il gruppo di un ufficio aggiunto"));
+    btRimuovi = new TKoBitBtn(QStringLiteral("E&limina ufficio"), Corpo());
+    btRimuovi->setAutoDefault(false);
+    btRimuovi->setToolTip(QStringLiteral("Toglie dall'elenco un ufficio aggiunto"));
+    G->addWidget(treeUffici, 0, 0, 1, 3);
     G->addWidget(lbCerca, 1, 0);
     G->addWidget(edCerca, 1, 1);
     G->addWidget(btCerca, 1, 2);
-    G->addWidget(btAggiungi, 1, 3);
+    auto *Uffici = new QHBoxLayout;
+    Uffici->addStretch(1);
+    Uffici->addWidget(btAggiungi);
+    Uffici->addWidget(btModifica);
+    Uffici->addWidget(btRimuovi);
+    G->addLayout(Uffici, 2, 0, 1, 3);
     G->setColumnStretch(1, 1);
     setTabOrder(treeUffici, edCerca);
     setTabOrder(edCerca, btCerca);
     setTabOrder(btCerca, btAggiungi);
+    setTabOrder(btAggiungi, btModifica);
+    setTabOrder(btModifica, btRimuovi);
 
     FRicerca = new TRicercaAlbero(edCerca, btCerca, treeUffici, btConferma, true);
     connect(btAggiungi, &QPushButton::clicked, this, [this] { btAggiungiClick(); });
+    connect(btModifica, &QPushButton::clicked, this, [this] { btModificaClick(); });
+    connect(btRimuovi, &QPushButton::clicked, this, [this] { btRimuoviClick(); });
+    connect(treeUffici, &QTreeWidget::currentItemChanged, this, [this] { AggiornaBottoniUtente(); });
 
     Clessidra(true);
     RiempiTreeView();
+    AggiornaBottoniUtente();
     Clessidra(false);
 }
 
@@ -138,6 +157,68 @@ void TFrmDlXMLUffGiud::btAggiungiClick()
     if (Codice.isEmpty()) return;
     FCodice = Codice;
     RiempiTreeView();
+    treeUffici->setFocus();
+}
+
+bool TFrmDlXMLUffGiud::UfficioUtenteSelezionato(TUffGiudEle &U) const
+{
+    TDataNodeXML D;
+    if (!DatiNodo(treeUffici->currentItem(), D) || D.Tag != TagUfficioUtente) return false;
+    const int I = TrovaUfficio(D.Codice);
+    if (I < 0 || !GlobUffGiud[I].Utente) return false;
+    U = GlobUffGiud[I];
+    return true;
+}
+
+void TFrmDlXMLUffGiud::AggiornaBottoniUtente()
+{
+    TUffGiudEle U;
+    const bool Utente = UfficioUtenteSelezionato(U);
+    btModifica->setEnabled(Utente);
+    btRimuovi->setEnabled(Utente);
+}
+
+void TFrmDlXMLUffGiud::btModificaClick()
+{
+    TUffGiudEle U;
+    if (!UfficioUtenteSelezionato(U) || !TFrmDlUfficioUtente::Modifica(U, this)) return;
+    FCodice = U.CodUfficio;
+    RiempiTreeView();
+    treeUffici->setFocus();
+}
+
+void TFrmDlXMLUffGiud::btRimuoviClick()
+{
+    TUffGiudEle U;
+    if (!UfficioUtenteSelezionato(U)) return;
+    const int R = Msg2(QStringLiteral("Eliminare dall'elenco l'ufficio ") + U.DesUfficio
+                           + QStringLiteral(" (codice ") + U.CodUfficio
+                           + QStringLiteral(")?\r\nLe note già salvate con questo ufficio ne "
+                                            "conservano il codice."),
+                       QStringLiteral("Sì"), QStringLiteral("No"), 2, 2);
+    if (R != 1) return;
+    try {
+        RimuoviUfficioUtente(FileUfficiUtente(), U.CodUfficio);
+    } catch (const EKoError &E) {
+        ShowMessageNoWait(E.Messaggio());
+        return;
+    }
+    // The selection goes to the sub-group the office was in.
+    FCodice.clear();
+    QTreeWidgetItem *Padre = treeUffici->currentItem() ? treeUffici->currentItem()->parent() : nullptr;
+    const QString Gruppo = Padre && Padre->parent() ? Padre->parent()->text(0) : QString();
+    const QString Sottogruppo = Padre ? Padre->text(0) : QString();
+    RiempiTreeView();
+    for (int I = 0; I < treeUffici->topLevelItemCount(); ++I) {
+        QTreeWidgetItem *G = treeUffici->topLevelItem(I);
+        if (G->text(0) != Gruppo) continue;
+        QTreeWidgetItem *Scelto = G;
+        for (int J = 0; J < G->childCount(); ++J)
+            if (G->child(J)->text(0) == Sottogruppo) Scelto = G->child(J);
+        SelezionaNodo(treeUffici, Scelto);
+        break;
+    }
+    AggiornaBottoniUtente();
     treeUffici->setFocus();
 }
 

@@ -1,7 +1,8 @@
 // The office picker: the judicial offices as a tree (region, kind of office,
 // office) with a search box. The register page opens it, and so do the pages that
 // name another office (degree, resumption, case-specific data). An office missing
-// from the list can be added here; it is kept in the private folder.
+// from the list can be added here, and changed or removed later; it is kept in the
+// private folder.
 #pragma once
 
 #include "Src/dialogs/FormGenericDialog.h"
@@ -31,6 +32,8 @@ public:
     TKoEdit *edCerca = nullptr;
     TKoBitBtn *btCerca = nullptr;
     TKoBitBtn *btAggiungi = nullptr;
+    TKoBitBtn *btModifica = nullptr;   // enabled on an office the user added
+    TKoBitBtn *btRimuovi = nullptr;
 
     // The results, valid once the picker closed with OK.
     TUfficioScelto Risultato;
@@ -41,10 +44,15 @@ public:
     void RiempiTreeView();
     void btCercaClick();
     void btAggiungiClick();
+    void btModificaClick();
+    void btRimuoviClick();
     // The office node with that code (a node without children), or null.
     QTreeWidgetItem *NodoUfficio(const QString &Codice) const;
 
 private:
+    // The user's office of the selected node; false on any other node.
+    bool UfficioUtenteSelezionato(TUffGiudEle &U) const;
+    void AggiornaBottoniUtente();
     QString FCodice;
     TRicercaAlbero *FRicerca = nullptr;
 };

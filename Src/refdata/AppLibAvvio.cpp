@@ -1,7 +1,8 @@
 #include "AppLibAvvio.h"
 
-#include <QCoreApplication>
+#include "Ctrls/KoCartelleUtente.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <cmath>
@@ -57,7 +58,7 @@ QString CartellaProgramma()
 void ImpostaPercorsi(const QString &CartellaEseguibile)
 {
     ExePath = ConSeparatore(CartellaEseguibile);
-    PrivatePath = GetPrivatePath(QStringLiteral("Dazavuzi"));
+    PrivatePath = CartellaPrivataUtente(QStringLiteral("Dazavuzi"), true);
     if (PrivatePath.isEmpty()) PrivatePath = ExePath;
     StartIniFile = PrivatePath + QStringLiteral("Dazavuzi") + QStringLiteral(".ini");
 }

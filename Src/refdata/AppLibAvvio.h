@@ -15,8 +15,9 @@ extern QString PrivatePath;    // the user's private folder, trailing separator
 extern QString StartIniFile;   // PrivatePath + "Dazavuzi.ini"
 extern bool gNoOpenSave;       // no reopening, no saving of notes
 
-// ExePath from the executable's folder; PrivatePath from GetPrivatePath("Dazavuzi"),
-// else ExePath; StartIniFile beside it.
+// ExePath from the executable's folder; PrivatePath from
+// CartellaPrivataUtente("Dazavuzi") (KoCartelleUtente.h), else ExePath;
+// StartIniFile beside it.
 void ImpostaPercorsi(const QString &CartellaEseguibile);
 
 struct TImpostazioniAvvio {

@@ -151,3 +151,56 @@ void AggiungiUfficioUtente(const QString &FileName, const TUffGiudEle &Ufficio)
     GlobUffGiud.append(U);
     OrdinaUffGiud(GlobUffGiud);
 }
+
+namespace {
+
+// Rewrites the user's file with the lines of the office Codice replaced by Nuova
+// (dropped when Nuova is empty); raises when no line is that office's.
+void RiscriviUfficio(const QString &FileName, const QString &Codice, const QByteArray &Nuova)
+{
+    const qsizetype Indice = TrovaUfficio(Codice);
+    if (FileName.isEmpty() || Indice < 0 || !GlobUffGiud[Indice].Utente)
+        throw EKoError(QStringLiteral("L'ufficio ") + Codice
+                       + QStringLiteral(" non è tra quelli aggiunti dall'utente"));
+    QList<QByteArray> Contenuto;
+    bool Trovato = false;
+    for (const QByteArray &Riga : Righe(LeggiSePresente(FileName))) {
+        TUffGiudEle U;
+        if (LeggiRiga(Riga, U) && U.CodUfficio == Codice) {
+            if (!Trovato && !Nuova.isEmpty()) Contenuto << Nuova;
+            Trovato = true;
+            continue;
+        }
+        Contenuto << Riga;
+    }
+    if (!Trovato)
+        throw EKoError(QStringLiteral("L'ufficio ") + Codice
+                       + QStringLiteral(" non è tra quelli aggiunti dall'utente"));
+    SaveByteArrayToFile(Contenuto.isEmpty() ? QByteArray() : Contenuto.join("\r\n") + "\r\n", FileName);
+}
+
+}   // namespace
+
+void ModificaUfficioUtente(const QString &FileName, const TUffGiudEle &Ufficio)
+{
+    TUffGiudEle U = Ufficio;
+    U.CodUfficio = Campo(U.CodUfficio);
+    U.DesUfficio = Campo(U.DesUfficio);
+    U.CodGruppo = Campo(U.CodGruppo);
+    U.DesGruppo = Campo(U.DesGruppo);
+    U.DesSottogruppo = Campo(U.DesSottogruppo);
+    U.Utente = true;
+    if (U.DesUfficio.isEmpty()) throw EKoError(QStringLiteral("La denominazione dell'ufficio è obbligatoria"));
+    RiscriviUfficio(FileName, U.CodUfficio,
+                    QStringList{U.CodUfficio, U.DesUfficio, U.CodGruppo, U.DesGruppo, U.DesSottogruppo}
+                        .join(Separatore)
+                        .toUtf8());
+    GlobUffGiud[TrovaUfficio(U.CodUfficio)] = U;
+    OrdinaUffGiud(GlobUffGiud);
+}
+
+void RimuoviUfficioUtente(const QString &FileName, const QString &Codice)
+{
+    RiscriviUfficio(FileName, Codice, QByteArray());
+    GlobUffGiud.removeAt(TrovaUfficio(Codice));
+}

@@ -33,5 +33,14 @@ void RiempiUffGiudUtente(const QString &FileName);
 // or when the code is empty or already in the table.
 void AggiungiUfficioUtente(const QString &FileName, const TUffGiudEle &Ufficio);
 
+// Changes the user's office with the code of Ufficio: its name, group and sub-group
+// (the code stays: saved notes refer to it). RimuoviUfficioUtente removes the
+// user's office Codice; notes saved with it keep the code and still reopen. Both
+// rewrite FileName whole, every other line kept as it is, and then GlobUffGiud.
+// They raise EKoError when the file cannot be written (GlobUffGiud is then left
+// unchanged) or when Codice is not an office the user added.
+void ModificaUfficioUtente(const QString &FileName, const TUffGiudEle &Ufficio);
+void RimuoviUfficioUtente(const QString &FileName, const QString &Codice);
+
 // The index in GlobUffGiud of the office with that code, or -1.
 int TrovaUfficio(const QString &Codice);

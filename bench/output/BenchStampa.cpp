@@ -50,13 +50,13 @@ BENCHMARK(BM_StampaNotaTipica)->Unit(benchmark::kMillisecond);
 
 // The same with a new numbered folder of the temporary folder each time, as the
 // program does.
-void BM_StampaNotaTipicaCartellaNumerata(benchmark::State &State)
+void BM_StampaNotaTipicaCartellaNuova(benchmark::State &State)
 {
     TMuto Muto;
     ImpostaInterazione(&Muto);
     QTemporaryDir Lavoro;
-    const QByteArray VecchioTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", Lavoro.path().toLocal8Bit());
+    const QByteArray VecchioTmp = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", Lavoro.path().toLocal8Bit());
     const TRecordNota P = NotaSICCTipica();
     ScriviImmaginiCheckBox(Lavoro.filePath(QStringLiteral("programma")));
     TOpzioniStampa O;
@@ -66,10 +66,10 @@ void BM_StampaNotaTipicaCartellaNumerata(benchmark::State &State)
         const TEsitoStampa E = StampaNIR(P, QString(), O);
         benchmark::DoNotOptimize(E.Cartella.data());
     }
-    qputenv("TMPDIR", VecchioTmp);
+    qputenv("XDG_RUNTIME_DIR", VecchioTmp);
     ImpostaInterazione(nullptr);
 }
-BENCHMARK(BM_StampaNotaTipicaCartellaNumerata)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_StampaNotaTipicaCartellaNuova)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Its parts: the final XML, and the two pages.
 void BM_TestoFinaleNota(benchmark::State &State)

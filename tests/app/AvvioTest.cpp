@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -119,10 +120,22 @@ TEST(Percorsi, CartellaPrivataEFileImpostazioni)
     EXPECT_EQ(StartIniFile, PrivatePath + QStringLiteral("Dazavuzi.ini"));
     EXPECT_FALSE(QFile::exists(StartIniFile));
 
-    // No home folder: everything beside the program.
-    qputenv("HOME", QByteArray());
+    // A home folder where nothing can be made: the user's runtime folder, which is
+    // his own and writable (the program's folder is not, once installed).
+    QTemporaryDir Runtime;
+    const QByteArray VecchioRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime.path()));
+    QFile Occupata(Casa.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(Occupata.open(QIODevice::WriteOnly));
+    qputenv("HOME", QFile::encodeName(Occupata.fileName()));
+    ImpostaPercorsi(Exe.path());
+    EXPECT_EQ(PrivatePath, Runtime.path() + QStringLiteral("/Dazavuzi/"));
+    EXPECT_EQ(QFileInfo(PrivatePath).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    // Not even that: beside the program, the last resort.
+    qunsetenv("XDG_RUNTIME_DIR");
     ImpostaPercorsi(Exe.path());
     EXPECT_EQ(PrivatePath, ExePath);
+    qputenv("XDG_RUNTIME_DIR", VecchioRuntime);
     qputenv("HOME", Vecchia);
 }
 

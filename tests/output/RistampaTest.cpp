@@ -6,6 +6,7 @@
 #include "Src/output/RistampaNota.h"
 #include "Src/output/StampaNota.h"
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/refdata/AppLibAvvio.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -45,17 +46,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Lavoro.isValid());
-        VecchioTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", Lavoro.filePath(QStringLiteral("tmp")).toLocal8Bit());
+        VecchioTmp = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", Lavoro.filePath(QStringLiteral("tmp")).toLocal8Bit());
         Note = Lavoro.filePath(QStringLiteral("Note"));
         Uscita = Lavoro.filePath(QStringLiteral("uscita"));
         QDir().mkpath(Note);
         QDir().mkpath(Lavoro.filePath(QStringLiteral("tmp")));
+        QFile::setPermissions(Lavoro.filePath(QStringLiteral("tmp")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Nota = Note + QStringLiteral("/Causa Niccolò.xml");
     }
     void TearDown() override
     {
-        qputenv("TMPDIR", VecchioTmp);
+        qputenv("XDG_RUNTIME_DIR", VecchioTmp);
         PulisciNIR();
     }
     // A note printed by the program and saved where the wizard saves it.
@@ -72,18 +74,19 @@ protected:
         return E.TestoXML;
     }
     // The command-line program: exit code and what it wrote on standard error.
-    int Lancia(const QStringList &Argomenti, QString &Errore)
+    int Lancia(const QStringList &Argomenti, QString &Errore, QString *Uscito = nullptr)
     {
         QProcess P;
         P.setProgram(QStringLiteral(NIR_BIN_DIR "/dazavuzi-stampa"));
         P.setArguments(Argomenti);
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-        Env.insert(QStringLiteral("TMPDIR"), Lavoro.filePath(QStringLiteral("tmp")));
+        Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Lavoro.filePath(QStringLiteral("tmp")));
         Env.insert(QStringLiteral("HOME"), Lavoro.filePath(QStringLiteral("casa")));
         P.setProcessEnvironment(Env);
         P.start();
         if (!P.waitForFinished(60000)) return -1;
         Errore = QString::fromLocal8Bit(P.readAllStandardError());
+        if (Uscito) *Uscito = QString::fromLocal8Bit(P.readAllStandardOutput());
         return P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1;
     }
 };
@@ -128,6 +131,37 @@ TEST_F(Ristampa, AReprintedNoteCarriesTheSameXml)
     EXPECT_TRUE(Pagina.contains(QStringLiteral(
         "<b>Oggetto e Codice domanda </b>Altri contratti tipici ed obbligazioni non rientranti nelle altre "
         "materie - 140999<")));
+}
+
+TEST_F(Ristampa, WithoutAFolderTheNoteIsPrintedWhereTheProgramPrints)
+{
+    const QByteArray Salvato = SalvaNotaTipica();
+    QString Errore, Uscito;
+    ASSERT_EQ(Lancia({Nota}, Errore, &Uscito), 0) << Errore.toStdString();
+    const QString Cartella = Uscito.trimmed();
+    EXPECT_TRUE(Cartella.startsWith(Lavoro.filePath(QStringLiteral("tmp/KoTmpNerva/tmp")))) << Cartella.toStdString();
+    EXPECT_EQ(Leggi(Cartella + QStringLiteral("Causa Niccolò.xml")), Salvato);
+    EXPECT_TRUE(QFileInfo::exists(Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
+    EXPECT_FALSE(QFileInfo::exists(Lavoro.filePath(QStringLiteral("casa"))));
+}
+
+TEST_F(Ristampa, AnOfficeTheUserAddedKeepsItsNameWithoutSettingAnything)
+{
+    ASSERT_FALSE(SalvaNotaTipica().isEmpty());
+    // the note was printed for an office the user added in the program
+    ScriviInfoExtra(EstraiNomeSenzaExt(Nota) + QStringLiteral(".ini"),
+                    {QStringLiteral("SICC"), QStringLiteral("GDPPROVA1")});
+    const QString Privata = Lavoro.filePath(QStringLiteral("casa/Documenti/Dazavuzi"));
+    ASSERT_TRUE(QDir().mkpath(Privata));
+    Scrivi(Privata + QStringLiteral("/UfficiUtente.txt"),
+           "GDPPROVA1\tGIUDICE DI PACE DI PROVA\tLAZ\tLAZIO\tGIUDICE DI PACE\r\n");
+    const QStringList CasaPrima = FileIn(Privata);
+
+    QString Errore;
+    ASSERT_EQ(Lancia({Nota, Uscita}, Errore), 0) << Errore.toStdString();
+    const QString Pagina = QString::fromLatin1(Leggi(Uscita + QStringLiteral("/DAZAVUZI_PDF417.html")));
+    EXPECT_TRUE(Pagina.contains(QStringLiteral("<center>GIUDICE DI PACE DI PROVA</center>")));
+    EXPECT_EQ(FileIn(Privata), CasaPrima);   // looked up, nothing written there
 }
 
 // An enforcement note on immovable goods: titles, goods, cadastre and rights come
@@ -260,7 +294,7 @@ TEST_F(Ristampa, NotesThatCannotBeReprintedAreRefusedWithOneLine)
         }
     }
     QString Errore;
-    EXPECT_EQ(Lancia({Nota}, Errore), 2);
+    EXPECT_EQ(Lancia({Nota, Uscita, Uscita}, Errore), 2);
     EXPECT_TRUE(Errore.startsWith(QStringLiteral("Uso: dazavuzi-stampa")));
 }
 

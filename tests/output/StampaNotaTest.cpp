@@ -1,4 +1,4 @@
-// The print pipeline on a private home and temporary folder.
+// The print pipeline on a private home and print folder.
 #include "tests/support/LettoreBarcode.h"
 #include "tests/support/NotaDiProva.h"
 #include "tests/support/StampaDiProva.h"
@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -39,18 +42,21 @@ QStringList FileSotto(const QString &Cartella)
 
 class StampaNota : public ::testing::Test {
 protected:
-    QTemporaryDir Casa, Tmp, Programma;
-    QByteArray VecchiaCasa, VecchioTmp;
+    // Tmp is the user's runtime folder (XDG_RUNTIME_DIR), Cache his cache folder.
+    QTemporaryDir Casa, Tmp, Programma, Cache;
+    QByteArray VecchiaCasa, VecchioRuntime, VecchiaCache;
     TInterazioneTest Utente;
     TOpzioniStampa Opzioni;
 
     void SetUp() override
     {
-        ASSERT_TRUE(Casa.isValid() && Tmp.isValid() && Programma.isValid());
+        ASSERT_TRUE(Casa.isValid() && Tmp.isValid() && Programma.isValid() && Cache.isValid());
         VecchiaCasa = qgetenv("HOME");
-        VecchioTmp = qgetenv("TMPDIR");
+        VecchioRuntime = qgetenv("XDG_RUNTIME_DIR");
+        VecchiaCache = qgetenv("XDG_CACHE_HOME");
         qputenv("HOME", Casa.path().toLocal8Bit());
-        qputenv("TMPDIR", Tmp.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", Tmp.path().toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", Cache.path().toLocal8Bit());
         ScriviImmaginiCheckBox(Programma.path());
         Opzioni.CartellaImmagini = Programma.path();
         QDir(Casa.path()).mkpath(QStringLiteral("Documenti/Dazavuzi/Note"));
@@ -58,17 +64,15 @@ protected:
     void TearDown() override
     {
         qputenv("HOME", VecchiaCasa);
-        qputenv("TMPDIR", VecchioTmp);
+        qputenv("XDG_RUNTIME_DIR", VecchioRuntime);
+        qputenv("XDG_CACHE_HOME", VecchiaCache);
         PulisciNIR();
     }
     QString NoteBase(const QString &Nome) const
     {
         return Casa.path() + QStringLiteral("/Documenti/Dazavuzi/Note/") + Nome;
     }
-    QString CartellaTmp(int N) const
-    {
-        return Tmp.path() + QStringLiteral("/KoTmpNerva/tmp%1/").arg(N, 4, 10, QLatin1Char('0'));
-    }
+    QString CartellaStampe() const { return Tmp.path() + QStringLiteral("/KoTmpNerva/"); }
     QStringList Avvisi() const
     {
         QStringList L;
@@ -102,7 +106,7 @@ TEST_F(StampaNota, SavesTheNoteAndPrintsItsPagesAndBarcodes)
     EXPECT_EQ(Info.value(QStringLiteral("InfoExtra/Ufficio")).toString(), QStringLiteral("0580910098"));
 
     // the print's folder: pictures, three images, two pages
-    EXPECT_EQ(E.Cartella, CartellaTmp(1));
+    EXPECT_TRUE(E.Cartella.startsWith(CartellaStampe() + QStringLiteral("tmp"))) << E.Cartella.toStdString();
     ASSERT_GT(Salvato.size(), 1000);
     ASSERT_LE(Salvato.size(), 1500);
     EXPECT_EQ(E.NumImmagini, 3);
@@ -146,16 +150,34 @@ TEST_F(StampaNota, SavesTheNoteAndPrintsItsPagesAndBarcodes)
     EXPECT_EQ(Utente.DocumentiAperti, QStringList{E.Cartella + QStringLiteral("DAZAVUZI_PDF417.html")});
 }
 
-TEST_F(StampaNota, EachPrintGetsANewNumberedFolder)
+TEST_F(StampaNota, EachPrintGetsANewFolder)
 {
     const TRecordNota P = NotaSICCTipica();
-    QDir().mkpath(CartellaTmp(2));   // a folder left by an earlier run
     const TEsitoStampa Primo = EseguiStampaNIR(P, QString(), Opzioni);
     const TEsitoStampa Secondo = EseguiStampaNIR(P, QString(), Opzioni);
-    EXPECT_EQ(Primo.Cartella, CartellaTmp(1));
-    EXPECT_EQ(Secondo.Cartella, CartellaTmp(3));
-    EXPECT_TRUE(QFileInfo::exists(Primo.Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
-    EXPECT_TRUE(QFileInfo::exists(Secondo.Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
+    EXPECT_NE(Primo.Cartella, Secondo.Cartella);
+    for (const TEsitoStampa *E : {&Primo, &Secondo}) {
+        EXPECT_TRUE(E->Cartella.startsWith(CartellaStampe())) << E->Cartella.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(E->Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
+    }
+    EXPECT_EQ(QFileInfo(CartellaStampe()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(StampaNota, TwoUsersPrintEachIntoHisOwnFolder)
+{
+    // Another account on the same computer: its own runtime folder. The second
+    // print does not need, see or touch the first user's folder.
+    QTemporaryDir Altro;
+    ASSERT_TRUE(Altro.isValid());
+    const TRecordNota P = NotaSICCTipica();
+    const TEsitoStampa Primo = EseguiStampaNIR(P, QString(), Opzioni);
+    ASSERT_EQ(::chmod(QFile::encodeName(CartellaStampe()).constData(), 0), 0);
+    qputenv("XDG_RUNTIME_DIR", Altro.path().toLocal8Bit());
+    const TEsitoStampa Secondo = EseguiStampaNIR(P, QString(), Opzioni);
+    ::chmod(QFile::encodeName(CartellaStampe()).constData(), 0700);
+    ASSERT_TRUE(Primo.Completata && Secondo.Completata) << Avvisi().join(u'\n').toStdString();
+    EXPECT_TRUE(Primo.Cartella.startsWith(CartellaStampe()));
+    EXPECT_TRUE(Secondo.Cartella.startsWith(Altro.path() + QStringLiteral("/KoTmpNerva/tmp")));
 }
 
 TEST_F(StampaNota, PlainPrintOpensThePlainPage)
@@ -192,7 +214,8 @@ TEST_F(StampaNota, WithoutANoteNameNothingIsWrittenOutsideTheTemporaryFolder)
     ASSERT_TRUE(E.Completata);
     EXPECT_EQ(FileSotto(Casa.path()), CasaPrima);
     for (const QString &F : FileSotto(Tmp.path()))
-        EXPECT_TRUE(F.startsWith(QStringLiteral("KoTmpNerva/tmp0001/"))) << F.toStdString();
+        EXPECT_TRUE(F.startsWith(QDir(Tmp.path()).relativeFilePath(E.Cartella))) << F.toStdString();
+    EXPECT_EQ(FileSotto(Cache.path()), QStringList());
 }
 
 TEST_F(StampaNota, WithSavingDisabledNoNoteIsSavedEvenWhenNamed)
@@ -263,7 +286,8 @@ TEST_F(StampaNota, ANoteThatCannotBeSavedStopsBeforeTheBarcode)
     EXPECT_TRUE(Utente.Messaggi.first().Testo.startsWith(QStringLiteral("Impossibile scrivere il file \"")))
         << Utente.Messaggi.first().Testo.toStdString();
     EXPECT_EQ(Utente.Clessidre, (QList<bool>{true, false}));
-    EXPECT_FALSE(QFileInfo::exists(Tmp.path() + QStringLiteral("/KoTmpNerva")));
+    // the print's folder, made first, does not stay behind empty
+    EXPECT_EQ(QDir(CartellaStampe()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 TEST_F(StampaNota, ANameTheNoteCannotCarryStopsBeforeAnythingIsWritten)
@@ -282,39 +306,80 @@ TEST_F(StampaNota, ANameTheNoteCannotCarryStopsBeforeAnythingIsWritten)
     EXPECT_EQ(Utente.Clessidre.last(), false);
 }
 
-TEST_F(StampaNota, NoFreeNumberedFolderEndsTheRun)
-{
-    const TRecordNota P = NotaSICCTipica();
-    const QString Ko = Tmp.path() + QStringLiteral("/KoTmpNerva/");
-    QDir().mkpath(Ko);
-    for (int N = 1; N <= 9998; ++N) {
-        QFile F(Ko + QStringLiteral("tmp%1").arg(N, 4, 10, QLatin1Char('0')));
-        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+// What another account could plant where the print folder goes, before this
+// user's first print.
+enum class TOstacolo { Collegamento, File, CartellaAltrui };
+
+struct TCasoOstacolo {
+    TOstacolo Tipo;
+    const char *Motivo;
+};
+
+class OstacoloStampa : public StampaNota, public ::testing::WithParamInterface<TCasoOstacolo> {
+protected:
+    QTemporaryDir Altrove;   // where a link leads: must stay empty
+
+    // Plants the obstacle as Base/KoTmpNerva; false when it cannot be done here.
+    bool Pianta(const QString &Base)
+    {
+        const QString Posto = Base + QStringLiteral("/KoTmpNerva");
+        switch (GetParam().Tipo) {
+        case TOstacolo::Collegamento: return QFile::link(Altrove.path(), Posto);
+        case TOstacolo::File: {
+            QFile F(Posto);
+            return F.open(QIODevice::WriteOnly);
+        }
+        case TOstacolo::CartellaAltrui:
+            // A folder of another user open to all: only root can make one.
+            return ::geteuid() == 0 && QDir().mkdir(Posto)
+                && ::chmod(QFile::encodeName(Posto).constData(), 0777) == 0
+                && ::chown(QFile::encodeName(Posto).constData(), 54321, 54321) == 0;
+        }
+        return false;
     }
-    const QString Base = NoteBase(QStringLiteral("Piena"));
-    const TEsitoStampa E = EseguiStampaNIR(P, Base, Opzioni);
-    EXPECT_TRUE(E.CartellaNonCreata);
-    EXPECT_FALSE(E.Completata);
-    EXPECT_EQ(Avvisi(), QStringList{QStringLiteral("Impossibile creare la cartella \"%1\"").arg(Ko)});
-    EXPECT_FALSE(Utente.Clessidre.isEmpty());
-    EXPECT_FALSE(Utente.Clessidre.last());
-    EXPECT_TRUE(QFileInfo::exists(Base + QStringLiteral(".xml")));   // saved before
-    EXPECT_TRUE(Utente.DocumentiAperti.isEmpty());
+};
+
+TEST_P(OstacoloStampa, IsNeverUsed)
+{
+    ASSERT_TRUE(Altrove.isValid());
+    if (!Pianta(Tmp.path())) GTEST_SKIP() << "a folder of another user needs root";
+    const TRecordNota P = NotaSICCTipica();
+
+    // the runtime folder taken: the print goes to the cache folder
+    const TEsitoStampa E = EseguiStampaNIR(P, NoteBase(QStringLiteral("Prima")), Opzioni);
+    ASSERT_TRUE(E.Completata) << Avvisi().join(u'\n').toStdString();
+    EXPECT_TRUE(E.Cartella.startsWith(Cache.path() + QStringLiteral("/KoTmpNerva/tmp"))) << E.Cartella.toStdString();
+    EXPECT_TRUE(QDir(Altrove.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // both taken: nothing written, nothing saved, the reason said
+    ASSERT_TRUE(QDir(Cache.path() + QStringLiteral("/KoTmpNerva")).removeRecursively());
+    ASSERT_TRUE(Pianta(Cache.path()));
+    Utente.Messaggi.clear();
+    Utente.Clessidre.clear();
+    const QString Base = NoteBase(QStringLiteral("Seconda"));
+    const TEsitoStampa F = EseguiStampaNIR(P, Base, Opzioni);
+    EXPECT_TRUE(F.CartellaNonCreata);
+    EXPECT_FALSE(F.Completata);
+    EXPECT_EQ(Avvisi(), QStringList{QStringLiteral("Impossibile creare la cartella \"%1/KoTmpNerva/\": %2")
+                                        .arg(Cache.path(), QString::fromUtf8(GetParam().Motivo))});
+    EXPECT_FALSE(QFileInfo::exists(Base + QStringLiteral(".xml")));
+    EXPECT_EQ(Utente.Clessidre.last(), false);
+    EXPECT_TRUE(Utente.DocumentiAperti.size() == 1);   // the first print's page only
+    EXPECT_TRUE(QDir(Altrove.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-TEST_F(StampaNota, AnUncreatableTemporaryFolderIsReported)
-{
-    const TRecordNota P = NotaSICCTipica();
-    // a file where the application's temporary folder should be
-    QFile Ostacolo(Tmp.path() + QStringLiteral("/KoTmpNerva"));
-    ASSERT_TRUE(Ostacolo.open(QIODevice::WriteOnly));
-    Ostacolo.close();
-    const TEsitoStampa E = EseguiStampaNIR(P, QString(), Opzioni);
-    EXPECT_FALSE(E.Completata);
-    EXPECT_EQ(Avvisi(),
-              QStringList{QStringLiteral("Impossibile creare la cartella \"%1/KoTmpNerva/\"")
-                              .arg(QDir(Tmp.path()).path())});
-    EXPECT_EQ(Utente.Clessidre.last(), false);
-}
+INSTANTIATE_TEST_SUITE_P(
+    , OstacoloStampa,
+    ::testing::Values(TCasoOstacolo{TOstacolo::Collegamento, "al suo posto c'è un collegamento simbolico"},
+                      TCasoOstacolo{TOstacolo::File, "al suo posto c'è un file"},
+                      TCasoOstacolo{TOstacolo::CartellaAltrui, "la cartella appartiene a un altro utente"}),
+    [](const auto &Info) {
+        switch (Info.param.Tipo) {
+        case TOstacolo::Collegamento: return std::string("Collegamento");
+        case TOstacolo::File: return std::string("File");
+        case TOstacolo::CartellaAltrui: return std::string("CartellaAltrui");
+        }
+        return std::string();
+    });
 
 }   // namespace

@@ -6,7 +6,9 @@
 # beside itself, the menu entry, the AppStream description, the file type of saved
 # notes (four kinds of notes and two other XML files) and its association with the
 # menu entry; then starts the unpacked program on the offscreen platform with a
-# temporary home folder, and watches what it opens and writes.
+# temporary home folder, and watches what it opens and writes; and, as accounts
+# other than root, prints a note and starts the program: each account prints into
+# a folder of its own and writes only inside its home and runtime folder.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 sorgenti=$(cd "$2" && pwd)
@@ -33,18 +35,31 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     errore "Depends senza $lib: $dipende"
 done
 
-# One version everywhere: the package, the AppStream release, the changelog, the manual.
-versione=$(dpkg-deb -f "$deb" Version)
-grep -q "<release version=\"$versione\"" "$sorgenti/packaging/nerva-nir.metainfo.xml" ||
-  errore "il metainfo non ha la versione $versione"
-[[ $(head -1 "$sorgenti/packaging/changelog") == "nerva-nir ($versione) "* ]] ||
-  errore "il changelog non comincia dalla versione $versione"
-grep -q "^\.TH .*\"Nerva nir $versione\"" "$sorgenti/packaging/nerva-nir.1" ||
-  errore "la pagina di manuale non ha la versione $versione"
-
 radice="$tmp/radice"
 dpkg -x "$deb" "$radice"
 usr="$radice/usr"
+
+# One version everywhere, the project's: the package, the program itself, the
+# AppStream release, the changelog, the manual pages.
+versione=$(dpkg-deb -f "$deb" Version)
+[[ $versione == "$(sed -n 's/^project(NervaNir VERSION \([0-9.]*\).*/\1/p' "$sorgenti/CMakeLists.txt")" ]] ||
+  errore "il pacchetto ha la versione $versione, il progetto un'altra"
+[[ $(env -i PATH=/usr/bin:/bin "$usr/bin/nerva-nir" --version) == "Nerva nir $versione" ]] ||
+  errore "nerva-nir --version non dice la versione $versione"
+grep -q "<release version=\"$versione\"" "$usr/share/metainfo/nerva-nir.metainfo.xml" ||
+  errore "il metainfo non ha la versione $versione"
+[[ $(zcat "$usr/share/doc/nerva-nir/changelog.gz" | head -1) == "nerva-nir ($versione) "* ]] ||
+  errore "il changelog non comincia dalla versione $versione"
+# Every command has its manual page.
+for comando in "$usr"/bin/*; do
+  nome=$(basename "$comando")
+  pagina="$usr/share/man/man1/$nome.1.gz"
+  zcat "$pagina" 2>/dev/null | grep -q "^\.TH .*\"Nerva nir $versione\"" ||
+    errore "la pagina di manuale di $nome manca o non ha la versione $versione"
+done
+for comando in nerva-nir dazavuzi-stampa dazavuzi-barcode; do
+  [[ -x $usr/bin/$comando ]] || errore "manca il comando $comando"
+done
 
 # ---------------------------------------------------------------- files
 # The program finds its files beside itself, through the links of its folder.
@@ -154,6 +169,93 @@ fuori=$(grep -E 'open[a-z]*\(.*(O_WRONLY|O_RDWR|O_CREAT)|creat\(|mkdir|rename|un
 dopo=$(cd "$radice" && find . -printf '%p %s %T@\n' | sort | md5sum)
 [[ $prima == "$dopo" ]] || errore "il programma ha cambiato la cartella installata"
 [[ -d $casa/Dazavuzi ]] || errore "manca la cartella privata in $casa"
+
+# ---------------------------------------------------------------- other accounts
+# An office computer: the package installed once, used by accounts that are not
+# root. As root, accounts with unused numbers stand in (no entry in the user
+# database: nothing to add or remove); as another user, that user alone.
+utenti=()
+if [[ $(id -u) -ne 0 ]]; then
+  utenti=("$(id -u)")
+elif command -v setpriv >/dev/null; then
+  for n in $(seq 54321 54400); do
+    getent passwd "$n" >/dev/null || getent group "$n" >/dev/null || utenti+=("$n")
+    ((${#utenti[@]} == 2)) && break
+  done
+else
+  echo "SALTATO: senza setpriv non si prova il programma come altri utenti"
+fi
+come() {   # come UID COMMAND...: COMMAND run as that user
+  local u=$1
+  shift
+  if [[ $u == "$(id -u)" ]]; then "$@"; else setpriv --reuid="$u" --regid="$u" --clear-groups -- "$@"; fi
+}
+scritture_fuori() {   # scritture_fuori LOG FOLDER: what LOG shows written outside FOLDER
+  grep -E 'open[a-z]*\(.*(O_WRONLY|O_RDWR|O_CREAT)|creat\(|mkdir|rename|unlink|rmdir|link\(|linkat|symlink|truncate|chmod|chown' "$1" |
+    grep -v -- '= -1 ' | grep -v "\"$2" | grep -v -E '"/dev/(null|tty)"' || true
+}
+traccia() {   # traccia LOG UID COMMAND...: COMMAND run as that user, its file calls in LOG
+  local log=$1 u=$2
+  shift 2
+  if [[ $u == "$(id -u)" ]]; then
+    strace -f -qq -o "$log" -e trace="$tracciato" "$@"
+  else
+    strace -f -qq -o "$log" -e trace="$tracciato" setpriv --reuid="$u" --regid="$u" --clear-groups -- "$@"
+  fi
+}
+tracciato="openat,open,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat"
+if ((${#utenti[@]})); then
+  chmod 755 "$tmp"   # the unpacked program, readable by every account as once installed
+  mkdir -p "$tmp/note"
+  cp "$note/NotaSICC.xml" "$note/NotaSICC.ini" "$tmp/note/"
+  chmod -R a+rX "$tmp/note"
+  stampe=()
+  for i in "${!utenti[@]}"; do
+    u=${utenti[$i]}
+    casa_u="$tmp/utente$i"
+    mkdir -p "$casa_u/runtime"
+    chown -R "$u:$u" "$casa_u" 2>/dev/null || true
+    chmod 700 "$casa_u/runtime"
+    # A printout of more than 30 days ago, left by an earlier run.
+    vecchia="$casa_u/runtime/KoTmpNerva/tmpVecchia"
+    come "$u" mkdir -p -m 700 "$vecchia"
+    come "$u" touch -d '40 days ago' "$vecchia"
+    ambiente=(env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$casa_u" XDG_RUNTIME_DIR="$casa_u/runtime"
+              QT_QPA_PLATFORM=offscreen)
+    # the note printed, as the program prints it, into the user's own folder
+    cartella=$(traccia "$tmp/stampa$i.log" "$u" "${ambiente[@]}" timeout 60 "$usr/bin/dazavuzi-stampa" "$tmp/note/NotaSICC.xml" 2>"$tmp/stampa$i.err") ||
+      errore "l'utente $u non riesce a stampare: $(cat "$tmp/stampa$i.err")"
+    stampe+=("$cartella")
+    [[ $cartella == "$casa_u/runtime/KoTmpNerva/tmp"* && -s $cartella/DAZAVUZI_PDF417.html ]] ||
+      errore "l'utente $u ha stampato in \"$cartella\", non nella sua cartella"
+    [[ $(stat -c '%u %a' "$casa_u/runtime/KoTmpNerva") == "$u 700" && $(stat -c '%u %a' "$cartella") == "$u 700" ]] ||
+      errore "la cartella delle stampe di $u non è solo sua"
+    fuori=$(scritture_fuori "$tmp/stampa$i.log" "$casa_u")
+    [[ -z $fuori ]] || errore "la stampa di $u scrive fuori dalla sua cartella: $fuori"
+    # the program started: old printouts go, nothing is written outside the home
+    traccia "$tmp/avvio$i.log" "$u" "${ambiente[@]}" timeout 60 "$usr/bin/nerva-nir" --measure-startup >/dev/null 2>"$tmp/avvio$i.err" ||
+      errore "l'utente $u non riesce ad avviare il programma: $(cat "$tmp/avvio$i.err")"
+    [[ ! -e $vecchia && -d $cartella ]] || errore "all'avvio le stampe vecchie di $u restano o le nuove spariscono"
+    fuori=$(scritture_fuori "$tmp/avvio$i.log" "$casa_u")
+    [[ -z $fuori ]] || errore "il programma avviato da $u scrive fuori dalla sua cartella: $fuori"
+    [[ -d $casa_u/Dazavuzi ]] || errore "manca la cartella privata di $u"
+  done
+  if ((${#utenti[@]} == 2)); then
+    [[ ${stampe[0]} != "${stampe[1]}" ]] || errore "due utenti stampano nella stessa cartella"
+    come "${utenti[1]}" ls "${stampe[0]}" >/dev/null 2>&1 &&
+      errore "un utente legge le stampe di un altro"
+    # Without any home (HOME unset, no entry in the user database) the private folder
+    # is in the runtime folder: the program's own folder is not writable.
+    u=${utenti[1]}
+    runtime="$tmp/utente1/runtime"
+    traccia "$tmp/senzacasa.log" "$u" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+      timeout 60 "$usr/bin/nerva-nir" --measure-startup >/dev/null 2>"$tmp/senzacasa.err" ||
+      errore "senza cartella personale il programma non si avvia: $(cat "$tmp/senzacasa.err")"
+    [[ -d $runtime/Dazavuzi ]] || errore "senza cartella personale manca la cartella privata in $runtime"
+    fuori=$(scritture_fuori "$tmp/senzacasa.log" "$runtime")
+    [[ -z $fuori ]] || errore "senza cartella personale il programma scrive fuori: $fuori"
+  fi
+fi
 
 if ((errori)); then
   echo "$errori errori" >&2

@@ -241,12 +241,14 @@ void TPercorso::SetUp()
     QLocale::setDefault(QLocale::c());
     FVecchioPrivate = PrivatePath;
     FVecchioExe = ExePath;
-    FVecchioTmp = qgetenv("TMPDIR");
+    FVecchioTmp = qgetenv("XDG_RUNTIME_DIR");
     PrivatePath = Casa.filePath(QStringLiteral("privata/"));
     ExePath = QStringLiteral(NIR_SOURCE_DIR "/data/");
     ASSERT_TRUE(QDir().mkpath(PrivatePath));
     ASSERT_TRUE(QDir().mkpath(Casa.filePath(QStringLiteral("tmp"))));
-    qputenv("TMPDIR", Casa.filePath(QStringLiteral("tmp")).toLocal8Bit());
+    // The print folder goes into the runtime folder: a private one of the test.
+    QFile::setPermissions(Casa.filePath(QStringLiteral("tmp")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", Casa.filePath(QStringLiteral("tmp")).toLocal8Bit());
     gNoOpenSave = false;
     PulisciNIR();
     ResetIdNIR();
@@ -271,7 +273,7 @@ void TPercorso::TearDown()
     gNIRLettoXmlSave = false;
     PrivatePath = FVecchioPrivate;
     ExePath = FVecchioExe;
-    qputenv("TMPDIR", FVecchioTmp);
+    qputenv("XDG_RUNTIME_DIR", FVecchioTmp);
 }
 
 TAvvocatoEle TPercorso::AvvocatoScelto()

@@ -317,14 +317,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Lavoro.isValid());
-        VecchioTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", Lavoro.filePath(QStringLiteral("tmp")).toLocal8Bit());
+        VecchioTmp = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", Lavoro.filePath(QStringLiteral("tmp")).toLocal8Bit());
         QDir().mkpath(Lavoro.filePath(QStringLiteral("tmp")));
+        QFile::setPermissions(Lavoro.filePath(QStringLiteral("tmp")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Note = Lavoro.filePath(QStringLiteral("Note"));
     }
     void TearDown() override
     {
-        qputenv("TMPDIR", VecchioTmp);
+        qputenv("XDG_RUNTIME_DIR", VecchioTmp);
         PulisciNIR();
     }
     // The print as the wizard runs it: the error is shown, the run goes on.

@@ -17,6 +17,7 @@
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -96,11 +97,12 @@ TEST(UsoProlungato, CorseDiOgniPercorso)
     ASSERT_GE(Quante, 20);
     QTemporaryDir Lavoro;
     ASSERT_TRUE(Lavoro.isValid());
-    const QByteArray VecchioTmp = qgetenv("TMPDIR");
+    const QByteArray VecchioTmp = qgetenv("XDG_RUNTIME_DIR");
     const QString VecchioPrivato = PrivatePath;
     const QString Tmp = Lavoro.filePath(QStringLiteral("tmp"));
     QDir().mkpath(Tmp);
-    qputenv("TMPDIR", Tmp.toLocal8Bit());
+    QFile::setPermissions(Tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", Tmp.toLocal8Bit());
     PrivatePath = Lavoro.path() + QLatin1Char('/');
     QDir().mkpath(CartellaNoteNIR());
 
@@ -126,7 +128,7 @@ TEST(UsoProlungato, CorseDiOgniPercorso)
 
     // Only the print folders in the temporary folder, each with its own files.
     const QRegularExpression Stampa(
-        QStringLiteral("^KoTmpNerva/tmp\\d{4}/(DAZAVUZI\\.html|DAZAVUZI_PDF417\\.html|"
+        QStringLiteral("^KoTmpNerva/tmp[^/]{6}/(DAZAVUZI\\.html|DAZAVUZI_PDF417\\.html|"
                        "ckd\\.gif|unckd\\.gif|DAZAVUZI\\d+_?\\d*\\.bmp)$"));
     for (const QString &F : FileSotto(Tmp))
         EXPECT_TRUE(Stampa.match(F).hasMatch()) << F.toStdString();
@@ -135,7 +137,7 @@ TEST(UsoProlungato, CorseDiOgniPercorso)
         EXPECT_TRUE(F.endsWith(QLatin1String(".xml")) || F.endsWith(QLatin1String(".ini")))
             << F.toStdString();
 
-    qputenv("TMPDIR", VecchioTmp);
+    qputenv("XDG_RUNTIME_DIR", VecchioTmp);
     PrivatePath = VecchioPrivato;
 }
 

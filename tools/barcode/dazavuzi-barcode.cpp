@@ -1,20 +1,26 @@
-// dazavuzi-barcode INPUT OUTDIR [--prefix NAME] [--unique]
+// dazavuzi-barcode INGRESSO CARTELLA [--prefix NOME] [--unique]
 //
-// Encodes the bytes of INPUT (a note's XML) as PDF417 symbols of 500 bytes each
-// and writes them into OUTDIR as 8-bit BMP images of 240 x 130, named
-// NAME1.bmp, NAME2.bmp, ... exactly as the print pipeline does. Prints how many
-// images it wrote. Any failure is one line on standard error and a non-zero exit.
+// Encodes the bytes of INGRESSO (a note's XML) as PDF417 symbols of 500 bytes each
+// and writes them into CARTELLA as 8-bit BMP images of 240 x 130, named
+// NOME1.bmp, NOME2.bmp, ... exactly as the print pipeline does; CARTELLA is created
+// when missing. Prints how many images it wrote. Any failure is one line in
+// Italian on standard error (the system's reason in its own words where it has no
+// Italian one) and a non-zero exit.
 #include "KoBarCodePDF417.h"
+#include "KoCartelleUtente.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
 
-const char *const USO = "uso: dazavuzi-barcode INPUT OUTDIR [--prefix NAME] [--unique]";
+const char *const USO = "uso: dazavuzi-barcode INGRESSO CARTELLA [--prefix NOME] [--unique]";
 
 int Errore(const QString &Messaggio, int Codice = 1)
 {
@@ -49,18 +55,31 @@ int main(int argc, char **argv)
         return Errore(QString::fromLatin1(USO), 2);
 
     QFile ingresso(posizionali[0]);
-    if (!ingresso.open(QIODevice::ReadOnly))
+    errno = 0;
+    if (!ingresso.open(QIODevice::ReadOnly)) {
+        const int e = errno;
         return Errore(QStringLiteral("impossibile leggere \"%1\": %2")
-                          .arg(posizionali[0], ingresso.errorString()));
+                          .arg(posizionali[0], e ? MotivoErrno(e) : ingresso.errorString()));
+    }
     const QByteArray dati = ingresso.readAll();
     if (ingresso.error() != QFileDevice::NoError)
         return Errore(QStringLiteral("impossibile leggere \"%1\": %2")
                           .arg(posizionali[0], ingresso.errorString()));
     ingresso.close();
 
+    const QString uscita = posizionali[1];
+    if (!QFileInfo(uscita).isDir()) {
+        errno = 0;
+        if (!QDir().mkpath(uscita) || !QFileInfo(uscita).isDir()) {
+            const int e = errno;
+            return Errore(QStringLiteral("impossibile creare la cartella \"%1\": %2")
+                              .arg(uscita, e ? MotivoErrno(e) : QStringLiteral("percorso non valido")));
+        }
+    }
+
     QString nome = prefisso;
     QString messaggio;
-    const int scritte = GetBarcodeNIR(posizionali[1], dati, nome, univoco, true, messaggio);
+    const int scritte = GetBarcodeNIR(uscita, dati, nome, univoco, true, messaggio);
     if (scritte < 1)
         return Errore(messaggio.isEmpty() ? QStringLiteral("ERRORE: codice a barre non creato.")
                                           : messaggio);

@@ -1,11 +1,15 @@
-// dazavuzi-stampa NOTE.xml OUTDIR: prints a saved note again, without any window,
+// dazavuzi-stampa NOTE.xml [OUTDIR]: prints a saved note again, without any window,
 // as the program would print it if the note were reopened and every page
 // confirmed unchanged. Writes the final XML, the barcode images and both pages
-// into OUTDIR; never saves the note and never opens a browser.
+// into OUTDIR, or, without it, into a new folder of the user's private print
+// folder, as the program does, and then says which on standard output. Never
+// saves the note and never opens a browser.
 #include "Src/output/RistampaNota.h"
 #include "Src/refdata/AppLibAvvio.h"
+#include "Ctrls/KoCartelleUtente.h"
 #include "Ctrls/KoLib.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -31,15 +35,18 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication App(argc, argv);
     const QStringList Argomenti = App.arguments();
-    if (Argomenti.size() != 3) {
-        std::fprintf(stderr, "Uso: dazavuzi-stampa NOTA.xml CARTELLA\n");
+    if (Argomenti.size() != 2 && Argomenti.size() != 3) {
+        std::fprintf(stderr, "Uso: dazavuzi-stampa NOTA.xml [CARTELLA]\n");
         return 2;
     }
-    // Only the program's folder: the reference tables and the pictures are there.
-    // The private folder is not needed, and a reprint creates nothing outside OUTDIR.
+    // The program's folder holds the reference tables and the pictures; the user's
+    // private folder, found as the program finds it, the offices he added. A
+    // reprint creates nothing outside OUTDIR, so the private folder is only looked for.
     ExePath = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    PrivatePath = CartellaPrivataUtente(QStringLiteral("Dazavuzi"), false);
     try {
-        RistampaNota(Argomenti.at(1), Argomenti.at(2));
+        const QString Cartella = RistampaNota(Argomenti.at(1), Argomenti.value(2));
+        if (Argomenti.size() == 2) std::printf("%s\n", QFile::encodeName(Cartella).constData());
     } catch (const EKoError &E) {
         std::fprintf(stderr, "%s\n", E.Messaggio().toLocal8Bit().constData());
         return 1;

@@ -52,6 +52,9 @@ TFrmDlNIRSelezioneSistema::TFrmDlNIRSelezioneSistema(QWidget *Owner) : TFrmDlGen
     Riga->addWidget(edUfficio, 1);
     Riga->addWidget(btUffici);
     V->addLayout(Riga);
+    lbUfficioAssente = new TKoLabel(AvvisoUfficioFuoriTabella, Corpo());
+    lbUfficioAssente->setVisible(false);
+    V->addWidget(lbUfficioAssente);
     V->addStretch(1);
     setTabOrder(rgTipoSistema, edUfficio);
     setTabOrder(edUfficio, btUffici);
@@ -62,7 +65,7 @@ TFrmDlNIRSelezioneSistema::TFrmDlNIRSelezioneSistema(QWidget *Owner) : TFrmDlGen
     // ---- FormCreate
     rgTipoSistema->SetNVal(0);
     if (!gNIRSistema.isEmpty()) rgTipoSistema->SetNVal(IndiceSistema(gNIRSistema));
-    edUfficio->SetTVal(gNIRDesUfficio);
+    MostraUfficio();
     // A reopened note keeps its register.
     if (gNIRLettoXmlSave) rgTipoSistema->setEnabled(false);
 }
@@ -80,11 +83,21 @@ void TFrmDlNIRSelezioneSistema::btUfficiClick()
     TUfficioScelto Scelto;
     if (!TFrmDlXMLUffGiud::Scegli(gNIRCodUfficio, gNIRDesUfficio, Scelto, this)) return;
     ImpostaUfficioNIR(Scelto);
-    edUfficio->SetTVal(gNIRDesUfficio);
+    MostraUfficio();
     // A justice of the peace files in its own register; a register already fixed
     // (reopened note, page already confirmed) stays as it is.
     if (IsUfficioGiudiceDiPace(gNIRDesUfficioParte1) && rgTipoSistema->isEnabled())
         rgTipoSistema->SetNVal(IndiceSistema(sSistemaGDP));
+}
+
+void TFrmDlNIRSelezioneSistema::MostraUfficio()
+{
+    edUfficio->SetTVal(TestoUfficioNIR(gNIRCodUfficio, gNIRDesUfficio));
+    // A code the table lacks is shown as it is, and said so under the box and to
+    // the screen reader.
+    const bool FuoriTabella = UfficioFuoriTabellaNIR(gNIRCodUfficio, gNIRDesUfficio);
+    lbUfficioAssente->setVisible(FuoriTabella);
+    edUfficio->setAccessibleDescription(FuoriTabella ? AvvisoUfficioFuoriTabella : QString());
 }
 
 void TFrmDlNIRSelezioneSistema::ValidateInput(bool AllFields, QWidget *)

@@ -18,6 +18,8 @@ public:
     TKoLabel *lbUfficio = nullptr;
     TKoEdit *edUfficio = nullptr;
     TKoSpeedButton *btUffici = nullptr;
+    // Under the office: says that the note's office code is not in the table.
+    TKoLabel *lbUfficioAssente = nullptr;
 
     void btUfficiClick();
     void ValidateInput(bool AllFields, QWidget *Control) override;
@@ -25,4 +27,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *E) override;
+
+private:
+    void MostraUfficio();
 };

@@ -110,7 +110,7 @@ void TFrmDlNIRDatiParte::CreaControlli()
     btCodFisc->setAutoDefault(false);
     btCodFisc->setAccessibleName(QStringLiteral("Calcola codice fiscale"));
     edNumIscrReg = Editore(ctNormal);
-    lbNumIscrReg = Etichetta(QStringLiteral("N. Iscrizi&one Registo"), edNumIscrReg);
+    lbNumIscrReg = Etichetta(QStringLiteral("N. Iscrizi&one Registro"), edNumIscrReg);
     edImportoRichiesto = new TKoEditNum(C);
     edImportoRichiesto->SetLimitMin(QStringLiteral("0"));
     lbImportoRichiesto = Etichetta(QStringLiteral("Valore ric&hiesto"), edImportoRichiesto);

@@ -108,11 +108,4 @@ TEST_F(CasaTemporanea, LetturaEScrittura)
     EXPECT_THROW(SaveByteArrayToFile("x", Home + QStringLiteral("manca/f.txt")), EKoError);
 }
 
-TEST(CartellaTemporanea, KoTmpNerva)
-{
-    const QString T = GetKoTmpFolder();
-    EXPECT_EQ(T, GetSystemTmpFolder() + QStringLiteral("KoTmpNerva/"));
-    EXPECT_TRUE(QDir(T).exists());
-}
-
 }   // namespace

@@ -72,6 +72,18 @@ TEST(PDF417Strumento, ScriveLeImmaginiDellaNota)
             << n.toStdString();
 }
 
+TEST(PDF417Strumento, CreaLaCartellaDiUscitaMancante)
+{
+    QTemporaryDir dir;
+    const QString ingresso = Scrivi(dir, QStringLiteral("nota.xml"), "<nota/>");
+    const QString uscita = dir.filePath(QStringLiteral("manca/out"));
+    const TEsito e = Esegui({ingresso, uscita});
+    EXPECT_EQ(e.Codice, 0) << e.Errori.toStdString();
+    EXPECT_EQ(e.Uscita, QByteArray("1\n"));
+    EXPECT_EQ(LeggiPDF417DaFile(QDir(uscita).filePath(QStringLiteral("DAZAVUZI1.bmp"))),
+              QList<QByteArray>{"<nota/>"});
+}
+
 TEST(PDF417Strumento, ErroriSuUnaRigaEUscitaNonNulla)
 {
     QTemporaryDir dir;
@@ -88,8 +100,10 @@ TEST(PDF417Strumento, ErroriSuUnaRigaEUscitaNonNulla)
     const Caso casi[] = {
         {"input missing", {dir.filePath(QStringLiteral("manca.xml")), out}, "manca.xml"},
         {"input empty", {vuota, out}, "stringa sorgente vuota: impossibile generare codice a barre"},
-        {"folder is a file", {buona, file}, "ERRORE: "},
-        {"folder missing", {buona, dir.filePath(QStringLiteral("manca/out"))}, "ERRORE: "},
+        {"input a folder", {dir.path(), out}, "impossibile leggere"},
+        {"folder is a file", {buona, file}, "impossibile creare la cartella"},
+        {"folder under a file", {buona, file + QStringLiteral("/out")},
+         "impossibile creare la cartella"},
         {"one operand", {buona}, "uso:"},
         {"unknown option", {buona, out, QStringLiteral("--bianco")}, "--bianco"},
         {"prefix without name", {buona, out, QStringLiteral("--prefix")}, "uso:"},

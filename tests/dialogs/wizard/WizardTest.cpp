@@ -604,6 +604,35 @@ TEST_F(Wizard, APrintThatRaisesAnErrorBringsBackTheSummary)
     }
 }
 
+TEST_F(Wizard, APrintWithNowhereToPrintComesBackToTheSummaryWithTheNote)
+{
+    Valori = {{swSelezioneSistema, QStringLiteral("SICC")},
+              {swEstremiAtto, QStringLiteral("1OR")},
+              {swOggetto, QStringLiteral("140999")}};
+    TWizardNIR W(PagineDiProva({swRiepilogo}));
+    QStringList NomiAlRiepilogo;
+    PrimaDiProseguire = [&](TStatoWiz S, QDialog *D) {
+        if (S == swRiepilogo) NomiAlRiepilogo << static_cast<TFrmDlNIRRiepilogo *>(D)->edDesSave->TVal();
+    };
+    // The first print finds no folder to print into (the pipeline says so and
+    // writes nothing); the second one prints.
+    W.Stampa = [this, &W](const TRecordNota &N, const QString &B) {
+        Stampe.append({N, B, W.Storia});
+        TEsitoStampa E;
+        E.CartellaNonCreata = Stampe.size() == 1;
+        E.Completata = !E.CartellaNonCreata;
+        return E;
+    };
+    EXPECT_TRUE(W.Esegui({}, {}, nullptr));
+    EXPECT_EQ(Mostrati.count(swRiepilogo), 2);
+    ASSERT_EQ(Stampe.size(), 2);
+    // the summary comes back as the user left it, and the note keeps its name
+    EXPECT_EQ(NomiAlRiepilogo, (QStringList{QString(), NomeNota}));
+    EXPECT_EQ(Stampe[1].NoteBase, Stampe[0].NoteBase);
+    EXPECT_EQ(Stampe[1].Storia, Stampe[0].Storia);
+    EXPECT_EQ(Stampe[1].Nota.Attore.has_value(), Stampe[0].Nota.Attore.has_value());
+}
+
 // ---------------------------------------------------------------- reopening
 
 class WizardRiapertura : public Wizard {

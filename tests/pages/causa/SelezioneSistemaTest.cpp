@@ -3,16 +3,22 @@
 #include "Src/pages/causa/FormDlNIRSelezioneSistema.h"
 #include "Src/pages/FormDlXMLUffGiud.h"
 #include "Guida.h"
+#include "Src/pages/RicercaAlbero.h"
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
 #include "Ctrls/KoRadioGroup.h"
 #include "Ctrls/KoSpeedButton.h"
 #include "Ctrls/KoTreeViewXML.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
+#include "Src/model/NIRXml.h"
+#include "Src/model/RiaperturaNota.h"
+#include "tests/support/NotaDiProva.h"
 
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -68,6 +74,44 @@ TEST_F(SelezioneSistema, ShowsTheRegisterAndOfficeOfTheNote)
                                "Nota di iscrizione a Ruolo Generale delle Procedure Concorsuali",
                                "Nota di iscrizione a Ruolo Giudici Di Pace"}));
     }
+}
+
+TEST_F(SelezioneSistema, AReopenedNoteOfAnOfficeNotInTheTableShowsItsCode)
+{
+    // A note saved for an office the table no longer holds (or a user's office
+    // since removed), reopened as the wizard reopens it.
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Base = Dir.path() + QStringLiteral("/Causa");
+    const QByteArray Xml = GetTestoFinaleNota(NotaSICCTipica());
+    ScriviInfoExtra(Base + QStringLiteral(".ini"), {QStringLiteral("SICC"), QStringLiteral("0580910099")});
+    PulisciNIR();
+    ASSERT_TRUE(RiapriNotaNIR(Base, Xml).Letto);
+
+    TFrmDlNIRSelezioneSistema P(nullptr);
+    bool Detto = false;
+    // the page goes on with it, and the note keeps the code
+    EXPECT_EQ(Mostra(P,
+                     [&] {
+                         Detto = P.lbUfficioAssente->isVisible()
+                             && P.lbUfficioAssente->text() == u"ufficio non presente nella tabella"
+                             && P.edUfficio->accessibleDescription() == P.lbUfficioAssente->text();
+                         QTest::keyClick(Fuoco(), Qt::Key_Return);
+                     }),
+              int(QDialog::Accepted));
+    EXPECT_EQ(P.edUfficio->TVal(), QStringLiteral("0580910099"));
+    EXPECT_TRUE(Detto);
+    EXPECT_EQ(gNIRCodUfficio, QStringLiteral("0580910099"));
+
+    // an office chosen from the picker: its name, and nothing said
+    AlProssimo<TFrmDlXMLUffGiud>([](TFrmDlXMLUffGiud *D) {
+        SelezionaNodo(D->treeUffici, D->NodoUfficio(QStringLiteral("0580910098")));
+        QTest::keyClick(D->treeUffici, Qt::Key_Return);
+    });
+    P.btUfficiClick();
+    EXPECT_EQ(P.edUfficio->TVal(), QStringLiteral("TRIBUNALE ORDINARIO DI ROMA"));
+    EXPECT_TRUE(P.lbUfficioAssente->isHidden());
+    EXPECT_TRUE(P.edUfficio->accessibleDescription().isEmpty());
 }
 
 TEST_F(SelezioneSistema, AvantiWithoutAnOfficeSaysSoOnce)

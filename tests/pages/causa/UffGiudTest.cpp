@@ -2,10 +2,12 @@
 // offices the user adds.
 #include "Src/pages/FormDlUfficioUtente.h"
 #include "Src/pages/FormDlXMLUffGiud.h"
+#include "Src/pages/causa/FormDlNIRSelezioneSistema.h"
 #include "Guida.h"
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoComboBox.h"
 #include "Ctrls/KoEdit.h"
+#include "Ctrls/KoLabel.h"
 #include "Ctrls/KoTreeViewXML.h"
 #include "Src/pages/RicercaAlbero.h"
 #include "Src/model/FormDlGenericNIRDati.h"
@@ -359,6 +361,74 @@ TEST_F(UffGiud, AddingAnOfficeIsRefusedWithAReason)
         EXPECT_EQ(TrovaUfficio(QString::fromUtf8(C.Codice)) >= 0 && GlobUffGiud.size() > Fixture().size(),
                   C.Aggiunto);
     }
+}
+
+TEST_F(UffGiud, AnOfficeAddedCanBeChangedAndRemovedAndANoteWithItKeepsItsCode)
+{
+    AggiungiUfficioUtente(FileUfficiUtente(), Ufficio("12", "LAZIO", "Giudici di Pace", "0940020153",
+                                                      "Giudice di Pace di Agnone"));
+    AggiungiUfficioUtente(FileUfficiUtente(), Ufficio("12", "LAZIO", "Giudici di Pace", "0630491155",
+                                                      "Giudice di Pace di Barra"));
+    TFrmDlXMLUffGiud D(QStringLiteral("0940020153"), QString());
+    bool SoloUtente = false, CodiceFisso = false;
+    Mostra(D, [&] {
+        // only an office the user added can be changed or removed
+        SelezionaNodo(D.treeUffici, D.NodoUfficio(QStringLiteral("0580910156")));
+        SoloUtente = !D.btModifica->isEnabled() && !D.btRimuovi->isEnabled();
+        SelezionaNodo(D.treeUffici, D.NodoUfficio(QStringLiteral("0940020153")));
+        SoloUtente = SoloUtente && D.btModifica->isEnabled() && D.btRimuovi->isEnabled();
+        // and both are reached with Tab, after "Aggiungi"
+        D.btAggiungi->setFocus();
+        QTest::keyClick(Fuoco(), Qt::Key_Tab);
+        EXPECT_EQ(Fuoco(), D.btModifica);
+        QTest::keyClick(Fuoco(), Qt::Key_Tab);
+        EXPECT_EQ(Fuoco(), D.btRimuovi);
+        D.treeUffici->setFocus();
+
+        AlProssimo<TFrmDlUfficioUtente>([&](TFrmDlUfficioUtente *M) {
+            CodiceFisso = M->edCodice->isReadOnly() && M->edCodice->TVal() == u"0940020153";
+            QTest::keyClick(M, Qt::Key_D, Qt::AltModifier);
+            EXPECT_EQ(Fuoco(), M->edNome);
+            M->edNome->selectAll();
+            QTest::keyClicks(M->edNome, QStringLiteral("Giudice di Pace di Agnone (IS)"));
+            Premi(M->btConferma);
+        });
+        Premi(D.btModifica);
+        EXPECT_EQ(Testo(Selezionato(D.treeUffici)), "Giudice di Pace di Agnone (IS)");
+
+        // "No", the default, keeps it; "Sì" removes it
+        Utente.Risposte = {2, 1};
+        Premi(D.btRimuovi);
+        EXPECT_TRUE(D.NodoUfficio(QStringLiteral("0940020153")));
+        Premi(D.btRimuovi);
+        EXPECT_FALSE(D.NodoUfficio(QStringLiteral("0940020153")));
+        EXPECT_EQ(Testo(Selezionato(D.treeUffici)), "Giudici di Pace");
+        D.reject();
+    });
+    EXPECT_TRUE(SoloUtente);
+    EXPECT_TRUE(CodiceFisso);
+    ASSERT_EQ(Utente.Messaggi.size(), 2);
+    EXPECT_EQ(Utente.Messaggi[0].Testo,
+              QStringLiteral("Eliminare dall'elenco l'ufficio Giudice di Pace di Agnone (IS) (codice "
+                             "0940020153)?\r\nLe note già salvate con questo ufficio ne conservano il codice."));
+    EXPECT_EQ(Utente.Messaggi[0].Bottoni, (QStringList{"Sì", "No"}));
+    EXPECT_EQ(Utente.Messaggi[0].Default, 2);
+
+    // the file keeps the other office, and the next start knows only that one
+    EXPECT_FALSE(FileUtente().contains("0940020153"));
+    EXPECT_TRUE(FileUtente().contains("0630491155\tGiudice di Pace di Barra\t12\tLAZIO\tGiudici di Pace\r\n"));
+    GlobUffGiud = Fixture();
+    RiempiUffGiudUtente(FileUfficiUtente());
+    EXPECT_LT(TrovaUfficio(QStringLiteral("0940020153")), 0);
+    EXPECT_GE(TrovaUfficio(QStringLiteral("0630491155")), 0);
+
+    // a note saved with the removed office still shows its code on the register page
+    gNIRCodUfficio = QStringLiteral("0940020153");
+    QString Des1, Des2;
+    gNIRDesUfficio = GetDesUfficioByCode(gNIRCodUfficio, Des1, Des2);
+    TFrmDlNIRSelezioneSistema P(nullptr);
+    EXPECT_EQ(P.edUfficio->TVal(), QStringLiteral("0940020153"));
+    EXPECT_FALSE(P.lbUfficioAssente->isHidden());
 }
 
 TEST_F(UffGiud, AnOfficeThatCannotBeSavedIsNotAdded)

@@ -614,6 +614,8 @@ TEST_F(DatiParte, AccessibleNamesAndAcceleratorsWithoutClashes)
         QStringList Uniche = Lettere;
         Uniche.removeDuplicates();
         EXPECT_EQ(Uniche.size(), Lettere.size()) << Lettere.join(u' ').toStdString();
+        EXPECT_EQ(P->lbNumIscrReg->text(), QStringLiteral("N. Iscrizi&one Registro"));
+        EXPECT_EQ(P->lbNumIscrReg->buddy(), P->edNumIscrReg);
     }
 }
 

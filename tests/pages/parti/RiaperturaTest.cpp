@@ -227,8 +227,8 @@ TEST_F(Riapertura, TheWizardAndTheReprintPrintTheSameNote)
 {
     QTemporaryDir Lavoro;
     ASSERT_TRUE(Lavoro.isValid());
-    const QByteArray VecchioTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", Lavoro.path().toLocal8Bit());
+    const QByteArray VecchioTmp = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", Lavoro.path().toLocal8Bit());
     const QString Nota = Lavoro.filePath(QStringLiteral("Causa.xml"));
 
     TRecordNota N = NotaSICCTipica();
@@ -285,7 +285,7 @@ TEST_F(Riapertura, TheWizardAndTheReprintPrintTheSameNote)
         EXPECT_FALSE(DaRistampa.contains(C)) << C;
     EXPECT_TRUE(DaRistampa.contains("info@alfa.it"));
     EXPECT_TRUE(DaRistampa.contains("ALFA SRL"));
-    qputenv("TMPDIR", VecchioTmp);
+    qputenv("XDG_RUNTIME_DIR", VecchioTmp);
 }
 
 }   // namespace

@@ -130,7 +130,7 @@ void Avvocati(QDialog *D)
         D,
         [](QDialog *F) {
             auto *Ed = static_cast<TFrmDlNIREdAvvocato *>(F);
-            Premi(Ed, Qt::Key_G);
+            Premi(Ed, Qt::Key_I);   // "Avvocati già &inseriti"
             EXPECT_EQ(QApplication::focusWidget(), Ed->edAvv);
             QTest::keyClick(Ed->edAvv, Qt::Key_Down, Qt::AltModifier);   // opens the list
             EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
+#include <algorithm>
+
 TKoRadioGroup::TKoRadioGroup(QWidget *Parent) : TKoRadioGroup(QString(), Parent) { }
 
 TKoRadioGroup::TKoRadioGroup(const QString &Titolo, QWidget *Parent) : QGroupBox(Titolo, Parent)
@@ -83,9 +85,12 @@ bool TKoRadioGroup::eventFilter(QObject *O, QEvent *E)
 {
     if (E->type() == QEvent::KeyPress) {
         // The platform moves between the items without choosing while none is
-        // chosen yet; here the arrows always choose the item they move to (at an
-        // end of the group, the item that has the focus).
-        const int K = static_cast<QKeyEvent *>(E)->key();
+        // chosen yet; then the arrows choose the item they move to (at an end of
+        // the group, the item that has the focus). Once one is chosen, the
+        // platform's own moves, which follow the columns, choose as they go.
+        const bool Scelto = std::any_of(FBottoni.cbegin(), FBottoni.cend(),
+                                        [](const QRadioButton *B) { return B->isChecked(); });
+        const int K = Scelto ? 0 : static_cast<QKeyEvent *>(E)->key();
         const int Passo = (K == Qt::Key_Down || K == Qt::Key_Right) ? 1
             : (K == Qt::Key_Up || K == Qt::Key_Left)                ? -1
                                                                     : 0;

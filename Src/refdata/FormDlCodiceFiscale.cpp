@@ -133,7 +133,7 @@ TFrmDlCodiceFiscale::TFrmDlCodiceFiscale(QWidget *Owner, bool AskIfModified)
     L->addWidget(btNazioni, R++, 2);
     L->addWidget(edSesso, R++, 1, 1, 2);
     L->addWidget(btCalcola, R++, 1, 1, 2);
-    L->addWidget(Etichetta(QStringLiteral("Codice fiscale calcolato"), edCodFiscNew), R, 0);
+    L->addWidget(Etichetta(QStringLiteral("Codice fiscale calc&olato"), edCodFiscNew), R, 0);
     L->addWidget(edCodFiscNew, R++, 1, 1, 2);
     L->setColumnStretch(1, 1);
     L->setRowStretch(R, 1);   // a taller window keeps the fields together

@@ -351,7 +351,8 @@ TEST_P(OstacoloStampa, IsNeverUsed)
     EXPECT_TRUE(E.Cartella.startsWith(Cache.path() + QStringLiteral("/KoTmpNerva/tmp"))) << E.Cartella.toStdString();
     EXPECT_TRUE(QDir(Altrove.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 
-    // both taken: nothing written, nothing saved, the reason said
+    // both taken: no page written, the reason said; the note itself is saved
+    // first, so that nothing typed is lost
     ASSERT_TRUE(QDir(Cache.path() + QStringLiteral("/KoTmpNerva")).removeRecursively());
     ASSERT_TRUE(Pianta(Cache.path()));
     Utente.Messaggi.clear();
@@ -362,7 +363,8 @@ TEST_P(OstacoloStampa, IsNeverUsed)
     EXPECT_FALSE(F.Completata);
     EXPECT_EQ(Avvisi(), QStringList{QStringLiteral("Impossibile creare la cartella \"%1/KoTmpNerva/\": %2")
                                         .arg(Cache.path(), QString::fromUtf8(GetParam().Motivo))});
-    EXPECT_FALSE(QFileInfo::exists(Base + QStringLiteral(".xml")));
+    EXPECT_TRUE(F.NotaSalvata);
+    EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")), F.TestoXML);
     EXPECT_EQ(Utente.Clessidre.last(), false);
     EXPECT_TRUE(Utente.DocumentiAperti.size() == 1);   // the first print's page only
     EXPECT_TRUE(QDir(Altrove.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

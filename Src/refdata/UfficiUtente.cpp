@@ -122,7 +122,11 @@ void RiempiUffGiudUtente(const QString &FileName)
     if (Aggiunti) OrdinaUffGiud(GlobUffGiud);
 }
 
-void AggiungiUfficioUtente(const QString &FileName, const TUffGiudEle &Ufficio)
+namespace {
+
+// An office as the user's file keeps it: each field cleaned as a line of the file
+// holds it.
+TUffGiudEle UfficioDellUtente(const TUffGiudEle &Ufficio)
 {
     TUffGiudEle U = Ufficio;
     U.CodUfficio = Campo(U.CodUfficio);
@@ -131,6 +135,14 @@ void AggiungiUfficioUtente(const QString &FileName, const TUffGiudEle &Ufficio)
     U.DesGruppo = Campo(U.DesGruppo);
     U.DesSottogruppo = Campo(U.DesSottogruppo);
     U.Utente = true;
+    return U;
+}
+
+}   // namespace
+
+void AggiungiUfficioUtente(const QString &FileName, const TUffGiudEle &Ufficio)
+{
+    const TUffGiudEle U = UfficioDellUtente(Ufficio);
     if (!CodiceAmmesso(U.CodUfficio))
         throw EKoError(QStringLiteral("Codice dell'ufficio non valido: ") + U.CodUfficio);
     if (TrovaUfficio(U.CodUfficio) >= 0)
@@ -183,24 +195,18 @@ void RiscriviUfficio(const QString &FileName, const QString &Codice, const QByte
 
 void ModificaUfficioUtente(const QString &FileName, const TUffGiudEle &Ufficio)
 {
-    TUffGiudEle U = Ufficio;
-    U.CodUfficio = Campo(U.CodUfficio);
-    U.DesUfficio = Campo(U.DesUfficio);
-    U.CodGruppo = Campo(U.CodGruppo);
-    U.DesGruppo = Campo(U.DesGruppo);
-    U.DesSottogruppo = Campo(U.DesSottogruppo);
-    U.Utente = true;
+    const TUffGiudEle U = UfficioDellUtente(Ufficio);
     if (U.DesUfficio.isEmpty()) throw EKoError(QStringLiteral("La denominazione dell'ufficio è obbligatoria"));
     RiscriviUfficio(FileName, U.CodUfficio,
                     QStringList{U.CodUfficio, U.DesUfficio, U.CodGruppo, U.DesGruppo, U.DesSottogruppo}
                         .join(Separatore)
                         .toUtf8());
-    GlobUffGiud[TrovaUfficio(U.CodUfficio)] = U;
+    if (const int I = TrovaUfficio(U.CodUfficio); I >= 0) GlobUffGiud[I] = U;
     OrdinaUffGiud(GlobUffGiud);
 }
 
 void RimuoviUfficioUtente(const QString &FileName, const QString &Codice)
 {
     RiscriviUfficio(FileName, Codice, QByteArray());
-    GlobUffGiud.removeAt(TrovaUfficio(Codice));
+    if (const int I = TrovaUfficio(Codice); I >= 0) GlobUffGiud.removeAt(I);
 }

@@ -519,7 +519,9 @@ TEST_F(Wizard, ASummaryThatCannotMakeTheNotesFolderStaysOnScreen)
     F.close();
     Tasti = {TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Avanti,
              TTasto::Avanti, TTasto::Avanti, TTasto::Avanti, TTasto::Esci};
-    Utente.Risposte = {1};
+    // The message's OK, then "Sì" to leave: the question to leave keeps the note
+    // unless answered.
+    Utente.Risposte = {1, 1};
     Esegui();
     EXPECT_EQ(Mostrati.count(swRiepilogo), 2);
     EXPECT_TRUE(Stampe.isEmpty());

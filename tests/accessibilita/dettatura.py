@@ -181,6 +181,38 @@ DATA = "gg/mm/aaaa"
 OBBLIGATORIO = "obbligatorio"
 
 
+def attore_rossi():
+    """The plaintiff of both notes, a person: mandatory fields say so."""
+    return [
+        (alt("a"), F(LISTA, "Persona Fisica", descrizione=OBBLIGATORIO), None),
+        (alt("c"), F(TESTO, "Cognome o denominazione", descrizione=OBBLIGATORIO), None),
+        (scritto("Rossi"), F(TESTO, "Cognome o denominazione", testo="ROSSI"), None),
+        (alt("n"), F(TESTO, "Nome", descrizione=OBBLIGATORIO), None),
+        (scritto("Mario"), F(TESTO, "Nome", testo="MARIO"), None),
+        (alt("d"), F(TESTO, "Data di nascita", descrizione=DATA + ", " + OBBLIGATORIO), None),
+        (scritto("01011980"), F(TESTO, "Data di nascita", testo="01/01/1980"), None),
+        (alt("g"), F(TESTO, "Luogo di nascita", descrizione=OBBLIGATORIO), None),
+        (scritto("Roma"), F(TESTO, "Luogo di nascita", testo="ROMA"), None),
+        (alt("z"), F(TESTO, "Indirizzo"), None),
+        (scritto("Via Appia 10"), F(TESTO, "Indirizzo", testo="VIA APPIA 10"), None),
+        (alt("m"), F(TESTO, "Comune"), None),
+        (scritto("Roma"), F(TESTO, "Comune", testo="ROMA"), None),
+        (alt("v"), F(TESTO, "Provincia"), None),
+        (scritto("rm"), F(TESTO, "Provincia", testo="RM"), None),
+    ]
+
+
+def codice_fiscale_calcolato():
+    """The codice fiscale calculator from the party page: the computed code is read
+    at once."""
+    return [
+        # it opens on the sex, which nobody guesses for the user
+        (alt("l"), F(RADIO, "maschio"), None),
+        ("Spazio", F(RADIO, "maschio", stati={"selezionato"}), None),
+        (alt("l"), F(TESTO, "Codice fiscale calcolato", testo="RSSMRA80A01H501U"), None),
+    ]
+
+
 def passi_sicc():
     """A new ordinary civil note, a citation filed by the plaintiff, as a lawyer types
     it: (keys, what the focus then reads, a name the program must have said)."""
@@ -214,26 +246,9 @@ def passi_sicc():
         (alt("v"), F(TESTO, "Estremi versamento"), None),
         (scritto("F23 n. 12"), F(TESTO, "Estremi versamento", testo="F23 n. 12"), None),
         # the plaintiff: mandatory fields say so
-        (alt("a"), F(LISTA, "Persona Fisica", descrizione=OBBLIGATORIO), None),
-        (alt("c"), F(TESTO, "Cognome o denominazione", descrizione=OBBLIGATORIO), None),
-        (scritto("Rossi"), F(TESTO, "Cognome o denominazione", testo="ROSSI"), None),
-        (alt("n"), F(TESTO, "Nome", descrizione=OBBLIGATORIO), None),
-        (scritto("Mario"), F(TESTO, "Nome", testo="MARIO"), None),
-        (alt("d"), F(TESTO, "Data di nascita", descrizione=DATA + ", " + OBBLIGATORIO), None),
-        (scritto("01011980"), F(TESTO, "Data di nascita", testo="01/01/1980"), None),
-        (alt("g"), F(TESTO, "Luogo di nascita", descrizione=OBBLIGATORIO), None),
-        (scritto("Roma"), F(TESTO, "Luogo di nascita", testo="ROMA"), None),
-        (alt("z"), F(TESTO, "Indirizzo"), None),
-        (scritto("Via Appia 10"), F(TESTO, "Indirizzo", testo="VIA APPIA 10"), None),
-        (alt("m"), F(TESTO, "Comune"), None),
-        (scritto("Roma"), F(TESTO, "Comune", testo="ROMA"), None),
-        (alt("v"), F(TESTO, "Provincia"), None),
-        (scritto("rm"), F(TESTO, "Provincia", testo="RM"), None),
+        *attore_rossi(),
         # the codice fiscale calculator: the computed code is read at once
-        # it opens on the sex, which nobody guesses for the user
-        (alt("l"), F(RADIO, "maschio"), None),
-        ("Spazio", F(RADIO, "maschio", stati={"selezionato"}), None),
-        (alt("l"), F(TESTO, "Codice fiscale calcolato", testo="RSSMRA80A01H501U"), None),
+        *codice_fiscale_calcolato(),
         (alt("c"), F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
         # the lawyer, typed in a new entry; Enter on the focused "Conferma"
         (alt("a"), F(TABELLA, "Avvocati"), None),
@@ -314,27 +329,10 @@ def passi_gdp():
         ("Giu", F(RADIO, "", stati={"selezionato"}), None),
         (alt("b"), F(TESTO, "Importo contributo unificato"), None),
         (scritto("43"), F(TESTO, "Importo contributo unificato", testo_simile="43"), None),
-        (alt("a"), F(LISTA, "Persona Fisica", descrizione=OBBLIGATORIO), None),
-        (alt("c"), F(TESTO, "Cognome o denominazione", descrizione=OBBLIGATORIO), None),
-        (scritto("Rossi"), F(TESTO, "Cognome o denominazione", testo="ROSSI"), None),
-        (alt("n"), F(TESTO, "Nome", descrizione=OBBLIGATORIO), None),
-        (scritto("Mario"), F(TESTO, "Nome", testo="MARIO"), None),
-        (alt("d"), F(TESTO, "Data di nascita", descrizione=DATA + ", " + OBBLIGATORIO), None),
-        (scritto("01011980"), F(TESTO, "Data di nascita", testo="01/01/1980"), None),
-        (alt("g"), F(TESTO, "Luogo di nascita", descrizione=OBBLIGATORIO), None),
-        (scritto("Roma"), F(TESTO, "Luogo di nascita", testo="ROMA"), None),
-        (alt("z"), F(TESTO, "Indirizzo"), None),
-        (scritto("Via Appia 10"), F(TESTO, "Indirizzo", testo="VIA APPIA 10"), None),
-        (alt("m"), F(TESTO, "Comune"), None),
-        (scritto("Roma"), F(TESTO, "Comune", testo="ROMA"), None),
-        (alt("v"), F(TESTO, "Provincia"), None),
-        (scritto("rm"), F(TESTO, "Provincia", testo="RM"), None),
+        *attore_rossi(),
         (alt("p"), F(TESTO, "Pec"), None),
         (scritto("mario.rossi@pec.it"), F(TESTO, "Pec", testo="mario.rossi@pec.it"), None),
-        # it opens on the sex, which nobody guesses for the user
-        (alt("l"), F(RADIO, "maschio"), None),
-        ("Spazio", F(RADIO, "maschio", stati={"selezionato"}), None),
-        (alt("l"), F(TESTO, "Codice fiscale calcolato", testo="RSSMRA80A01H501U"), None),
+        *codice_fiscale_calcolato(),
         (alt("c"), F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U", descrizione=OBBLIGATORIO), None),
     ] + avvocato + [
         (alt("a"), F(LISTA, "Persona Fisica"), None),

@@ -33,6 +33,7 @@
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/NotaDiProva.h"
 #include "tests/support/Tastiera.h"
+#include "TabelleFinestre.h"
 
 #include <QLocale>
 #include <QTest>
@@ -49,11 +50,7 @@ class Acceleratori : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale::c());
-        ExePath = QStringLiteral(NIR_BIN_DIR "/");
-        RiempiUffGiud(ExePath + QStringLiteral("Uffici.txt"));
-        RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));
-        RiempiNazioni(ExePath + QStringLiteral("Nazioni.txt"));
+        CaricaTabelleFinestre();
         RiempiContribUnif(ExePath + QStringLiteral("ContribUnif.txt"));
         RiempiContribUnifScaglioni(ExePath + QStringLiteral("ContribUnif_Scaglioni.txt"));
     }

@@ -22,6 +22,7 @@
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/NotaDiProva.h"
 #include "tests/support/Tastiera.h"
+#include "TabelleFinestre.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -42,11 +43,7 @@ class Tastiera : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale::c());
-        ExePath = QStringLiteral(NIR_BIN_DIR "/");
-        RiempiUffGiud(ExePath + QStringLiteral("Uffici.txt"));
-        RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));
-        RiempiNazioni(ExePath + QStringLiteral("Nazioni.txt"));
+        CaricaTabelleFinestre();
         NuovaNota(QStringLiteral("SICC"));
         gNIRFirstPage = false;
         RiempiOggMin(gNIRSistema, ExePath + QStringLiteral("oggetti.txt"));

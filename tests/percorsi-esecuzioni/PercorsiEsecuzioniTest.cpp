@@ -638,6 +638,7 @@ protected:
         ExePath = QStringLiteral(NIR_SOURCE_DIR "/data/");
         PrivatePath = Casa.filePath(QStringLiteral("privata/"));
         QDir().mkpath(PrivatePath);
+        Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
         gNoOpenSave = false;
         RiempiUffGiud(ExePath + QStringLiteral("Uffici.txt"));
         RiempiContribUnif(ExePath + QStringLiteral("ContribUnif.txt"));

@@ -102,7 +102,7 @@ TEST_F(ImportiItaliani, TypedTheItalianWaySavedAsTypedAndTheFeeFollowsANewValue)
     Utente.Pulisci();
     CopioniNotaInvariata();
     const TNotaStampata R = Esegui(Base, Xml);
-    EXPECT_EQ(Utente.Testi(), QStringList());
+    EXPECT_EQ(Utente.Testi(), QStringList{TInterazioneTest::DomandaSostituzione(NomeNota)});
     StampaConImporti(R, Base, "150.000,00", "759,00");
     EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")).toStdString(), Xml.toStdString());
 
@@ -126,7 +126,7 @@ TEST_F(ImportiItaliani, TypedTheItalianWaySavedAsTypedAndTheFeeFollowsANewValue)
         Premi(D, Qt::Key_A);
     };
     const TNotaStampata V = Esegui(Base, Xml);
-    EXPECT_EQ(Utente.Testi(), QStringList());
+    EXPECT_EQ(Utente.Testi(), QStringList{TInterazioneTest::DomandaSostituzione(NomeNota)});
     StampaConImporti(V, Base, "270.000,00", "1.214,00");
     EXPECT_EQ(Nodo(LeggiFile(Base + QStringLiteral(".xml")), "//EstremiVersamento"), QStringLiteral("F23 n. 15"));
 }

@@ -177,7 +177,7 @@ TEST_P(NotaDigitata, FromTheFirstPageToThePrintAndBackUnchanged)
     const TNotaStampata R = Esegui(Base, Xml);
     ASSERT_TRUE(R.Stampata) << Utente.Testi().join(u'|').toStdString();
     EXPECT_EQ(Mostrate, PagineDelPercorso());
-    EXPECT_EQ(Utente.Testi(), QStringList());
+    EXPECT_EQ(Utente.Testi(), QStringList{TInterazioneTest::DomandaSostituzione(QFileInfo(Base).fileName())});
     EXPECT_EQ(R.NoteBase, Base);
     EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")).toStdString(), Xml.toStdString());
     EXPECT_EQ(LeggiFile(Base + QStringLiteral(".ini")), Ini);

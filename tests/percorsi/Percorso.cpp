@@ -240,6 +240,7 @@ void TPercorso::SetUp()
     ASSERT_TRUE(Casa.isValid());
     QLocale::setDefault(QLocale::c());
     FVecchioPrivate = PrivatePath;
+    Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
     FVecchioExe = ExePath;
     FVecchioTmp = qgetenv("XDG_RUNTIME_DIR");
     PrivatePath = Casa.filePath(QStringLiteral("privata/"));

@@ -33,9 +33,26 @@ void TInterazioneTest::Pulisci()
 int TInterazioneTest::Messaggio(const QString &Testo, const QStringList &Bottoni, int Default, int Cancel,
                                 const QString &Titolo)
 {
+    for (const auto &[Inizio, Risposta] : RisposteFisse) {
+        if (Testo.startsWith(Inizio)) {
+            Messaggi.append({Testo, Bottoni, Default, Cancel, Titolo, Risposta});
+            return Risposta;
+        }
+    }
     int R = !Risposte.isEmpty() ? Risposte.takeFirst() : Default > 0 ? Default : Cancel > 0 ? Cancel : 1;
     Messaggi.append({Testo, Bottoni, Default, Cancel, Titolo, R});
     return R;
+}
+
+void TInterazioneTest::SostituisceLeNoteSalvate()
+{
+    RisposteFisse.append({QStringLiteral("La nota salvata \""), 1});
+}
+
+QString TInterazioneTest::DomandaSostituzione(const QString &Nome)
+{
+    return QStringLiteral("La nota salvata \"%1\" verrà sostituita da quella che si sta stampando. Proseguire?")
+        .arg(Nome);
 }
 
 void TInterazioneTest::MessaggioSemplice(const QString &Testo) { Messaggi.append({Testo, {}, 0, 0, {}, 1}); }

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,6 +32,14 @@ public:
     // Answers given in order to the next questions; when the script is empty a
     // question takes its default button, else its cancel button, else 1.
     QList<int> Risposte;
+    // What this user always answers to a question whose text starts with a given
+    // text, before the script is read (kept by Pulisci: it is the user's habit,
+    // not a step of the script).
+    QList<QPair<QString, int>> RisposteFisse;
+    // The "Sì" of a user who prints a reopened note over its saved file.
+    void SostituisceLeNoteSalvate();
+    // The question a reopened note named Nome asks before it is printed over its file.
+    static QString DomandaSostituzione(const QString &Nome);
     // Names answered in order by the next open dialogs; empty list = cancelled.
     QStringList FileDaAprire;
 

@@ -214,6 +214,14 @@ void TFrmDlNIRRiepilogo::ValidateInput(bool AllFields, QWidget *Control)
                 QStringLiteral("Sì"), QStringLiteral("No"), 2, 2)
             != 1)
             InputOk = false;
+    } else if (NomeVisibile) {
+        // A reopened note (its own name, disabled) is saved back over its file.
+        if (Msg2(QStringLiteral("La nota salvata \"%1\" verrà sostituita da quella che si sta stampando. "
+                                "Proseguire?")
+                     .arg(Nome),
+                 QStringLiteral("Sì"), QStringLiteral("No"), 2, 2)
+            != 1)
+            InputOk = false;
     }
 }
 

@@ -50,6 +50,7 @@ TEST(RistampaControWizard, TheSameSavedNotePrintsTheSameXml)
     QDir().mkpath(PrivatePath + QStringLiteral("Note"));
     TInterazioneTest Utente;
     Utente.CopioneGenerico = [](QDialog *D) { QTest::keyClick(D, Qt::Key_Return); };
+    Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
     // What the pages of this version's stand-ins commit when confirmed unchanged.
     TPaginaSostituta::DopoConferma = [](TStatoWiz S) {
         if (S == swEstremiAtto) ConfermaAttoIntroduttivoInvariato();

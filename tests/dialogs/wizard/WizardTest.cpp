@@ -548,6 +548,8 @@ TEST_F(Wizard, APrintThatRaisesAnErrorBringsBackTheSummary)
     for (const TCaso &C : Casi) {
         SCOPED_TRACE(C.Nome);
         Mostrati.clear();
+        // The first print saved the note: printing again replaces that file.
+        Utente.SostituisceLeNoteSalvate();
         Utente.Messaggi.clear();
         QDir(Casa.filePath(QStringLiteral("Note"))).removeRecursively();
         Valori = {{swSelezioneSistema, QStringLiteral("SICC")},
@@ -643,6 +645,7 @@ protected:
     {
         Wizard::SetUp();
         QDir().mkpath(Casa.path() + QStringLiteral("/Note"));
+        Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
         Base = Casa.path() + QStringLiteral("/Note/Causa Rossi");
     }
     // The typical civil note with one further plaintiff, saved as the print saves it.
@@ -681,7 +684,7 @@ TEST_F(WizardRiapertura, AReopenedNoteKeepsItsNameAndShowsItsFurtherParties)
         NomeBloccato = !R->edDesSave->isEnabled();
     };
     Esegui(Base, Xml);
-    EXPECT_TRUE(Utente.Messaggi.isEmpty()) << Utente.Testi().join(u'|').toStdString();
+    EXPECT_EQ(Utente.Testi(), QStringList{TInterazioneTest::DomandaSostituzione(QStringLiteral("Causa Rossi"))});
     EXPECT_TRUE(AltrePartiSpuntate);
     EXPECT_TRUE(Mostrati.contains(swDatiAltriAttori));
     EXPECT_EQ(NomeMostrato, QStringLiteral("Causa Rossi"));

@@ -62,6 +62,7 @@ protected:
         ScriviImmaginiCheckBox(Casa.path());
         gNoOpenSave = false;
         Utente.CopioneGenerico = [this](QDialog *D) { Guida(D); };
+        Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
         TPaginaSostituta::DopoConferma = [this](TStatoWiz S) {
             if (S != swSelezioneSistema || Riaperta) return;
             TDatiAvvocato A;

@@ -100,6 +100,7 @@ protected:
     void SetUp() override
     {
         TPaginaProcedimento::SetUp();
+        Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
         ASSERT_TRUE(Casa.isValid());
         VecchioPrivate = PrivatePath;
         VecchioExe = ExePath;
@@ -414,7 +415,7 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
         TCaso Invariata = C;
         Invariata.IndietroDa.clear();
         Esegui(Invariata, Base, Salvato, Casa.filePath(Nome + QStringLiteral("-riaperta")));
-        EXPECT_EQ(Utente.Testi(), QStringList());
+        EXPECT_EQ(Utente.Testi(), QStringList{TInterazioneTest::DomandaSostituzione(Nome)});
         ASSERT_EQ(Esiti.size(), 1);
         EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")), Salvato);
     }

@@ -276,28 +276,42 @@ TEST_F(Riepilogo, LeavingTheNameEmptyIsToldAtOnce)
     });
 }
 
-// A reopened note keeps its name whatever the folder holds. Alt+S, pressed to
-// leave as on every other page, leaves (after the question, whose Enter keeps the
-// note): it never prints the note over its file.
-TEST_F(Riepilogo, AReopenedNoteKeepsItsNameAndAltSNeverPrintsIt)
+// A reopened note keeps its name whatever the folder holds, and is printed (and
+// saved back over its file) only when the user says "Sì": Enter, or Alt+S pressed
+// to leave as on every other page, never overwrites it.
+TEST_F(Riepilogo, AReopenedNoteIsSavedOverItsFileOnlyOnYes)
 {
     SalvaNota(QStringLiteral("Causa Rossi"));
     TFrmDlNIRRiepilogo P;
     // As the wizard prepares it for a reopened note.
     P.edDesSave->SetTVal(QStringLiteral("Causa Rossi"));
     P.edDesSave->setEnabled(false);
+    int Domande = -1;
     bool Aperta = false;
+    Utente.Risposte = {2, 2, 1};   // Enter's default "No" twice, then "Sì"
     const int R = Mostra(P, [&](TFrmDlNIRRiepilogo &P) {
         EXPECT_TRUE(P.btConferma->hasFocus());
-        PremiAcceleratore(&P, Qt::Key_S);   // "E&sci": the question to leave, "No" by default
-        Aperta = P.isVisible();
         QTest::keyClick(&P, Qt::Key_Return);
+        PremiAcceleratore(&P, Qt::Key_S);   // "E&sci": the question to leave, "No"
+        Domande = int(Utente.Messaggi.size());
+        Aperta = P.isVisible();
+        PremiAcceleratore(&P, Qt::Key_T);   // "S&tampa", "Sì"
     });
+    EXPECT_EQ(Domande, 2);
     EXPECT_TRUE(Aperta);
     EXPECT_EQ(R, QDialog::Accepted);
-    ASSERT_EQ(Utente.Messaggi.size(), 1);
-    EXPECT_TRUE(Utente.Messaggi[0].Testo.endsWith(QStringLiteral("Uscire dalla nota di iscrizione a ruolo?")));
-    EXPECT_EQ(Utente.Messaggi[0].Default, 2);
+    ASSERT_EQ(Utente.Messaggi.size(), 3);
+    for (int i : {0, 2}) {
+        const TMessaggioRegistrato &M = Utente.Messaggi[i];
+        EXPECT_EQ(M.Testo,
+                  QStringLiteral("La nota salvata \"Causa Rossi\" verrà sostituita da quella che si "
+                                 "sta stampando. Proseguire?"));
+        EXPECT_EQ(M.Default, 2);
+        EXPECT_EQ(M.Cancel, 2);
+    }
+    EXPECT_TRUE(
+        Utente.Messaggi[1].Testo.endsWith(QStringLiteral("Uscire dalla nota di iscrizione a ruolo?")));
+    EXPECT_EQ(Utente.Messaggi[1].Default, 2);
 }
 
 TEST_F(Riepilogo, WithSavingSwitchedOffItAsksInstead)

@@ -81,6 +81,7 @@ protected:
         ExePath = QStringLiteral(NIR_SOURCE_DIR "/data/");
         QDir().mkpath(PrivatePath + QStringLiteral("Note"));
         gNoOpenSave = false;
+        Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
     }
     void TearDown() override
     {

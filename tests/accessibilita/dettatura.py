@@ -34,14 +34,20 @@ ALT_L = 64   # the key code of the left Alt in Xvfb's keyboard
 
 
 class Orecchio:
-    """What the bus said: the object with the focus, and names that changed."""
+    """What the bus said: the object with the focus, names that changed, and what
+    else a screen reader may read out (selections, the active item of a list, an
+    item opened or closed)."""
+
+    ALTRI = ("object:selection-changed", "object:state-changed:selected", "object:active-descendant-changed",
+             "object:state-changed:expanded", "object:property-change:accessible-description")
 
     def __init__(self):
         self.programma = None   # the process id, once started
         self.fuoco = None
         self.nomi = []   # (role, new name) of every name change heard
+        self.altri = []   # (event, role, name, description) of the others
         pyatspi.Registry.registerEventListener(self.evento, "object:state-changed:focused",
-                                               "object:property-change:accessible-name")
+                                               "object:property-change:accessible-name", *self.ALTRI)
 
     def evento(self, e):
         try:
@@ -57,6 +63,11 @@ class Orecchio:
                 self.nomi.append((e.source.getRoleName(), e.source.name))
             except Exception:
                 pass
+        else:
+            try:
+                self.altri.append((e.type, e.source.getRoleName(), e.source.name, e.source.description))
+            except Exception:
+                self.altri.append((e.type, "", "", ""))
 
     def ascolta(self, secondi):
         fine = time.monotonic() + secondi
@@ -139,6 +150,22 @@ def letto(o):
         return None
 
 
+# What a list, a table or a tree is made of: what a reader reads out of them.
+VOCI = {"table cell", "list item", "tree item", "table", "tree", "list", "tree table"}
+
+
+def udito(orecchio, sentito):
+    """sentito: None; a text a changed name holds; or ("evento", event, text) for an
+    event of that kind whose object's name or description holds the text."""
+    if sentito is None:
+        return True
+    if isinstance(sentito, tuple):
+        _, tipo, testo = sentito
+        return any(t.startswith(tipo) and (testo in (n or "") or testo in (d or ""))
+                   for t, _, n, d in orecchio.altri)
+    return any(sentito in n for _, n in orecchio.nomi)
+
+
 def corrisponde(sentito, atteso):
     if sentito is None:
         return False
@@ -177,6 +204,8 @@ def scritto(t):
 
 TESTO, PULSANTE, RADIO, LISTA, CELLA, ALBERO, TABELLA = (
     "text", "push button", "radio button", "combo box", "table cell", "tree", "table")
+VOCE = "list item"
+PAGINA_CALCOLO = "label"   # a page of text, read-only, read with the caret
 DATA = "gg/mm/aaaa"
 OBBLIGATORIO = "obbligatorio"
 
@@ -213,6 +242,21 @@ def codice_fiscale_calcolato():
     ]
 
 
+def contributo_dal_calcolo():
+    """The court-fee calculator opens on its page of amounts, read with the caret:
+    Enter there chooses nothing. Tab reaches the list of the page's amounts, each
+    read with its band and what Enter does; Enter takes it into the note, and the
+    amount box says what it now holds."""
+    return [
+        (alt("u"), F(PAGINA_CALCOLO, "Generale"), None),
+        ("Invio", F(PAGINA_CALCOLO, "Generale"), None),
+        ("Tab", F(VOCE, "fino a euro 1.100,00: euro 43,00", descrizione="Invio riporta 43,00 nella nota"), None),
+        (["Giu", "Giu"], F(VOCE, "oltre euro 5.200,00 e fino a euro 26.000,00: euro 237,00",
+                           descrizione="Invio riporta 237,00 nella nota"), None),
+        ("Invio", F(TESTO, "Importo contributo unificato", testo="237,00"), None),
+    ]
+
+
 def passi_sicc():
     """A new ordinary civil note, a citation filed by the plaintiff, as a lawyer types
     it: (keys, what the focus then reads, a name the program must have said)."""
@@ -241,8 +285,7 @@ def passi_sicc():
         (alt("a"), F(TESTO, "Data della notifica", descrizione=DATA), None),
         (alt("c"), F(TESTO, "Data prima udienza di comparizione", descrizione=DATA), None),
         (scritto("15032027"), F(TESTO, "Data prima udienza di comparizione", testo="15/03/2027"), None),
-        (alt("b"), F(TESTO, "Importo contributo unificato"), None),
-        (scritto("545"), F(TESTO, "Importo contributo unificato", testo_simile="545"), None),
+        *contributo_dal_calcolo(),
         (alt("v"), F(TESTO, "Estremi versamento"), None),
         (scritto("F23 n. 12"), F(TESTO, "Estremi versamento", testo="F23 n. 12"), None),
         # the plaintiff: mandatory fields say so
@@ -432,23 +475,38 @@ def main():
                 if orecchio.nomi:
                     print("             nomi cambiati:", orecchio.nomi)
                     orecchio.nomi = []
+                if orecchio.altri:
+                    print("             altri eventi:", orecchio.altri[:12])
+                    orecchio.altri = []
             return 0
         for i, (tasti, atteso, sentito) in enumerate(NOTE[o.nota]()):
             orecchio.nomi = []
+            orecchio.altri = []
+            atteso = dict(atteso)
+            muto = atteso.pop("muto", False)
             esegui_passo(orecchio, tasti)
             fine = time.monotonic() + 20
             ok = False
             while time.monotonic() < fine:
                 orecchio.ascolta(0.1)
-                if corrisponde(letto(orecchio.fuoco), atteso) and (
-                        sentito is None or any(sentito in n for _, n in orecchio.nomi)):
+                if corrisponde(letto(orecchio.fuoco), atteso) and udito(orecchio, sentito):
                     ok = True
                     break
+            if ok and muto:
+                # What a list says while the user types in its search box
+                # interrupts him: nothing may come but the box's own text.
+                orecchio.ascolta(0.5)
+                rumori = [a for a in orecchio.altri if a[1] in VOCI and not a[0].startswith(
+                    "object:property-change:accessible-description")]
+                if rumori:
+                    print("passo %d (%s): mentre si scrive nella casella, la lista dice: %s" % (i, tasti, rumori[:5]))
+                    return 1
             if not ok:
                 print("passo %d (%s): atteso %s%s" % (i, tasti, atteso,
-                                                       ", sentito %r" % sentito if sentito else ""))
+                                                       ", sentito %r" % (sentito,) if sentito else ""))
                 print("  il fuoco legge: %s" % letto(orecchio.fuoco))
                 print("  nomi cambiati: %s" % orecchio.nomi)
+                print("  altri eventi: %s" % orecchio.altri[-8:])
                 return 1
         print("nota %s: %d passi, ognuno letto come atteso" % (o.nota, i + 1))
         return 0

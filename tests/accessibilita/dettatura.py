@@ -272,6 +272,14 @@ def passi_sicc():
         (alt("c"), F(TESTO, "Ufficio di iscrizione", testo="TRIBUNALE ORDINARIO DI ROMA"), None),
         # the act and the value
         (alt("a"), F(RADIO, "Attore - Appellante - Ricorrente", stati={"selezionato"}), None),
+        # the act's group has two columns, "Citazione" over "Istanza" (not for this
+        # register) and "Ricorso" over "Altro": Down goes on from the foot of the
+        # first to the head of the second, and Up comes back
+        (alt("t"), F(RADIO, "Citazione", stati={"selezionato"}), None),
+        ("Giu", F(RADIO, "Ricorso", stati={"selezionato"}), None),
+        ("Giu", F(RADIO, "Altro", stati={"selezionato"}), None),
+        ("Su", F(RADIO, "Ricorso", stati={"selezionato"}), None),
+        ("Su", F(RADIO, "Citazione", stati={"selezionato"}), None),
         (alt("v"), F(TESTO, "Valore controversia"), None),
         (scritto("25000"), F(TESTO, "Valore controversia", testo_simile="25"), None),
         # the subject, from its tree

@@ -8,7 +8,7 @@ of the print.
 
     dettatura.py PROGRAM NOTA [--ascolta]
 
-NOTA is one of the notes of the table (SICC). --ascolta prints what the bus says at
+NOTA is one of the notes of the table (SICC, GDP). --ascolta prints what the bus says at
 each step instead of checking it (to write a table). Exit status 0 when every step
 was heard as expected; 1 with the step, what was expected and what was heard.
 """
@@ -29,7 +29,7 @@ from percorso import applicazione, visibile
 
 # X keysyms of the keys the user presses.
 TASTI = {"Tab": 0xFF09, "Invio": 0xFF0D, "Giu": 0xFF54, "Su": 0xFF52, "Destra": 0xFF53,
-         "Sinistra": 0xFF51, "Spazio": 0x20, "Esc": 0xFF1B, "Canc": 0xFF08}
+         "Sinistra": 0xFF51, "Spazio": 0x20, "Esc": 0xFF1B, "Canc": 0xFF08, "F4": 0xFFC1}
 ALT_L = 64   # the key code of the left Alt in Xvfb's keyboard
 
 
@@ -206,8 +206,10 @@ TESTO, PULSANTE, RADIO, LISTA, CELLA, ALBERO, TABELLA = (
     "text", "push button", "radio button", "combo box", "table cell", "tree", "table")
 VOCE = "list item"
 PAGINA_CALCOLO = "label"   # a page of text, read-only, read with the caret
+PRIMA_REGIONE = " VALLE D'AOSTA "   # the first node of the offices' tree
 DATA = "gg/mm/aaaa"
 OBBLIGATORIO = "obbligatorio"
+VUOTA = "nessun elemento"   # what an empty list says
 
 
 def attore_rossi():
@@ -238,6 +240,13 @@ def codice_fiscale_calcolato():
         # it opens on the sex, which nobody guesses for the user
         (alt("l"), F(RADIO, "maschio"), None),
         ("Spazio", F(RADIO, "maschio", stati={"selezionato"}), None),
+        # the municipalities: while the user types in the search box, the list
+        # finds the place in silence; entering the list, the row found is read
+        (["Tab", "Tab"], F(TESTO, "nato a", testo="ROMA", descrizione="F4: elenco dei comuni"), None),
+        ("F4", F(TESTO, "Cerca"), None),
+        (scritto("fium"), F(TESTO, "Cerca", testo="fium", muto=True), None),
+        (["Tab", "Tab"], F(CELLA, "CASALFIUMANESE"), None),
+        ("Esc", F(TESTO, "nato a", testo="ROMA"), None),
         (alt("l"), F(TESTO, "Codice fiscale calcolato", testo="RSSMRA80A01H501U"), None),
     ]
 
@@ -257,6 +266,25 @@ def contributo_dal_calcolo():
     ]
 
 
+def avvocato_verdi():
+    """The lawyer typed in a new entry of the empty list, which says it is empty;
+    Enter on the focused "Conferma"."""
+    return [
+        (alt("a"), F(TABELLA, "Avvocati", descrizione=VUOTA), None),
+        (alt("n"), F(LISTA, "Avvocati già inseriti"), None),
+        ("Tab", F(TESTO, "Cognome", descrizione=OBBLIGATORIO), None),
+        (scritto("Verdi"), F(TESTO, "Cognome", testo="VERDI"), None),
+        (["Tab", scritto("Luca")], F(TESTO, "Nome", testo="LUCA"), None),
+        (["Tab", scritto("RSSMRA80A01H501U")], F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
+        ([alt("d"), scritto("Via Indipendenza 3")], F(TESTO, "Indirizzo", testo_simile="3"), None),
+        (["Tab", scritto("40121")], F(TESTO, "CAP", testo="40121"), None),
+        (["Tab", scritto("Bologna")], F(TESTO, "Comune", testo_simile="OLOGNA"), None),
+        (["Tab", scritto("bo")], F(TESTO, "Provincia", testo="BO"), None),
+        ("Tab", F(PULSANTE, "Conferma"), None),
+        ("Invio", F(TABELLA, "Avvocati", descrizione=""), None),
+    ]
+
+
 def passi_sicc():
     """A new ordinary civil note, a citation filed by the plaintiff, as a lawyer types
     it: (keys, what the focus then reads, a name the program must have said)."""
@@ -266,8 +294,17 @@ def passi_sicc():
                      stati={"selezionato"}), None),
         (alt("u"), F(TESTO, "Ufficio di iscrizione", testo=""), None),
         ("Spazio", F(ALBERO, "Uffici Giudiziari"), None),
+        # opening and closing the node the user is on is told at once (the
+        # platform's bridge carries no event of the state: its description is)
+        ("Giu", F(CELLA, PRIMA_REGIONE, descrizione="livello 1, chiuso"), None),
+        ("Destra", F(CELLA, PRIMA_REGIONE, descrizione="livello 1, aperto", stati={"aperto"}),
+         ("evento", "object:property-change:accessible-description", "livello 1, aperto")),
+        ("Sinistra", F(CELLA, PRIMA_REGIONE, descrizione="livello 1, chiuso"),
+         ("evento", "object:property-change:accessible-description", "livello 1, chiuso")),
         (alt("r"), F(TESTO, "Cerca"), None),
-        (scritto("tribunale ordinario di roma"), F(TESTO, "Cerca", testo="tribunale ordinario di roma"), None),
+        # while the user types, the tree finds the office without a word
+        (scritto("tribunale ordinario di roma"), F(TESTO, "Cerca", testo="tribunale ordinario di roma", muto=True),
+         None),
         ("Invio", F(CELLA, " Tribunale Ordinario di Roma ", descrizione="livello 3"), None),
         (alt("c"), F(TESTO, "Ufficio di iscrizione", testo="TRIBUNALE ORDINARIO DI ROMA"), None),
         # the act and the value
@@ -302,18 +339,7 @@ def passi_sicc():
         *codice_fiscale_calcolato(),
         (alt("c"), F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
         # the lawyer, typed in a new entry; Enter on the focused "Conferma"
-        (alt("a"), F(TABELLA, "Avvocati"), None),
-        (alt("n"), F(LISTA, "Avvocati già inseriti"), None),
-        ("Tab", F(TESTO, "Cognome", descrizione=OBBLIGATORIO), None),
-        (scritto("Verdi"), F(TESTO, "Cognome", testo="VERDI"), None),
-        (["Tab", scritto("Luca")], F(TESTO, "Nome", testo="LUCA"), None),
-        (["Tab", scritto("RSSMRA80A01H501U")], F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
-        ([alt("d"), scritto("Via Indipendenza 3")], F(TESTO, "Indirizzo", testo_simile="3"), None),
-        (["Tab", scritto("40121")], F(TESTO, "CAP", testo="40121"), None),
-        (["Tab", scritto("Bologna")], F(TESTO, "Comune", testo_simile="OLOGNA"), None),
-        (["Tab", scritto("bo")], F(TESTO, "Provincia", testo="BO"), None),
-        ("Tab", F(PULSANTE, "Conferma"), None),
-        ("Invio", F(TABELLA, "Avvocati"), None),
+        *avvocato_verdi(),
         # the defendant: a company; the new choice of the closed list is heard
         (alt("a"), F(LISTA, "Persona Fisica", descrizione=OBBLIGATORIO), None),
         (scritto("Soc"), F("list item", "Societa' di capitali"), "Societa' di capitali"),
@@ -340,7 +366,7 @@ def passi_gdp():
     """A new note for the justice of the peace: a citation, the fee not paid, the
     lawyer with his certified mail, the defendant with the amount claimed."""
     avvocato = [
-        (alt("a"), F(TABELLA, "Avvocati"), None),
+        (alt("a"), F(TABELLA, "Avvocati", descrizione=VUOTA), None),
         (alt("n"), F(LISTA, "Avvocati già inseriti"), None),
         (["Tab", scritto("Verdi")], F(TESTO, "Cognome", testo="VERDI", descrizione=OBBLIGATORIO), None),
         (["Tab", scritto("Luca")], F(TESTO, "Nome", testo="LUCA"), None),

@@ -8,7 +8,7 @@ of the print.
 
     dettatura.py PROGRAM NOTA [--ascolta]
 
-NOTA is one of the notes of the table (SICC, GDP). --ascolta prints what the bus says at
+NOTA is one of the notes of the table (SICC, GDP, SIEC610001). --ascolta prints what the bus says at
 each step instead of checking it (to write a table). Exit status 0 when every step
 was heard as expected; 1 with the step, what was expected and what was heard.
 """
@@ -285,6 +285,108 @@ def avvocato_verdi():
     ]
 
 
+def ufficio(cerca, nodo):
+    """The office, chosen in the offices' tree by a search."""
+    return [
+        (alt("u"), F(TESTO, "Ufficio di iscrizione", testo=""), None),
+        ("Spazio", F(ALBERO, "Uffici Giudiziari"), None),
+        (alt("r"), F(TESTO, "Cerca"), None),
+        (scritto(cerca), F(TESTO, "Cerca", testo=cerca, muto=True), None),
+        ("Invio", F(CELLA, " %s " % nodo, descrizione="livello 3"), None),
+        (alt("c"), F(TESTO, "Ufficio di iscrizione", testo=nodo.upper()), None),
+    ]
+
+
+def oggetto(cerca, nodo, materia):
+    """The subject, from its tree by a search: the matter of the node found is
+    read beside the tree at once."""
+    return [
+        (alt("a"), F(TESTO, "Oggetto della pratica", testo=""), None),
+        ("Spazio", F(ALBERO, "Oggetti ministeriali"), None),
+        (alt("r"), F(TESTO, "Cerca"), None),
+        (scritto(cerca), F(TESTO, "Cerca", testo=cerca, muto=True), None),
+        ("Invio", F(CELLA, " %s " % nodo, descrizione="livello 3"), materia),
+        (alt("c"), F(TESTO, "Oggetto della pratica", testo=nodo), None),
+    ]
+
+
+def passi_siec610001():
+    """A new note of immovable expropriation (610001) by the creditor: the
+    enforcement dates, the fee the subject starts with, the debtor, one title, one
+    good with its cadastral data and the debtor's right over it. Every list says
+    it is empty until something is put in it."""
+    return [
+        (alt("n"), F(RADIO, "Nota di iscrizione a Ruolo Generale degli Affari Civili (causa ordinaria)"), None),
+        (["Giu"] * 3, F(RADIO, "Nota di iscrizione a Ruolo Generale delle Esecuzioni Mobiliari e Immobiliari",
+                        stati={"selezionato"}), None),
+        *ufficio("tribunale ordinario di roma", "Tribunale Ordinario di Roma"),
+        (alt("a"), F(TESTO, "Valore controversia", testo="0,00"), None),
+        *oggetto("610001", "610001 - Espropriazione immobiliare", "Materia: 10 - Espropriazione immobiliare"),
+        # the enforcement dates; the fee of this subject is there already
+        (alt("a"), F(TESTO, "Data di notifica del precetto", descrizione=DATA + ", " + OBBLIGATORIO), None),
+        (scritto("10012025"), F(TESTO, "Data di notifica del precetto", testo="10/01/2025"), None),
+        (alt("m"), F(TESTO, "Importo del precetto", descrizione=OBBLIGATORIO), None),
+        (scritto("1500"), F(TESTO, "Importo del precetto", testo="1.500"), None),
+        (alt("n"), F(TESTO, "Numero cronologico del pignoramento"), None),
+        (scritto("321"), F(TESTO, "Numero cronologico del pignoramento", testo="321"), None),
+        (alt("g"), F(TESTO, "Data di notifica del pignoramento", descrizione=DATA), None),
+        (scritto("21012025"), F(TESTO, "Data di notifica del pignoramento", testo="21/01/2025"), None),
+        (alt("b"), F(TESTO, "Importo contributo unificato", testo="200,00"), None),
+        # the creditor and his lawyer
+        *attore_rossi(),
+        *codice_fiscale_calcolato(),
+        (alt("c"), F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
+        *avvocato_verdi(),
+        # the debtor
+        (alt("a"), F(LISTA, "Persona Fisica", descrizione=OBBLIGATORIO), None),
+        (alt("c"), F(TESTO, "Cognome o denominazione", descrizione=OBBLIGATORIO), None),
+        (scritto("Verdi"), F(TESTO, "Cognome o denominazione", testo="VERDI"), None),
+        (alt("n"), F(TESTO, "Nome", descrizione=OBBLIGATORIO), None),
+        (scritto("Anna"), F(TESTO, "Nome", testo="ANNA"), None),
+        # one title: the dialog opens on the description its kind proposes
+        (alt("a"), F(TABELLA, "elenco dei titoli", descrizione=VUOTA), None),
+        (alt("n"), F(TESTO, "Descrizione", testo="Assegno"), None),
+        (alt("t"), F(LISTA, "Assegno"), None),
+        (alt("c"), F(TABELLA, "elenco dei titoli", descrizione=""), None),
+        # one good
+        (alt("a"), F(TABELLA, "elenco dei beni", descrizione=VUOTA), None),
+        (alt("n"), F(TESTO, "Descrizione", descrizione=OBBLIGATORIO), None),
+        (scritto("Villa"), F(TESTO, "Descrizione", testo="Villa"), None),
+        ("Tab", F(TESTO, "Indirizzo", descrizione=OBBLIGATORIO), None),
+        (scritto("Via Po"), F(TESTO, "Indirizzo", testo="VIA PO"), None),
+        (alt("m"), F(TESTO, "Comune", descrizione=OBBLIGATORIO), None),
+        (scritto("Torino"), F(TESTO, "Comune", testo="TORINO"), None),
+        (alt("g"), F(LISTA, "Classe/Tipologia", descrizione=OBBLIGATORIO), None),
+        (scritto("V"), F(VOCE, "V - Villa"), "V - Villa"),
+        (alt("f"), F(TESTO, "Superficie", testo="0,00"), None),
+        (scritto("120"), F(TESTO, "Superficie", testo="120"), None),
+        (alt("c"), F(TABELLA, "elenco dei beni", descrizione=""), None),
+        # its cadastral data
+        (alt("a"), F(TABELLA, "dati catastali per ogni bene", descrizione=VUOTA), None),
+        (alt("n"), F(LISTA, "[1] Villa", descrizione=OBBLIGATORIO), None),
+        (["Tab", "Tab", scritto("12")], F(TESTO, "Foglio", testo="12"), None),
+        (["Tab", scritto("345")], F(TESTO, "Particella", testo="345"), None),
+        (alt("c"), F(TABELLA, "dati catastali per ogni bene", descrizione=""), None),
+        # the debtor's right over it
+        (alt("a"), F(TABELLA, "specificare i diritti per ogni bene", descrizione=VUOTA), None),
+        (alt("n"), F(LISTA, "VERDI ANNA", descrizione=OBBLIGATORIO), None),
+        (alt("b"), F(LISTA, "nessuno", descrizione=OBBLIGATORIO), None),
+        (scritto("["), F(VOCE, "[1] Villa"), "[1] Villa"),
+        (alt("d"), F(LISTA, "Diritto", descrizione=OBBLIGATORIO), None),
+        (scritto("P"), F(VOCE, "Proprieta`"), "Proprieta`"),
+        (alt("f"), F(TESTO, "Frazione", descrizione=OBBLIGATORIO), None),
+        (scritto("1"), F(TESTO, "Frazione", testo="1"), None),
+        (alt("t"), F(TESTO, "su un totale di", descrizione=OBBLIGATORIO), None),
+        (scritto("1"), F(TESTO, "su un totale di", testo="1"), None),
+        (alt("c"), F(TABELLA, "specificare i diritti per ogni bene", descrizione=""), None),
+        # the summary and the print
+        (alt("a"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo"), None),
+        (scritto("Esecuzione Rossi"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo",
+                                        testo="Esecuzione Rossi"), None),
+        ("Invio", F("label", "", nome_simile="e inviata alla stampa"), None),
+    ]
+
+
 def passi_sicc():
     """A new ordinary civil note, a citation filed by the plaintiff, as a lawyer types
     it: (keys, what the focus then reads, a name the program must have said)."""
@@ -433,7 +535,7 @@ def passi_gdp():
     ]
 
 
-NOTE = {"SICC": passi_sicc, "GDP": passi_gdp}
+NOTE = {"SICC": passi_sicc, "GDP": passi_gdp, "SIEC610001": passi_siec610001}
 
 
 def esegui_passo(orecchio, tasti):

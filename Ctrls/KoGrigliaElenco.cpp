@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTimer>
 
 class TKoModelloElenco final : public QAbstractTableModel {
 public:
@@ -134,4 +135,26 @@ void TKoGrigliaElenco::selectionChanged(const QItemSelection &Scelte, const QIte
         QTableView::selectionChanged(Scelte, Tolte);
     else
         QAbstractItemView::selectionChanged(Scelte, Tolte);
+}
+
+void TKoGrigliaElenco::focusInEvent(QFocusEvent *E)
+{
+    QTableView::focusInEvent(E);
+    // Entering the list, the reader hears the row a search found meanwhile
+    // (after the platform's own word on the list).
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex I = currentIndex();
+        if (hasFocus() && I.isValid()) QTableView::currentChanged(I, I);
+    });
+}
+
+void TKoGrigliaElenco::currentChanged(const QModelIndex &Corrente, const QModelIndex &Precedente)
+{
+    // The platform's table tells the reader that the new current row has the
+    // focus even when the focus is in the search box: each letter typed there
+    // was interrupted by the row it found.
+    if (hasFocus())
+        QTableView::currentChanged(Corrente, Precedente);
+    else
+        QAbstractItemView::currentChanged(Corrente, Precedente);
 }

@@ -34,6 +34,8 @@ protected:
     // A row chosen by a search typed elsewhere is not read aloud: the user is
     // typing, and hears the list once the focus goes there.
     void selectionChanged(const QItemSelection &Scelte, const QItemSelection &Tolte) override;
+    void currentChanged(const QModelIndex &Corrente, const QModelIndex &Precedente) override;
+    void focusInEvent(QFocusEvent *E) override;
     void keyPressEvent(QKeyEvent *E) override;
     void changeEvent(QEvent *E) override;
 

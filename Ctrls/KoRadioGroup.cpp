@@ -85,19 +85,22 @@ bool TKoRadioGroup::eventFilter(QObject *O, QEvent *E)
 {
     if (E->type() == QEvent::KeyPress) {
         // The platform moves between the items without choosing while none is
-        // chosen yet; then the arrows choose the item they move to (at an end of
-        // the group, the item that has the focus). Once one is chosen, the
-        // platform's own moves, which follow the columns, choose as they go.
+        // chosen yet; then every arrow goes along the items in their order and
+        // chooses the one it reaches (at an end of the group, the item that has
+        // the focus). Once one is chosen, Right and Left are the platform's own
+        // moves across the columns; Down and Up go on along the order, from the
+        // foot of a column to the head of the next and back, where the platform
+        // would stop in silence and leave a listener to guess that Right goes on.
         const bool Scelto = std::any_of(FBottoni.cbegin(), FBottoni.cend(),
                                         [](const QRadioButton *B) { return B->isChecked(); });
-        const int K = Scelto ? 0 : static_cast<QKeyEvent *>(E)->key();
-        const int Passo = (K == Qt::Key_Down || K == Qt::Key_Right) ? 1
-            : (K == Qt::Key_Up || K == Qt::Key_Left)                ? -1
-                                                                    : 0;
+        const int K = static_cast<QKeyEvent *>(E)->key();
+        const int Passo = K == Qt::Key_Down || (!Scelto && K == Qt::Key_Right) ? 1
+            : K == Qt::Key_Up || (!Scelto && K == Qt::Key_Left)              ? -1
+                                                                             : 0;
         const int I = int(FBottoni.indexOf(qobject_cast<QRadioButton *>(O)));
         if (Passo != 0 && I >= 0) {
             int J = I + Passo;
-            while (J >= 0 && J < FBottoni.size() && !FBottoni[J]->isEnabled())
+            while (J >= 0 && J < FBottoni.size() && !(FBottoni[J]->isEnabled() && FBottoni[J]->isVisibleTo(this)))
                 J += Passo;
             if (J < 0 || J >= FBottoni.size()) J = I;
             if (!FBottoni[J]->isChecked()) FBottoni[J]->click();

@@ -89,6 +89,9 @@ void TListaWizard::RefreshGriglia(int Indice)
     // The fixed column carries no numbers.
     for (int r = 1; r < grLista->RowCount(); ++r)
         grLista->SetCells(0, r, QString());
+    // The list itself says it is empty: the focus lands on the list, not on its
+    // blank row.
+    grLista->setAccessibleDescription(N == 0 ? QStringLiteral("nessun elemento") : QString());
     grLista->SetRow(qBound(0, Indice, qMax(0, N - 1)) + 1);
     grLista->AdattaColonne();
     btVaria->setEnabled(N > 0);

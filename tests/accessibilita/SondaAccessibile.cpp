@@ -6,6 +6,8 @@
 //   sonda-accessibile foto FILE.png ZOOM   the summary page at ZOOM per cent,
 //                                          grabbed into FILE.png (to look at)
 //   sonda-accessibile schermo FILE.png     the whole screen grabbed into FILE.png
+//   sonda-accessibile contributo FILE.png ZOOM  the court-fee calculator at ZOOM
+//                                          per cent, on its list of amounts
 // It ends by itself after a while, or when the window closes.
 #include "Src/app/FormAvvio.h"
 #include "Src/app/InterazioneQt.h"
@@ -13,9 +15,11 @@
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLib.h"
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/pages/causa/FormDlContributoUnif.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +33,17 @@ int main(int argc, char **argv)
     if (Cosa == u"schermo") {
         QScreen *S = QGuiApplication::primaryScreen();
         return S && S->grabWindow(0).save(App.arguments().value(2)) ? 0 : 1;
+    }
+    if (Cosa == u"contributo") {
+        RapportoRes = {App.arguments().value(3).toInt(), 100};
+        TFrmDlContributoUnif K(Currency::FromInt(25000), QLatin1Char('D'), nullptr);
+        K.show();
+        QTest::qWaitForWindowExposed(&K);
+        K.lsImportiAltro->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(K.lsImportiAltro, Qt::Key_Down);
+        QTest::keyClick(K.lsImportiAltro, Qt::Key_Down);
+        QApplication::processEvents();
+        return K.grab().save(App.arguments().value(2)) ? 0 : 1;
     }
     if (Cosa == u"about") {
         TFrmAvvio F;

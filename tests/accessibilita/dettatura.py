@@ -8,7 +8,7 @@ of the print.
 
     dettatura.py PROGRAM NOTA [--ascolta]
 
-NOTA is one of the notes of the table (SICC). --ascolta prints what the bus says at
+NOTA is one of the notes of the table (SICC, GDP, SIEC610001). --ascolta prints what the bus says at
 each step instead of checking it (to write a table). Exit status 0 when every step
 was heard as expected; 1 with the step, what was expected and what was heard.
 """
@@ -29,19 +29,25 @@ from percorso import applicazione, visibile
 
 # X keysyms of the keys the user presses.
 TASTI = {"Tab": 0xFF09, "Invio": 0xFF0D, "Giu": 0xFF54, "Su": 0xFF52, "Destra": 0xFF53,
-         "Sinistra": 0xFF51, "Spazio": 0x20, "Esc": 0xFF1B, "Canc": 0xFF08}
+         "Sinistra": 0xFF51, "Spazio": 0x20, "Esc": 0xFF1B, "Canc": 0xFF08, "F4": 0xFFC1}
 ALT_L = 64   # the key code of the left Alt in Xvfb's keyboard
 
 
 class Orecchio:
-    """What the bus said: the object with the focus, and names that changed."""
+    """What the bus said: the object with the focus, names that changed, and what
+    else a screen reader may read out (selections, the active item of a list, an
+    item opened or closed)."""
+
+    ALTRI = ("object:selection-changed", "object:state-changed:selected", "object:active-descendant-changed",
+             "object:state-changed:expanded", "object:property-change:accessible-description")
 
     def __init__(self):
         self.programma = None   # the process id, once started
         self.fuoco = None
         self.nomi = []   # (role, new name) of every name change heard
+        self.altri = []   # (event, role, name, description) of the others
         pyatspi.Registry.registerEventListener(self.evento, "object:state-changed:focused",
-                                               "object:property-change:accessible-name")
+                                               "object:property-change:accessible-name", *self.ALTRI)
 
     def evento(self, e):
         try:
@@ -57,6 +63,11 @@ class Orecchio:
                 self.nomi.append((e.source.getRoleName(), e.source.name))
             except Exception:
                 pass
+        else:
+            try:
+                self.altri.append((e.type, e.source.getRoleName(), e.source.name, e.source.description))
+            except Exception:
+                self.altri.append((e.type, "", "", ""))
 
     def ascolta(self, secondi):
         fine = time.monotonic() + secondi
@@ -139,6 +150,22 @@ def letto(o):
         return None
 
 
+# What a list, a table or a tree is made of: what a reader reads out of them.
+VOCI = {"table cell", "list item", "tree item", "table", "tree", "list", "tree table"}
+
+
+def udito(orecchio, sentito):
+    """sentito: None; a text a changed name holds; or ("evento", event, text) for an
+    event of that kind whose object's name or description holds the text."""
+    if sentito is None:
+        return True
+    if isinstance(sentito, tuple):
+        _, tipo, testo = sentito
+        return any(t.startswith(tipo) and (testo in (n or "") or testo in (d or ""))
+                   for t, _, n, d in orecchio.altri)
+    return any(sentito in n for _, n in orecchio.nomi)
+
+
 def corrisponde(sentito, atteso):
     if sentito is None:
         return False
@@ -177,8 +204,12 @@ def scritto(t):
 
 TESTO, PULSANTE, RADIO, LISTA, CELLA, ALBERO, TABELLA = (
     "text", "push button", "radio button", "combo box", "table cell", "tree", "table")
+VOCE = "list item"
+PAGINA_CALCOLO = "label"   # a page of text, read-only, read with the caret
+PRIMA_REGIONE = " VALLE D'AOSTA "   # the first node of the offices' tree
 DATA = "gg/mm/aaaa"
 OBBLIGATORIO = "obbligatorio"
+VUOTA = "nessun elemento"   # what an empty list says
 
 
 def attore_rossi():
@@ -209,7 +240,150 @@ def codice_fiscale_calcolato():
         # it opens on the sex, which nobody guesses for the user
         (alt("l"), F(RADIO, "maschio"), None),
         ("Spazio", F(RADIO, "maschio", stati={"selezionato"}), None),
+        # the municipalities: while the user types in the search box, the list
+        # finds the place in silence; entering the list, the row found is read
+        (["Tab", "Tab"], F(TESTO, "nato a", testo="ROMA", descrizione="F4: elenco dei comuni"), None),
+        ("F4", F(TESTO, "Cerca"), None),
+        (scritto("fium"), F(TESTO, "Cerca", testo="fium", muto=True), None),
+        (["Tab", "Tab"], F(CELLA, "CASALFIUMANESE"), None),
+        ("Esc", F(TESTO, "nato a", testo="ROMA"), None),
         (alt("l"), F(TESTO, "Codice fiscale calcolato", testo="RSSMRA80A01H501U"), None),
+    ]
+
+
+def contributo_dal_calcolo():
+    """The court-fee calculator opens on its page of amounts, read with the caret:
+    Enter there chooses nothing. Tab reaches the list of the page's amounts, each
+    read with its band and what Enter does; Enter takes it into the note, and the
+    amount box says what it now holds."""
+    return [
+        (alt("u"), F(PAGINA_CALCOLO, "Generale"), None),
+        ("Invio", F(PAGINA_CALCOLO, "Generale"), None),
+        ("Tab", F(VOCE, "fino a euro 1.100,00: euro 43,00", descrizione="Invio riporta 43,00 nella nota"), None),
+        (["Giu", "Giu"], F(VOCE, "oltre euro 5.200,00 e fino a euro 26.000,00: euro 237,00",
+                           descrizione="Invio riporta 237,00 nella nota"), None),
+        ("Invio", F(TESTO, "Importo contributo unificato", testo="237,00"), None),
+    ]
+
+
+def avvocato_verdi():
+    """The lawyer typed in a new entry of the empty list, which says it is empty;
+    Enter on the focused "Conferma"."""
+    return [
+        (alt("a"), F(TABELLA, "Avvocati", descrizione=VUOTA), None),
+        (alt("n"), F(LISTA, "Avvocati già inseriti"), None),
+        ("Tab", F(TESTO, "Cognome", descrizione=OBBLIGATORIO), None),
+        (scritto("Verdi"), F(TESTO, "Cognome", testo="VERDI"), None),
+        (["Tab", scritto("Luca")], F(TESTO, "Nome", testo="LUCA"), None),
+        (["Tab", scritto("RSSMRA80A01H501U")], F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
+        ([alt("d"), scritto("Via Indipendenza 3")], F(TESTO, "Indirizzo", testo_simile="3"), None),
+        (["Tab", scritto("40121")], F(TESTO, "CAP", testo="40121"), None),
+        (["Tab", scritto("Bologna")], F(TESTO, "Comune", testo_simile="OLOGNA"), None),
+        (["Tab", scritto("bo")], F(TESTO, "Provincia", testo="BO"), None),
+        ("Tab", F(PULSANTE, "Conferma"), None),
+        ("Invio", F(TABELLA, "Avvocati", descrizione=""), None),
+    ]
+
+
+def ufficio(cerca, nodo):
+    """The office, chosen in the offices' tree by a search."""
+    return [
+        (alt("u"), F(TESTO, "Ufficio di iscrizione", testo=""), None),
+        ("Spazio", F(ALBERO, "Uffici Giudiziari"), None),
+        (alt("r"), F(TESTO, "Cerca"), None),
+        (scritto(cerca), F(TESTO, "Cerca", testo=cerca, muto=True), None),
+        ("Invio", F(CELLA, " %s " % nodo, descrizione="livello 3"), None),
+        (alt("c"), F(TESTO, "Ufficio di iscrizione", testo=nodo.upper()), None),
+    ]
+
+
+def oggetto(cerca, nodo, materia):
+    """The subject, from its tree by a search: the matter of the node found is
+    read beside the tree at once."""
+    return [
+        (alt("a"), F(TESTO, "Oggetto della pratica", testo=""), None),
+        ("Spazio", F(ALBERO, "Oggetti ministeriali"), None),
+        (alt("r"), F(TESTO, "Cerca"), None),
+        (scritto(cerca), F(TESTO, "Cerca", testo=cerca, muto=True), None),
+        ("Invio", F(CELLA, " %s " % nodo, descrizione="livello 3"), materia),
+        (alt("c"), F(TESTO, "Oggetto della pratica", testo=nodo), None),
+    ]
+
+
+def passi_siec610001():
+    """A new note of immovable expropriation (610001) by the creditor: the
+    enforcement dates, the fee the subject starts with, the debtor, one title, one
+    good with its cadastral data and the debtor's right over it. Every list says
+    it is empty until something is put in it."""
+    return [
+        (alt("n"), F(RADIO, "Nota di iscrizione a Ruolo Generale degli Affari Civili (causa ordinaria)"), None),
+        (["Giu"] * 3, F(RADIO, "Nota di iscrizione a Ruolo Generale delle Esecuzioni Mobiliari e Immobiliari",
+                        stati={"selezionato"}), None),
+        *ufficio("tribunale ordinario di roma", "Tribunale Ordinario di Roma"),
+        (alt("a"), F(TESTO, "Valore controversia", testo="0,00"), None),
+        *oggetto("610001", "610001 - Espropriazione immobiliare", "Materia: 10 - Espropriazione immobiliare"),
+        # the enforcement dates; the fee of this subject is there already
+        (alt("a"), F(TESTO, "Data di notifica del precetto", descrizione=DATA + ", " + OBBLIGATORIO), None),
+        (scritto("10012025"), F(TESTO, "Data di notifica del precetto", testo="10/01/2025"), None),
+        (alt("m"), F(TESTO, "Importo del precetto", descrizione=OBBLIGATORIO), None),
+        (scritto("1500"), F(TESTO, "Importo del precetto", testo="1.500"), None),
+        (alt("n"), F(TESTO, "Numero cronologico del pignoramento"), None),
+        (scritto("321"), F(TESTO, "Numero cronologico del pignoramento", testo="321"), None),
+        (alt("g"), F(TESTO, "Data di notifica del pignoramento", descrizione=DATA), None),
+        (scritto("21012025"), F(TESTO, "Data di notifica del pignoramento", testo="21/01/2025"), None),
+        (alt("b"), F(TESTO, "Importo contributo unificato", testo="200,00"), None),
+        # the creditor and his lawyer
+        *attore_rossi(),
+        *codice_fiscale_calcolato(),
+        (alt("c"), F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
+        *avvocato_verdi(),
+        # the debtor
+        (alt("a"), F(LISTA, "Persona Fisica", descrizione=OBBLIGATORIO), None),
+        (alt("c"), F(TESTO, "Cognome o denominazione", descrizione=OBBLIGATORIO), None),
+        (scritto("Verdi"), F(TESTO, "Cognome o denominazione", testo="VERDI"), None),
+        (alt("n"), F(TESTO, "Nome", descrizione=OBBLIGATORIO), None),
+        (scritto("Anna"), F(TESTO, "Nome", testo="ANNA"), None),
+        # one title: the dialog opens on the description its kind proposes
+        (alt("a"), F(TABELLA, "elenco dei titoli", descrizione=VUOTA), None),
+        (alt("n"), F(TESTO, "Descrizione", testo="Assegno"), None),
+        (alt("t"), F(LISTA, "Assegno"), None),
+        (alt("c"), F(TABELLA, "elenco dei titoli", descrizione=""), None),
+        # one good
+        (alt("a"), F(TABELLA, "elenco dei beni", descrizione=VUOTA), None),
+        (alt("n"), F(TESTO, "Descrizione", descrizione=OBBLIGATORIO), None),
+        (scritto("Villa"), F(TESTO, "Descrizione", testo="Villa"), None),
+        ("Tab", F(TESTO, "Indirizzo", descrizione=OBBLIGATORIO), None),
+        (scritto("Via Po"), F(TESTO, "Indirizzo", testo="VIA PO"), None),
+        (alt("m"), F(TESTO, "Comune", descrizione=OBBLIGATORIO), None),
+        (scritto("Torino"), F(TESTO, "Comune", testo="TORINO"), None),
+        (alt("g"), F(LISTA, "Classe/Tipologia", descrizione=OBBLIGATORIO), None),
+        (scritto("V"), F(VOCE, "V - Villa"), "V - Villa"),
+        (alt("f"), F(TESTO, "Superficie", testo="0,00"), None),
+        (scritto("120"), F(TESTO, "Superficie", testo="120"), None),
+        (alt("c"), F(TABELLA, "elenco dei beni", descrizione=""), None),
+        # its cadastral data
+        (alt("a"), F(TABELLA, "dati catastali per ogni bene", descrizione=VUOTA), None),
+        (alt("n"), F(LISTA, "[1] Villa", descrizione=OBBLIGATORIO), None),
+        (["Tab", "Tab", scritto("12")], F(TESTO, "Foglio", testo="12"), None),
+        (["Tab", scritto("345")], F(TESTO, "Particella", testo="345"), None),
+        (alt("c"), F(TABELLA, "dati catastali per ogni bene", descrizione=""), None),
+        # the debtor's right over it
+        (alt("a"), F(TABELLA, "specificare i diritti per ogni bene", descrizione=VUOTA), None),
+        (alt("n"), F(LISTA, "VERDI ANNA", descrizione=OBBLIGATORIO), None),
+        (alt("b"), F(LISTA, "nessuno", descrizione=OBBLIGATORIO), None),
+        (scritto("["), F(VOCE, "[1] Villa"), "[1] Villa"),
+        (alt("d"), F(LISTA, "Diritto", descrizione=OBBLIGATORIO), None),
+        (scritto("P"), F(VOCE, "Proprieta`"), "Proprieta`"),
+        (alt("f"), F(TESTO, "Frazione", descrizione=OBBLIGATORIO), None),
+        (scritto("1"), F(TESTO, "Frazione", testo="1"), None),
+        (alt("t"), F(TESTO, "su un totale di", descrizione=OBBLIGATORIO), None),
+        (scritto("1"), F(TESTO, "su un totale di", testo="1"), None),
+        (alt("c"), F(TABELLA, "specificare i diritti per ogni bene", descrizione=""), None),
+        # the summary and the print
+        (alt("a"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo"), None),
+        (scritto("Esecuzione Rossi"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo",
+                                        testo="Esecuzione Rossi"), None),
+        ("Invio", F("label", "", nome_simile="e inviata alla stampa"), None),
     ]
 
 
@@ -222,12 +396,29 @@ def passi_sicc():
                      stati={"selezionato"}), None),
         (alt("u"), F(TESTO, "Ufficio di iscrizione", testo=""), None),
         ("Spazio", F(ALBERO, "Uffici Giudiziari"), None),
+        # opening and closing the node the user is on is told at once (the
+        # platform's bridge carries no event of the state: its description is)
+        ("Giu", F(CELLA, PRIMA_REGIONE, descrizione="livello 1, chiuso"), None),
+        ("Destra", F(CELLA, PRIMA_REGIONE, descrizione="livello 1, aperto", stati={"aperto"}),
+         ("evento", "object:property-change:accessible-description", "livello 1, aperto")),
+        ("Sinistra", F(CELLA, PRIMA_REGIONE, descrizione="livello 1, chiuso"),
+         ("evento", "object:property-change:accessible-description", "livello 1, chiuso")),
         (alt("r"), F(TESTO, "Cerca"), None),
-        (scritto("tribunale ordinario di roma"), F(TESTO, "Cerca", testo="tribunale ordinario di roma"), None),
+        # while the user types, the tree finds the office without a word
+        (scritto("tribunale ordinario di roma"), F(TESTO, "Cerca", testo="tribunale ordinario di roma", muto=True),
+         None),
         ("Invio", F(CELLA, " Tribunale Ordinario di Roma ", descrizione="livello 3"), None),
         (alt("c"), F(TESTO, "Ufficio di iscrizione", testo="TRIBUNALE ORDINARIO DI ROMA"), None),
         # the act and the value
         (alt("a"), F(RADIO, "Attore - Appellante - Ricorrente", stati={"selezionato"}), None),
+        # the act's group has two columns, "Citazione" over "Istanza" (not for this
+        # register) and "Ricorso" over "Altro": Down goes on from the foot of the
+        # first to the head of the second, and Up comes back
+        (alt("t"), F(RADIO, "Citazione", stati={"selezionato"}), None),
+        ("Giu", F(RADIO, "Ricorso", stati={"selezionato"}), None),
+        ("Giu", F(RADIO, "Altro", stati={"selezionato"}), None),
+        ("Su", F(RADIO, "Ricorso", stati={"selezionato"}), None),
+        ("Su", F(RADIO, "Citazione", stati={"selezionato"}), None),
         (alt("v"), F(TESTO, "Valore controversia"), None),
         (scritto("25000"), F(TESTO, "Valore controversia", testo_simile="25"), None),
         # the subject, from its tree
@@ -241,8 +432,7 @@ def passi_sicc():
         (alt("a"), F(TESTO, "Data della notifica", descrizione=DATA), None),
         (alt("c"), F(TESTO, "Data prima udienza di comparizione", descrizione=DATA), None),
         (scritto("15032027"), F(TESTO, "Data prima udienza di comparizione", testo="15/03/2027"), None),
-        (alt("b"), F(TESTO, "Importo contributo unificato"), None),
-        (scritto("545"), F(TESTO, "Importo contributo unificato", testo_simile="545"), None),
+        *contributo_dal_calcolo(),
         (alt("v"), F(TESTO, "Estremi versamento"), None),
         (scritto("F23 n. 12"), F(TESTO, "Estremi versamento", testo="F23 n. 12"), None),
         # the plaintiff: mandatory fields say so
@@ -251,18 +441,7 @@ def passi_sicc():
         *codice_fiscale_calcolato(),
         (alt("c"), F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
         # the lawyer, typed in a new entry; Enter on the focused "Conferma"
-        (alt("a"), F(TABELLA, "Avvocati"), None),
-        (alt("n"), F(LISTA, "Avvocati già inseriti"), None),
-        ("Tab", F(TESTO, "Cognome", descrizione=OBBLIGATORIO), None),
-        (scritto("Verdi"), F(TESTO, "Cognome", testo="VERDI"), None),
-        (["Tab", scritto("Luca")], F(TESTO, "Nome", testo="LUCA"), None),
-        (["Tab", scritto("RSSMRA80A01H501U")], F(TESTO, "Codice fiscale", testo="RSSMRA80A01H501U"), None),
-        ([alt("d"), scritto("Via Indipendenza 3")], F(TESTO, "Indirizzo", testo_simile="3"), None),
-        (["Tab", scritto("40121")], F(TESTO, "CAP", testo="40121"), None),
-        (["Tab", scritto("Bologna")], F(TESTO, "Comune", testo_simile="OLOGNA"), None),
-        (["Tab", scritto("bo")], F(TESTO, "Provincia", testo="BO"), None),
-        ("Tab", F(PULSANTE, "Conferma"), None),
-        ("Invio", F(TABELLA, "Avvocati"), None),
+        *avvocato_verdi(),
         # the defendant: a company; the new choice of the closed list is heard
         (alt("a"), F(LISTA, "Persona Fisica", descrizione=OBBLIGATORIO), None),
         (scritto("Soc"), F("list item", "Societa' di capitali"), "Societa' di capitali"),
@@ -289,7 +468,7 @@ def passi_gdp():
     """A new note for the justice of the peace: a citation, the fee not paid, the
     lawyer with his certified mail, the defendant with the amount claimed."""
     avvocato = [
-        (alt("a"), F(TABELLA, "Avvocati"), None),
+        (alt("a"), F(TABELLA, "Avvocati", descrizione=VUOTA), None),
         (alt("n"), F(LISTA, "Avvocati già inseriti"), None),
         (["Tab", scritto("Verdi")], F(TESTO, "Cognome", testo="VERDI", descrizione=OBBLIGATORIO), None),
         (["Tab", scritto("Luca")], F(TESTO, "Nome", testo="LUCA"), None),
@@ -356,7 +535,7 @@ def passi_gdp():
     ]
 
 
-NOTE = {"SICC": passi_sicc, "GDP": passi_gdp}
+NOTE = {"SICC": passi_sicc, "GDP": passi_gdp, "SIEC610001": passi_siec610001}
 
 
 def esegui_passo(orecchio, tasti):
@@ -432,23 +611,38 @@ def main():
                 if orecchio.nomi:
                     print("             nomi cambiati:", orecchio.nomi)
                     orecchio.nomi = []
+                if orecchio.altri:
+                    print("             altri eventi:", orecchio.altri[:12])
+                    orecchio.altri = []
             return 0
         for i, (tasti, atteso, sentito) in enumerate(NOTE[o.nota]()):
             orecchio.nomi = []
+            orecchio.altri = []
+            atteso = dict(atteso)
+            muto = atteso.pop("muto", False)
             esegui_passo(orecchio, tasti)
             fine = time.monotonic() + 20
             ok = False
             while time.monotonic() < fine:
                 orecchio.ascolta(0.1)
-                if corrisponde(letto(orecchio.fuoco), atteso) and (
-                        sentito is None or any(sentito in n for _, n in orecchio.nomi)):
+                if corrisponde(letto(orecchio.fuoco), atteso) and udito(orecchio, sentito):
                     ok = True
                     break
+            if ok and muto:
+                # What a list says while the user types in its search box
+                # interrupts him: nothing may come but the box's own text.
+                orecchio.ascolta(0.5)
+                rumori = [a for a in orecchio.altri if a[1] in VOCI and not a[0].startswith(
+                    "object:property-change:accessible-description")]
+                if rumori:
+                    print("passo %d (%s): mentre si scrive nella casella, la lista dice: %s" % (i, tasti, rumori[:5]))
+                    return 1
             if not ok:
                 print("passo %d (%s): atteso %s%s" % (i, tasti, atteso,
-                                                       ", sentito %r" % sentito if sentito else ""))
+                                                       ", sentito %r" % (sentito,) if sentito else ""))
                 print("  il fuoco legge: %s" % letto(orecchio.fuoco))
                 print("  nomi cambiati: %s" % orecchio.nomi)
+                print("  altri eventi: %s" % orecchio.altri[-8:])
                 return 1
         print("nota %s: %d passi, ognuno letto come atteso" % (o.nota, i + 1))
         return 0

@@ -5,6 +5,11 @@ each control a user fills or presses must have a name. The page then goes on by
 Alt+A ("&Avanti"), typed through the bus; the walk ends on the summary page.
 
     percorso.py PROGRAM NOTE.xml [--pagine N]
+    percorso.py PROGRAM APC [--pagine N]
+
+A note that is not read back when reopened (APC: its pages start empty) is typed
+instead: a new note, each page filled by keys from the table below, as a user
+would, before its controls are checked and it goes on.
 
 Exit status 0 when every page was walked and every control had a name; 1, with the
 page and what the bus shows of each unnamed control, when not.
@@ -33,6 +38,55 @@ ALT_L = 64   # the key code of the left Alt in Xvfb's keyboard
 # Their items are named by what they show; an empty cell is no control.
 CONTENITORI = {pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE,
                pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SCROLL_BAR}
+
+
+def _alt(k):
+    return ("alt", k)
+
+
+def _scritto(t):
+    return ("scrivi", t)
+
+
+# The new notes walked by typing: for each page in order, the keys that fill what
+# it asks for (the first page is opened from the main window by Alt+N, "&Nuova
+# nota").
+NUOVE = {
+    "APC": [
+        # register and office
+        ["Giu", "Giu", "Giu", "Giu", _alt("u"), "Spazio", _alt("r"),
+         _scritto("tribunale ordinario di roma"), "Invio", _alt("c")],
+        # the proceedings: a creditor's petition, the debt
+        [_alt("p"), "Giu", _alt("v"), _scritto("12345")],
+        # the petitioning creditor
+        [_alt("e"), _scritto("Lavoratore"), _alt("g"), _scritto("Imp"), _alt("c"), _scritto("Rossi"),
+         _alt("n"), _scritto("Mario"), _alt("d"), _scritto("01011980"), _alt("l"), _scritto("Roma"),
+         _alt("z"), _scritto("Via Appia 10"), _alt("m"), _scritto("Roma"), _alt("v"), _scritto("rm"),
+         _alt("f"), _scritto("RSSMRA80A01H501U")],
+        # the lawyer, a new entry of the list
+        [_alt("n"), "Tab", _scritto("Verdi"), "Tab", _scritto("Luca"), "Tab", _scritto("RSSMRA80A01H501U"),
+         _alt("d"), _scritto("Via Indipendenza 3"), "Tab", _scritto("40121"), "Tab", _scritto("Bologna"),
+         "Tab", _scritto("bo"), "Tab", "Invio"],
+        # the debtor, a sole trader
+        [_alt("d"), _scritto("Delta di Bianchi Carlo"), _alt("c"), _scritto("Bianchi"), _alt("n"), _scritto("Carlo"),
+         _alt("f"), _scritto("01234567897"), _alt("p"), _scritto("01234567897")],
+        # the summary
+        [],
+    ],
+}
+
+
+def digita(tasti):
+    """Keys through the bus as a keyboard's, each given time to take effect."""
+    from dettatura import premi, scrivi
+    for t in tasti:
+        if isinstance(t, tuple) and t[0] == "alt":
+            premi(t[1], alt=True)
+        elif isinstance(t, tuple):
+            scrivi(t[1])
+        else:
+            premi(t)
+        time.sleep(0.4)
 
 
 def visibile(nodo):
@@ -117,13 +171,17 @@ def main():
     o = a.parse_args()
 
     casa = tempfile.mkdtemp(prefix="percorso-a11y-")
-    nota = os.path.join(casa, os.path.basename(o.nota))
-    shutil.copy(o.nota, nota)
-    info = os.path.splitext(o.nota)[0] + ".ini"
-    if os.path.exists(info):
-        shutil.copy(info, os.path.splitext(nota)[0] + ".ini")
+    digitate = NUOVE.get(o.nota)
+    argomenti = [o.programma]
+    if digitate is None:
+        nota = os.path.join(casa, os.path.basename(o.nota))
+        shutil.copy(o.nota, nota)
+        info = os.path.splitext(o.nota)[0] + ".ini"
+        if os.path.exists(info):
+            shutil.copy(info, os.path.splitext(nota)[0] + ".ini")
+        argomenti.append(nota)
     ambiente = dict(os.environ, HOME=casa, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    programma = subprocess.Popen([o.programma, nota], env=ambiente,
+    programma = subprocess.Popen(argomenti, env=ambiente,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     errori = []
     pagine = []
@@ -133,6 +191,21 @@ def main():
             print("il programma %r non compare sul bus" % o.programma)
             return 1
         precedente = None
+        if digitate is not None:
+            # The main window active, as on the desktop; Alt+N opens the note.
+            from dettatura import attiva, fuoco_in
+
+            def attivata():
+                if fuoco_in(app) is not None:
+                    return True
+                attiva(app)
+                time.sleep(0.5)
+                return False
+
+            if not aspetta(attivata):
+                print("il programma non ha dato il fuoco a nulla")
+                return 1
+            digita([_alt("n")])
         while True:
             pagina = aspetta(lambda: (lambda f: f if f is not None
                                       and (bottone(f, "Avanti") or bottone(f, "Stampa")) else None)(
@@ -151,6 +224,17 @@ def main():
                     break
                 conteggio = n
                 time.sleep(0.1)
+            if digitate is not None:
+                if len(pagine) < len(digitate):
+                    digita(digitate[len(pagine)])
+                # Filling may show controls: wait until they stop changing again.
+                conteggio = -1
+                for _ in range(50):
+                    n = len(list(controlli(pagina)))
+                    if n == conteggio:
+                        break
+                    conteggio = n
+                    time.sleep(0.1)
             pagine.append(pagina.name)
             for c in controlli(pagina):
                 if not c.name.strip():

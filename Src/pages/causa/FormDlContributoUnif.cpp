@@ -7,10 +7,16 @@
 #include "Ctrls/KoStringGrid.h"
 #include "Src/refdata/AppLibAvvio.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextTable>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,6 +68,33 @@ void RigaVuota(TKoStringGrid *G)
     G->SetCells(2, 1, QString());
 }
 
+// The text between two positions of a page, on one line.
+QString TestoTra(QTextDocument *D, int Da, int A)
+{
+    QTextCursor C(D);
+    C.setPosition(Da);
+    C.setPosition(A, QTextCursor::KeepAnchor);
+    return C.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char(' ')).simplified();
+}
+
+// What an amount link stands for: the first cell of its table row (the band, the
+// kind of proceedings), or the sentence before it.
+QString VoceDelLink(QTextDocument *D, const QTextFragment &F)
+{
+    QTextCursor C(D);
+    C.setPosition(F.position());
+    if (QTextTable *T = C.currentTable()) {
+        const int Riga = T->cellAt(C).row();
+        const QTextTableCell Prima = T->cellAt(Riga, 0);
+        if (Riga >= 0 && Prima.column() == 0 && Prima != T->cellAt(C))
+            return TestoTra(D, Prima.firstPosition(), Prima.lastPosition());
+    }
+    QString Prima = TestoTra(D, C.block().position(), F.position());
+    while (Prima.endsWith(QLatin1Char(':')) || Prima.endsWith(QLatin1Char(' ')))
+        Prima.chop(1);
+    return Prima;
+}
+
 }   // namespace
 
 // ---------------------------------------------------------------- tables
@@ -97,7 +130,7 @@ TFrmDlContributoUnif::TFrmDlContributoUnif(Currency Valore, QChar Tipo, QWidget 
     FormCreate();
 }
 
-QTextBrowser *TFrmDlContributoUnif::PaginaHtml(const QString &Caption, QWidget *&Tab)
+QTextBrowser *TFrmDlContributoUnif::PaginaHtml(const QString &Caption, QWidget *&Tab, QListWidget **Importi)
 {
     Tab = new QWidget(tbpContribUni);
     auto *L = new QVBoxLayout(Tab);
@@ -106,7 +139,25 @@ QTextBrowser *TFrmDlContributoUnif::PaginaHtml(const QString &Caption, QWidget *
     B->setOpenLinks(false);
     B->setOpenExternalLinks(false);
     B->setAccessibleName(SenzaAmp(Caption));
-    L->addWidget(B);
+    // The page is read with the caret; its links are for the mouse. A link that
+    // Tab had reached was never heard, and Enter on it filled the note unasked:
+    // the keyboard chooses an amount from the list below, whose items are read.
+    B->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                               | Qt::LinksAccessibleByMouse);
+    L->addWidget(B, 3);
+    if (Importi) {
+        auto *Etichetta = new TKoLabel(QStringLiteral("&Importi"), Tab);
+        auto *Lista = new QListWidget(Tab);
+        Lista->setSelectionMode(QAbstractItemView::SingleSelection);
+        Etichetta->setBuddy(Lista);
+        Lista->setAccessibleName(QStringLiteral("Importi"));
+        Lista->installEventFilter(this);
+        connect(Lista, &QListWidget::itemDoubleClicked, this,
+                [this](QListWidgetItem *I) { webBrowserHotClick(I->data(Qt::UserRole).toUrl()); });
+        L->addWidget(Etichetta);
+        L->addWidget(Lista, 2);
+        *Importi = Lista;
+    }
     tbpContribUni->addTab(Tab, Caption);
     connect(B, &QTextBrowser::anchorClicked, this, [this, B](const QUrl &U) {
         // An anchor of the page itself only scrolls it.
@@ -126,9 +177,9 @@ void TFrmDlContributoUnif::CreaControlli()
     tbpContribUni = new TKoPageControl(Corpo());
     L->addWidget(tbpContribUni);
 
-    wbAltro = PaginaHtml(QStringLiteral("G&enerale"), tabAltro);
+    wbAltro = PaginaHtml(QStringLiteral("G&enerale"), tabAltro, &lsImportiAltro);
     wbEsenzioni = PaginaHtml(QStringLiteral("&Esenzioni"), tabEsenzioni);
-    wbRicorsi = PaginaHtml(QStringLiteral("&Ricorsi"), tabRicorsi);
+    wbRicorsi = PaginaHtml(QStringLiteral("&Ricorsi"), tabRicorsi, &lsImportiRicorsi);
 
     tabScaglioni = new QWidget(tbpContribUni);
     auto *S = new QVBoxLayout(tabScaglioni);
@@ -178,7 +229,77 @@ void TFrmDlContributoUnif::FormCreate()
         B->setHtml(DecodificaWin1252(LoadFileToByteArray(Cartella + QLatin1String(Nome))));
         ScalaPagina(B->document(), RapportoRes.Num, RapportoRes.Den);
     }
+    RiempiImporti(wbAltro, lsImportiAltro);
+    RiempiImporti(wbRicorsi, lsImportiRicorsi);
     tbpContribUni->setCurrentIndex(iGenerale);
+}
+
+void TFrmDlContributoUnif::RiempiImporti(QTextBrowser *Pagina, QListWidget *Importi)
+{
+    Importi->clear();
+    QTextDocument *D = Pagina->document();
+    for (QTextBlock Bl = D->begin(); Bl.isValid(); Bl = Bl.next()) {
+        QString Href, Testo;
+        QTextFragment Primo;
+        // A link drawn in more than one piece is one amount.
+        const auto Chiudi = [&] {
+            if (Href.toUpper().contains(MarcaImporto)) {
+                const QString Importo = Testo.simplified();
+                const QString Voce = VoceDelLink(D, Primo);
+                auto *I = new QListWidgetItem(
+                    (Voce.isEmpty() ? QString() : Voce + QStringLiteral(": ")) + QStringLiteral("euro ") + Importo,
+                    Importi);
+                I->setData(Qt::UserRole, QUrl(Href));
+                I->setData(Qt::AccessibleDescriptionRole,
+                           QStringLiteral("Invio riporta ") + Importo + QStringLiteral(" nella nota"));
+            }
+            Href.clear();
+            Testo.clear();
+        };
+        for (auto It = Bl.begin(); !It.atEnd(); ++It) {
+            const QTextFragment F = It.fragment();
+            const QString H = F.charFormat().isAnchor() ? F.charFormat().anchorHref() : QString();
+            if (H != Href) {
+                Chiudi();
+                Href = H;
+                Primo = F;
+            }
+            if (!H.isEmpty()) Testo += F.text();
+        }
+        Chiudi();
+    }
+    const bool Vuota = Importi->count() == 0;
+    Importi->setVisible(!Vuota);
+    if (QWidget *E = Importi->parentWidget())
+        for (QLabel *L : E->findChildren<QLabel *>())
+            if (L->buddy() == Importi) L->setVisible(!Vuota);
+}
+
+bool TFrmDlContributoUnif::eventFilter(QObject *O, QEvent *E)
+{
+    // Enter chooses the amount the reader has just read; it is never passed on
+    // to the window (whose default button may stand for another tab).
+    auto *Lista = qobject_cast<QListWidget *>(O);
+    if (!Lista || (Lista != lsImportiAltro && Lista != lsImportiRicorsi))
+        return TFrmGenericDialog::eventFilter(O, E);
+    if (E->type() == QEvent::KeyPress) {
+        const int K = static_cast<QKeyEvent *>(E)->key();
+        if (K == Qt::Key_Return || K == Qt::Key_Enter) {
+            if (QListWidgetItem *I = Lista->currentItem()) webBrowserHotClick(I->data(Qt::UserRole).toUrl());
+            return true;
+        }
+    } else if (E->type() == QEvent::FocusIn) {
+        // Entering the list, the reader hears the item Enter would take, not
+        // the list alone (after the platform's own word on the list).
+        if (!Lista->currentItem() && Lista->count() > 0) Lista->setCurrentRow(0);
+        QTimer::singleShot(0, Lista, [Lista] {
+            if (!Lista->hasFocus() || Lista->currentRow() < 0 || !QAccessible::isActive()) return;
+            QAccessibleEvent Fuoco(Lista, QAccessible::Focus);
+            Fuoco.setChild(Lista->currentRow());
+            QAccessible::updateAccessibility(&Fuoco);
+        });
+    }
+    return TFrmGenericDialog::eventFilter(O, E);
 }
 
 void TFrmDlContributoUnif::FormActivate()

@@ -10,6 +10,7 @@
 
 #include <QUrl>
 
+class QListWidget;
 class QTextBrowser;
 class TKoLabel;
 class TKoPageControl;
@@ -39,6 +40,10 @@ public:
     TKoLabel *lbDes = nullptr;
     TKoLabel *lbNote = nullptr;
     TKoStringGrid *grCNS = nullptr;
+    // The amount links of a page, one item each ("band: euro amount"), where Tab
+    // and a screen reader reach them; hidden when the page has none.
+    QListWidget *lsImportiAltro = nullptr;
+    QListWidget *lsImportiRicorsi = nullptr;
 
     // The result: the amount in the Italian form (empty for none) and whether the
     // fee is exempt.
@@ -56,11 +61,13 @@ public:
 
 protected:
     void FormActivate() override;
+    bool eventFilter(QObject *O, QEvent *E) override;
 
 private:
     void CreaControlli();
     void FormCreate();
-    QTextBrowser *PaginaHtml(const QString &Caption, QWidget *&Tab);
+    QTextBrowser *PaginaHtml(const QString &Caption, QWidget *&Tab, QListWidget **Importi = nullptr);
+    void RiempiImporti(QTextBrowser *Pagina, QListWidget *Importi);
     void tbpContribUniChange();
     void RefreshGrigliaCNU();
     void grCNUSelectCell(int Row);

@@ -1,5 +1,6 @@
 #include "ElencoEsecuzioni.h"
 
+#include "Ctrls/KoAccessibile.h"
 #include "Ctrls/KoComboBox.h"
 #include "Ctrls/KoLabel.h"
 #include "Ctrls/KoStringGrid.h"
@@ -23,7 +24,7 @@ TFrmDlNIRElencoEsecuzioni::TFrmDlNIRElencoEsecuzioni(QWidget *Owner, const QStri
 TKoStringGrid *TFrmDlNIRElencoEsecuzioni::ImpostaElenco(TElencoLista *Elenco)
 {
     Lista = new TListaWizard(Elenco, Corpo());
-    Lista->grLista->setAccessibleName(lbElenco->text());
+    Lista->grLista->setAccessibleName(KoTestoLetto(lbElenco->text()));
     lbElenco->setBuddy(Lista->grLista);
     static_cast<QVBoxLayout *>(Corpo()->layout())->addWidget(Lista, 1);
     Lista->grLista->setFocus();

@@ -234,6 +234,57 @@ TEST(CheckBoxERadio, LeFrecceScelgonoAncheSenzaSceltaIniziale)
     }
 }
 
+// With a choice, a group in columns (five items, three rows: 0 1 2 | 3 4):
+// Down and Up go on along the order across the foot of a column, Right and Left
+// stay the platform's moves along the row; each move chooses.
+TEST(CheckBoxERadio, InColonneGiuProsegueNellaColonnaSeguente)
+{
+    struct Caso {
+        Qt::Key Tasto;
+        int Partenza, Scelta;
+        int Spento;   // an item disabled, -1 for none
+    };
+    const Caso Casi[] = {{Qt::Key_Down, 0, 1, -1},  {Qt::Key_Down, 2, 3, -1}, {Qt::Key_Up, 3, 2, -1},
+                         {Qt::Key_Down, 4, 4, -1},  {Qt::Key_Up, 0, 0, -1},   {Qt::Key_Right, 1, 4, -1},
+                         {Qt::Key_Left, 3, 0, -1},  {Qt::Key_Down, 1, 3, 2},  {Qt::Key_Up, 3, 1, 2}};
+    for (const Caso &C : Casi) {
+        TFinestraProva F;
+        auto *Rg = F.Aggiungi(new TKoRadioGroup);
+        Rg->SetItems({"uno", "due", "tre", "quattro", "cinque"});
+        Rg->SetColumns(2);
+        if (C.Spento >= 0) Rg->Bottone(C.Spento)->setEnabled(false);
+        Rg->SetNVal(C.Partenza);
+        int Click = 0;
+        QObject::connect(Rg, &TKoRadioGroup::Click, [&](int) { ++Click; });
+        ASSERT_TRUE(F.Attiva());
+        Entra(Rg->Bottone(C.Partenza));
+        QTest::keyClick(Rg->Bottone(C.Partenza), C.Tasto);
+        const QString Dove = QStringLiteral("%1 da %2").arg(int(C.Tasto), 0, 16).arg(C.Partenza);
+        EXPECT_EQ(Rg->NVal(), C.Scelta) << Dove.toStdString();
+        EXPECT_EQ(Click, C.Scelta != C.Partenza ? 1 : 0) << Dove.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), Rg->Bottone(C.Scelta)) << Dove.toStdString();
+    }
+}
+
+// Hidden items (the options a register does not offer) are stepped over, as the
+// platform steps over them on screen.
+TEST(CheckBoxERadio, LeFrecceSaltanoLeVociNascoste)
+{
+    TFinestraProva F;
+    auto *Rg = F.Aggiungi(new TKoRadioGroup);
+    Rg->SetItems({"Esente", "Non versato", "Versato", "Art. 32", "Art. 19"});
+    Rg->Bottone(0)->hide();
+    Rg->Bottone(1)->hide();
+    Rg->SetNVal(2);
+    ASSERT_TRUE(F.Attiva());
+    Entra(Rg->Bottone(2));
+    QTest::keyClick(Rg->Bottone(2), Qt::Key_Up);
+    EXPECT_EQ(Rg->NVal(), 2);
+    QTest::keyClick(Rg->Bottone(2), Qt::Key_Down);
+    EXPECT_EQ(Rg->NVal(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), Rg->Bottone(3));
+}
+
 class Griglia : public ::testing::Test {
 protected:
     void SetUp() override

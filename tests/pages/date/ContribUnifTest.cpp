@@ -12,7 +12,9 @@
 #include "Ctrls/KoStringGrid.h"
 #include "Src/refdata/AppLibAvvio.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QListWidget>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -394,17 +396,110 @@ TEST_F(ContribUnif, ClicSulLinkDiUnImporto)
     });
 }
 
-TEST_F(ContribUnif, LinkSceltoConLaTastiera)
+// ---------------------------------------------------------------- amounts by keyboard
+
+// What a screen reader reads of the item of L that has the focus.
+QString LettoDalFuoco(QListWidget *L, QAccessible::Text Cosa)
+{
+    QAccessibleInterface *I = QAccessible::queryAccessibleInterface(L);
+    QAccessibleInterface *F = I ? I->focusChild() : nullptr;
+    return F ? F->text(Cosa) : QString();
+}
+
+// The amount links of a page are the items of its list, each with what it stands
+// for: the band or kind of its table row, or the sentence before it.
+TEST_F(ContribUnif, GliImportiDellaPaginaInUnaLista)
+{
+    TFrmDlContributoUnif K(Currency(), QLatin1Char('D'), nullptr);
+    struct Caso {
+        QListWidget *Lista;
+        int Riga;
+        const char *Voce;
+        const char *Link;
+    };
+    const Caso Casi[] = {
+        {K.lsImportiAltro, 0, "fino a euro 1.100,00: euro 43,00", "NERVA43"},
+        {K.lsImportiAltro, 3, "oltre euro 26.000,00 e fino a euro 52.000,00: euro 518,00", "NERVA518"},
+        {K.lsImportiAltro, 5, "oltre euro 260.000,00 e fino a euro 520.000,00: euro 1.214,00", "NERVA1214"},
+        {K.lsImportiAltro, 9, "Separazione consensuale e divorzio congiunto: euro 43,00", "NERVA43"},
+        {K.lsImportiAltro, 18, "Accertamento dello stato di cittadinanza, per ciascun ricorrente: euro 600,00",
+         "NERVA600"},
+        {K.lsImportiRicorsi, 4,
+         "Per le controversie di previdenza e assistenza obbligatorie della parte non esente "
+         "l'importo è fisso: euro 43,00",
+         "NERVA43"},
+    };
+    EXPECT_EQ(K.lsImportiAltro->count(), 19);   // every link of the page, none twice
+    EXPECT_EQ(K.lsImportiRicorsi->count(), 5);
+    for (const Caso &C : Casi) {
+        QListWidgetItem *I = C.Lista->item(C.Riga);
+        ASSERT_NE(I, nullptr) << C.Voce;
+        EXPECT_EQ(I->text(), QString::fromUtf8(C.Voce)) << C.Riga;
+        EXPECT_EQ(I->data(Qt::UserRole).toUrl(), QUrl(QString::fromLatin1(C.Link))) << C.Voce;
+    }
+    // Only the two pages with amounts have a list.
+    EXPECT_EQ(K.findChildren<QListWidget *>().size(), 2);
+}
+
+// The path the ear took: a Tab from the page (whose links the keyboard no longer
+// reaches, silent as they were), Enter on the page chooses nothing; in the list
+// each item says its band, its amount and what Enter does, and Enter takes it.
+TEST_F(ContribUnif, ImportoSceltoConLaTastieraDallaLista)
 {
     TFrmDlContributoUnif K(Currency(), QLatin1Char('D'), nullptr);
     const int R = Mostra(K, [&] {
-        ASSERT_TRUE(TabFino(K.wbAltro));
-        // Tab moves among the links of the page; Enter follows the one in focus.
-        QTest::keyClick(K.wbAltro, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), K.wbAltro);
         QTest::keyClick(K.wbAltro, Qt::Key_Return);
+        EXPECT_TRUE(K.isVisible());
+        EXPECT_TRUE(K.Risultato.isEmpty());
+        QTest::keyClick(K.wbAltro, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), K.lsImportiAltro);
+        EXPECT_EQ(LettoDalFuoco(K.lsImportiAltro, QAccessible::Name),
+                  QStringLiteral("fino a euro 1.100,00: euro 43,00"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(K.lsImportiAltro, Qt::Key_Down);
+        EXPECT_EQ(LettoDalFuoco(K.lsImportiAltro, QAccessible::Name),
+                  QStringLiteral("oltre euro 26.000,00 e fino a euro 52.000,00: euro 518,00"));
+        EXPECT_EQ(LettoDalFuoco(K.lsImportiAltro, QAccessible::Description),
+                  QStringLiteral("Invio riporta 518,00 nella nota"));
+        EXPECT_TRUE(K.isVisible());   // moving is not choosing
+        QTest::keyClick(K.lsImportiAltro, Qt::Key_Return);
     });
     EXPECT_EQ(R, QDialog::Accepted);
-    EXPECT_EQ(K.Risultato, QStringLiteral("43,00"));
+    EXPECT_EQ(K.Risultato, QStringLiteral("518,00"));
+    EXPECT_FALSE(K.Esente);
+}
+
+// The amount of an item reaches the page by Alt+I and Enter, or by a double
+// click, and the focus comes back to the amount box, which reads it.
+TEST_F(ContribUnif, DallaListaAllaPagina)
+{
+    for (const bool DoppioClic : {false, true}) {
+        NotaDate(QStringLiteral("SICC"), QStringLiteral("C"));
+        gNIRValoreControversia = Currency::FromInt(30000);
+        TPagina P(nullptr);
+        Mostra(P, [&] {
+            SulCalcolo([&](TFrmDlContributoUnif &K) {
+                if (DoppioClic) {
+                    QListWidgetItem *I = K.lsImportiAltro->item(1);
+                    const QPoint Punto = K.lsImportiAltro->visualItemRect(I).center();
+                    // A double click, as the platform delivers it: a click first.
+                    QTest::mouseClick(K.lsImportiAltro->viewport(), Qt::LeftButton, {}, Punto);
+                    QTest::mouseDClick(K.lsImportiAltro->viewport(), Qt::LeftButton, {}, Punto);
+                    return;
+                }
+                Alt(&K, 'i');
+                ASSERT_EQ(QApplication::focusWidget(), K.lsImportiAltro);
+                QTest::keyClick(K.lsImportiAltro, Qt::Key_Down);
+                QTest::keyClick(K.lsImportiAltro, Qt::Key_Enter);
+            });
+            Premi(P.btContribUni);
+            EXPECT_EQ(P.edImportoContribUni->NVal(), Currency::FromInt(98)) << DoppioClic;
+            EXPECT_EQ(P.rgContribUni->NVal(), cuVersato) << DoppioClic;
+            EXPECT_EQ(P.focusWidget(), P.edImportoContribUni) << DoppioClic;
+            P.QDialog::done(-1);
+        });
+    }
 }
 
 }   // namespace

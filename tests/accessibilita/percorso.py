@@ -7,9 +7,8 @@ Alt+A ("&Avanti"), typed through the bus; the walk ends on the summary page.
     percorso.py PROGRAM NOTE.xml [--pagine N]
     percorso.py PROGRAM APC [--pagine N]
 
-A note that is not read back when reopened (APC: its pages start empty) is typed
-instead: a new note, each page filled by keys from the table below, as a user
-would, before its controls are checked and it goes on.
+APC is walked as a new note: each page filled by keys from the table below, as a
+user would, before its controls are checked and it goes on.
 
 Exit status 0 when every page was walked and every control had a name; 1, with the
 page and what the bus shows of each unnamed control, when not.

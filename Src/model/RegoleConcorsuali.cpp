@@ -10,7 +10,7 @@ TRecordDatiConcorsuali RecordDatiConcorsualiDaModello(const TNotaNIR &Nota)
     for (int i = 0; i < 5; ++i) {
         TRecordDatiConcorsuali Prova;
         Prova.IdxParteIstante = i;
-        if (!Nota.TipoApertura.isEmpty() && GetTipoAperturaAPC(Prova) == Nota.TipoApertura) {
+        if (Nota.TipoApertura != TTipoApertura::Nessuna && GetTipoAperturaAPC(Prova) == Nota.TipoApertura) {
             R.IdxParteIstante = i;
             break;
         }

@@ -1,6 +1,7 @@
 // Sections of the degree, resumption, case-specific data, further parties,
 // enforcement goods and insolvency.
 #include "tests/support/NotaDiProva.h"
+#include "tests/support/CodiciProva.h"
 
 #include <functional>
 
@@ -28,7 +29,7 @@ QString Riga(const QString &Etichetta, const QString &Valore)
 TRecordNota Nota(const QString &Sistema, const QString &Cod, const QString &Grado = QStringLiteral("1OR"))
 {
     NotaDaStampare(Sistema, Cod);
-    gNIRCodGradoAtto = Grado;
+    gNIRCodGradoAtto = Cod<TGradoAtto>(Grado);
     TRecordNota P;
     P.Attore = ParteDiProva(tpAttore, QStringLiteral("ROSSI"), QStringLiteral("MARIO"));
     P.Convenuto = ParteDiProva(tpConvenuto, QStringLiteral("VERDI"), QStringLiteral("ANNA"));
@@ -168,7 +169,8 @@ TEST_F(HtmlSezioni, InjunctionDetailByRegisterAndCounterparts)
     };
     for (const Caso &C : Casi) {
         TRecordNota P = Nota(QString::fromLatin1(C.Sistema), QStringLiteral("010001"));
-        P.DatiSpecificiCausa->Causa3 = {QStringLiteral("B"), QStringLiteral("D"), Currency::FromInt(2000)};
+        P.DatiSpecificiCausa->Causa3 = {QStringLiteral("B"), TEsecutivita::NonEsecutivo,
+                                        Currency::FromInt(2000)};
         gNIRConvenutoPrinc.ImportoRichiesto = Currency::FromInt(300);
         TValoriParte A, B;
         A.IdParte = QStringLiteral("CO2");
@@ -517,7 +519,7 @@ TEST_F(HtmlSezioni, InsolvencySidesByOpening)
     };
     for (const Caso &C : Casi) {
         TRecordNota P = Nota(QStringLiteral("APC"), QString());
-        gNIRTipoApertura = QString::fromLatin1(C.Apertura);
+        gNIRTipoApertura = Cod<TTipoApertura>(C.Apertura);
         TRecordDatiConcorsuali Dc;
         Dc.IdxTipoIscrizione = C.IdxIscrizione;
         P.Esecuzioni.DatiConcorsuali = Dc;

@@ -2,6 +2,7 @@
 #include "NIRLetturaEsecuzioni.h"
 
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/model/NIRCodici.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRTipi.h"
 #include "RecordEsecuzioni.h"
@@ -458,7 +459,7 @@ bool ParseXMLNIR_APC(const QByteArray &Testo)
     if (P.Vuoto()) return false;   // written without its proceedings page: nothing to show
 
     gNIRValoreControversia = StToCurUsaNIR(P("valore"));
-    gNIRTipoApertura = P("tipoapertura");
+    gNIRTipoApertura = CodiceLetto<TTipoApertura>(P("tipoapertura"), "tipoapertura");
     const bool Esente = StToBoolNIR(P("esente"));
     gNIRContribUni.Tipo = Esente ? cuEsente : cuVersato;
     gNIRContribUni.Importo = Esente ? Currency() : StToCurUsaNIR(P("importocf"));

@@ -2,6 +2,7 @@
 #include "NIRXmlEsecuzioni.h"
 
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/model/NIRCodici.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RecordPagine.h"
@@ -384,7 +385,7 @@ void DebitoreEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, cons
     const QString Codice = GetCodArNIRParte(C.Nota.ArControparti, IdParte);
     TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Debitore, P, Codice, false);
     if (!D) return;
-    if (Principale && C.Nota.CodTipoParte == QStringLiteral("CO"))
+    if (Principale && C.Nota.CodTipoParte == TTipoParteCitazione::Convenuto)
         LinkAvvocati(D, C.Nota.ArAvvocati, QStringLiteral("linkavvocati"));
     if (C.Oggetto == sOggImmobili)
         DirittiBeniImmobili(C, D, Codice);
@@ -409,7 +410,7 @@ void PartiEsec(TKoXmlNode Radice, const TContesto &C)
     // Creditors: the main one is always "1".
     TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Creditore, ParteDaPagina(Pag.Attore, N.AttorePrinc),
                              QStringLiteral("1"), false);
-    if (D && N.CodTipoParte == QStringLiteral("AT"))
+    if (D && N.CodTipoParte == TTipoParteCitazione::Attore)
         LinkAvvocati(D, N.ArAvvocati, QStringLiteral("linkavvocati"));
     for (const TValoriParte &P : N.ArAltriAttori)
         ParteEsec(Gr, TTipoDocParte::Creditore, P, GetCodArNIRParte(N.ArAttori, P.IdParte), false);
@@ -555,17 +556,17 @@ TKoXMLDocumentPtr DocumentoAPC(const TNotaNIR &Nota, const TRecordNota &Pagine)
 
     PropBool(R, "manuale", false);
     PropImporto(R, "valore", Nota.ValoreControversia);
-    PropStr(R, "tipoapertura", Nota.TipoApertura);
+    PropStr(R, "tipoapertura", TestoCodice(Nota.TipoApertura));
     PropStr(R, "tipoiscrizione", ElementoA(CodTipoIscrizione, Conc.IdxTipoIscrizione));
     PropBool(R, "esente", Conc.IdxContribUni == 0);
     PropImporto(R, "importocf", Conc.ImportoContribUni);
 
     bool ConParti = false;
-    if (Conc.IdxTipoIscrizione == 0 && Nota.TipoApertura != QStringLiteral("0002")) {
+    if (Conc.IdxTipoIscrizione == 0 && Nota.TipoApertura != TTipoApertura::Debitore) {
         ConParti = true;
         TKoXmlNode D = Documento(Gruppo(R, QStringLiteral("parti")), QStringLiteral("parti"),
                                  GetNewId_APC(Contatore));
-        if (Nota.TipoApertura == QStringLiteral("0000")) CreditoreAPC(D, Nota.CreditoreAPC, E.CreditoreAPC);
+        if (Nota.TipoApertura == TTipoApertura::Creditore) CreditoreAPC(D, Nota.CreditoreAPC, E.CreditoreAPC);
         LinkAvvocati(D, Nota.ArAvvocati, QStringLiteral("linkavvocati"));
     }
     if (E.DebitoreAPC) {

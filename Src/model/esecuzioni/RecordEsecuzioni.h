@@ -61,10 +61,9 @@ struct TRecordEsecuzioni {
 TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota = gNota);
 
 // The opening of an insolvency proceeding that the proceedings page commits to
-// gNIRTipoApertura: "0003" when the registration type is not the first one (or none
-// is chosen), otherwise by the petitioning party: "0002" debtor, "0000" creditor,
-// "0001" public prosecutor, "0003" office, "0004" receiver; empty with no party.
-QString GetTipoAperturaAPC(const TRecordDatiConcorsuali &R);
+// gNIRTipoApertura: the office's when the registration type is not the first one
+// (or none is chosen), otherwise by the petitioning party; none with no party.
+TTipoApertura GetTipoAperturaAPC(const TRecordDatiConcorsuali &R);
 
 // ---- code tables of the insolvency pages (description shown, code stored)
 

@@ -1,12 +1,13 @@
 // The document form of an insolvency note.
 #include "XmlEsecuzioni.h"
+#include "tests/support/CodiciProva.h"
 
 namespace {
 
 void NotaAPC(const char *Apertura)
 {
     NotaDelCreditore("APC");
-    gNIRTipoApertura = Apertura;
+    gNIRTipoApertura = Cod<TTipoApertura>(Apertura);
     gNIRValoreControversia = Currency::FromRaw(500001000);
     gNIRCreditoreAPC.Cognome = "ROSSI";
     gNIRCreditoreAPC.Nome = "MARIO";
@@ -219,7 +220,7 @@ TEST(PagineEsecuzioni, AperturaDallaPaginaConcorsuale)
         TRecordDatiConcorsuali R;
         R.IdxTipoIscrizione = C.Tipo;
         R.IdxParteIstante = C.Parte;
-        EXPECT_EQ(GetTipoAperturaAPC(R), C.Apertura) << C.Tipo << "/" << C.Parte;
+        EXPECT_EQ(TestoCodice(GetTipoAperturaAPC(R)), C.Apertura) << C.Tipo << "/" << C.Parte;
     }
 }
 
@@ -237,7 +238,7 @@ TEST(PagineEsecuzioni, PagineDelPercorsoDellaNota)
                 {"APC", "", "0002", false, false, false, true, false}};
     for (const auto &C : Casi) {
         NotaDelCreditore(C.Sistema, C.Oggetto);
-        gNIRTipoApertura = C.Apertura;
+        gNIRTipoApertura = Cod<TTipoApertura>(C.Apertura);
         const TRecordEsecuzioni E = RecordEsecuzioniDaModello();
         EXPECT_EQ(E.Titoli.has_value(), C.Titoli) << C.Sistema << C.Oggetto;
         EXPECT_EQ(E.BeniMobil.has_value(), C.Mobili) << C.Sistema << C.Oggetto;

@@ -1,6 +1,7 @@
 // The act page: how it looks in each register, the choices that depend on each
 // other, what it commits, the locks of a reopened note, and its record.
 #include "Src/pages/causa/FormDlNIREstremiAttoIntroduttivo.h"
+#include "tests/support/CodiciProva.h"
 #include "Guida.h"
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoCheckBox.h"
@@ -14,11 +15,11 @@
 
 void PrintTo(const TRecordAttoIntroduttivo &R, std::ostream *O)
 {
-    *O << QStringList{R.CodTipoParte,
+    *O << QStringList{TestoCodice(R.CodTipoParte),
                       R.DesTipoParte,
-                      R.CodTipoAtto,
+                      TestoCodice(R.CodTipoAtto),
                       R.DesTipoAtto,
-                      R.CodGradoAtto,
+                      TestoCodice(R.CodGradoAtto),
                       R.DesGradoAtto,
                       QString::number(R.RiassunzioneSentCass),
                       QString::number(R.ExArt615),
@@ -66,9 +67,9 @@ void Carica(const TNotaAtto &N)
 {
     PulisciNIR();
     gNIRSistema = QString::fromUtf8(N.Sistema);
-    gNIRCodTipoParte = QString::fromUtf8(N.Parte);
-    gNIRCodTipoAtto = QString::fromUtf8(N.Atto);
-    gNIRCodGradoAtto = QString::fromUtf8(N.Grado);
+    gNIRCodTipoParte = Cod<TTipoParteCitazione>(N.Parte);
+    gNIRCodTipoAtto = Cod<TTipoAtto>(N.Atto);
+    gNIRCodGradoAtto = Cod<TGradoAtto>(N.Grado);
     gNIRRiassunzioneSentCass = N.Riassunzione;
     gNIRExArt615 = N.ExArt615;
     gNIRIndeterminato = N.Indeterminato;
@@ -271,7 +272,7 @@ TEST_F(AttoIntroduttivo, TheSideIsFixedOnceConfirmedAndInAReopenedNote)
 
     PulisciNIR();
     gNIRSistema = QStringLiteral("GDP");
-    gNIRCodTipoParte = QStringLiteral("CO");
+    gNIRCodTipoParte = TTipoParteCitazione::Convenuto;
     gNIRLettoXmlSave = true;
     TPagina R(nullptr);
     EXPECT_FALSE(R.rgTipoParte->isEnabled());
@@ -292,7 +293,7 @@ TEST_F(AttoIntroduttivo, AnotherRegisterStartsThePageAgain)
     gNIRSistema = QStringLiteral("SIL");
     // Reconfigured: the side can be chosen again until the page is confirmed.
     EXPECT_EQ(Avanti(P, [&] { EXPECT_TRUE(P.rgTipoParte->isEnabled()); }), QDialog::Accepted);
-    EXPECT_EQ(gNIRCodTipoAtto, "R");
+    EXPECT_EQ(gNIRCodTipoAtto, TTipoAtto::Ricorso);
     EXPECT_EQ(gNIRValoreControversia, Currency());
     EXPECT_FALSE(P.rgTipoParte->isEnabled());
 }

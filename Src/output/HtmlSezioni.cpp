@@ -632,12 +632,11 @@ QString GetEstremiAttoAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CONTRO</b></font></td></tr>")
             + GetDebitoreAPCHTML(Nota, P);
 
-    const int IdxContrib = C ? C->IdxContribUni : -1;
-    if (IdxContrib != 0)
+    if (!C || !IsContribUniEsente(C->ContribUni.Tipo))
         R += QStringLiteral(
                  "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b></font></td>"
                  "<td><FONT face=Arial size=2> Euro ")
-            + ValutaHTML(C ? C->ImportoContribUni : Currency()) + FineRigaHTML + NotaValoreHTML()
+            + ValutaHTML(C ? C->ContribUni.Importo : Currency()) + FineRigaHTML + NotaValoreHTML()
             + RigaVuotaHTML;
     else
         R += QStringLiteral(

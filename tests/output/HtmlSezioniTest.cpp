@@ -560,8 +560,8 @@ TEST_F(HtmlSezioni, InsolvencyFeeAndDebt)
     TRecordNota P = Nota(QStringLiteral("APC"), QString());
     gNIRValoreControversia = Currency::FromInt(80000);
     TRecordDatiConcorsuali Dc;
-    Dc.IdxContribUni = 1;
-    Dc.ImportoContribUni = Currency::FromInt(98);
+    Dc.ContribUni.Tipo = cuVersato;
+    Dc.ContribUni.Importo = Currency::FromInt(98);
     P.Esecuzioni.DatiConcorsuali = Dc;
     QString H = GetEstremiAttoAPCHTML(gNota, P);
     EXPECT_TRUE(H.contains(QStringLiteral(
@@ -572,7 +572,7 @@ TEST_F(HtmlSezioni, InsolvencyFeeAndDebt)
                                   "<tr><td colspan=4><FONT face=Arial size=1>Il valore &#232; determinato ai "
                                   "sensi dell'art. 9 Legge 23.12.1999 n.488;</font></td></tr>"
                                   "<tr><td colspan=4>&nbsp;</td></tr></table>")));
-    P.Esecuzioni.DatiConcorsuali->IdxContribUni = 0;
+    P.Esecuzioni.DatiConcorsuali->ContribUni.Tipo = cuEsente;
     H = GetEstremiAttoAPCHTML(gNota, P);
     EXPECT_TRUE(H.contains(QStringLiteral(
         "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: "

@@ -558,8 +558,8 @@ TKoXMLDocumentPtr DocumentoAPC(const TNotaNIR &Nota, const TRecordNota &Pagine)
     PropImporto(R, "valore", Nota.ValoreControversia);
     PropStr(R, "tipoapertura", TestoCodice(Nota.TipoApertura));
     PropStr(R, "tipoiscrizione", ElementoA(CodTipoIscrizione, Conc.IdxTipoIscrizione));
-    PropBool(R, "esente", Conc.IdxContribUni == 0);
-    PropImporto(R, "importocf", Conc.ImportoContribUni);
+    PropBool(R, "esente", IsContribUniEsente(Conc.ContribUni.Tipo));
+    PropImporto(R, "importocf", Conc.ContribUni.Importo);
 
     bool ConParti = false;
     if (Conc.IdxTipoIscrizione == 0 && Nota.TipoApertura != TTipoApertura::Debitore) {

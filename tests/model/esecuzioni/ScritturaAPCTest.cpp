@@ -27,8 +27,8 @@ TEST(ScritturaAPC, RadiceSenzaDocidConLeProprieta)
 {
     NotaAPC("0000");
     TRecordNota N = PagineDellaNota();
-    N.Esecuzioni.DatiConcorsuali->IdxContribUni = 1;
-    N.Esecuzioni.DatiConcorsuali->ImportoContribUni = Currency::FromInt(98);
+    N.Esecuzioni.DatiConcorsuali->ContribUni.Tipo = cuVersato;
+    N.Esecuzioni.DatiConcorsuali->ContribUni.Importo = Currency::FromInt(98);
     auto D = Analizza(TestoNota(N));
     const pugi::xml_node R = D->document_element();
     EXPECT_STREQ(R.attribute("class").value(), "params");

@@ -54,8 +54,8 @@ TEST_F(PagineConcorsuali, ProceedingsConfirmedAsTheyOpenAreACreditorsPetitionAnd
     EXPECT_EQ(gNIRValoreControversia, Euro(123456700));
     const TRecordDatiConcorsuali R = P.Record();
     EXPECT_EQ(R.IdxTipoIscrizione, 0);
-    EXPECT_EQ(R.IdxContribUni, 0);
-    EXPECT_TRUE(R.ImportoContribUni.IsZero());
+    EXPECT_EQ(R.ContribUni.Tipo, cuEsente);
+    EXPECT_TRUE(R.ContribUni.Importo.IsZero());
     TRecordNota N;
     P.CompilaRecord(N);
     ASSERT_TRUE(N.Esecuzioni.DatiConcorsuali);
@@ -146,8 +146,8 @@ TEST_F(PagineConcorsuali, TheCourtFeeOptionAndTheCalculatorSetTheAmount)
         }
     }
     Premi(&P, Qt::Key_A);
-    EXPECT_EQ(P.Record().ImportoContribUni, Euro(16860000));
-    EXPECT_EQ(P.Record().IdxContribUni, 1);
+    EXPECT_EQ(P.Record().ContribUni.Importo, Euro(16860000));
+    EXPECT_EQ(P.Record().ContribUni.Tipo, cuVersato);
 }
 
 // ---------------------------------------------------------------- debtor

@@ -47,6 +47,31 @@ TEST(ScritturaAPC, RadiceSenzaDocidConLeProprieta)
     EXPECT_EQ(Gruppi, QStringList({"parti", "debitore", "avvocati"}));
 }
 
+// The opening goes back as it was written; an opening that is none of the
+// program's stops the reading with its message instead of becoming another one.
+TEST(ScritturaAPC, AperturaRilettaOppureRiferita)
+{
+    for (const char *Apertura : {"0000", "0001", "0002", "0003", "0004"}) {
+        NotaAPC(Apertura);
+        const QByteArray Testo = TestoNota(PagineDellaNota());
+        PulisciNIR();
+        ASSERT_TRUE(ParseXMLNIR_APC(Testo)) << Apertura;
+        EXPECT_EQ(TestoCodice(gNIRTipoApertura), Apertura);
+    }
+    NotaAPC("0000");
+    QByteArray Testo = TestoNota(PagineDellaNota());
+    const QByteArray Scritta = "type=\"string\">0000<";
+    ASSERT_TRUE(Testo.contains(Scritta));
+    Testo.replace(Scritta, "type=\"string\">0009<");
+    PulisciNIR();
+    try {
+        ParseXMLNIR_APC(Testo);
+        ADD_FAILURE() << "apertura 0009 letta senza errore";
+    } catch (const EKoError &E) {
+        EXPECT_EQ(E.Messaggio(), QStringLiteral("Valore \"0009\" non valido in tipoapertura"));
+    }
+}
+
 struct TCasoApertura {
     const char *Apertura;
     int IdxTipoIscrizione;

@@ -1,8 +1,10 @@
-// The text of the named codes of NIRTipi.h, as a saved note holds it: the one place
-// where a code becomes text and a text becomes a code. The writers and readers of
-// the note include it; the rules and the pages compare the codes themselves.
+// The text of the named codes of NIRTipi.h and of a party's side, as a saved note
+// holds it: the one place where a code becomes text and a text becomes a code. The
+// writers and readers of the note include it; the rules and the pages compare the
+// codes themselves.
 #pragma once
 
+#include "FormDlGenericNIRDati.h"
 #include "NIRTipi.h"
 #include "Ctrls/KoLib.h"
 
@@ -56,6 +58,14 @@ inline constexpr TTestoCodice<TEsecutivita> TestiEsecutivita[] = {
     {TEsecutivita::NonEsecutivo, "D"},
 };
 
+// The side of a party in the document form of an enforcement note (tipoparte).
+inline constexpr TTestoCodice<TTipoParteNIR> TestiTipoParteDocumento[] = {
+    {tpAttore, "1000"},           // creditor
+    {tpConvenuto, "5000"},        // debtor
+    {tpCustode, "7000"},          // custodian
+    {tpTerzoPignorato, "5001"},   // garnished third party
+};
+
 // The table of a code's texts, chosen by the code's type.
 inline std::span<const TTestoCodice<TTipoParteCitazione>> TestiCodice(TTipoParteCitazione)
 {
@@ -66,6 +76,10 @@ inline std::span<const TTestoCodice<TGradoAtto>> TestiCodice(TGradoAtto) { retur
 inline std::span<const TTestoCodice<TRuoloParte>> TestiCodice(TRuoloParte) { return TestiRuoloParte; }
 inline std::span<const TTestoCodice<TTipoApertura>> TestiCodice(TTipoApertura) { return TestiTipoApertura; }
 inline std::span<const TTestoCodice<TEsecutivita>> TestiCodice(TEsecutivita) { return TestiEsecutivita; }
+inline std::span<const TTestoCodice<TTipoParteNIR>> TestiCodice(TTipoParteNIR)
+{
+    return TestiTipoParteDocumento;
+}
 
 // The text a note holds for the code.
 template <typename E> QString TestoCodice(E Codice)

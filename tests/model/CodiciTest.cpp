@@ -46,6 +46,12 @@ const std::vector<TAttesa<TEsecutivita>> Esecutivita = {
     {TEsecutivita::Esecutivo, "A"},
     {TEsecutivita::NonEsecutivo, "D"},
 };
+const std::vector<TAttesa<TTipoParteNIR>> LatiDocumento = {
+    {tpAttore, "1000"},
+    {tpConvenuto, "5000"},
+    {tpCustode, "7000"},
+    {tpTerzoPignorato, "5001"},
+};
 const std::vector<TAttesa<TTipoApertura>> Aperture = {
     {TTipoApertura::Nessuna, ""},
     {TTipoApertura::Creditore, "0000"},
@@ -84,6 +90,7 @@ TEST(Codici, OgniCodiceHaIlSuoTestoEIlTestoRidaIlCodice)
     ControllaAndataRitorno(Ruoli, "Tipo di Parte");
     ControllaAndataRitorno(Aperture, "tipoapertura");
     ControllaAndataRitorno(Esecutivita, "TipoEsecutivita");
+    ControllaAndataRitorno(LatiDocumento, "tipoparte");
 }
 
 // A text is a code only exactly as written: no blanks, no other case, no near miss.
@@ -102,6 +109,8 @@ TEST(Codici, UnTestoCheNonECodiceNonDiventaNessunCodice)
         EXPECT_FALSE(CodiceDaTesto<TTipoApertura>(QString::fromLatin1(T))) << T;
     for (const char *T : {"a", "X", "N", "DD"})
         EXPECT_FALSE(CodiceDaTesto<TEsecutivita>(QString::fromLatin1(T))) << T;
+    for (const char *T : {"", "1001", "100", "AT"})
+        EXPECT_FALSE(CodiceDaTesto<TTipoParteNIR>(QString::fromLatin1(T))) << T;
 }
 
 QByteArray Nota(const QByteArray &Corpo)

@@ -214,14 +214,15 @@ void TLettoreSIEC::LeggiParte(TKoXmlNode Documento)
         V.Provincia = Maiuscolo(P("provincia"));
         V.CodiceFiscale = P("codicefiscale");
         V.CodNatura = P("naturaparte");
-        const QString Tipo = P("tipoparte");
-        if (Tipo == QStringLiteral("1000"))
+        // A party of a side the note does not know belongs to none and is left out.
+        const std::optional<TTipoParteNIR> Tipo = CodiceDaTesto<TTipoParteNIR>(P("tipoparte"));
+        if (Tipo == tpAttore)
             SetParteNIRFromXML(tpAttore, gNIRAttorePrinc, gNIRArAltriAttori, Docid, MappaParti, V);
-        else if (Tipo == QStringLiteral("5000"))
+        else if (Tipo == tpConvenuto)
             SetParteNIRFromXML(tpConvenuto, gNIRConvenutoPrinc, gNIRArAltriConvenuti, Docid, MappaParti, V);
-        else if (Tipo == QStringLiteral("7000"))
+        else if (Tipo == tpCustode)
             SetParteNIRFromXML(tpCustode, gNIRCustodePrinc, gNIRArAltriCustodi, Docid, MappaParti, V);
-        else if (Tipo == QStringLiteral("5001"))
+        else if (Tipo == tpTerzoPignorato)
             SetParteNIRFromXML(tpTerzoPignorato, gNIRTerzoPignoratoPrinc, gNIRArAltriTerziPignorati, Docid,
                                MappaParti, V);
     }

@@ -313,11 +313,9 @@ void LinkAvvocati(TKoXmlNode Padre, const TArDatiAvvocato &Avvocati, const QStri
 
 // ---------------------------------------------------------------- parties
 
-enum class TTipoDocParte { Creditore, Debitore, Custode, Terzo };
-
 // A party's document; nothing when its surname or company name is empty. With
 // ConRiferimento a debtor or third party keeps its own code in "refparte".
-TKoXmlNode ParteEsec(TKoXmlNode Padre, TTipoDocParte Tipo, const TValoriParte &P, const QString &Codice,
+TKoXmlNode ParteEsec(TKoXmlNode Padre, TTipoParteNIR Tipo, const TValoriParte &P, const QString &Codice,
                      bool ConRiferimento)
 {
     if (P.Cognome.isEmpty()) return {};
@@ -331,15 +329,8 @@ TKoXmlNode ParteEsec(TKoXmlNode Padre, TTipoDocParte Tipo, const TValoriParte &P
     PropStr(D, "provincia", P.Provincia.trimmed());
     PropStr(D, "codicefiscale", P.CodiceFiscale);
     PropStr(D, "naturaparte", P.CodNatura);
-    const char *TipoParte = "1000";
-    switch (Tipo) {
-    case TTipoDocParte::Creditore: TipoParte = "1000"; break;
-    case TTipoDocParte::Debitore: TipoParte = "5000"; break;
-    case TTipoDocParte::Custode: TipoParte = "7000"; break;
-    case TTipoDocParte::Terzo: TipoParte = "5001"; break;
-    }
-    PropStr(D, "tipoparte", QString::fromLatin1(TipoParte));
-    if (ConRiferimento && (Tipo == TTipoDocParte::Debitore || Tipo == TTipoDocParte::Terzo))
+    PropStr(D, "tipoparte", TestoCodice(Tipo));
+    if (ConRiferimento && (Tipo == tpConvenuto || Tipo == tpTerzoPignorato))
         Riferimento(D, "refparte", Codice);
     return D;
 }
@@ -383,7 +374,7 @@ void DebitoreEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, cons
 {
     if (IdParte.isEmpty()) return;
     const QString Codice = GetCodArNIRParte(C.Nota.ArControparti, IdParte);
-    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Debitore, P, Codice, false);
+    TKoXmlNode D = ParteEsec(Gr, tpConvenuto, P, Codice, false);
     if (!D) return;
     if (Principale && C.Nota.CodTipoParte == TTipoParteCitazione::Convenuto)
         LinkAvvocati(D, C.Nota.ArAvvocati, QStringLiteral("linkavvocati"));
@@ -397,7 +388,7 @@ void TerzoEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, const Q
 {
     const QString Codice = GetCodArNIRParte(C.Nota.ArTerziPignorati, IdParte);
     const bool Mobili = C.Oggetto == sOggMobiliTerzo;
-    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Terzo, P, Codice, !Mobili);
+    TKoXmlNode D = ParteEsec(Gr, tpTerzoPignorato, P, Codice, !Mobili);
     if (D && Mobili) DirittiBeniMobili(C, D, Codice);
 }
 
@@ -408,12 +399,12 @@ void PartiEsec(TKoXmlNode Radice, const TContesto &C)
     TKoXmlNode Gr = Gruppo(Radice, QStringLiteral("parti"));
 
     // Creditors: the main one is always "1".
-    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Creditore, ParteDaPagina(Pag.Attore, N.AttorePrinc),
-                             QStringLiteral("1"), false);
+    TKoXmlNode D = ParteEsec(Gr, tpAttore, ParteDaPagina(Pag.Attore, N.AttorePrinc), QStringLiteral("1"),
+                             false);
     if (D && N.CodTipoParte == TTipoParteCitazione::Attore)
         LinkAvvocati(D, N.ArAvvocati, QStringLiteral("linkavvocati"));
     for (const TValoriParte &P : N.ArAltriAttori)
-        ParteEsec(Gr, TTipoDocParte::Creditore, P, GetCodArNIRParte(N.ArAttori, P.IdParte), false);
+        ParteEsec(Gr, tpAttore, P, GetCodArNIRParte(N.ArAttori, P.IdParte), false);
 
     // Debtors.
     DebitoreEsec(C, Gr, ParteDaPagina(Pag.Convenuto, N.ConvenutoPrinc), N.ConvenutoPrinc.IdParte, true);
@@ -422,10 +413,10 @@ void PartiEsec(TKoXmlNode Radice, const TContesto &C)
 
     // Custodians.
     if (!N.CustodePrinc.IdParte.isEmpty())
-        ParteEsec(Gr, TTipoDocParte::Custode, ParteDaPagina(Pag.Custode, N.CustodePrinc),
+        ParteEsec(Gr, tpCustode, ParteDaPagina(Pag.Custode, N.CustodePrinc),
                   GetCodArNIRParte(N.ArCustodi, N.CustodePrinc.IdParte), false);
     for (const TValoriParte &P : N.ArAltriCustodi)
-        ParteEsec(Gr, TTipoDocParte::Custode, P, GetCodArNIRParte(N.ArCustodi, P.IdParte), false);
+        ParteEsec(Gr, tpCustode, P, GetCodArNIRParte(N.ArCustodi, P.IdParte), false);
 
     // Garnished third parties.
     if (!N.TerzoPignoratoPrinc.IdParte.isEmpty())

@@ -29,7 +29,7 @@ QString Riga(const QString &Etichetta, const QString &Valore)
 TRecordNota Nota(const QString &Sistema, const QString &Cod, const QString &Grado = QStringLiteral("1OR"))
 {
     NotaDaStampare(Sistema, Cod);
-    gNIRCodGradoAtto = Cod<TGradoAtto>(Grado);
+    gNIRCodGradoAtto = ::Cod<TGradoAtto>(Grado);
     TRecordNota P;
     P.Attore = ParteDiProva(tpAttore, QStringLiteral("ROSSI"), QStringLiteral("MARIO"));
     P.Convenuto = ParteDiProva(tpConvenuto, QStringLiteral("VERDI"), QStringLiteral("ANNA"));

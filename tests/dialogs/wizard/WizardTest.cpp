@@ -84,7 +84,7 @@ TEST(TabellaWizard, EveryStateGoesWhereTheSequenceSays)
                 for (const char *Ap : Aperture)
                     for (bool Altre : {false, true}) {
                         const TContestoWiz X{QString::fromLatin1(Sis), QString::fromLatin1(Ogg),
-                                             QString::fromLatin1(Ap), Altre};
+                                             Cod<TTipoApertura>(Ap), Altre};
                         const auto St = static_cast<TStatoWiz>(S);
                         ASSERT_EQ(ProssimoStatoWiz(St, X), SecondoLaSequenza(St, X))
                             << "state " << S << " " << Sis << " " << Ogg << " " << Ap << " " << Altre;

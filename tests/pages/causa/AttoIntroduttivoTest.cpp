@@ -154,13 +154,13 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
         {"untouched",
          "SICC",
          {},
-         {"AT", "Attore - Appellante - Ricorrente", "C", "Citazione", "1OR", "Primo Grado", false, false,
-          Currency(), false, Currency()}},
+         {TTipoParteCitazione::Attore, "Attore - Appellante - Ricorrente", TTipoAtto::Citazione, "Citazione",
+          TGradoAtto::PrimoGrado, "Primo Grado", false, false, Currency(), false, Currency()}},
         {"labour: a petition",
          "SIL",
          {},
-         {"AT", "Attore - Appellante - Ricorrente", "R", "Ricorso", "1OR", "Primo Grado", false, false,
-          Currency(), false, Currency()}},
+         {TTipoParteCitazione::Attore, "Attore - Appellante - Ricorrente", TTipoAtto::Ricorso, "Ricorso",
+          TGradoAtto::PrimoGrado, "Primo Grado", false, false, Currency(), false, Currency()}},
         {"other act, appeal, resumption, value",
          "SICC",
          [](TPagina &P) {
@@ -174,8 +174,8 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
              QTest::keyClick(&P, Qt::Key_V, Qt::AltModifier);
              QTest::keyClicks(Fuoco(), "25000");
          },
-         {"AT", "Attore - Appellante - Ricorrente", "A", "Altro", "2OR", "Appello", true, false,
-          Currency::FromInt(25000), false, Currency()}},
+         {TTipoParteCitazione::Attore, "Attore - Appellante - Ricorrente", TTipoAtto::Altro, "Altro",
+          TGradoAtto::Appello, "Appello", true, false, Currency::FromInt(25000), false, Currency()}},
         {"other act in GDP, counterclaim, art. 615",
          "GDP",
          [](TPagina &P) {
@@ -186,8 +186,8 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
              QTest::keyClicks(Fuoco(), "300");
              Spunta(P, Qt::Key_X, P.edExArt615);
          },
-         {"AT", "Attore - Istante - Ricorrente", "X", "Altro", "1OR", "Primo Grado", false, true, Currency(),
-          false, Currency::FromInt(300)}},
+         {TTipoParteCitazione::Attore, "Attore - Istante - Ricorrente", TTipoAtto::AltroGDP, "Altro",
+          TGradoAtto::PrimoGrado, "Primo Grado", false, true, Currency(), false, Currency::FromInt(300)}},
         {"indeterminate value keeps what the box held",
          "SIVG",
          [](TPagina &P) {
@@ -196,16 +196,17 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
              Spunta(P, Qt::Key_D, P.edIndeterminato);
              EXPECT_FALSE(P.edValore->isEnabled());
          },
-         {"AT", "Attore - Appellante - Ricorrente", "R", "Ricorso", "1OR", "Primo Grado", false, false,
-          Currency::FromInt(1200), true, Currency()}},
+         {TTipoParteCitazione::Attore, "Attore - Appellante - Ricorrente", TTipoAtto::Ricorso, "Ricorso",
+          TGradoAtto::PrimoGrado, "Primo Grado", false, false, Currency::FromInt(1200), true, Currency()}},
         {"enforcement: fixed choices, the value",
          "SIEC",
          [](TPagina &P) {
              QTest::keyClick(&P, Qt::Key_V, Qt::AltModifier);
              QTest::keyClicks(Fuoco(), "900");
          },
-         {"AT", "Ricorrente - Esecutante - Creditore Procedente", "C", "Citazione", "1OR", "Primo Grado",
-          false, false, Currency::FromInt(900), false, Currency()}},
+         {TTipoParteCitazione::Attore, "Ricorrente - Esecutante - Creditore Procedente", TTipoAtto::Citazione,
+          "Citazione", TGradoAtto::PrimoGrado, "Primo Grado", false, false, Currency::FromInt(900), false,
+          Currency()}},
     };
     for (const auto &C : Casi) {
         SCOPED_TRACE(C.Nome);

@@ -154,7 +154,7 @@ TEST_F(Riepilogo, NamesThePartiesAndTheProceedingTheNoteCarries)
              gNIRTipoApertura = TTipoApertura::Creditore;
              gNIRDebitoreAPC.Cognome.clear();
              gNIRDebitoreAPC.Denominazione = QStringLiteral("NERI SPA");
-             N.Esecuzioni.DatiConcorsuali = TRecordDatiConcorsuali{0, 1, 0, Currency()};
+             N.Esecuzioni.DatiConcorsuali = TRecordDatiConcorsuali{0, 1, {cuEsente, Currency()}};
              N.Esecuzioni.DebitoreAPC = TRecordDebitoreAPC{
                  int32_t(DesTipoImpresa.indexOf(QStringLiteral("Societaria"))), 3};
          },
@@ -164,7 +164,7 @@ TEST_F(Riepilogo, NamesThePartiesAndTheProceedingTheNoteCarries)
          [](TRecordNota &N) {
              gNIRSistema = QStringLiteral("APC");
              gNIRTipoApertura = TTipoApertura::Debitore;
-             N.Esecuzioni.DatiConcorsuali = TRecordDatiConcorsuali{0, 0, 0, Currency()};
+             N.Esecuzioni.DatiConcorsuali = TRecordDatiConcorsuali{0, 0, {cuEsente, Currency()}};
              N.Esecuzioni.DebitoreAPC = TRecordDebitoreAPC{0, 0};
          },
          "NERI", "Prefallimentare - parte istante: Debitore"},

@@ -182,8 +182,8 @@ static bool Vuoto(const QString &S) { return S.trimmed().isEmpty(); }
 
 static bool CodiceFiscaleAccettabile(const TValoriParte &Parte)
 {
-    if (Parte.CodNatura == QLatin1String("OSE")) return true;
-    if (Parte.CodNatura == QLatin1String("PFI"))
+    if (Parte.CodNatura == NaturaStatoEstero) return true;
+    if (Parte.CodNatura == NaturaPersonaFisica)
         return Parte.CodiceFiscale.isEmpty() || Parte.CodiceFiscale.trimmed().size() == 16;
     return !Vuoto(Parte.CodiceFiscale);
 }
@@ -191,7 +191,7 @@ static bool CodiceFiscaleAccettabile(const TValoriParte &Parte)
 bool CheckDatiNIRAltreParti(TTipoParteNIR Tipo, const TValoriParte &Parte)
 {
     if (Vuoto(Parte.Cognome)) return false;
-    if (Parte.CodNatura == QLatin1String("PFI") && Vuoto(Parte.Nome)) return false;
+    if (Parte.CodNatura == NaturaPersonaFisica && Vuoto(Parte.Nome)) return false;
     const bool ControllaCF = Tipo == tpAttore || (Tipo == tpConvenuto && IsGDP(gNIRSistema));
     if (ControllaCF && !CodiceFiscaleAccettabile(Parte)) return false;
     return true;
@@ -206,12 +206,13 @@ bool CheckDatiNIRArAltreParti(TTipoParteNIR Tipo, const TArValoriParte &Lista)
 
 // ---------------------------------------------------------------- conversions
 
-QString GetTipoPartePrincipaleGDP(bool Attore, const TNotaNIR &Nota)
+TRuoloParte GetTipoPartePrincipaleGDP(bool Attore, const TNotaNIR &Nota)
 {
+    using enum TRuoloParte;
     const QChar Primo = Nota.CodOggetto.isEmpty() ? QChar() : Nota.CodOggetto.at(0);
-    if (Primo == QLatin1Char('0')) return Attore ? QStringLiteral("AR") : QStringLiteral("CR");
-    if (Primo == QLatin1Char('7')) return Attore ? QStringLiteral("AC") : QStringLiteral("CC");
-    return Attore ? QStringLiteral("AP") : QStringLiteral("CP");
+    if (Primo == QLatin1Char('0')) return Attore ? AttoreOggetto0 : ConvenutoOggetto0;
+    if (Primo == QLatin1Char('7')) return Attore ? AttoreOggetto7 : ConvenutoOggetto7;
+    return Attore ? AttorePrincipale : ConvenutoPrincipale;
 }
 
 QString GetCodOggMT(const QString &Ruolo, const QString &Codice)
@@ -299,7 +300,7 @@ void SetParteNIRFromXML(TTipoParteNIR Tipo, TValoriParte &Principale, TArValoriP
 
 bool GradoProcedimento_IsNecessario(const TNotaNIR &Nota)
 {
-    return Nota.CodGradoAtto != QLatin1String("1OR");
+    return Nota.CodGradoAtto != TGradoAtto::PrimoGrado;
 }
 
 bool DatiRiassunzione_IsNecessario(const TNotaNIR &Nota) { return Nota.RiassunzioneSentCass; }
@@ -307,7 +308,7 @@ bool DatiRiassunzione_IsNecessario(const TNotaNIR &Nota) { return Nota.Riassunzi
 TTipoDatiAggiuntivi GetTipoDatiAggiuntivi(const TNotaNIR &Nota)
 {
     const QString &C = Nota.CodOggetto;
-    const bool PrimoGrado = Nota.CodGradoAtto == QLatin1String("1OR");
+    const bool PrimoGrado = Nota.CodGradoAtto == TGradoAtto::PrimoGrado;
     const bool GDP = IsGDP(Nota.Sistema);
     auto Tra = [&C](std::initializer_list<const char *> Codici) {
         for (const char *X : Codici)

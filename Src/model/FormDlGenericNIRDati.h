@@ -211,8 +211,8 @@ struct TDatiSpecCausa2 {
 };
 
 struct TDatiSpecCausa3_8 {
-    QString TipoDecreto;       // value type: "A" = first item of the list
-    QString TipoEsecutivita;   // "D" = not executive
+    QString TipoDecreto;   // value type: "A" = first item of the list
+    TEsecutivita TipoEsecutivita = TEsecutivita::Nessuna;
     Currency ValoreRichiesto;
     bool operator==(const TDatiSpecCausa3_8 &) const = default;
 };
@@ -428,12 +428,12 @@ struct TDebitoreAPC {
 // gNIRLettoXmlSave) and the identifier counters are not part of it.
 struct TNotaNIR {
     // Shared choices, written by the page that collects them.
-    QString Sistema;        // register code (NIRTipi.h); empty: none chosen yet
-    QString CodTipoParte;   // filing side: "AT" or "CO"
+    QString Sistema;   // register code (NIRTipi.h); empty: none chosen yet
+    TTipoParteCitazione CodTipoParte = TTipoParteCitazione::Nessuna;   // filing side
     QString DesTipoParte;
-    QString CodTipoAtto;   // "C", "I", "R", "A", "X"
+    TTipoAtto CodTipoAtto = TTipoAtto::Nessuno;
     QString DesTipoAtto;
-    QString CodGradoAtto;   // "1OR", "2OR", "1OP", "1PC"
+    TGradoAtto CodGradoAtto = TGradoAtto::Nessuno;
     QString DesGradoAtto;
     bool RiassunzioneSentCass = false;
     bool ExArt615 = false;
@@ -490,7 +490,7 @@ struct TNotaNIR {
     // Insolvency notes.
     TCreditoreAPC CreditoreAPC;
     TDebitoreAPC DebitoreAPC;
-    QString TipoApertura;
+    TTipoApertura TipoApertura = TTipoApertura::Nessuna;
 
     uint8_t TipoStampa = 0;   // kind of printout; 0 the ordinary note
 
@@ -522,11 +522,11 @@ extern TNotaNIR gNota;
 // The model's names for the fields of the note: every page, writer and reader
 // reads and writes the note through them.
 inline QString &gNIRSistema = gNota.Sistema;
-inline QString &gNIRCodTipoParte = gNota.CodTipoParte;
+inline TTipoParteCitazione &gNIRCodTipoParte = gNota.CodTipoParte;
 inline QString &gNIRDesTipoParte = gNota.DesTipoParte;
-inline QString &gNIRCodTipoAtto = gNota.CodTipoAtto;
+inline TTipoAtto &gNIRCodTipoAtto = gNota.CodTipoAtto;
 inline QString &gNIRDesTipoAtto = gNota.DesTipoAtto;
-inline QString &gNIRCodGradoAtto = gNota.CodGradoAtto;
+inline TGradoAtto &gNIRCodGradoAtto = gNota.CodGradoAtto;
 inline QString &gNIRDesGradoAtto = gNota.DesGradoAtto;
 inline bool &gNIRRiassunzioneSentCass = gNota.RiassunzioneSentCass;
 inline bool &gNIRExArt615 = gNota.ExArt615;
@@ -571,7 +571,7 @@ inline TValoriParte &gNIRCustodePrinc = gNota.CustodePrinc;
 inline TValoriParte &gNIRTerzoPignoratoPrinc = gNota.TerzoPignoratoPrinc;
 inline TCreditoreAPC &gNIRCreditoreAPC = gNota.CreditoreAPC;
 inline TDebitoreAPC &gNIRDebitoreAPC = gNota.DebitoreAPC;
-inline QString &gNIRTipoApertura = gNota.TipoApertura;
+inline TTipoApertura &gNIRTipoApertura = gNota.TipoApertura;
 inline uint8_t &gNIRTipoStampa = gNota.TipoStampa;
 inline TArDatiAvvocato &gNIRArAvvocati = gNota.ArAvvocati;
 inline TArValoriParte &gNIRArAltriAttori = gNota.ArAltriAttori;
@@ -640,7 +640,7 @@ bool CheckDatiNIRAltreParti(TTipoParteNIR Tipo, const TValoriParte &Parte);
 bool CheckDatiNIRArAltreParti(TTipoParteNIR Tipo, const TArValoriParte &Lista);
 
 // Small conversions.
-QString GetTipoPartePrincipaleGDP(bool Attore, const TNotaNIR &Nota = gNota);
+TRuoloParte GetTipoPartePrincipaleGDP(bool Attore, const TNotaNIR &Nota = gNota);
 QString GetCodOggMT(const QString &Ruolo, const QString &Codice);
 void ParseCodOggMT(const QString &Chiave, QString &Ruolo, QString &Materia, QString &Codice);
 // The judicial offices as (code, description), in the order of the office table.

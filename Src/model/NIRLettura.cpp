@@ -1,5 +1,6 @@
 #include "NIRLettura.h"
 
+#include "NIRCodici.h"
 #include "NIRTabelleCodici.h"
 
 namespace {
@@ -36,13 +37,6 @@ TKoXmlNode ConFigli(const TFigli &F, const char *Nome)
 }
 
 bool Blank(const QString &S) { return S.trimmed().isEmpty(); }
-
-bool TipoPrincipale(const QString &Tipo)
-{
-    for (const char *T : {"AP", "CP", "AR", "CR", "AC", "CC"})
-        if (Tipo == QLatin1String(T)) return true;
-    return false;
-}
 
 void LeggiProcuratori(TKoXmlNode Procuratori)
 {
@@ -221,7 +215,7 @@ void LeggiDatiSpecifici(const TFigli &Radice)
         const TFigli F(E);
         TDatiSpecCausa3_8 &C = gNIRDatiSpecCausa3_8;
         C.TipoDecreto = F.Valore("TipoDecreto");
-        C.TipoEsecutivita = F.Valore("TipoEsecutivita");
+        C.TipoEsecutivita = CodiceLetto<TEsecutivita>(F.Valore("TipoEsecutivita"), "TipoEsecutivita");
         C.ValoreRichiesto = F.Importo("ValoreRichiesto");
     }
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviIscrRegistroStampa")) {
@@ -313,7 +307,10 @@ void LeggiDatiSpecifici(const TFigli &Radice)
 
 void LeggiParte(TKoXmlNode Parte, TArNIRRefXMLId &Mappa)
 {
-    const QString Tipo = Element_GetAttribute(Parte, QStringLiteral("Tipo"));
+    // A party of a role the note does not know is read (its dates are checked as
+    // any) and then left out: it belongs to neither side.
+    const std::optional<TRuoloParte> Ruolo = CodiceDaTesto<TRuoloParte>(
+        Element_GetAttribute(Parte, QStringLiteral("Tipo")));
     if (!HaFigliElemento(Parte)) return;
     const TFigli F(Parte);
     TValoriParte P;
@@ -332,19 +329,18 @@ void LeggiParte(TKoXmlNode Parte, TArNIRRefXMLId &Mappa)
     P.ImportoRichiesto = F.Importo("ImportoRichiesto");
     P.CodiceFiscale = F.Valore("CodiceFiscale");
 
+    if (!Ruolo) return;
     if (const TKoXmlNode Proc = F.Ele("Procuratori")) {
-        if (TipoPrincipale(Tipo))
+        if (IsRuoloPrincipale(*Ruolo))
             LeggiProcuratori(Proc);
-        else if (Tipo == QLatin1String("AS"))
+        else if (*Ruolo == TRuoloParte::AltroAttore)
             P.AvvDefault = true;
     }
 
     const QString Vuoto;
-    if (Tipo == QLatin1String("AP") || Tipo == QLatin1String("AR") || Tipo == QLatin1String("AC")
-        || Tipo == QLatin1String("AS"))
+    if (IsRuoloAttore(*Ruolo))
         SetParteNIRFromXML(tpAttore, gNIRAttorePrinc, gNIRArAltriAttori, Vuoto, Mappa, P);
-    else if (Tipo == QLatin1String("CP") || Tipo == QLatin1String("CR") || Tipo == QLatin1String("CC")
-             || Tipo == QLatin1String("CS"))
+    else
         SetParteNIRFromXML(tpConvenuto, gNIRConvenutoPrinc, gNIRArAltriConvenuti, Vuoto, Mappa, P);
 }
 
@@ -416,10 +412,11 @@ bool ParseXMLNIR(const QByteArray &Testo)
     const TFigli R(Radice);
     if (R.Conta == 0) return false;
 
-    gNIRCodTipoParte = R.Valore("CitazioneInGiudizio");
-    gNIRCodTipoAtto = R.Valore("TipoAttoIntroduttivo");
+    gNIRCodTipoParte = CodiceLetto<TTipoParteCitazione>(R.Valore("CitazioneInGiudizio"),
+                                                        "CitazioneInGiudizio");
+    gNIRCodTipoAtto = CodiceLetto<TTipoAtto>(R.Valore("TipoAttoIntroduttivo"), "TipoAttoIntroduttivo");
     gNIRValoreRiconvenzionale = R.Importo("ValoreDomandaRiconvenzionale");
-    gNIRCodGradoAtto = R.Valore("GradoAtto");
+    gNIRCodGradoAtto = CodiceLetto<TGradoAtto>(R.Valore("GradoAtto"), "GradoAtto");
     const QString CodiceAvvocato = R.Valore("CodiceAvvocato");
     if (R.Ele("CodiceAvvocato")) {
         if (gNIRArAvvocati.isEmpty()) gNIRArAvvocati.append(TDatiAvvocato());

@@ -39,8 +39,11 @@ extern const QStringList DesMotVerbaleOSA;
 extern const TArCodDes gNIRArTipiBene_IMM;   // movable goods (27)
 extern const TArCodDes gNIRArTipiBene_IMC;   // cadastral categories (45)
 extern const TArCodDes gNIRArTipiBene_IMN;   // immovable goods (34)
-extern const TArCodDes gNIRArTipiDiritto;    // rights (14)
-extern const TArCodDes gNIRArTipiTitolo;     // enforcement titles (19)
+// The kind of immovable good that is land: the goods page chooses it for a good
+// of the land register.
+inline const QString CodTipoBeneTerreno = QStringLiteral("T");
+extern const TArCodDes gNIRArTipiDiritto;   // rights (14)
+extern const TArCodDes gNIRArTipiTitolo;    // enforcement titles (19)
 
 // Lists of the case-specific data page.
 extern const QStringList DesTipoAttoIntro_PN6;   // succession: introductory act

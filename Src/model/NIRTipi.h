@@ -1,7 +1,10 @@
 // The fixed kinds and codes of the note that the pages, the writers, the readers
 // and the printout decide on: the registers, the subjects of the enforcement
-// register, the court-fee options and the kinds of case-specific data. Each code
-// is written once here; the predicates compare exactly, as the codes are stored.
+// register, the filing side, the introductory act and its degree, the opening of
+// an insolvency proceeding, the court-fee options and the kinds of case-specific
+// data. Each code is written once here; the predicates compare exactly, as the
+// codes are stored. The closed sets are enums: their text exists only where a note
+// is written or read (NIRCodici.h).
 #pragma once
 
 #include <QString>
@@ -26,6 +29,78 @@ inline bool IsGDP(const QString &Sistema) { return Sistema == sSistemaGDP; }
 // The registers whose note is written in the document form (nested "document"
 // elements) rather than as the standard registers' element tree.
 inline bool IsSistemaDocumenti(const QString &Sistema) { return IsSIEC(Sistema) || IsAPC(Sistema); }
+
+// ---------------------------------------------------------------- introductory act
+
+// The side of the party that files the note (CitazioneInGiudizio). A note whose act
+// page was never confirmed has none.
+enum class TTipoParteCitazione {
+    Nessuna,     // ""
+    Attore,      // "AT": plaintiff, appellant, applicant
+    Convenuto,   // "CO": defendant, respondent
+};
+
+// The kind of introductory act (TipoAttoIntroduttivo).
+enum class TTipoAtto {
+    Nessuno,     // ""
+    Citazione,   // "C"
+    Istanza,     // "I"
+    Ricorso,     // "R"
+    Altro,       // "A": any other act
+    AltroGDP,    // "X": any other act before the justice of the peace
+};
+
+// The degree of the proceedings the act opens (GradoAtto).
+enum class TGradoAtto {
+    Nessuno,              // "": counts as a degree that needs its page
+    PrimoGrado,           // "1OR"
+    Appello,              // "2OR"
+    OpposizioneDecreto,   // "1OP": opposition to an injunction decree
+    MeritoCautelare,      // "1PC": the merits after a precautionary proceeding
+};
+
+// ---------------------------------------------------------------- parties
+
+// The role of a party in the note XML (the attribute Tipo of Parte). The principal
+// party of a justice-of-the-peace note takes its role from the subject's first
+// digit (GetTipoPartePrincipaleGDP).
+enum class TRuoloParte {
+    AttorePrincipale,      // "AP"
+    AltroAttore,           // "AS"
+    ConvenutoPrincipale,   // "CP"
+    AltroConvenuto,        // "CS"
+    AttoreOggetto0,        // "AR": principal plaintiff, subject beginning with 0
+    ConvenutoOggetto0,     // "CR"
+    AttoreOggetto7,        // "AC": principal plaintiff, subject beginning with 7
+    ConvenutoOggetto7,     // "CC"
+};
+
+inline bool IsRuoloAttore(TRuoloParte R)
+{
+    return R == TRuoloParte::AttorePrincipale || R == TRuoloParte::AltroAttore
+        || R == TRuoloParte::AttoreOggetto0 || R == TRuoloParte::AttoreOggetto7;
+}
+inline bool IsRuoloPrincipale(TRuoloParte R)
+{
+    return R != TRuoloParte::AltroAttore && R != TRuoloParte::AltroConvenuto;
+}
+
+// The legal natures the rules single out. The nature is an open list (the code
+// table, and whatever a saved note holds), so these are texts, not an enum.
+inline const QString NaturaPersonaFisica = QStringLiteral("PFI");
+inline const QString NaturaStatoEstero = QStringLiteral("OSE");   // foreign state or organisation
+
+// ---------------------------------------------------------------- insolvency
+
+// How an insolvency proceeding opens (tipoapertura): by whose petition, or ex officio.
+enum class TTipoApertura {
+    Nessuna,             // "": no petitioning party chosen
+    Creditore,           // "0000"
+    PubblicoMinistero,   // "0001"
+    Debitore,            // "0002"
+    Ufficio,             // "0003": also any registration type but the first
+    Curatore,            // "0004"
+};
 
 // ---------------------------------------------------------------- subjects
 
@@ -76,6 +151,13 @@ inline bool IsContribUniEsente(int32_t Tipo)
 }
 
 // ---------------------------------------------------------------- case-specific data
+
+// Whether the injunction decree is executive (TipoEsecutivita of DatiAggiuntiviDI).
+enum class TEsecutivita {
+    Nessuna,        // "": a saved note without it; its page shows it executive
+    Esecutivo,      // "A"
+    NonEsecutivo,   // "D"
+};
 
 // The kind of case-specific data a note carries (GetTipoDatiAggiuntivi): one panel
 // of the case-specific page and one element of the XML each; kinds 3 and 8 share

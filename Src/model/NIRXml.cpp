@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Ctrls/KoInterazione.h"
+#include "Src/model/NIRCodici.h"
 
 #if __has_include("esecuzioni/NIRXmlEsecuzioni.h")
 #include "Src/model/esecuzioni/NIRXmlEsecuzioni.h"
@@ -74,11 +75,11 @@ TKoXMLDocumentPtr CreateDocumentNIR(const QString &NomeRadice)
 void AttoIntroduttivoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR &Nota,
                            const TRecordAttoIntroduttivo &R)
 {
-    Testo(Radice, Doc, QStringLiteral("CitazioneInGiudizio"), R.CodTipoParte);
-    Testo(Radice, Doc, QStringLiteral("TipoAttoIntroduttivo"), R.CodTipoAtto);
+    Testo(Radice, Doc, QStringLiteral("CitazioneInGiudizio"), TestoCodice(R.CodTipoParte));
+    Testo(Radice, Doc, QStringLiteral("TipoAttoIntroduttivo"), TestoCodice(R.CodTipoAtto));
     if (IsGDP(Nota.Sistema))
         Testo(Radice, Doc, QStringLiteral("ValoreDomandaRiconvenzionale"), Importo(R.ValoreRiconvenzionale));
-    Testo(Radice, Doc, QStringLiteral("GradoAtto"), R.CodGradoAtto);
+    Testo(Radice, Doc, QStringLiteral("GradoAtto"), TestoCodice(R.CodGradoAtto));
     Testo(Radice, Doc, QStringLiteral("CodiceAvvocato"),
           Nota.ArAvvocati.isEmpty() ? QString() : Nota.ArAvvocati[0].NumAvvocato);
     Node_AppendChild(Radice,
@@ -117,7 +118,7 @@ static TKoXmlNode ContributoUnificato(TKoXMLDocument &Doc, const TNotaNIR &Nota,
 void DateVersamentoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR &Nota,
                          const TRecordDateVersamento &R)
 {
-    const bool Citazione = Nota.CodTipoAtto == QLatin1String("C");
+    const bool Citazione = Nota.CodTipoAtto == TTipoAtto::Citazione;
     if (Citazione && IsGDP(Nota.Sistema))
         Testo(Radice, Doc, QStringLiteral("DataUdienzaCitazione"), Data(R.Data1Udi));
     if (Citazione && !IsGDP(Nota.Sistema)) {
@@ -125,16 +126,17 @@ void DateVersamentoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR 
         Testo(Radice, Doc, QStringLiteral("DataDiNotifica"), Data(R.DataNotifica));
     }
     Node_AppendChild(Radice, ContributoUnificato(Doc, Nota, R.ContribUni));
-    if (Nota.CodTipoAtto == QLatin1String("R"))
+    if (Nota.CodTipoAtto == TTipoAtto::Ricorso)
         Testo(Radice, Doc, QStringLiteral("DataRicorso"), Data(R.DataRicorso));
 }
 
 // ---------------------------------------------------------------- parties and lawyers
 
-TKoXmlNode ValoriParteToXMLCodiceBarreLow(TKoXMLDocument &Doc, const TValoriParte &P, const QString &Tipo)
+TKoXmlNode ValoriParteToXMLCodiceBarreLow(TKoXMLDocument &Doc, const TValoriParte &P, TRuoloParte Ruolo)
 {
     if (P.Cognome.isEmpty()) return TKoXmlNode();
-    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Parte"), {QStringLiteral("Tipo")}, {Tipo});
+    TKoXmlNode E = CreateElement(Doc, QStringLiteral("Parte"), {QStringLiteral("Tipo")},
+                                 {TestoCodice(Ruolo)});
     Testo(E, Doc, QStringLiteral("NaturaGiuridica"), P.CodNatura);
     CData(E, Doc, QStringLiteral("CognomeODenominazione"), P.Cognome);
     CData(E, Doc, QStringLiteral("Nome"), P.Nome);
@@ -216,20 +218,20 @@ static TValoriParte ValoriDellaPagina(const TRecordParte &R)
 TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
     TKoXmlNode Parti = CreateElement(Doc, QStringLiteral("Parti"));
-    const bool FilerAttore = Nota.CodTipoParte == QLatin1String("AT");
-    const bool FilerConvenuto = Nota.CodTipoParte == QLatin1String("CO");
+    const bool FilerAttore = Nota.CodTipoParte == TTipoParteCitazione::Attore;
+    const bool FilerConvenuto = Nota.CodTipoParte == TTipoParteCitazione::Convenuto;
 
     if (Pagine.Attore) {
         TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(
             Doc, ValoriDellaPagina(*Pagine.Attore),
-            IsGDP(Nota.Sistema) ? GetTipoPartePrincipaleGDP(true, Nota) : QStringLiteral("AP"));
+            IsGDP(Nota.Sistema) ? GetTipoPartePrincipaleGDP(true, Nota) : TRuoloParte::AttorePrincipale);
         if (P) {
             if (FilerAttore) Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
             Node_AppendChild(Parti, P);
         }
     }
     for (const TValoriParte &A : Nota.ArAltriAttori) {
-        TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(Doc, A, QStringLiteral("AS"));
+        TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(Doc, A, TRuoloParte::AltroAttore);
         if (!P) continue;
         if (FilerAttore && A.AvvDefault) Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
         Node_AppendChild(Parti, P);
@@ -237,7 +239,7 @@ TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TRecordN
     if (!Nota.ConvenutoPrinc.IdParte.isEmpty() && Pagine.Convenuto) {
         TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(
             Doc, ValoriDellaPagina(*Pagine.Convenuto),
-            IsGDP(Nota.Sistema) ? GetTipoPartePrincipaleGDP(false, Nota) : QStringLiteral("CP"));
+            IsGDP(Nota.Sistema) ? GetTipoPartePrincipaleGDP(false, Nota) : TRuoloParte::ConvenutoPrincipale);
         if (P) {
             if (FilerConvenuto) Node_AppendChild(P, GetProcuratoriXML(Doc, Nota));
             // Joint applications: both sides act with the same lawyers.
@@ -246,7 +248,7 @@ TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TRecordN
         }
     }
     for (const TValoriParte &C : Nota.ArAltriConvenuti) {
-        TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(Doc, C, QStringLiteral("CS"));
+        TKoXmlNode P = ValoriParteToXMLCodiceBarreLow(Doc, C, TRuoloParte::AltroConvenuto);
         if (P) Node_AppendChild(Parti, P);
     }
     return Parti;
@@ -258,7 +260,7 @@ TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
                                   const TRecordGradoProcedimento &R)
 {
     TKoXmlNode E;
-    if (Nota.CodGradoAtto == QLatin1String("2OR")) {
+    if (Nota.CodGradoAtto == TGradoAtto::Appello) {
         E = CreateElement(Doc, QStringLiteral("DatiAppello"));
         const TDatiAppello &A = R.Appello;
         Testo(E, Doc, QStringLiteral("NumProcPrimoGrado"), NumAnno(A.NumPrimoGrado, A.AnnoPrimoGrado));
@@ -266,13 +268,13 @@ TKoXmlNode GradoProcedimentoToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
         Testo(E, Doc, QStringLiteral("UfficioDiEmissione"), A.CodUfficioEmissione);
         Testo(E, Doc, QStringLiteral("DenominazGiudice"), A.Giudice);
         Testo(E, Doc, QStringLiteral("EvProcPendente"), NumAnno(A.NumProcPendente, A.AnnoProcPendente));
-    } else if (Nota.CodGradoAtto == QLatin1String("1OP")) {
+    } else if (Nota.CodGradoAtto == TGradoAtto::OpposizioneDecreto) {
         E = CreateElement(Doc, QStringLiteral("DatiOppDecIng"));
         const TDatiOppDecIng &O = R.OppDecIng;
         Testo(E, Doc, QStringLiteral("NumRicorso"), NumAnno(O.NumRicorso, O.AnnoRicorso));
         Testo(E, Doc, QStringLiteral("NumDecreto"), NumAnno(O.NumDecreto, O.AnnoDecreto));
         Testo(E, Doc, QStringLiteral("DataDecreto"), Data(O.DataDecreto));
-    } else if (Nota.CodGradoAtto == QLatin1String("1PC")) {
+    } else if (Nota.CodGradoAtto == TGradoAtto::MeritoCautelare) {
         E = CreateElement(Doc, QStringLiteral("DatiRiasProcCaut"));
         const TDatiRiasProcCaut &C = R.RiasProcCaut;
         Testo(E, Doc, QStringLiteral("Numero"), NumAnno(C.Numero, C.Anno));
@@ -350,7 +352,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
         const TDatiSpecCausa3_8 &C = Tipo == daDecretoIngiuntivo ? R.Causa3 : R.Causa8;
         E = Nuovo("DatiAggiuntiviDI");
         T(E, "TipoDecreto", C.TipoDecreto);
-        T(E, "TipoEsecutivita", C.TipoEsecutivita);
+        T(E, "TipoEsecutivita", TestoCodice(C.TipoEsecutivita));
         T(E, "ValoreRichiesto", Importo(C.ValoreRichiesto));
         break;
     }

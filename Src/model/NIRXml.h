@@ -30,8 +30,7 @@ void DateVersamentoToXML(TKoXMLDocument &Doc, TKoXmlNode Radice, const TNotaNIR 
                          const TRecordDateVersamento &R);
 TKoXmlNode GetPartiXML(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TRecordNota &Pagine);
 // One Parte; nothing when the surname is the empty string.
-TKoXmlNode ValoriParteToXMLCodiceBarreLow(TKoXMLDocument &Doc, const TValoriParte &Parte,
-                                          const QString &Tipo);
+TKoXmlNode ValoriParteToXMLCodiceBarreLow(TKoXMLDocument &Doc, const TValoriParte &Parte, TRuoloParte Ruolo);
 TKoXmlNode GetProcuratoriXML(TKoXMLDocument &Doc, const TNotaNIR &Nota);
 TKoXmlNode GetAvvocato(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TDatiAvvocato &Avvocato);
 TKoXmlNode GetAltriAvvocati(TKoXMLDocument &Doc, const TNotaNIR &Nota, const TDatiAvvocato &Avvocato);

@@ -94,7 +94,8 @@ static TDatiSpecCausa3_8 Decreto(const TDatiSpecCausa3_8 &M, int NumeroVoci)
         if (i >= 0 && i < NumeroVoci) Idx = i;
     }
     R.TipoDecreto = QChar(QLatin1Char('A').unicode() + Idx);
-    R.TipoEsecutivita = M.TipoEsecutivita == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("A");
+    R.TipoEsecutivita = M.TipoEsecutivita == TEsecutivita::NonEsecutivo ? TEsecutivita::NonEsecutivo
+                                                                        : TEsecutivita::Esecutivo;
     R.ValoreRichiesto = M.ValoreRichiesto;
     return R;
 }

@@ -36,11 +36,11 @@
 
 // Introductory act: what the page commits, plus the amounts as typed.
 struct TRecordAttoIntroduttivo {
-    QString CodTipoParte;
+    TTipoParteCitazione CodTipoParte = TTipoParteCitazione::Nessuna;
     QString DesTipoParte;
-    QString CodTipoAtto;
+    TTipoAtto CodTipoAtto = TTipoAtto::Nessuno;
     QString DesTipoAtto;
-    QString CodGradoAtto;
+    TGradoAtto CodGradoAtto = TGradoAtto::Nessuno;
     QString DesGradoAtto;
     bool RiassunzioneSentCass = false;
     bool ExArt615 = false;

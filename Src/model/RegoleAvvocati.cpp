@@ -46,9 +46,9 @@ void AvvocatoUnicoDallaRubrica()
 QString TitoloPaginaAvvocati()
 {
     if (IsAPC(gNIRSistema))
-        return gNIRTipoApertura == QLatin1String("0000") ? QStringLiteral("Dati Avvocato del Creditore")
-                                                         : QStringLiteral("Dati Avvocato del Debitore");
-    const bool Attore = gNIRCodTipoParte == QLatin1String("AT");
+        return gNIRTipoApertura == TTipoApertura::Creditore ? QStringLiteral("Dati Avvocato del Creditore")
+                                                            : QStringLiteral("Dati Avvocato del Debitore");
+    const bool Attore = gNIRCodTipoParte == TTipoParteCitazione::Attore;
     if (IsSIEC(gNIRSistema))
         return Attore ? QStringLiteral("Dati Avvocato del Ricorrente - Esecutante - Creditore Procedente")
                       : QStringLiteral("Dati Avvocato del Resistente - Esecutato - Debitore");

@@ -1,5 +1,7 @@
 #include "RegoleCausa.h"
 
+#include <iterator>
+
 const QStringList DesTipoSistema = {
     QStringLiteral("Nota di iscrizione a Ruolo Generale degli Affari Civili (causa ordinaria)"),
     QStringLiteral("Nota di iscrizione a Ruolo Generale del Diritto del Lavoro"),
@@ -57,9 +59,18 @@ const QStringList DesGradoAtto = {
     QStringLiteral("Primo Grado - Giudizio di merito a seguito di Proc. Cautelare")};
 
 namespace {
-const QStringList CodiciTipoAtto = {QStringLiteral("C"), QStringLiteral("I"), QStringLiteral("R")};
-const QStringList CodiciGradoAtto = {QStringLiteral("1OR"), QStringLiteral("2OR"), QStringLiteral("1OP"),
-                                     QStringLiteral("1PC")};
+// The acts and degrees in the order of the page's items; the fourth act item is
+// "Altro", whose code depends on the register.
+constexpr TTipoAtto CodiciTipoAtto[] = {TTipoAtto::Citazione, TTipoAtto::Istanza, TTipoAtto::Ricorso};
+constexpr TGradoAtto CodiciGradoAtto[] = {TGradoAtto::PrimoGrado, TGradoAtto::Appello,
+                                          TGradoAtto::OpposizioneDecreto, TGradoAtto::MeritoCautelare};
+
+template <typename E, size_t N> int PosizioneCodice(const E (&Codici)[N], E Codice)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (Codici[i] == Codice) return int(i);
+    return -1;
+}
 }   // namespace
 
 TConfigAtto ConfigAttoPerSistema(const QString &Sistema)
@@ -96,12 +107,12 @@ TSceltaAtto SceltaAttoDaRecord(const QString &Sistema, const TRecordAttoIntrodut
 {
     TSceltaAtto S;
     S.TipoAtto = ConfigAttoPerSistema(Sistema).TipoAtto;
-    if (R.CodTipoParte == QLatin1String("CO")) S.TipoParte = 1;
-    if (int I = int(CodiciTipoAtto.indexOf(R.CodTipoAtto)); I >= 0)
+    if (R.CodTipoParte == TTipoParteCitazione::Convenuto) S.TipoParte = 1;
+    if (int I = PosizioneCodice(CodiciTipoAtto, R.CodTipoAtto); I >= 0)
         S.TipoAtto = I;
-    else if (R.CodTipoAtto == QLatin1String("X") || R.CodTipoAtto == QLatin1String("A"))
+    else if (R.CodTipoAtto == TTipoAtto::AltroGDP || R.CodTipoAtto == TTipoAtto::Altro)
         S.TipoAtto = 3;
-    if (int I = int(CodiciGradoAtto.indexOf(R.CodGradoAtto)); I >= 0) S.GradoAtto = I;
+    if (int I = PosizioneCodice(CodiciGradoAtto, R.CodGradoAtto); I >= 0) S.GradoAtto = I;
     S.Riassunzione = R.RiassunzioneSentCass;
     S.ExArt615 = IsGDP(Sistema) && R.ExArt615;
     S.Valore = R.Valore;
@@ -140,7 +151,7 @@ TRecordAttoIntroduttivo RecordAttoDaScelta(const QString &Sistema, const TScelta
     R.Valore = S.Valore;
     if (IsSIEC(Sistema)) {
         // The page shows the filing side only, and commits fixed choices.
-        R.CodTipoParte = QStringLiteral("AT");
+        R.CodTipoParte = TTipoParteCitazione::Attore;
         R.DesTipoParte = C.VociTipoParte[0];
         R.CodTipoAtto = CodiciTipoAtto[0];
         R.DesTipoAtto = DesTipoAtto[0];
@@ -148,12 +159,16 @@ TRecordAttoIntroduttivo RecordAttoDaScelta(const QString &Sistema, const TScelta
         R.DesGradoAtto = DesGradoAtto[0];
         return R;
     }
-    R.CodTipoParte = S.TipoParte == 1 ? QStringLiteral("CO") : QStringLiteral("AT");
+    R.CodTipoParte = S.TipoParte == 1 ? TTipoParteCitazione::Convenuto : TTipoParteCitazione::Attore;
     R.DesTipoParte = C.VociTipoParte.value(S.TipoParte);
-    R.CodTipoAtto = CodiciTipoAtto.value(S.TipoAtto);
-    if (R.CodTipoAtto.isEmpty()) R.CodTipoAtto = IsGDP(Sistema) ? QStringLiteral("X") : QStringLiteral("A");
+    if (S.TipoAtto >= 0 && S.TipoAtto < int(std::size(CodiciTipoAtto)))
+        R.CodTipoAtto = CodiciTipoAtto[S.TipoAtto];
+    else
+        R.CodTipoAtto = IsGDP(Sistema) ? TTipoAtto::AltroGDP : TTipoAtto::Altro;
     R.DesTipoAtto = DesTipoAtto.value(S.TipoAtto);
-    R.CodGradoAtto = CodiciGradoAtto.value(S.GradoAtto, QStringLiteral("2OR"));
+    R.CodGradoAtto = S.GradoAtto >= 0 && S.GradoAtto < int(std::size(CodiciGradoAtto))
+        ? CodiciGradoAtto[S.GradoAtto]
+        : TGradoAtto::Appello;
     R.DesGradoAtto = DesGradoAtto.value(S.GradoAtto);
     R.RiassunzioneSentCass = S.Riassunzione;
     R.ExArt615 = IsGDP(Sistema) && S.ExArt615;

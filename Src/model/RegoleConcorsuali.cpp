@@ -10,26 +10,26 @@ TRecordDatiConcorsuali RecordDatiConcorsualiDaModello(const TNotaNIR &Nota)
     for (int i = 0; i < 5; ++i) {
         TRecordDatiConcorsuali Prova;
         Prova.IdxParteIstante = i;
-        if (!Nota.TipoApertura.isEmpty() && GetTipoAperturaAPC(Prova) == Nota.TipoApertura) {
+        if (Nota.TipoApertura != TTipoApertura::Nessuna && GetTipoAperturaAPC(Prova) == Nota.TipoApertura) {
             R.IdxParteIstante = i;
             break;
         }
     }
-    R.IdxContribUni = IsContribUniEsente(Nota.ContribUni.Tipo) ? 0 : 1;
-    R.ImportoContribUni = Nota.ContribUni.Importo;
+    R.ContribUni.Tipo = IsContribUniEsente(Nota.ContribUni.Tipo) ? cuEsente : cuVersato;
+    R.ContribUni.Importo = Nota.ContribUni.Importo;
     RegolaContribUniAPC(R);
     return R;
 }
 
 void RegolaContribUniAPC(TRecordDatiConcorsuali &R)
 {
-    if (R.IdxContribUni == 0) R.ImportoContribUni = Currency();
+    if (IsContribUniEsente(R.ContribUni.Tipo)) R.ContribUni.Importo = Currency();
 }
 
 void ApplicaCalcoloContribUniAPC(TRecordDatiConcorsuali &R, Currency Importo)
 {
-    R.ImportoContribUni = Importo;
-    R.IdxContribUni = Importo.IsZero() ? 0 : 1;
+    R.ContribUni.Importo = Importo;
+    R.ContribUni.Tipo = Importo.IsZero() ? cuEsente : cuVersato;
     RegolaContribUniAPC(R);
 }
 
@@ -37,8 +37,9 @@ void ConfermaDatiConcorsuali(const TRecordDatiConcorsuali &R, Currency ValoreDeb
 {
     gNIRTipoApertura = GetTipoAperturaAPC(R);
     gNIRValoreControversia = ValoreDebito;
-    gNIRContribUni.Tipo = R.IdxContribUni == 0 ? cuEsente : cuVersato;
-    gNIRContribUni.Importo = R.IdxContribUni == 0 ? Currency() : R.ImportoContribUni;
+    const bool Esente = IsContribUniEsente(R.ContribUni.Tipo);
+    gNIRContribUni.Tipo = Esente ? cuEsente : cuVersato;
+    gNIRContribUni.Importo = Esente ? Currency() : R.ContribUni.Importo;
 }
 
 TRecordDebitoreAPC RecordDebitoreAPCDaModello(const TNotaNIR &Nota)

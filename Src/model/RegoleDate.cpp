@@ -28,11 +28,11 @@ void AzzeraContribUni(TContribUni &C, TMemoriaDate &M)
 void VistaDate(TVistaDate &V)
 {
     const bool GDP = IsGDP(gNIRSistema);
-    if (gNIRCodTipoAtto == QLatin1String("C")) {
+    if (gNIRCodTipoAtto == TTipoAtto::Citazione) {
         V.DateCitazione = true;
         V.DataNotifica = !GDP;
         V.Data1UdiObbligatoria = GDP;
-    } else if (gNIRCodTipoAtto == QLatin1String("R")) {
+    } else if (gNIRCodTipoAtto == TTipoAtto::Ricorso) {
         V.DateRicorso = true;
         V.DataRicorsoObbligatoria = !GDP;
     } else {

@@ -14,9 +14,6 @@ inline constexpr int LunghezzaCodFisc = 16;
 // Decimals of the amount claimed, as its box shows it.
 inline constexpr int DecimaliImportoRichiesto = 2;
 
-inline const QString NaturaPersonaFisica = QStringLiteral("PFI");
-inline const QString NaturaStatoEstero = QStringLiteral("OSE");
-
 // What the boxes of a party page hold once the party is put in them: every text
 // trimmed; names and places with the ASCII letters in upper case; the mail boxes
 // in lower case; province and codice fiscale in upper case and cut to their

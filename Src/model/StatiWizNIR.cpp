@@ -75,8 +75,8 @@ bool CondizioneWizVera(TCondizioneWiz Cond, const TContestoWiz &X)
     case C::ImmobiliareSIEC: return IsSIEC(X.Sistema) && IsOggImmobiliare(X.CodOggetto);
     case C::Oggetto510002: return X.CodOggetto == sOggMobiliTerzo;
     case C::Oggetto610001: return IsOggImmobiliare(X.CodOggetto);
-    case C::Apertura0000: return X.TipoApertura == QLatin1String("0000");
-    case C::Apertura0002: return X.TipoApertura == QLatin1String("0002");
+    case C::Apertura0000: return X.TipoApertura == TTipoApertura::Creditore;
+    case C::Apertura0002: return X.TipoApertura == TTipoApertura::Debitore;
     }
     return false;
 }

@@ -68,7 +68,7 @@ std::span<const TTransizioneWiz> TransizioniWiz();
 struct TContestoWiz {
     QString Sistema;
     QString CodOggetto;
-    QString TipoApertura;
+    TTipoApertura TipoApertura = TTipoApertura::Nessuna;
     bool AltreParti = false;
 };
 TContestoWiz ContestoWizDalModello(bool AltreParti = false);

@@ -111,11 +111,11 @@ QString GetEstremiAttoHTML(const TNotaNIR &Nota, const TRecordNota &)
 {
     QString R;
     R += QStringLiteral("<tr><td><FONT face=Arial size=2>&nbsp;")
-        + AddCheckBoxImgHTML(Nota.CodTipoParte == QLatin1String("AT"),
+        + AddCheckBoxImgHTML(Nota.CodTipoParte == TTipoParteCitazione::Attore,
                              QStringLiteral("Attore / Ricorrente / Appellante / Istante"))
         + QStringLiteral("<I>Attore / Ricorrente / Appellante / Istante</I>") + QStringLiteral("</font></TD>")
         + QStringLiteral("<td><FONT face=Arial size=2>&nbsp;")
-        + AddCheckBoxImgHTML(Nota.CodTipoParte == QLatin1String("CO"),
+        + AddCheckBoxImgHTML(Nota.CodTipoParte == TTipoParteCitazione::Convenuto,
                              QStringLiteral("Convenuto / Resistente / Appellato / Controparte"))
         + QStringLiteral("<I>Convenuto / Resistente / Appellato / Controparte</I>")
         + QStringLiteral("</font></TD>") + QStringLiteral("</tr>") + RigaVuotaHTML;
@@ -126,27 +126,28 @@ QString GetEstremiAttoHTML(const TNotaNIR &Nota, const TRecordNota &)
         + QStringLiteral(" </FONT></td></tr>")
         + QStringLiteral("<tr><td colspan=5><FONT face=Arial size=2><br><nobr>");
 
-    const QString &A = Nota.CodTipoAtto;
-    R += AddCheckBoxImgHTML(A == QLatin1String("C"), QStringLiteral("Citazione"))
+    const TTipoAtto A = Nota.CodTipoAtto;
+    R += AddCheckBoxImgHTML(A == TTipoAtto::Citazione, QStringLiteral("Citazione"))
         + QStringLiteral("<I>Citazione</I>") + ParaInt;
-    R += AddCheckBoxImgHTML(A == QLatin1String("R"), QStringLiteral("Ricorso"))
+    R += AddCheckBoxImgHTML(A == TTipoAtto::Ricorso, QStringLiteral("Ricorso"))
         + QStringLiteral("<I>Ricorso</I>") + ParaInt;
-    R += AddCheckBoxImgHTML(A == QLatin1String("I"), QStringLiteral("Istanza"))
+    R += AddCheckBoxImgHTML(A == TTipoAtto::Istanza, QStringLiteral("Istanza"))
         + QStringLiteral("<I>Istanza</I>") + ParaInt;
-    R += AddCheckBoxImgHTML(A == QLatin1String("X") || A == QLatin1String("A"), QStringLiteral("Altro"))
+    R += AddCheckBoxImgHTML(A == TTipoAtto::AltroGDP || A == TTipoAtto::Altro, QStringLiteral("Altro"))
         + QStringLiteral("<I>Altro</I></INPUT>") + ParaInt + QStringLiteral("<br><br>");
 
-    const QString &G = Nota.CodGradoAtto;
-    R += AddCheckBoxImgHTML(G == QLatin1String("1OP"), QStringLiteral("Opposizione a decreto ingiuntivo"))
+    const TGradoAtto G = Nota.CodGradoAtto;
+    R += AddCheckBoxImgHTML(G == TGradoAtto::OpposizioneDecreto,
+                            QStringLiteral("Opposizione a decreto ingiuntivo"))
         + QStringLiteral("<I>Opposizione a decreto ingiuntivo</I>") + ParaInt;
-    R += AddCheckBoxImgHTML(G == QLatin1String("1PC"),
+    R += AddCheckBoxImgHTML(G == TGradoAtto::MeritoCautelare,
                             QStringLiteral("Riassunzione a seguito procedimento cautelare"))
         + QStringLiteral("<I>Riassunzione a seguito procedimento cautelare</I>") + ParaInt;
     R += AddCheckBoxImgHTML(Nota.RiassunzioneSentCass,
                             QStringLiteral("Riassunzione a seguito Sentenza della Cassazione"))
         + QStringLiteral("<I>Riassunzione a seguito Sentenza della Cassazione</I>") + QStringLiteral("<nobr>")
         + ParaInt;
-    R += AddCheckBoxImgHTML(G == QLatin1String("2OR"), QStringLiteral("Appello"))
+    R += AddCheckBoxImgHTML(G == TGradoAtto::Appello, QStringLiteral("Appello"))
         + QStringLiteral("<I>Appello</I></INPUT>") + QStringLiteral("<nobr>") + QStringLiteral("</nobr>")
         + QStringLiteral("</font></td></tr>");
     return R;
@@ -207,7 +208,7 @@ QString GetAttoreHTML(const TNotaNIR &Nota, const TRecordNota &P)
     QString R = QStringLiteral(
                     "<tr><td colspan=4><FONT face=Arial size=2><b>PROMOSSA DA:</b></font></td></tr>")
         + GetParteHTML(P.Attore);
-    if (Nota.CodTipoParte == QLatin1String("AT")) R += GetAvvocatoHTML(Nota);
+    if (Nota.CodTipoParte == TTipoParteCitazione::Attore) R += GetAvvocatoHTML(Nota);
     return R;
 }
 
@@ -219,7 +220,7 @@ QString GetConvenutoHTML(const TNotaNIR &Nota, const TRecordNota &P)
         ? QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>E</b></font></td></tr><br>")
         : QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CONTRO</b></font></td></tr>");
     R += Blocco;
-    if (Nota.CodTipoParte == QLatin1String("CO") || IsRicorsoCongiunto(Nota.CodOggetto))
+    if (Nota.CodTipoParte == TTipoParteCitazione::Convenuto || IsRicorsoCongiunto(Nota.CodOggetto))
         R += GetAvvocatoHTML(Nota);
     return R;
 }
@@ -317,7 +318,7 @@ QString GetDateHTML(const TNotaNIR &Nota, const TRecordNota &P)
     if (!P.DateVersamento) return {};
     const TRecordDateVersamento &D = *P.DateVersamento;
     QString R = QStringLiteral("<table width=90% ALIGN=CENTER>");
-    if (Nota.CodTipoAtto == QLatin1String("C")) {
+    if (Nota.CodTipoAtto == TTipoAtto::Citazione) {
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>Data di comparizione </b>")
             + DataHTML(D.Data1Udi) + QStringLiteral("</font></td>");
         if (!IsGDP(Nota.Sistema))
@@ -404,7 +405,7 @@ QString GetDatiParteHTML(const TNotaNIR &Nota, const TRecordNota &P, bool Attore
             + QString::number(Altri.size()) + QStringLiteral("</FONT></td>");
     R += QStringLiteral("</TR>");
 
-    if (V.CodNatura == QLatin1String("PFI")) {
+    if (V.CodNatura == NaturaPersonaFisica) {
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>COGNOME NOME </b>") + E(V.Cognome)
             + QStringLiteral("&nbsp;") + E(V.Nome) + QStringLiteral("</FONT></td></tr>");
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>DATA E LUOGO DI NASCITA </b>");
@@ -422,8 +423,8 @@ QString GetDatiParteHTML(const TNotaNIR &Nota, const TRecordNota &P, bool Attore
     R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>CODICE FISCALE </b>")
         + E(V.CodiceFiscale) + QStringLiteral("</FONT></td></tr>");
 
-    const bool LatoDepositante = Attore ? Nota.CodTipoParte == QLatin1String("AT")
-                                        : Nota.CodTipoParte == QLatin1String("CO");
+    const bool LatoDepositante = Attore ? Nota.CodTipoParte == TTipoParteCitazione::Attore
+                                        : Nota.CodTipoParte == TTipoParteCitazione::Convenuto;
     if (LatoDepositante) {
         const TDatiAvvocato &A = AvvocatoPrincipale(Nota);
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>COGNOME E NOME DELL'AVVOCATO </b>")
@@ -494,7 +495,7 @@ QString GetStandardHTML(const TNotaNIR &Nota, const TRecordNota &P)
             + QStringLiteral("</FONT></td></TR><tr><td colspan=2>&nbsp;</td></tr>");
 
     if (!IsGDP(Nota.Sistema)) {
-        const bool Appello = (!IsAPC(Nota.Sistema) && Nota.CodGradoAtto == QLatin1String("2OR"))
+        const bool Appello = (!IsAPC(Nota.Sistema) && Nota.CodGradoAtto == TGradoAtto::Appello)
             || Nota.DesUfficio.toUpper().contains(QLatin1String("APPELLO"));
         const QString Firmatario = QStringLiteral("IL PRESIDENTE ")
             + (Appello ? QStringLiteral("DELLA CORTE DI APPELLO") : QStringLiteral("DEL TRIBUNALE"));

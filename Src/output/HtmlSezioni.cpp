@@ -57,7 +57,8 @@ QString RigheDecreto(const TDatiSpecCausa3_8 &D, const QStringList &TipiValore)
     int Idx = 0;
     if (!D.TipoDecreto.isEmpty()) Idx = D.TipoDecreto.at(0).unicode() - u'A';
     QString R = RigaDatiSpecifici(QStringLiteral("TIPO DECRETO"), E(ElementoA(TipiValore, Idx)));
-    R += RigaDatiSpecifici(QStringLiteral("ESECUTIVO"), GetSiNoHTML(D.TipoEsecutivita != QLatin1String("D")));
+    R += RigaDatiSpecifici(QStringLiteral("ESECUTIVO"),
+                           GetSiNoHTML(D.TipoEsecutivita != TEsecutivita::NonEsecutivo));
     R += RigaDatiSpecifici(QStringLiteral("VALORE RICHIESTO"), ValutaHTML(D.ValoreRichiesto));
     return R;
 }
@@ -368,7 +369,7 @@ QString GetAppelloHTML(const TNotaNIR &Nota, const TRecordNota &P)
     if (!P.GradoProcedimento || !GradoProcedimento_IsNecessario(Nota)) return {};
     const TRecordGradoProcedimento &G = *P.GradoProcedimento;
     QString R = QStringLiteral("<tr><td><table width=90% ALIGN=CENTER><tr><td colspan=4>&nbsp;</td></tr>");
-    if (Nota.CodGradoAtto == QLatin1String("1OP")) {
+    if (Nota.CodGradoAtto == TGradoAtto::OpposizioneDecreto) {
         const TDatiOppDecIng &D = G.OppDecIng;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N.R. RICORSO </b>")
             + NumAnno(D.NumRicorso, D.AnnoRicorso) + ChiusaTD;
@@ -376,14 +377,14 @@ QString GetAppelloHTML(const TNotaNIR &Nota, const TRecordNota &P)
             + NumAnno(D.NumDecreto, D.AnnoDecreto) + QStringLiteral("</font></TD>");
         R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>DATA DECRETO </b>")
             + DataHTML(D.DataDecreto) + QStringLiteral("</font></TD></tr>");
-    } else if (Nota.CodGradoAtto == QLatin1String("1PC")) {
+    } else if (Nota.CodGradoAtto == TGradoAtto::MeritoCautelare) {
         const TDatiRiasProcCaut &D = G.RiasProcCaut;
         R += QStringLiteral("<tr><td colspan=2><FONT face=Arial size=2><b>N.R.G </b>")
             + NumAnno(D.Numero, D.Anno) + QStringLiteral("</font></TD>");
         R += QStringLiteral("<td colspan=2><FONT face=Arial size=2><b>DATA PROVVEDIMENTO </b>")
             + DataHTML(D.DataProvvedimento) + QStringLiteral("</font></TD></tr>");
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>NOTE </b></font></TD></TR>");
-    } else if (Nota.CodGradoAtto == QLatin1String("2OR")) {
+    } else if (Nota.CodGradoAtto == TGradoAtto::Appello) {
         const TDatiAppello &D = G.Appello;
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>N.R.G. PROC. 1")
             + QStringLiteral("&#176;") + QStringLiteral(" GRADO </b>")
@@ -601,12 +602,12 @@ QString GetEstremiAttoAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
     bool Creditore = true;
     QString Extra;
     if (IdxIscrizione == 0) {
-        if (Nota.TipoApertura == QLatin1String("0000")) {
+        if (Nota.TipoApertura == TTipoApertura::Creditore) {
             Extra = GetCreditoreAPCHTML(Nota, P);
-        } else if (Nota.TipoApertura == QLatin1String("0002")) {
+        } else if (Nota.TipoApertura == TTipoApertura::Debitore) {
             Creditore = false;
             Extra = GetDebitoreAPCHTML(Nota, P);
-        } else if (Nota.TipoApertura == QLatin1String("0003")) {
+        } else if (Nota.TipoApertura == TTipoApertura::Ufficio) {
             Extra = QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2>Ufficio</font></td></tr>");
         } else {
             Creditore = false;
@@ -631,12 +632,11 @@ QString GetEstremiAttoAPCHTML(const TNotaNIR &Nota, const TRecordNota &P)
         R += QStringLiteral("<tr><td colspan=4><FONT face=Arial size=2><b>CONTRO</b></font></td></tr>")
             + GetDebitoreAPCHTML(Nota, P);
 
-    const int IdxContrib = C ? C->IdxContribUni : -1;
-    if (IdxContrib != 0)
+    if (!C || !IsContribUniEsente(C->ContribUni.Tipo))
         R += QStringLiteral(
                  "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b></font></td>"
                  "<td><FONT face=Arial size=2> Euro ")
-            + ValutaHTML(C ? C->ImportoContribUni : Currency()) + FineRigaHTML + NotaValoreHTML()
+            + ValutaHTML(C ? C->ContribUni.Importo : Currency()) + FineRigaHTML + NotaValoreHTML()
             + RigaVuotaHTML;
     else
         R += QStringLiteral(

@@ -22,7 +22,7 @@ void Nota(int Tipo)
     ResetIdNIR();
     gNIRFirstPage = false;
     gNIRSistema = Tipo == 0 ? QStringLiteral("SICC") : QStringLiteral("SIEC");
-    gNIRCodTipoAtto = QStringLiteral("C");
+    gNIRCodTipoAtto = TTipoAtto::Citazione;
     gNIRCodOggetto = Tipo == 0 ? QStringLiteral("140999") : QStringLiteral("510002");
     gNIRData1Udi = QStringLiteral("20250311");
     gNIRContribUni.Tipo = cuVersato;

@@ -46,7 +46,7 @@ void NotaGrande()
     gNIRCodOggetto = QStringLiteral("610001");
     gNIRCodUfficio = QStringLiteral("0580910098");
     gNIRDesUfficio = QStringLiteral("TRIBUNALE ORDINARIO DI ROMA");
-    gNIRCodTipoParte = QStringLiteral("AT");
+    gNIRCodTipoParte = TTipoParteCitazione::Attore;
     gNIRValoreControversia = Currency::FromInt(250000);
     gNIRDatePrecetto.DataNotificaPrecetto = QStringLiteral("20240105");
     gNIRDatePrecetto.ImportoPrecetto = Currency::FromInt(250000);

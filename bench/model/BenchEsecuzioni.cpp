@@ -54,7 +54,7 @@ void NotaGrande()
     gNIRSistema = QStringLiteral("SIEC");
     gNIRCodOggetto = QStringLiteral("610001");
     gNIRCodUfficio = QStringLiteral("0580910099");
-    gNIRCodTipoParte = QStringLiteral("AT");
+    gNIRCodTipoParte = TTipoParteCitazione::Attore;
     gNIRValoreControversia = Currency::FromInt(250000);
     gNIRDatePrecetto.DataNotificaPrecetto = QStringLiteral("20240105");
     gNIRDatePrecetto.ImportoPrecetto = Currency::FromInt(250000);

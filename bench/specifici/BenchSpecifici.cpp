@@ -17,13 +17,13 @@ void PreparaNota(const char *Sistema, const char *Oggetto)
     gNIRSistema = QString::fromLatin1(Sistema);
     gNIRFirstPage = false;
     gNIRCodOggetto = QString::fromLatin1(Oggetto);
-    gNIRCodGradoAtto = QStringLiteral("1OR");
+    gNIRCodGradoAtto = TGradoAtto::PrimoGrado;
     gNIRDesOggetto = QStringLiteral("Divorzio contenzioso");
     gNIRDatiSpecCausa2.Parte1 = QStringLiteral("ROSSI MARIO");
     gNIRDatiSpecCausa6 = {
         "AT", "ROSSI", "UGO", "ROMA", "19300101", "VIA PO 1", "MILANO", "20240101", "RSSMRA80A01H501U",
         "B",  "C",     "TUT"};
-    gNIRDatiSpecCausa3_8 = {"C", "D", Currency::FromInt(2500)};
+    gNIRDatiSpecCausa3_8 = {"C", TEsecutivita::NonEsecutivo, Currency::FromInt(2500)};
     gNIRConvenutoPrinc.IdParte = QStringLiteral("CO1");
     gNIRConvenutoPrinc.Cognome = QStringLiteral("NERI");
 }

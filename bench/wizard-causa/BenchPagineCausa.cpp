@@ -28,9 +28,9 @@ void Nota()
     gNIRSistema = QStringLiteral("SICC");
     gNIRCodUfficio = QStringLiteral("0580910098");
     gNIRDesUfficio = QStringLiteral("TRIBUNALE ORDINARIO DI ROMA");
-    gNIRCodTipoParte = QStringLiteral("AT");
-    gNIRCodTipoAtto = QStringLiteral("C");
-    gNIRCodGradoAtto = QStringLiteral("1OR");
+    gNIRCodTipoParte = TTipoParteCitazione::Attore;
+    gNIRCodTipoAtto = TTipoAtto::Citazione;
+    gNIRCodGradoAtto = TGradoAtto::PrimoGrado;
     gNIRValoreControversia = Currency::FromInt(12000);
     gNIRCodRuolo = QStringLiteral("1");
     gNIRCodOggetto = QStringLiteral("111012");

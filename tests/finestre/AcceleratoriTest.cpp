@@ -89,13 +89,14 @@ TEST_F(Acceleratori, EveryPageOfEveryRegister)
         for (int Stato = 0; Stato < NumStatiWiz; ++Stato) {
             if (!Pagine[Stato]) continue;
             // The degree page shows one panel per degree of the act.
-            const QStringList Gradi = Stato == swGradoProcedimento
-                ? QStringList{QStringLiteral("2OR"), QStringLiteral("OPP"), QStringLiteral("CAU"), QString()}
-                : QStringList{gNIRCodGradoAtto};
-            for (const QString &G : Gradi) {
+            const QList<TGradoAtto> Gradi = Stato == swGradoProcedimento
+                ? QList<TGradoAtto>{TGradoAtto::Appello, TGradoAtto::OpposizioneDecreto,
+                                    TGradoAtto::MeritoCautelare, TGradoAtto::Nessuno}
+                : QList<TGradoAtto>{gNIRCodGradoAtto};
+            for (const TGradoAtto G : Gradi) {
                 gNIRCodGradoAtto = G;
                 std::unique_ptr<TFrmDlGenericNIR> P(Pagine[Stato](nullptr).Pagina);
-                Guarda(*P, S + u' ' + P->metaObject()->className() + u' ' + G);
+                Guarda(*P, S + u' ' + P->metaObject()->className() + u' ' + QString::number(int(G)));
             }
         }
     }

@@ -106,7 +106,7 @@ TEST_F(Tastiera, PickerButtonsFollowTheirBoxes)
         NuovaNota(S);
         gNIRFirstPage = false;
         RiempiOggMin(S, ExePath + QStringLiteral("oggetti.txt"));
-        for (const QString &G : {QStringLiteral("2OR"), QString()}) {
+        for (const TGradoAtto G : {TGradoAtto::Appello, TGradoAtto::Nessuno}) {
             gNIRCodGradoAtto = G;
             for (int Stato = 0; Stato < NumStatiWiz; ++Stato) {
                 if (!Pagine[Stato]) continue;

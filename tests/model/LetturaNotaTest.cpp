@@ -29,9 +29,9 @@ TEST_F(Lettura, TestiSenzaNota)
         "Questo non e' un documento XML",
     };
     for (const char *T : Testi) {
-        gNIRCodTipoParte = "XX";
+        gNIRCodTipoParte = TTipoParteCitazione::Convenuto;
         EXPECT_FALSE(ParseXMLNIR(T)) << T;
-        EXPECT_EQ(gNIRCodTipoParte, "XX") << T;
+        EXPECT_EQ(gNIRCodTipoParte, TTipoParteCitazione::Convenuto) << T;
         EXPECT_TRUE(gNIRArAvvocati.isEmpty());
     }
 }
@@ -51,7 +51,7 @@ TEST_F(Lettura, TestoMalformatoSollevaLErroreDelParser)
     } catch (const EKoError &E) {
         EXPECT_EQ(E.Messaggio(), "Data non valida.");
     }
-    EXPECT_EQ(gNIRCodTipoParte, "CO");
+    EXPECT_EQ(gNIRCodTipoParte, TTipoParteCitazione::Convenuto);
 }
 
 TEST_F(Lettura, ValoriDellaRadiceInQualsiasiOrdine)
@@ -65,9 +65,9 @@ TEST_F(Lettura, ValoriDellaRadiceInQualsiasiOrdine)
              "<ValoreDomandaRiconvenzionale>1.234,56</ValoreDomandaRiconvenzionale>"
              "<CitazioneInGiudizio>CO</CitazioneInGiudizio>"
              "<Sconosciuto>x</Sconosciuto>")));
-    EXPECT_EQ(gNIRCodTipoParte, "CO");
-    EXPECT_EQ(gNIRCodTipoAtto, "R");
-    EXPECT_EQ(gNIRCodGradoAtto, "2OR");
+    EXPECT_EQ(gNIRCodTipoParte, TTipoParteCitazione::Convenuto);
+    EXPECT_EQ(gNIRCodTipoAtto, TTipoAtto::Ricorso);
+    EXPECT_EQ(gNIRCodGradoAtto, TGradoAtto::Appello);
     EXPECT_EQ(gNIRCodOggetto, "400000");
     EXPECT_EQ(gNIRCodRuolo, "4");
     EXPECT_TRUE(gNIRIndeterminato);
@@ -453,12 +453,12 @@ TEST_F(Lettura, DatiSpecificiDellaCausa)
 TEST_F(Lettura, ValoreConPiuNodiNonELetto)
 {
     ASSERT_TRUE(ParseXMLNIR(Nota("<GradoAtto>2OR<!-- nota --></GradoAtto>"
-                                 "<TipoAttoIntroduttivo><![CDATA[ C ]]></TipoAttoIntroduttivo>"
+                                 "<TipoAttoIntroduttivo><![CDATA[R]]></TipoAttoIntroduttivo>"
                                  "<CitazioneInGiudizio>AT</CitazioneInGiudizio>"
                                  "<CitazioneInGiudizio>CO</CitazioneInGiudizio>")));
-    EXPECT_TRUE(gNIRCodGradoAtto.isEmpty());
-    EXPECT_EQ(gNIRCodTipoAtto, " C ");
-    EXPECT_EQ(gNIRCodTipoParte, "AT");
+    EXPECT_EQ(gNIRCodGradoAtto, TGradoAtto::Nessuno);
+    EXPECT_EQ(gNIRCodTipoAtto, TTipoAtto::Ricorso);
+    EXPECT_EQ(gNIRCodTipoParte, TTipoParteCitazione::Attore);
 }
 
 // A damaged file never brings the program down: the reader answers, or raises the
@@ -466,9 +466,9 @@ TEST_F(Lettura, ValoreConPiuNodiNonELetto)
 TEST_F(Lettura, NoteTroncateOAlterate)
 {
     NotaBase("GDP");
-    gNIRCodTipoAtto = "C";
+    gNIRCodTipoAtto = TTipoAtto::Citazione;
     gNIRData1Udi = "20240520";
-    gNIRCodGradoAtto = "1OP";
+    gNIRCodGradoAtto = TGradoAtto::OpposizioneDecreto;
     gNIRCodOggetto = "180001";
     TVerbaleOSA V;
     V.NumeroVerbale = "1";

@@ -1,4 +1,5 @@
 #include "tests/support/NotaDiProva.h"
+#include "tests/support/CodiciProva.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/refdata/AppLib.h"
 
@@ -38,7 +39,7 @@ TEST_F(Modello, IdentificativiDellePartiNonSiRiusano)
 
 TEST_F(Modello, PulisciNIRSvuotaTuttoTranneIValoriDellaSessione)
 {
-    gNIRCodTipoParte = "AT";
+    gNIRCodTipoParte = TTipoParteCitazione::Attore;
     gNIRRiassunzioneSentCass = true;
     gNIRValoreControversia = Currency::FromInt(5);
     gNIRContribUni = {2, Currency::FromInt(43), true, "X"};
@@ -64,7 +65,7 @@ TEST_F(Modello, PulisciNIRSvuotaTuttoTranneIValoriDellaSessione)
     PulisciNIR();
 
     EXPECT_TRUE(gNIRSistema.isEmpty());
-    EXPECT_TRUE(gNIRCodTipoParte.isEmpty());
+    EXPECT_EQ(gNIRCodTipoParte, TTipoParteCitazione::Nessuna);
     EXPECT_FALSE(gNIRRiassunzioneSentCass);
     EXPECT_TRUE(gNIRValoreControversia.IsZero());
     EXPECT_EQ(gNIRContribUni.Tipo, 0);
@@ -120,11 +121,11 @@ TNotaNIR NotaPiena()
     const TVerbaleOSA Verbale{"V1", "20240101", 1, "M", "2"};
     TNotaNIR N;
     N.Sistema = "GDP";
-    N.CodTipoParte = "AT";
+    N.CodTipoParte = TTipoParteCitazione::Attore;
     N.DesTipoParte = "Attore";
-    N.CodTipoAtto = "C";
+    N.CodTipoAtto = TTipoAtto::Citazione;
     N.DesTipoAtto = "Citazione";
-    N.CodGradoAtto = "2OR";
+    N.CodGradoAtto = TGradoAtto::Appello;
     N.DesGradoAtto = "Appello";
     N.RiassunzioneSentCass = true;
     N.ExArt615 = true;
@@ -172,7 +173,7 @@ TNotaNIR NotaPiena()
     N.TerzoPignoratoPrinc = P("TP1");
     N.CreditoreAPC.DataNascita = "20000101";
     N.DebitoreAPC.PartitaIVA = "01234567890";
-    N.TipoApertura = "0000";
+    N.TipoApertura = TTipoApertura::Creditore;
     N.TipoStampa = 1;
     N.ArAvvocati.append(Avvocato("B"));
     N.ArAltriAttori.append(P("AT2"));
@@ -382,8 +383,8 @@ TEST_F(Modello, TipoDellaPartePrincipaleNelGiudiceDiPace)
                 {"510001", "AP", "CP"}};
     for (const auto &C : Casi) {
         gNIRCodOggetto = C.Oggetto;
-        EXPECT_EQ(GetTipoPartePrincipaleGDP(true), C.Attore) << C.Oggetto;
-        EXPECT_EQ(GetTipoPartePrincipaleGDP(false), C.Convenuto) << C.Oggetto;
+        EXPECT_EQ(TestoCodice(GetTipoPartePrincipaleGDP(true)), C.Attore) << C.Oggetto;
+        EXPECT_EQ(TestoCodice(GetTipoPartePrincipaleGDP(false)), C.Convenuto) << C.Oggetto;
     }
 }
 
@@ -499,14 +500,14 @@ TEST_F(Modello, TipoDeiDatiSpecificiDellaCausa)
     for (const auto &C : Casi) {
         gNIRSistema = C.Sistema;
         gNIRCodOggetto = C.Oggetto;
-        gNIRCodGradoAtto = C.Grado;
+        gNIRCodGradoAtto = Cod<TGradoAtto>(C.Grado);
         gNIRExArt615 = C.ExArt615;
         EXPECT_EQ(GetTipoDatiAggiuntivi(), C.Tipo) << C.Sistema << " " << C.Oggetto << " " << C.Grado;
         EXPECT_EQ(DatiSpecificiCausa_IsNecessario(), C.Tipo != -1);
     }
-    gNIRCodGradoAtto = "";
+    gNIRCodGradoAtto = TGradoAtto::Nessuno;
     EXPECT_TRUE(GradoProcedimento_IsNecessario());
-    gNIRCodGradoAtto = "1OR";
+    gNIRCodGradoAtto = TGradoAtto::PrimoGrado;
     EXPECT_FALSE(GradoProcedimento_IsNecessario());
 }
 
@@ -593,7 +594,7 @@ TEST_F(Modello, RecordDellePagineDalModello)
     gNIRDatiSpecCausa6.QualitaRappresentanza = "CUR";
     gNIRDatiSpecCausa7.TipoAttoIntroduttivo = "SP";
     gNIRDatiSpecCausa7.TipologiaRappresentato = "Q";
-    gNIRDatiSpecCausa3_8 = {"D", "D", Currency::FromInt(3)};
+    gNIRDatiSpecCausa3_8 = {"D", TEsecutivita::NonEsecutivo, Currency::FromInt(3)};
     gNIRDatiSpecCausa0.CodiceUfficio = "U1";
     gNIRFornitoreUffici = [] { return TArUfficioCodDes{{"U1", "Tribunale di Milano"}}; };
     const TRecordDatiSpecificiCausa S = RecordDatiSpecificiCausaDaModello();
@@ -606,7 +607,7 @@ TEST_F(Modello, RecordDellePagineDalModello)
     EXPECT_TRUE(S.Causa7.TipologiaRappresentato.isEmpty());
     EXPECT_EQ(S.Causa3.TipoDecreto, "D");
     EXPECT_EQ(S.Causa8.TipoDecreto, "A");
-    EXPECT_EQ(S.Causa8.TipoEsecutivita, "D");
+    EXPECT_EQ(S.Causa8.TipoEsecutivita, TEsecutivita::NonEsecutivo);
     EXPECT_EQ(S.Causa8.ValoreRichiesto, Currency::FromInt(3));
     EXPECT_EQ(S.DesUfficioCausa0, "TRIBUNALE DI MILANO");
 }

@@ -1,4 +1,5 @@
 #include "Src/model/NIRLettura.h"
+#include "tests/support/CodiciProva.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "tests/support/NotaDiProva.h"
 #include "XmlLetto.h"
@@ -109,11 +110,11 @@ public:
     {
         NuovaNota(Sistema);
         gNIRCodUfficio = "0580910098";
-        gNIRCodTipoParte = Moneta() ? "AT" : "CO";
+        gNIRCodTipoParte = Moneta() ? TTipoParteCitazione::Attore : TTipoParteCitazione::Convenuto;
         static const QStringList Atti = {"C", "I", "R", "A", "X"};
-        gNIRCodTipoAtto = Uno(Atti);
+        gNIRCodTipoAtto = Cod<TTipoAtto>(Uno(Atti));
         static const QStringList Gradi = {"1OR", "1OR", "2OR", "1OP", "1PC"};
-        gNIRCodGradoAtto = Uno(Gradi);
+        gNIRCodGradoAtto = Cod<TGradoAtto>(Uno(Gradi));
         gNIRRiassunzioneSentCass = Tra(0, 3) == 0;
         gNIRValoreControversia = Importo();
         gNIRIndeterminato = Tra(0, 3) == 0;
@@ -147,7 +148,7 @@ public:
             P.AvvDefault = Moneta();
             gNIRArAltriAttori.append(P);
         }
-        if (gNIRCodTipoParte == "CO" || Tra(0, 4) > 0) {
+        if (gNIRCodTipoParte == TTipoParteCitazione::Convenuto || Tra(0, 4) > 0) {
             gNIRConvenutoPrinc = Parte();
             gNIRConvenutoPrinc.IdParte = GetNewIdParte(tpConvenuto, true);
         }
@@ -170,7 +171,7 @@ public:
         switch (Tipo) {
         case daCausaRiferimento:
             gNIRCodOggetto = Moneta() ? "011001" : "211001";
-            gNIRCodGradoAtto = "1OR";
+            gNIRCodGradoAtto = TGradoAtto::PrimoGrado;
             gNIRDatiSpecCausa0 = {Numero(), Moneta() ? Anno() : QString(), "UFF4", "140999"};
             break;
         case daSfratto:
@@ -178,7 +179,7 @@ public:
             gNIRDatiSpecCausa1 = {Data(), Moneta() ? "MI" : "", Moneta()};
             break;
         case daCauseFamiglia: {
-            gNIRCodGradoAtto = "1OR";
+            gNIRCodGradoAtto = TGradoAtto::PrimoGrado;
             gNIRCodOggetto = Moneta() ? "111020" : "111010";
             gNIRDesOggetto = gNIRCodOggetto == "111020" ? "Divorzio" : "Separazione";
             TDatiSpecCausa2 &C = gNIRDatiSpecCausa2;
@@ -190,9 +191,10 @@ public:
         case daDecretoIngiuntivo:
         case daDecretoIngiuntivoLavoro:
             gNIRCodOggetto = Tipo == daDecretoIngiuntivo ? "010002" : "210002";
-            if (Tipo == daDecretoIngiuntivoLavoro) gNIRCodGradoAtto = "1OR";
+            if (Tipo == daDecretoIngiuntivoLavoro) gNIRCodGradoAtto = TGradoAtto::PrimoGrado;
             gNIRDatiSpecCausa3_8 = {QString(QChar('A' + Tra(0, Tipo == daDecretoIngiuntivo ? 3 : 2))),
-                                    Moneta() ? "D" : "A", Importo()};
+                                    Moneta() ? TEsecutivita::NonEsecutivo : TEsecutivita::Esecutivo,
+                                    Importo()};
             break;
         case daRegistroStampa: {
             gNIRCodOggetto = "400000";

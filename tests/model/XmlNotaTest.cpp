@@ -20,9 +20,9 @@ QByteArray Righe(std::initializer_list<const char *> Linee)
 TEST(XmlNota, NotaDiLavoroNellaFormaFinale)
 {
     NuovaNota("SIL");
-    gNIRCodTipoParte = "AT";
-    gNIRCodTipoAtto = "R";
-    gNIRCodGradoAtto = "1OR";
+    gNIRCodTipoParte = TTipoParteCitazione::Attore;
+    gNIRCodTipoAtto = TTipoAtto::Ricorso;
+    gNIRCodGradoAtto = TGradoAtto::PrimoGrado;
     gNIRValoreControversia = Currency::FromInt(5000);
     gNIRCodOggetto = "...six digits...";
     gNIRCodRuolo = "...";
@@ -187,7 +187,7 @@ TEST(XmlNota, ValoriDellAttoIntroduttivo)
 TEST(XmlNota, DateSecondoAttoERegistro)
 {
     auto Citazione = [] {
-        gNIRCodTipoAtto = "C";
+        gNIRCodTipoAtto = TTipoAtto::Citazione;
         gNIRData1Udi = "20240520";
         gNIRDataNotifica = "20240410";
     };
@@ -207,12 +207,12 @@ TEST(XmlNota, DateSecondoAttoERegistro)
          {{RADICE "DataUdienzaCitazione", 0}}},
         {"citazione senza date",
          "SIVG",
-         [] { gNIRCodTipoAtto = "C"; },
+         [] { gNIRCodTipoAtto = TTipoAtto::Citazione; },
          {},
          {{RADICE "DataUdienza", 1}, {RADICE "DataUdienza/text()", 0}, {RADICE "DataDiNotifica", 1}}},
         {"istanza",
          "GDP",
-         [] { gNIRCodTipoAtto = "I"; },
+         [] { gNIRCodTipoAtto = TTipoAtto::Istanza; },
          {},
          {{RADICE "DataUdienzaCitazione", 0},
           {RADICE "DataUdienza", 0},
@@ -311,7 +311,7 @@ TEST(XmlNota, PartiEProcuratori)
         {"filer convenuto con due convenuti",
          "SICC",
          [=] {
-             gNIRCodTipoParte = "CO";
+             gNIRCodTipoParte = TTipoParteCitazione::Convenuto;
              AltroConvenuto();
          },
          {{RADICE "Parti/Parte[2]/@Tipo", "CP"}, {RADICE "Parti/Parte[3]/@Tipo", "CS"}},
@@ -333,7 +333,7 @@ TEST(XmlNota, PartiEProcuratori)
          "SICC",
          [=] {
              AltroAttore(true);
-             gNIRCodTipoParte = "CO";
+             gNIRCodTipoParte = TTipoParteCitazione::Convenuto;
          },
          {},
          {{RADICE "Parti/Parte[@Tipo='AS']/Procuratori", 0}}},
@@ -347,7 +347,7 @@ TEST(XmlNota, PartiEProcuratori)
          "SICC",
          [] {
              gNIRCodOggetto = "111021";
-             gNIRCodTipoParte = "CO";
+             gNIRCodTipoParte = TTipoParteCitazione::Convenuto;
          },
          {},
          {{RADICE "Parti/Parte[@Tipo='CP']/Procuratori", 2},
@@ -494,7 +494,7 @@ TEST(XmlNota, GradoERiassunzione)
         {"appello senza procedimento pendente",
          "SICC",
          [] {
-             gNIRCodGradoAtto = "2OR";
+             gNIRCodGradoAtto = TGradoAtto::Appello;
              gNIRDatiAppello = {"12", "2020", "34", "2021", "0580910098", "Dott. Bianchi", "", ""};
          },
          {{RADICE "DatiAppello/NumProcPrimoGrado", "12/2020"},
@@ -507,28 +507,28 @@ TEST(XmlNota, GradoERiassunzione)
         {"appello con solo l'anno pendente",
          "SICC",
          [] {
-             gNIRCodGradoAtto = "2OR";
+             gNIRCodGradoAtto = TGradoAtto::Appello;
              gNIRDatiAppello.AnnoProcPendente = "2019";
          },
          {{RADICE "DatiAppello/EvProcPendente", "/2019"}},
          {{RADICE "DatiAppello/DenominazGiudice", 1}}},
         {"opposizione senza data",
          "SICC",
-         [] { gNIRCodGradoAtto = "1OP"; },
+         [] { gNIRCodGradoAtto = TGradoAtto::OpposizioneDecreto; },
          {{RADICE "DatiOppDecIng/NumRicorso", "/"}},
          {{RADICE "DatiOppDecIng/DataDecreto", 1}, {RADICE "DatiOppDecIng/DataDecreto/text()", 0}}},
         {"merito dopo cautelare",
          "SICC",
          [] {
-             gNIRCodGradoAtto = "1PC";
+             gNIRCodGradoAtto = TGradoAtto::MeritoCautelare;
              gNIRDatiRiasProcCaut = {"5", "2023", "20230601"};
          },
          {{RADICE "DatiRiasProcCaut/Numero", "5/2023"},
           {RADICE "DatiRiasProcCaut/DataProvvedimento", "01/06/2023"}},
          {}},
-        {"grado sconosciuto",
+        {"nessun grado",
          "SICC",
-         [] { gNIRCodGradoAtto = "9XX"; },
+         [] { gNIRCodGradoAtto = TGradoAtto::Nessuno; },
          {},
          {{RADICE "DatiAppello", 0}, {RADICE "DatiOppDecIng", 0}, {RADICE "DatiRiasProcCaut", 0}}},
         {"riassunzione",
@@ -561,7 +561,7 @@ TEST(XmlNota, GradoERiassunzione)
         {"ordine: grado, riassunzione, dati specifici",
          "SICC",
          [] {
-             gNIRCodGradoAtto = "1OP";
+             gNIRCodGradoAtto = TGradoAtto::OpposizioneDecreto;
              gNIRRiassunzioneSentCass = true;
              gNIRCodOggetto = "030001";
          },
@@ -632,7 +632,7 @@ TEST(XmlNota, DatiSpecificiPerTipo)
          "SICC",
          [] {
              gNIRCodOggetto = "010001";
-             gNIRDatiSpecCausa3_8 = {"C", "D", Currency()};
+             gNIRDatiSpecCausa3_8 = {"C", TEsecutivita::NonEsecutivo, Currency()};
          },
          {{RADICE "DatiAggiuntiviDI/TipoDecreto", "C"}, {RADICE "DatiAggiuntiviDI/TipoEsecutivita", "D"}},
          {{RADICE "DatiAggiuntiviDI/ValoreRichiesto", 1},
@@ -641,7 +641,7 @@ TEST(XmlNota, DatiSpecificiPerTipo)
          "SICC",
          [] {
              gNIRCodOggetto = "210001";
-             gNIRDatiSpecCausa3_8 = {"D", "X", Currency::FromInt(10)};
+             gNIRDatiSpecCausa3_8 = {"D", TEsecutivita::Nessuna, Currency::FromInt(10)};
          },
          {{RADICE "DatiAggiuntiviDI/TipoDecreto", "A"},
           {RADICE "DatiAggiuntiviDI/TipoEsecutivita", "A"},
@@ -754,7 +754,7 @@ TEST(XmlNota, DatiSpecificiPerTipo)
 TEST(XmlNota, PaginaAssenteNonContribuisce)
 {
     NotaBase("SICC");
-    gNIRCodGradoAtto = "2OR";
+    gNIRCodGradoAtto = TGradoAtto::Appello;
     TRecordNota Nota = RecordNotaDaModello();
     Nota.GradoProcedimento.reset();
     Nota.Convenuto.reset();

@@ -1,6 +1,7 @@
 // The printable note: what each register, subject, filing side, fee option and
 // degree puts on the page, in the program's own fragments, with values escaped.
 #include "tests/support/NotaDiProva.h"
+#include "tests/support/CodiciProva.h"
 #include "tests/support/StampaDiProva.h"
 
 #include "Src/model/NIRTabelleCodici.h"
@@ -107,7 +108,7 @@ TEST_F(HtmlNota, LawyerFollowsTheFilingSide)
     };
     for (const CasoParti &C : Casi) {
         TRecordNota P = NotaBase(QStringLiteral("SICC"), QString::fromLatin1(C.Cod));
-        gNIRCodTipoParte = QString::fromLatin1(C.TipoParte);
+        gNIRCodTipoParte = Cod<TTipoParteCitazione>(C.TipoParte);
         if (C.ConvenutoVuoto) P.Convenuto->Parte.Cognome.clear();
         const QString Testa = GetParteComuneHTML(TitoloNotaHTML, gNota, P);
         const QString Promossa = QStringLiteral("<b>PROMOSSA DA:</b>");
@@ -289,7 +290,7 @@ TEST_F(HtmlNota, DatesByActAndRegister)
                 {"SIL", "A", false, false}};
     for (const Caso &C : Casi) {
         TRecordNota P = NotaBase(QString::fromLatin1(C.Sistema), QStringLiteral("140999"));
-        gNIRCodTipoAtto = QString::fromLatin1(C.Atto);
+        gNIRCodTipoAtto = Cod<TTipoAtto>(C.Atto);
         P.DateVersamento->Data1Udi = QStringLiteral("20270315");
         P.DateVersamento->DataNotifica = QStringLiteral("20261201");
         const QString D = GetDateHTML(gNota, P);
@@ -380,7 +381,7 @@ TEST_F(HtmlNota, SignerOfTheAssignment)
     };
     for (const Caso &C : Casi) {
         TRecordNota P = NotaBase(QString::fromLatin1(C.Sistema), QStringLiteral("140999"));
-        gNIRCodGradoAtto = QString::fromLatin1(C.Grado);
+        gNIRCodGradoAtto = Cod<TGradoAtto>(C.Grado);
         gNIRDesUfficio = QString::fromLatin1(C.Ufficio);
         const QString Pagina = GetStandardHTML(gNota, P);
         if (C.Firmatario) {
@@ -406,7 +407,7 @@ TEST_F(HtmlNota, SignerOfTheAssignment)
 TEST_F(HtmlNota, PartyTablesOfTheOrdinaryRegisters)
 {
     TRecordNota P = NotaBase(QStringLiteral("SICC"), QStringLiteral("140999"));
-    gNIRCodTipoParte = QStringLiteral("CO");
+    gNIRCodTipoParte = TTipoParteCitazione::Convenuto;
     P.Attore->Parte.DataNascita = QStringLiteral("19700521");
     P.Attore->Parte.LuogoNascita = QStringLiteral("ROMA");
     P.Convenuto->Parte.CodNatura = QStringLiteral("SOC");
@@ -456,8 +457,8 @@ TEST_F(HtmlNota, PartyTablesOfTheOrdinaryRegisters)
 TEST_F(HtmlNota, ActSectionTicksKindAndDegree)
 {
     TRecordNota P = NotaBase(QStringLiteral("SICC"), QStringLiteral("140999"));
-    gNIRCodTipoAtto = QStringLiteral("A");
-    gNIRCodGradoAtto = QStringLiteral("2OR");
+    gNIRCodTipoAtto = TTipoAtto::Altro;
+    gNIRCodGradoAtto = TGradoAtto::Appello;
     gNIRRiassunzioneSentCass = true;
     const QString A = GetEstremiAttoHTML(gNota, P);
     // Each box says in its alternative text whether it is ticked and what it ticks.
@@ -513,7 +514,7 @@ TEST_F(HtmlNota, EveryValueIsEscaped)
                 {"SIEC", "610001", "1OR"}, {"SIEC", "510002", "1OR"}, {"APC", "", "1OR"}};
     for (const Caso &C : Casi) {
         TRecordNota P = NotaBase(QString::fromLatin1(C.Sistema), QString::fromLatin1(C.Cod));
-        gNIRCodGradoAtto = QString::fromLatin1(C.Grado);
+        gNIRCodGradoAtto = Cod<TGradoAtto>(C.Grado);
         gNIRRiassunzioneSentCass = true;
         gNIRDesUfficio = gNIRDesOggetto = gNIRDesRuolo = M;
         Riempi(P.Attore->Parte);
@@ -582,7 +583,7 @@ TEST_F(HtmlNota, EveryValueIsEscaped)
         P.Esecuzioni.DatiConcorsuali.emplace();
         P.Esecuzioni.DebitoreAPC.emplace();
         P.Esecuzioni.CreditoreAPC.emplace();
-        gNIRTipoApertura = QStringLiteral("0000");
+        gNIRTipoApertura = TTipoApertura::Creditore;
         gNIRDebitoreAPC = {M, M, M, M, M};
         gNIRCreditoreAPC.Cognome = gNIRCreditoreAPC.Nome = gNIRCreditoreAPC.CodiceFiscale = M;
 
@@ -626,7 +627,7 @@ TEST_F(HtmlNota, SectionsInTheOrderOfTheForm)
     };
     for (const Caso &C : Casi) {
         TRecordNota P = NotaBase(QString::fromLatin1(C.Sistema), QString::fromLatin1(C.Cod));
-        gNIRCodGradoAtto = QStringLiteral("2OR");
+        gNIRCodGradoAtto = TGradoAtto::Appello;
         gNIRRiassunzioneSentCass = true;
         P.DateVersamento->ContribUni.Tipo = 2;
         P.GradoProcedimento.emplace();

@@ -1,6 +1,7 @@
 // Sections of the degree, resumption, case-specific data, further parties,
 // enforcement goods and insolvency.
 #include "tests/support/NotaDiProva.h"
+#include "tests/support/CodiciProva.h"
 
 #include <functional>
 
@@ -28,7 +29,7 @@ QString Riga(const QString &Etichetta, const QString &Valore)
 TRecordNota Nota(const QString &Sistema, const QString &Cod, const QString &Grado = QStringLiteral("1OR"))
 {
     NotaDaStampare(Sistema, Cod);
-    gNIRCodGradoAtto = Grado;
+    gNIRCodGradoAtto = ::Cod<TGradoAtto>(Grado);
     TRecordNota P;
     P.Attore = ParteDiProva(tpAttore, QStringLiteral("ROSSI"), QStringLiteral("MARIO"));
     P.Convenuto = ParteDiProva(tpConvenuto, QStringLiteral("VERDI"), QStringLiteral("ANNA"));
@@ -168,7 +169,8 @@ TEST_F(HtmlSezioni, InjunctionDetailByRegisterAndCounterparts)
     };
     for (const Caso &C : Casi) {
         TRecordNota P = Nota(QString::fromLatin1(C.Sistema), QStringLiteral("010001"));
-        P.DatiSpecificiCausa->Causa3 = {QStringLiteral("B"), QStringLiteral("D"), Currency::FromInt(2000)};
+        P.DatiSpecificiCausa->Causa3 = {QStringLiteral("B"), TEsecutivita::NonEsecutivo,
+                                        Currency::FromInt(2000)};
         gNIRConvenutoPrinc.ImportoRichiesto = Currency::FromInt(300);
         TValoriParte A, B;
         A.IdParte = QStringLiteral("CO2");
@@ -517,7 +519,7 @@ TEST_F(HtmlSezioni, InsolvencySidesByOpening)
     };
     for (const Caso &C : Casi) {
         TRecordNota P = Nota(QStringLiteral("APC"), QString());
-        gNIRTipoApertura = QString::fromLatin1(C.Apertura);
+        gNIRTipoApertura = Cod<TTipoApertura>(C.Apertura);
         TRecordDatiConcorsuali Dc;
         Dc.IdxTipoIscrizione = C.IdxIscrizione;
         P.Esecuzioni.DatiConcorsuali = Dc;
@@ -558,8 +560,8 @@ TEST_F(HtmlSezioni, InsolvencyFeeAndDebt)
     TRecordNota P = Nota(QStringLiteral("APC"), QString());
     gNIRValoreControversia = Currency::FromInt(80000);
     TRecordDatiConcorsuali Dc;
-    Dc.IdxContribUni = 1;
-    Dc.ImportoContribUni = Currency::FromInt(98);
+    Dc.ContribUni.Tipo = cuVersato;
+    Dc.ContribUni.Importo = Currency::FromInt(98);
     P.Esecuzioni.DatiConcorsuali = Dc;
     QString H = GetEstremiAttoAPCHTML(gNota, P);
     EXPECT_TRUE(H.contains(QStringLiteral(
@@ -570,7 +572,7 @@ TEST_F(HtmlSezioni, InsolvencyFeeAndDebt)
                                   "<tr><td colspan=4><FONT face=Arial size=1>Il valore &#232; determinato ai "
                                   "sensi dell'art. 9 Legge 23.12.1999 n.488;</font></td></tr>"
                                   "<tr><td colspan=4>&nbsp;</td></tr></table>")));
-    P.Esecuzioni.DatiConcorsuali->IdxContribUni = 0;
+    P.Esecuzioni.DatiConcorsuali->ContribUni.Tipo = cuEsente;
     H = GetEstremiAttoAPCHTML(gNota, P);
     EXPECT_TRUE(H.contains(QStringLiteral(
         "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato: "

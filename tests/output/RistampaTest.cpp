@@ -170,7 +170,7 @@ TEST_F(Ristampa, AReprintedEnforcementNoteCarriesTheSameXml)
 {
     NotaDaStampare(QStringLiteral("SIEC"), QStringLiteral("610001"));
     gNIRCodRuolo = QStringLiteral("6");
-    gNIRCodTipoParte = QStringLiteral("AT");
+    gNIRCodTipoParte = TTipoParteCitazione::Attore;
     gNIRValoreControversia = Currency::FromInt(120000);
     gNIRDatePrecetto.DataNotificaPrecetto = QStringLiteral("20260105");
     gNIRDatePrecetto.ImportoPrecetto = Currency::FromInt(15000);

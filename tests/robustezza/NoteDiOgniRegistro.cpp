@@ -54,7 +54,7 @@ TRecordNota Esecuzione(const QString &Oggetto)
 TRecordNota Insolvenza()
 {
     NotaDelCreditore(QStringLiteral("APC"));
-    gNIRTipoApertura = QStringLiteral("0000");
+    gNIRTipoApertura = TTipoApertura::Creditore;
     gNIRCreditoreAPC.Cognome = QStringLiteral("ROSSI");
     gNIRCreditoreAPC.Nome = QStringLiteral("MARIO");
     gNIRCreditoreAPC.CodiceFiscale = QStringLiteral("RSSMRA70A02F205X");

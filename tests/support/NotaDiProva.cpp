@@ -37,7 +37,7 @@ void NotaDelCreditore(const QString &Sistema, const QString &CodOggetto)
 {
     NuovaNota(Sistema, CodOggetto);
     gNIRCodUfficio = QStringLiteral("0580910099");
-    gNIRCodTipoParte = QStringLiteral("AT");
+    gNIRCodTipoParte = TTipoParteCitazione::Attore;
 }
 
 void NotaDaStampare(const QString &Sistema, const QString &CodOggetto)
@@ -48,17 +48,17 @@ void NotaDaStampare(const QString &Sistema, const QString &CodOggetto)
     gNIRCodRuolo = CodOggetto.left(1);
     gNIRDesOggetto = QStringLiteral("Contratti e obbligazioni varie");
     gNIRDesRuolo = QStringLiteral("CONTENZIOSO CIVILE");
-    gNIRCodTipoParte = QStringLiteral("AT");
-    gNIRCodTipoAtto = QStringLiteral("C");
-    gNIRCodGradoAtto = QStringLiteral("1OR");
+    gNIRCodTipoParte = TTipoParteCitazione::Attore;
+    gNIRCodTipoAtto = TTipoAtto::Citazione;
+    gNIRCodGradoAtto = TGradoAtto::PrimoGrado;
 }
 
 void NotaBase(const QString &Sistema)
 {
     NuovaNota(Sistema, QStringLiteral("140999"));
-    gNIRCodTipoParte = QStringLiteral("AT");
-    gNIRCodTipoAtto = QStringLiteral("R");
-    gNIRCodGradoAtto = QStringLiteral("1OR");
+    gNIRCodTipoParte = TTipoParteCitazione::Attore;
+    gNIRCodTipoAtto = TTipoAtto::Ricorso;
+    gNIRCodGradoAtto = TGradoAtto::PrimoGrado;
     gNIRCodRuolo = QStringLiteral("1");
     gNIRValoreControversia = Currency::FromInt(1000);
     gNIRDataRicorso = QStringLiteral("20240315");

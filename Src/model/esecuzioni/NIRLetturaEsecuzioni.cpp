@@ -2,6 +2,7 @@
 #include "NIRLetturaEsecuzioni.h"
 
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/model/NIRCodici.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRTipi.h"
 #include "RecordEsecuzioni.h"
@@ -213,14 +214,15 @@ void TLettoreSIEC::LeggiParte(TKoXmlNode Documento)
         V.Provincia = Maiuscolo(P("provincia"));
         V.CodiceFiscale = P("codicefiscale");
         V.CodNatura = P("naturaparte");
-        const QString Tipo = P("tipoparte");
-        if (Tipo == QStringLiteral("1000"))
+        // A party of a side the note does not know belongs to none and is left out.
+        const std::optional<TTipoParteNIR> Tipo = CodiceDaTesto<TTipoParteNIR>(P("tipoparte"));
+        if (Tipo == tpAttore)
             SetParteNIRFromXML(tpAttore, gNIRAttorePrinc, gNIRArAltriAttori, Docid, MappaParti, V);
-        else if (Tipo == QStringLiteral("5000"))
+        else if (Tipo == tpConvenuto)
             SetParteNIRFromXML(tpConvenuto, gNIRConvenutoPrinc, gNIRArAltriConvenuti, Docid, MappaParti, V);
-        else if (Tipo == QStringLiteral("7000"))
+        else if (Tipo == tpCustode)
             SetParteNIRFromXML(tpCustode, gNIRCustodePrinc, gNIRArAltriCustodi, Docid, MappaParti, V);
-        else if (Tipo == QStringLiteral("5001"))
+        else if (Tipo == tpTerzoPignorato)
             SetParteNIRFromXML(tpTerzoPignorato, gNIRTerzoPignoratoPrinc, gNIRArAltriTerziPignorati, Docid,
                                MappaParti, V);
     }
@@ -458,7 +460,7 @@ bool ParseXMLNIR_APC(const QByteArray &Testo)
     if (P.Vuoto()) return false;   // written without its proceedings page: nothing to show
 
     gNIRValoreControversia = StToCurUsaNIR(P("valore"));
-    gNIRTipoApertura = P("tipoapertura");
+    gNIRTipoApertura = CodiceLetto<TTipoApertura>(P("tipoapertura"), "tipoapertura");
     const bool Esente = StToBoolNIR(P("esente"));
     gNIRContribUni.Tipo = Esente ? cuEsente : cuVersato;
     gNIRContribUni.Importo = Esente ? Currency() : StToCurUsaNIR(P("importocf"));

@@ -14,5 +14,6 @@ bool ParseXMLNIR_SIEC(const QByteArray &Testo);
 // Fills the model from the XML of a saved "APC" note: the debt value, the opening,
 // the court fee, the creditor and the debtor with the kinds their pages show, and
 // the lawyers. False, changing nothing, when the text holds no insolvency document
-// with its properties; errors as ParseXMLNIR_SIEC.
+// with its properties; errors as ParseXMLNIR_SIEC, and an opening that is none of
+// the program's raises a message that names it.
 bool ParseXMLNIR_APC(const QByteArray &Testo);

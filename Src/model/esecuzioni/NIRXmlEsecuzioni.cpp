@@ -2,6 +2,7 @@
 #include "NIRXmlEsecuzioni.h"
 
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/model/NIRCodici.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RecordPagine.h"
@@ -312,11 +313,9 @@ void LinkAvvocati(TKoXmlNode Padre, const TArDatiAvvocato &Avvocati, const QStri
 
 // ---------------------------------------------------------------- parties
 
-enum class TTipoDocParte { Creditore, Debitore, Custode, Terzo };
-
 // A party's document; nothing when its surname or company name is empty. With
 // ConRiferimento a debtor or third party keeps its own code in "refparte".
-TKoXmlNode ParteEsec(TKoXmlNode Padre, TTipoDocParte Tipo, const TValoriParte &P, const QString &Codice,
+TKoXmlNode ParteEsec(TKoXmlNode Padre, TTipoParteNIR Tipo, const TValoriParte &P, const QString &Codice,
                      bool ConRiferimento)
 {
     if (P.Cognome.isEmpty()) return {};
@@ -330,15 +329,8 @@ TKoXmlNode ParteEsec(TKoXmlNode Padre, TTipoDocParte Tipo, const TValoriParte &P
     PropStr(D, "provincia", P.Provincia.trimmed());
     PropStr(D, "codicefiscale", P.CodiceFiscale);
     PropStr(D, "naturaparte", P.CodNatura);
-    const char *TipoParte = "1000";
-    switch (Tipo) {
-    case TTipoDocParte::Creditore: TipoParte = "1000"; break;
-    case TTipoDocParte::Debitore: TipoParte = "5000"; break;
-    case TTipoDocParte::Custode: TipoParte = "7000"; break;
-    case TTipoDocParte::Terzo: TipoParte = "5001"; break;
-    }
-    PropStr(D, "tipoparte", QString::fromLatin1(TipoParte));
-    if (ConRiferimento && (Tipo == TTipoDocParte::Debitore || Tipo == TTipoDocParte::Terzo))
+    PropStr(D, "tipoparte", TestoCodice(Tipo));
+    if (ConRiferimento && (Tipo == tpConvenuto || Tipo == tpTerzoPignorato))
         Riferimento(D, "refparte", Codice);
     return D;
 }
@@ -382,9 +374,9 @@ void DebitoreEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, cons
 {
     if (IdParte.isEmpty()) return;
     const QString Codice = GetCodArNIRParte(C.Nota.ArControparti, IdParte);
-    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Debitore, P, Codice, false);
+    TKoXmlNode D = ParteEsec(Gr, tpConvenuto, P, Codice, false);
     if (!D) return;
-    if (Principale && C.Nota.CodTipoParte == QStringLiteral("CO"))
+    if (Principale && C.Nota.CodTipoParte == TTipoParteCitazione::Convenuto)
         LinkAvvocati(D, C.Nota.ArAvvocati, QStringLiteral("linkavvocati"));
     if (C.Oggetto == sOggImmobili)
         DirittiBeniImmobili(C, D, Codice);
@@ -396,7 +388,7 @@ void TerzoEsec(const TContesto &C, TKoXmlNode Gr, const TValoriParte &P, const Q
 {
     const QString Codice = GetCodArNIRParte(C.Nota.ArTerziPignorati, IdParte);
     const bool Mobili = C.Oggetto == sOggMobiliTerzo;
-    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Terzo, P, Codice, !Mobili);
+    TKoXmlNode D = ParteEsec(Gr, tpTerzoPignorato, P, Codice, !Mobili);
     if (D && Mobili) DirittiBeniMobili(C, D, Codice);
 }
 
@@ -407,12 +399,12 @@ void PartiEsec(TKoXmlNode Radice, const TContesto &C)
     TKoXmlNode Gr = Gruppo(Radice, QStringLiteral("parti"));
 
     // Creditors: the main one is always "1".
-    TKoXmlNode D = ParteEsec(Gr, TTipoDocParte::Creditore, ParteDaPagina(Pag.Attore, N.AttorePrinc),
-                             QStringLiteral("1"), false);
-    if (D && N.CodTipoParte == QStringLiteral("AT"))
+    TKoXmlNode D = ParteEsec(Gr, tpAttore, ParteDaPagina(Pag.Attore, N.AttorePrinc), QStringLiteral("1"),
+                             false);
+    if (D && N.CodTipoParte == TTipoParteCitazione::Attore)
         LinkAvvocati(D, N.ArAvvocati, QStringLiteral("linkavvocati"));
     for (const TValoriParte &P : N.ArAltriAttori)
-        ParteEsec(Gr, TTipoDocParte::Creditore, P, GetCodArNIRParte(N.ArAttori, P.IdParte), false);
+        ParteEsec(Gr, tpAttore, P, GetCodArNIRParte(N.ArAttori, P.IdParte), false);
 
     // Debtors.
     DebitoreEsec(C, Gr, ParteDaPagina(Pag.Convenuto, N.ConvenutoPrinc), N.ConvenutoPrinc.IdParte, true);
@@ -421,10 +413,10 @@ void PartiEsec(TKoXmlNode Radice, const TContesto &C)
 
     // Custodians.
     if (!N.CustodePrinc.IdParte.isEmpty())
-        ParteEsec(Gr, TTipoDocParte::Custode, ParteDaPagina(Pag.Custode, N.CustodePrinc),
+        ParteEsec(Gr, tpCustode, ParteDaPagina(Pag.Custode, N.CustodePrinc),
                   GetCodArNIRParte(N.ArCustodi, N.CustodePrinc.IdParte), false);
     for (const TValoriParte &P : N.ArAltriCustodi)
-        ParteEsec(Gr, TTipoDocParte::Custode, P, GetCodArNIRParte(N.ArCustodi, P.IdParte), false);
+        ParteEsec(Gr, tpCustode, P, GetCodArNIRParte(N.ArCustodi, P.IdParte), false);
 
     // Garnished third parties.
     if (!N.TerzoPignoratoPrinc.IdParte.isEmpty())
@@ -555,17 +547,17 @@ TKoXMLDocumentPtr DocumentoAPC(const TNotaNIR &Nota, const TRecordNota &Pagine)
 
     PropBool(R, "manuale", false);
     PropImporto(R, "valore", Nota.ValoreControversia);
-    PropStr(R, "tipoapertura", Nota.TipoApertura);
+    PropStr(R, "tipoapertura", TestoCodice(Nota.TipoApertura));
     PropStr(R, "tipoiscrizione", ElementoA(CodTipoIscrizione, Conc.IdxTipoIscrizione));
-    PropBool(R, "esente", Conc.IdxContribUni == 0);
-    PropImporto(R, "importocf", Conc.ImportoContribUni);
+    PropBool(R, "esente", IsContribUniEsente(Conc.ContribUni.Tipo));
+    PropImporto(R, "importocf", Conc.ContribUni.Importo);
 
     bool ConParti = false;
-    if (Conc.IdxTipoIscrizione == 0 && Nota.TipoApertura != QStringLiteral("0002")) {
+    if (Conc.IdxTipoIscrizione == 0 && Nota.TipoApertura != TTipoApertura::Debitore) {
         ConParti = true;
         TKoXmlNode D = Documento(Gruppo(R, QStringLiteral("parti")), QStringLiteral("parti"),
                                  GetNewId_APC(Contatore));
-        if (Nota.TipoApertura == QStringLiteral("0000")) CreditoreAPC(D, Nota.CreditoreAPC, E.CreditoreAPC);
+        if (Nota.TipoApertura == TTipoApertura::Creditore) CreditoreAPC(D, Nota.CreditoreAPC, E.CreditoreAPC);
         LinkAvvocati(D, Nota.ArAvvocati, QStringLiteral("linkavvocati"));
     }
     if (E.DebitoreAPC) {

@@ -22,15 +22,17 @@ TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota)
     } else if (IsAPC(Nota.Sistema)) {
         E.DatiConcorsuali = RecordDatiConcorsualiDaModello(Nota);
         E.DebitoreAPC = RecordDebitoreAPCDaModello(Nota);
-        if (Nota.TipoApertura == QLatin1String("0000")) E.CreditoreAPC = RecordCreditoreAPCDaModello(Nota);
+        if (Nota.TipoApertura == TTipoApertura::Creditore) E.CreditoreAPC = RecordCreditoreAPCDaModello(Nota);
     }
     return E;
 }
 
-QString GetTipoAperturaAPC(const TRecordDatiConcorsuali &R)
+TTipoApertura GetTipoAperturaAPC(const TRecordDatiConcorsuali &R)
 {
-    if (R.IdxTipoIscrizione != 0) return QStringLiteral("0003");
-    static const char *const PerParte[] = {"0002", "0000", "0001", "0003", "0004"};
-    if (R.IdxParteIstante < 0 || R.IdxParteIstante >= int(std::size(PerParte))) return QString();
-    return QString::fromLatin1(PerParte[R.IdxParteIstante]);
+    using enum TTipoApertura;
+    if (R.IdxTipoIscrizione != 0) return Ufficio;
+    // By rgParteIstante's items: "Debitore", "Creditore", "Pubblico Ministero", "Ufficio", "Curatore".
+    static constexpr TTipoApertura PerParte[] = {Debitore, Creditore, PubblicoMinistero, Ufficio, Curatore};
+    if (R.IdxParteIstante < 0 || R.IdxParteIstante >= int(std::size(PerParte))) return Nessuna;
+    return PerParte[R.IdxParteIstante];
 }

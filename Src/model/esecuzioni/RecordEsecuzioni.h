@@ -23,11 +23,12 @@ struct TRecordDiritti { };
 
 // Proceedings page of an insolvency note ("Dati Concorsuali"). The value of the
 // debt is committed to gNIRValoreControversia and the opening to gNIRTipoApertura.
+// The court fee is held as the note holds it: Tipo cuEsente ("Esente") or
+// cuVersato ("Euro"), -1 with neither chosen, and the amount of edImportoContribUni.
 struct TRecordDatiConcorsuali {
     int32_t IdxTipoIscrizione = 0;   // position in DesTipoIscrizione; -1 nothing chosen
     int32_t IdxParteIstante = 1;     // rgParteIstante: 0 "Debitore" ... 4 "Curatore"; -1 none
-    int32_t IdxContribUni = 0;       // rgContribUni: 0 "Esente", 1 "Euro"; -1 none
-    Currency ImportoContribUni;      // edImportoContribUni
+    TContribUni ContribUni;
 };
 
 // Debtor page of an insolvency note; the texts are committed to gNIRDebitoreAPC.
@@ -61,10 +62,9 @@ struct TRecordEsecuzioni {
 TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota = gNota);
 
 // The opening of an insolvency proceeding that the proceedings page commits to
-// gNIRTipoApertura: "0003" when the registration type is not the first one (or none
-// is chosen), otherwise by the petitioning party: "0002" debtor, "0000" creditor,
-// "0001" public prosecutor, "0003" office, "0004" receiver; empty with no party.
-QString GetTipoAperturaAPC(const TRecordDatiConcorsuali &R);
+// gNIRTipoApertura: the office's when the registration type is not the first one
+// (or none is chosen), otherwise by the petitioning party; none with no party.
+TTipoApertura GetTipoAperturaAPC(const TRecordDatiConcorsuali &R);
 
 // ---- code tables of the insolvency pages (description shown, code stored)
 

@@ -77,7 +77,7 @@ QString PartiRiepilogo(const TNotaNIR &Nota, const TRecordNota &Pagine)
                                                                 : Nota.DebitoreAPC.Cognome;
         const std::optional<TRecordDatiConcorsuali> &C = Pagine.Esecuzioni.DatiConcorsuali;
         const bool ConCreditore = C && C->IdxTipoIscrizione == 0
-            && Nota.TipoApertura == QLatin1String("0000");
+            && Nota.TipoApertura == TTipoApertura::Creditore;
         if (ConCreditore && !Nota.CreditoreAPC.Cognome.isEmpty())
             return Nota.CreditoreAPC.Cognome + u'/' + Debitore;
         return Debitore;

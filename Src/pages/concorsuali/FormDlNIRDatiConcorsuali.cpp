@@ -28,6 +28,18 @@ bool ApriCalcolatore(QWidget *Owner, Currency Valore, QString &Risultato)
 
 const QStringList VociContribUni = {QStringLiteral("Esente"), QStringLiteral("Euro")};
 
+// The fee option between the note's form and the two items of rgContribUni.
+int VoceContribUni(int32_t Tipo)
+{
+    if (Tipo < 0) return -1;
+    return IsContribUniEsente(Tipo) ? 0 : 1;
+}
+int32_t TipoContribUni(int Voce)
+{
+    if (Voce < 0) return -1;
+    return Voce == 0 ? cuEsente : cuVersato;
+}
+
 }   // namespace
 
 TApriCalcoloContribUniAPC TFrmDlNIRDatiConcorsuali::ApriCalcoloContribUni = ApriCalcolatore;
@@ -115,7 +127,7 @@ void TFrmDlNIRDatiConcorsuali::rgContribUniClick()
     if (Scelta < 0) return;
     TRecordDatiConcorsuali R = Record();
     RegolaContribUniAPC(R);
-    edImportoContribUni->SetNVal(R.ImportoContribUni);
+    edImportoContribUni->SetNVal(R.ContribUni.Importo);
     lbImportoContribUni->SetEnabled(Scelta == 1);
     edImportoContribUni->setEnabled(Scelta == 1);
 }
@@ -126,8 +138,8 @@ void TFrmDlNIRDatiConcorsuali::btContribUniClick()
     if (ApriCalcoloContribUni && ApriCalcoloContribUni(this, edValoreDebito->NVal(), Risultato)) {
         TRecordDatiConcorsuali R = Record();
         ApplicaCalcoloContribUniAPC(R, StToCur(Risultato));
-        rgContribUni->SetNVal(R.IdxContribUni);
-        edImportoContribUni->SetNVal(R.ImportoContribUni);
+        rgContribUni->SetNVal(VoceContribUni(R.ContribUni.Tipo));
+        edImportoContribUni->SetNVal(R.ContribUni.Importo);
         rgContribUniClick();
     }
     if (edImportoContribUni->isEnabled()) edImportoContribUni->setFocus(Qt::OtherFocusReason);
@@ -148,8 +160,8 @@ void TFrmDlNIRDatiConcorsuali::ImpostaRecord(const TRecordDatiConcorsuali &R, Cu
     edTipoIscrizione->SetNVal(R.IdxTipoIscrizione);
     edValoreDebito->SetNVal(Valore);
     rgParteIstante->SetNVal(R.IdxParteIstante);
-    rgContribUni->SetNVal(R.IdxContribUni);
-    edImportoContribUni->SetNVal(R.ImportoContribUni);
+    rgContribUni->SetNVal(VoceContribUni(R.ContribUni.Tipo));
+    edImportoContribUni->SetNVal(R.ContribUni.Importo);
     rgContribUniClick();
 }
 
@@ -158,8 +170,8 @@ TRecordDatiConcorsuali TFrmDlNIRDatiConcorsuali::Record() const
     TRecordDatiConcorsuali R;
     R.IdxTipoIscrizione = edTipoIscrizione->NVal();
     R.IdxParteIstante = rgParteIstante->NVal();
-    R.IdxContribUni = rgContribUni->NVal();
-    R.ImportoContribUni = edImportoContribUni->NVal();
+    R.ContribUni.Tipo = TipoContribUni(rgContribUni->NVal());
+    R.ContribUni.Importo = edImportoContribUni->NVal();
     return R;
 }
 

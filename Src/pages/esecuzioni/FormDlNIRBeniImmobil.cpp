@@ -51,7 +51,7 @@ TKoEdit *Testo(QWidget *Padre, TCaseType Caso = ctNormal, int Lunghezza = 0)
 int IndiceTerreno()
 {
     for (int i = 0; i < gNIRArTipiBene_IMN.size(); ++i)
-        if (gNIRArTipiBene_IMN[i].Codice == QLatin1String("T")) return i;
+        if (gNIRArTipiBene_IMN[i].Codice == CodTipoBeneTerreno) return i;
     return -1;
 }
 

@@ -15,10 +15,6 @@
 
 namespace {
 
-const QString GradoAppello = QStringLiteral("2OR");
-const QString GradoOpposizione = QStringLiteral("1OP");
-const QString GradoCautelare = QStringLiteral("1PC");
-
 TKoPanel *Pannello(QWidget *Parent, QGridLayout *&G)
 {
     auto *P = new TKoPanel(Parent);
@@ -124,21 +120,21 @@ void TFrmDlNIRGradoProcedimento::FormCreate()
 void TFrmDlNIRGradoProcedimento::FormActivate()
 {
     // The panel of the act's degree, before the page picks the field it opens on.
-    const QString &Grado = gNIRCodGradoAtto;
-    pnDatiAppello->setVisible(Grado == GradoAppello);
-    pnDatiOpposDecrIng->setVisible(Grado == GradoOpposizione);
-    pnDatiGiudizioMerito->setVisible(Grado == GradoCautelare);
+    const TGradoAtto Grado = gNIRCodGradoAtto;
+    pnDatiAppello->setVisible(Grado == TGradoAtto::Appello);
+    pnDatiOpposDecrIng->setVisible(Grado == TGradoAtto::OpposizioneDecreto);
+    pnDatiGiudizioMerito->setVisible(Grado == TGradoAtto::MeritoCautelare);
     QWidget *Primo = nullptr;
-    if (Grado == GradoAppello) {
+    if (Grado == TGradoAtto::Appello) {
         setWindowTitle(QStringLiteral("Dati appello"));
         Primo = edNRG1GNumero;
-    } else if (Grado == GradoOpposizione) {
+    } else if (Grado == TGradoAtto::OpposizioneDecreto) {
         setWindowTitle(QStringLiteral("Dati opposizione decreto ingiuntivo"));
         Primo = edRicorsoNumero;
         // The decree's date is asked for only by the justice of the peace.
         lbDataDecreto->SetColoreFont(IsGDP(gNIRSistema) ? ColoreObbligatorioProcedimento
                                                         : palette().color(QPalette::WindowText));
-    } else if (Grado == GradoCautelare) {
+    } else if (Grado == TGradoAtto::MeritoCautelare) {
         setWindowTitle(QStringLiteral("Dati giudizio di merito"));
         Primo = edNRGNumero;
     } else {

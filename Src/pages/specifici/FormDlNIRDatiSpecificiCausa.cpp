@@ -671,7 +671,7 @@ void TFrmDlNIRDatiSpecificiCausa::ImpostaRecord(const TRecordDatiSpecificiCausa 
         Valore->SetNVal(D.ValoreRichiesto);
         const int I = IndiceLettera(D.TipoDecreto);
         TipoValore->SetNVal(I >= 0 && I < TipoValore->count() ? I : 0);
-        Esec->SetNVal(D.TipoEsecutivita == QLatin1String("D") ? 1 : 0);
+        Esec->SetNVal(D.TipoEsecutivita == TEsecutivita::NonEsecutivo ? 1 : 0);
     };
     Decreto(R.Causa3, edValoreRichiesto_PN3, edTipoValoreRichiesto_PN3, rgTipoDecreto_PN3);
     Decreto(R.Causa8, edValoreRichiesto_PN8, edTipoValoreRichiesto_PN8, rgTipoDecreto_PN8);
@@ -769,7 +769,7 @@ TRecordDatiSpecificiCausa TFrmDlNIRDatiSpecificiCausa::Record() const
                             const TKoRadioGroup *Esec) {
         TDatiSpecCausa3_8 D;
         D.TipoDecreto = LetteraTipo(TipoValore->NVal());
-        D.TipoEsecutivita = Esec->NVal() == 1 ? QStringLiteral("D") : QStringLiteral("A");
+        D.TipoEsecutivita = Esec->NVal() == 1 ? TEsecutivita::NonEsecutivo : TEsecutivita::Esecutivo;
         D.ValoreRichiesto = Valore->NVal();
         return D;
     };

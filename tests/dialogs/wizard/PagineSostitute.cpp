@@ -1,4 +1,5 @@
 #include "PagineSostitute.h"
+#include "tests/support/CodiciProva.h"
 
 #include "Ctrls/KoCheckBox.h"
 #include "Ctrls/KoEdit.h"
@@ -40,15 +41,16 @@ const char *const NomiPagine[NumStatiWiz] = {
     "",
 };
 
-// The model value a stand-in's box stands for.
-QString *Destinazione(TStatoWiz S)
+// Puts a stand-in's box into the model value it stands for, a code as the note
+// writes it.
+void Destinazione(TStatoWiz S, const QString &Valore)
 {
     switch (S) {
-    case swSelezioneSistema: return &gNIRSistema;
-    case swEstremiAtto: return &gNIRCodGradoAtto;
-    case swOggetto: return &gNIRCodOggetto;
-    case swConcorsuali: return &gNIRTipoApertura;
-    default: return nullptr;
+    case swSelezioneSistema: gNIRSistema = Valore; break;
+    case swEstremiAtto: gNIRCodGradoAtto = Cod<TGradoAtto>(Valore); break;
+    case swOggetto: gNIRCodOggetto = Valore; break;
+    case swConcorsuali: gNIRTipoApertura = Cod<TTipoApertura>(Valore); break;
+    default: break;
     }
 }
 
@@ -86,7 +88,7 @@ TPaginaSostituta::~TPaginaSostituta() { --Vive; }
 
 void TPaginaSostituta::CommitChanges()
 {
-    if (QString *D = Destinazione(Stato); D && !edValore->TVal().isEmpty()) *D = edValore->TVal();
+    if (!edValore->TVal().isEmpty()) Destinazione(Stato, edValore->TVal());
     if (Stato == swSelezioneSistema) gNIRFirstPage = false;
     if (edRiassunzione && edRiassunzione->NVal() == 1) gNIRRiassunzioneSentCass = true;
     if (DopoConferma) DopoConferma(Stato);

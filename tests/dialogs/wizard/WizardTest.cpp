@@ -2,6 +2,7 @@
 // going back, leaving, a reopened note and saving switched off. Pages of later
 // work are stand-ins (PagineSostitute); the summary is the program's own.
 #include "PagineSostitute.h"
+#include "tests/support/CodiciProva.h"
 
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/NotaDiProva.h"
@@ -33,7 +34,7 @@ TStatoWiz SecondoLaSequenza(TStatoWiz S, const TContestoWiz &X)
     const bool APC = X.Sistema == u"APC";
     const bool SIEC = X.Sistema == u"SIEC";
     const QString &C = X.CodOggetto;
-    const QString &A = X.TipoApertura;
+    const QString A = TestoCodice(X.TipoApertura);
     switch (S) {
     case swSelezioneSistema: return APC ? swConcorsuali : swEstremiAtto;
     case swEstremiAtto: return swOggetto;
@@ -83,7 +84,7 @@ TEST(TabellaWizard, EveryStateGoesWhereTheSequenceSays)
                 for (const char *Ap : Aperture)
                     for (bool Altre : {false, true}) {
                         const TContestoWiz X{QString::fromLatin1(Sis), QString::fromLatin1(Ogg),
-                                             QString::fromLatin1(Ap), Altre};
+                                             Cod<TTipoApertura>(Ap), Altre};
                         const auto St = static_cast<TStatoWiz>(S);
                         ASSERT_EQ(ProssimoStatoWiz(St, X), SecondoLaSequenza(St, X))
                             << "state " << S << " " << Sis << " " << Ogg << " " << Ap << " " << Altre;

@@ -85,7 +85,7 @@ void NotaCasuale(TGeneratore &G)
 {
     const QString Oggetto = G.Uno(Oggetti);
     NotaDelCreditore("SIEC", Oggetto);
-    gNIRCodTipoParte = G.Moneta() ? "AT" : "CO";
+    gNIRCodTipoParte = G.Moneta() ? TTipoParteCitazione::Attore : TTipoParteCitazione::Convenuto;
     gNIRValoreControversia = G.Importo(2000000);
     TDatePrecetto &D = gNIRDatePrecetto;
     D.DataNotificaPrecetto = G.Data();
@@ -165,7 +165,8 @@ void NotaCasuale(TGeneratore &G)
 // What a reopening takes from elsewhere: the register and office from the note's
 // information file, the filing side from the introductory-act page.
 struct TDaAltrove {
-    QString Sistema, Ufficio, TipoParte;
+    QString Sistema, Ufficio;
+    TTipoParteCitazione TipoParte;
 };
 
 TDaAltrove Ricorda() { return {gNIRSistema, gNIRCodUfficio, gNIRCodTipoParte}; }
@@ -277,7 +278,7 @@ TEST(AndataRitorno, CioCheLaRiaperturaNonRipristina)
 
     // The office comes from the information file, the filing side from its page.
     EXPECT_TRUE(gNIRCodUfficio.isEmpty());
-    EXPECT_TRUE(gNIRCodTipoParte.isEmpty());
+    EXPECT_EQ(gNIRCodTipoParte, TTipoParteCitazione::Nessuna);
     // The enforcement form carries no contacts, no amount claimed, no register
     // number of a party and no "Avv. default".
     const TValoriParte &P = gNIRAttorePrinc;

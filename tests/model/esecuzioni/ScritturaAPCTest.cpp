@@ -1,12 +1,13 @@
 // The document form of an insolvency note.
 #include "XmlEsecuzioni.h"
+#include "tests/support/CodiciProva.h"
 
 namespace {
 
 void NotaAPC(const char *Apertura)
 {
     NotaDelCreditore("APC");
-    gNIRTipoApertura = Apertura;
+    gNIRTipoApertura = Cod<TTipoApertura>(Apertura);
     gNIRValoreControversia = Currency::FromRaw(500001000);
     gNIRCreditoreAPC.Cognome = "ROSSI";
     gNIRCreditoreAPC.Nome = "MARIO";
@@ -26,8 +27,8 @@ TEST(ScritturaAPC, RadiceSenzaDocidConLeProprieta)
 {
     NotaAPC("0000");
     TRecordNota N = PagineDellaNota();
-    N.Esecuzioni.DatiConcorsuali->IdxContribUni = 1;
-    N.Esecuzioni.DatiConcorsuali->ImportoContribUni = Currency::FromInt(98);
+    N.Esecuzioni.DatiConcorsuali->ContribUni.Tipo = cuVersato;
+    N.Esecuzioni.DatiConcorsuali->ContribUni.Importo = Currency::FromInt(98);
     auto D = Analizza(TestoNota(N));
     const pugi::xml_node R = D->document_element();
     EXPECT_STREQ(R.attribute("class").value(), "params");
@@ -44,6 +45,31 @@ TEST(ScritturaAPC, RadiceSenzaDocidConLeProprieta)
     for (const pugi::xml_node &G : R.children("subDocuments"))
         Gruppi << G.attribute("class").value();
     EXPECT_EQ(Gruppi, QStringList({"parti", "debitore", "avvocati"}));
+}
+
+// The opening goes back as it was written; an opening that is none of the
+// program's stops the reading with its message instead of becoming another one.
+TEST(ScritturaAPC, AperturaRilettaOppureRiferita)
+{
+    for (const char *Apertura : {"0000", "0001", "0002", "0003", "0004"}) {
+        NotaAPC(Apertura);
+        const QByteArray Testo = TestoNota(PagineDellaNota());
+        PulisciNIR();
+        ASSERT_TRUE(ParseXMLNIR_APC(Testo)) << Apertura;
+        EXPECT_EQ(TestoCodice(gNIRTipoApertura), Apertura);
+    }
+    NotaAPC("0000");
+    QByteArray Testo = TestoNota(PagineDellaNota());
+    const QByteArray Scritta = "type=\"string\">0000<";
+    ASSERT_TRUE(Testo.contains(Scritta));
+    Testo.replace(Scritta, "type=\"string\">0009<");
+    PulisciNIR();
+    try {
+        ParseXMLNIR_APC(Testo);
+        ADD_FAILURE() << "apertura 0009 letta senza errore";
+    } catch (const EKoError &E) {
+        EXPECT_EQ(E.Messaggio(), QStringLiteral("Valore \"0009\" non valido in tipoapertura"));
+    }
 }
 
 struct TCasoApertura {
@@ -219,7 +245,7 @@ TEST(PagineEsecuzioni, AperturaDallaPaginaConcorsuale)
         TRecordDatiConcorsuali R;
         R.IdxTipoIscrizione = C.Tipo;
         R.IdxParteIstante = C.Parte;
-        EXPECT_EQ(GetTipoAperturaAPC(R), C.Apertura) << C.Tipo << "/" << C.Parte;
+        EXPECT_EQ(TestoCodice(GetTipoAperturaAPC(R)), C.Apertura) << C.Tipo << "/" << C.Parte;
     }
 }
 
@@ -237,7 +263,7 @@ TEST(PagineEsecuzioni, PagineDelPercorsoDellaNota)
                 {"APC", "", "0002", false, false, false, true, false}};
     for (const auto &C : Casi) {
         NotaDelCreditore(C.Sistema, C.Oggetto);
-        gNIRTipoApertura = C.Apertura;
+        gNIRTipoApertura = Cod<TTipoApertura>(C.Apertura);
         const TRecordEsecuzioni E = RecordEsecuzioniDaModello();
         EXPECT_EQ(E.Titoli.has_value(), C.Titoli) << C.Sistema << C.Oggetto;
         EXPECT_EQ(E.BeniMobil.has_value(), C.Mobili) << C.Sistema << C.Oggetto;

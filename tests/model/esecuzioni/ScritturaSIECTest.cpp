@@ -1,5 +1,6 @@
 // The document form of an enforcement note, read back with pugixml.
 #include "XmlEsecuzioni.h"
+#include "tests/support/CodiciProva.h"
 
 #include <functional>
 
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, ContributoSIEC,
 void NotaConSeiParti(const char *Oggetto, const char *Depositante)
 {
     NotaDelCreditore("SIEC", Oggetto);
-    gNIRCodTipoParte = Depositante;
+    gNIRCodTipoParte = Cod<TTipoParteCitazione>(Depositante);
     TValoriParte P = Persona("ROSSI", "MARIO");
     P.DataNascita = "19800201";
     P.LuogoNascita = "ROMA";

@@ -234,7 +234,7 @@ TEST_F(Riapertura, AnInsolvencyNoteIsReadBackWithWhatItsPagesShow)
         EXPECT_EQ(gNIRSistema, QStringLiteral("APC"));
         EXPECT_EQ(gNIRCodUfficio, QStringLiteral("0580910098"));
         EXPECT_EQ(gNIRValoreControversia, Currency::FromRaw(12345000));
-        EXPECT_EQ(gNIRTipoApertura, QStringLiteral("0000"));
+        EXPECT_EQ(gNIRTipoApertura, TTipoApertura::Creditore);
         EXPECT_EQ(gNIRContribUni.Tipo, cuVersato);
         EXPECT_EQ(gNIRContribUni.Importo, Currency::FromRaw(980000));
         EXPECT_EQ(gNIRCreditoreAPC.Cognome, QStringLiteral("INPS"));
@@ -256,7 +256,7 @@ TEST_F(Riapertura, AnInsolvencyNoteIsReadBackWithWhatItsPagesShow)
     EXPECT_TRUE(R.NoteBase.isEmpty());
     EXPECT_FALSE(R.Avviso.isEmpty());
     EXPECT_EQ(gNIRSistema, QStringLiteral("APC"));
-    EXPECT_TRUE(gNIRTipoApertura.isEmpty());
+    EXPECT_EQ(gNIRTipoApertura, TTipoApertura::Nessuna);
 }
 
 // The XML of an enforcement or insolvency note gives the other lawyers without an
@@ -282,7 +282,7 @@ TEST_F(Riapertura, TheOtherLawyersOfAnEnforcementNoteComeBackWithTheirAddress)
         SCOPED_TRACE(C.Nome);
         NotaDelCreditore(QString::fromLatin1(C.Sistema),
                          IsSIEC(QString::fromLatin1(C.Sistema)) ? QStringLiteral("511010") : QString());
-        gNIRTipoApertura = QStringLiteral("0001");
+        gNIRTipoApertura = TTipoApertura::PubblicoMinistero;
         AggiungiAvvocato(QStringLiteral("ROSSI"));
         AggiungiAvvocato(QStringLiteral("VERDI"));
         gNIRArAvvocati[1].Recapito = {QStringLiteral("VIA PO 2"), QStringLiteral("10100"),

@@ -2,6 +2,7 @@
 // through their real widgets: the lawyer a note starts with, the editor's rules in
 // each mode, the page's checks before going on, and the book reaching its file.
 #include "Src/refdata/AppLib.h"
+#include "tests/support/CodiciProva.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
 #include "Src/pages/parti/FormDlNIREdAvvocato.h"
@@ -133,8 +134,8 @@ TEST_F(Avvocati, CaptionByRegisterAndFilingSide)
     };
     for (const Caso &C : Casi) {
         gNIRSistema = QString::fromLatin1(C.Sistema);
-        gNIRCodTipoParte = QString::fromLatin1(C.Parte);
-        gNIRTipoApertura = QString::fromLatin1(C.Apertura);
+        gNIRCodTipoParte = Cod<TTipoParteCitazione>(C.Parte);
+        gNIRTipoApertura = Cod<TTipoApertura>(C.Apertura);
         TFrmDlNIRDatiAvvocato P;
         Esegui(P, [] {});
         EXPECT_EQ(P.windowTitle(), QString::fromUtf8(C.Titolo)) << C.Sistema << C.Parte;

@@ -1,6 +1,7 @@
 // The act page: how it looks in each register, the choices that depend on each
 // other, what it commits, the locks of a reopened note, and its record.
 #include "Src/pages/causa/FormDlNIREstremiAttoIntroduttivo.h"
+#include "tests/support/CodiciProva.h"
 #include "Guida.h"
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoCheckBox.h"
@@ -14,11 +15,11 @@
 
 void PrintTo(const TRecordAttoIntroduttivo &R, std::ostream *O)
 {
-    *O << QStringList{R.CodTipoParte,
+    *O << QStringList{TestoCodice(R.CodTipoParte),
                       R.DesTipoParte,
-                      R.CodTipoAtto,
+                      TestoCodice(R.CodTipoAtto),
                       R.DesTipoAtto,
-                      R.CodGradoAtto,
+                      TestoCodice(R.CodGradoAtto),
                       R.DesGradoAtto,
                       QString::number(R.RiassunzioneSentCass),
                       QString::number(R.ExArt615),
@@ -66,9 +67,9 @@ void Carica(const TNotaAtto &N)
 {
     PulisciNIR();
     gNIRSistema = QString::fromUtf8(N.Sistema);
-    gNIRCodTipoParte = QString::fromUtf8(N.Parte);
-    gNIRCodTipoAtto = QString::fromUtf8(N.Atto);
-    gNIRCodGradoAtto = QString::fromUtf8(N.Grado);
+    gNIRCodTipoParte = Cod<TTipoParteCitazione>(N.Parte);
+    gNIRCodTipoAtto = Cod<TTipoAtto>(N.Atto);
+    gNIRCodGradoAtto = Cod<TGradoAtto>(N.Grado);
     gNIRRiassunzioneSentCass = N.Riassunzione;
     gNIRExArt615 = N.ExArt615;
     gNIRIndeterminato = N.Indeterminato;
@@ -153,13 +154,13 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
         {"untouched",
          "SICC",
          {},
-         {"AT", "Attore - Appellante - Ricorrente", "C", "Citazione", "1OR", "Primo Grado", false, false,
-          Currency(), false, Currency()}},
+         {TTipoParteCitazione::Attore, "Attore - Appellante - Ricorrente", TTipoAtto::Citazione, "Citazione",
+          TGradoAtto::PrimoGrado, "Primo Grado", false, false, Currency(), false, Currency()}},
         {"labour: a petition",
          "SIL",
          {},
-         {"AT", "Attore - Appellante - Ricorrente", "R", "Ricorso", "1OR", "Primo Grado", false, false,
-          Currency(), false, Currency()}},
+         {TTipoParteCitazione::Attore, "Attore - Appellante - Ricorrente", TTipoAtto::Ricorso, "Ricorso",
+          TGradoAtto::PrimoGrado, "Primo Grado", false, false, Currency(), false, Currency()}},
         {"other act, appeal, resumption, value",
          "SICC",
          [](TPagina &P) {
@@ -173,8 +174,8 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
              QTest::keyClick(&P, Qt::Key_V, Qt::AltModifier);
              QTest::keyClicks(Fuoco(), "25000");
          },
-         {"AT", "Attore - Appellante - Ricorrente", "A", "Altro", "2OR", "Appello", true, false,
-          Currency::FromInt(25000), false, Currency()}},
+         {TTipoParteCitazione::Attore, "Attore - Appellante - Ricorrente", TTipoAtto::Altro, "Altro",
+          TGradoAtto::Appello, "Appello", true, false, Currency::FromInt(25000), false, Currency()}},
         {"other act in GDP, counterclaim, art. 615",
          "GDP",
          [](TPagina &P) {
@@ -185,8 +186,8 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
              QTest::keyClicks(Fuoco(), "300");
              Spunta(P, Qt::Key_X, P.edExArt615);
          },
-         {"AT", "Attore - Istante - Ricorrente", "X", "Altro", "1OR", "Primo Grado", false, true, Currency(),
-          false, Currency::FromInt(300)}},
+         {TTipoParteCitazione::Attore, "Attore - Istante - Ricorrente", TTipoAtto::AltroGDP, "Altro",
+          TGradoAtto::PrimoGrado, "Primo Grado", false, true, Currency(), false, Currency::FromInt(300)}},
         {"indeterminate value keeps what the box held",
          "SIVG",
          [](TPagina &P) {
@@ -195,16 +196,17 @@ TEST_F(AttoIntroduttivo, WhatTheChoicesCommit)
              Spunta(P, Qt::Key_D, P.edIndeterminato);
              EXPECT_FALSE(P.edValore->isEnabled());
          },
-         {"AT", "Attore - Appellante - Ricorrente", "R", "Ricorso", "1OR", "Primo Grado", false, false,
-          Currency::FromInt(1200), true, Currency()}},
+         {TTipoParteCitazione::Attore, "Attore - Appellante - Ricorrente", TTipoAtto::Ricorso, "Ricorso",
+          TGradoAtto::PrimoGrado, "Primo Grado", false, false, Currency::FromInt(1200), true, Currency()}},
         {"enforcement: fixed choices, the value",
          "SIEC",
          [](TPagina &P) {
              QTest::keyClick(&P, Qt::Key_V, Qt::AltModifier);
              QTest::keyClicks(Fuoco(), "900");
          },
-         {"AT", "Ricorrente - Esecutante - Creditore Procedente", "C", "Citazione", "1OR", "Primo Grado",
-          false, false, Currency::FromInt(900), false, Currency()}},
+         {TTipoParteCitazione::Attore, "Ricorrente - Esecutante - Creditore Procedente", TTipoAtto::Citazione,
+          "Citazione", TGradoAtto::PrimoGrado, "Primo Grado", false, false, Currency::FromInt(900), false,
+          Currency()}},
     };
     for (const auto &C : Casi) {
         SCOPED_TRACE(C.Nome);
@@ -271,7 +273,7 @@ TEST_F(AttoIntroduttivo, TheSideIsFixedOnceConfirmedAndInAReopenedNote)
 
     PulisciNIR();
     gNIRSistema = QStringLiteral("GDP");
-    gNIRCodTipoParte = QStringLiteral("CO");
+    gNIRCodTipoParte = TTipoParteCitazione::Convenuto;
     gNIRLettoXmlSave = true;
     TPagina R(nullptr);
     EXPECT_FALSE(R.rgTipoParte->isEnabled());
@@ -292,7 +294,7 @@ TEST_F(AttoIntroduttivo, AnotherRegisterStartsThePageAgain)
     gNIRSistema = QStringLiteral("SIL");
     // Reconfigured: the side can be chosen again until the page is confirmed.
     EXPECT_EQ(Avanti(P, [&] { EXPECT_TRUE(P.rgTipoParte->isEnabled()); }), QDialog::Accepted);
-    EXPECT_EQ(gNIRCodTipoAtto, "R");
+    EXPECT_EQ(gNIRCodTipoAtto, TTipoAtto::Ricorso);
     EXPECT_EQ(gNIRValoreControversia, Currency());
     EXPECT_FALSE(P.rgTipoParte->isEnabled());
 }

@@ -4,6 +4,7 @@
 // page (category and subcategory, its rules), each with what it commits and the
 // record it hands to the outputs.
 #include "SupportoConcorsuali.h"
+#include "tests/support/CodiciProva.h"
 
 #include "Src/model/RegoleConcorsuali.h"
 
@@ -49,25 +50,25 @@ TEST_F(PagineConcorsuali, ProceedingsConfirmedAsTheyOpenAreACreditorsPetitionAnd
     Premi(&P, Qt::Key_A);
     EXPECT_EQ(P.result(), QDialog::Accepted);
     EXPECT_TRUE(Utente.Testi().isEmpty());
-    EXPECT_EQ(gNIRTipoApertura, QStringLiteral("0000"));
+    EXPECT_EQ(gNIRTipoApertura, TTipoApertura::Creditore);
     EXPECT_EQ(gNIRValoreControversia, Euro(123456700));
     const TRecordDatiConcorsuali R = P.Record();
     EXPECT_EQ(R.IdxTipoIscrizione, 0);
-    EXPECT_EQ(R.IdxContribUni, 0);
-    EXPECT_TRUE(R.ImportoContribUni.IsZero());
+    EXPECT_EQ(R.ContribUni.Tipo, cuEsente);
+    EXPECT_TRUE(R.ContribUni.Importo.IsZero());
     TRecordNota N;
     P.CompilaRecord(N);
     ASSERT_TRUE(N.Esecuzioni.DatiConcorsuali);
     EXPECT_EQ(N.Esecuzioni.DatiConcorsuali->IdxParteIstante, 1);
 
     // Shown again: the party cannot be changed, the opening is recomputed from it.
-    gNIRTipoApertura.clear();
+    gNIRTipoApertura = TTipoApertura::Nessuna;
     ASSERT_TRUE(Apri(P));
     EXPECT_FALSE(P.rgParteIstante->isEnabled());
     ScegliVoce(&P, Qt::Key_P, -1);
     EXPECT_EQ(P.rgParteIstante->NVal(), 1);
     Premi(&P, Qt::Key_A);
-    EXPECT_EQ(gNIRTipoApertura, QStringLiteral("0000"));
+    EXPECT_EQ(gNIRTipoApertura, TTipoApertura::Creditore);
 }
 
 TEST_F(PagineConcorsuali, TheDebtorsOwnPetitionAndTheDebtTypedOpenTheProceeding)
@@ -80,7 +81,7 @@ TEST_F(PagineConcorsuali, TheDebtorsOwnPetitionAndTheDebtTypedOpenTheProceeding)
     ScegliVoce(&P, Qt::Key_P, -1);
     EXPECT_EQ(P.rgParteIstante->NVal(), 0);
     Premi(&P, Qt::Key_A);
-    EXPECT_EQ(gNIRTipoApertura, QStringLiteral("0002"));
+    EXPECT_EQ(gNIRTipoApertura, TTipoApertura::Debitore);
     EXPECT_EQ(gNIRValoreControversia, Euro(12345678900));
 }
 
@@ -91,7 +92,7 @@ TEST_F(PagineConcorsuali, TheOpeningInTheModelChoosesThePartyTheProceedingsPageS
         int Parte;
     } Casi[] = {{"", 1}, {"0000", 1}, {"0002", 0}, {"0001", 2}, {"0004", 4}};
     for (const auto &C : Casi) {
-        gNIRTipoApertura = QString::fromLatin1(C.Apertura);
+        gNIRTipoApertura = Cod<TTipoApertura>(C.Apertura);
         TFrmDlNIRDatiConcorsuali P(nullptr);
         EXPECT_EQ(P.rgParteIstante->NVal(), C.Parte) << C.Apertura;
     }
@@ -145,8 +146,8 @@ TEST_F(PagineConcorsuali, TheCourtFeeOptionAndTheCalculatorSetTheAmount)
         }
     }
     Premi(&P, Qt::Key_A);
-    EXPECT_EQ(P.Record().ImportoContribUni, Euro(16860000));
-    EXPECT_EQ(P.Record().IdxContribUni, 1);
+    EXPECT_EQ(P.Record().ContribUni.Importo, Euro(16860000));
+    EXPECT_EQ(P.Record().ContribUni.Tipo, cuVersato);
 }
 
 // ---------------------------------------------------------------- debtor

@@ -5,6 +5,7 @@
 // a decoder we did not write; then the note reopened and walked through
 // unchanged, and reprinted without windows, gives the same note.
 #include "SupportoConcorsuali.h"
+#include "tests/support/CodiciProva.h"
 
 #include "tests/support/LettoreBarcode.h"
 #include "tests/support/NotaDiProva.h"
@@ -73,7 +74,7 @@ protected:
             A.Recapito = {QStringLiteral("VIA DANTE 2"), QStringLiteral("20121"), QStringLiteral("MILANO"),
                           QStringLiteral("MI")};
             gNIRArAvvocati = {A};
-            gNIRTipoApertura = QString::fromLatin1(Caso->AperturaNelModello);
+            gNIRTipoApertura = Cod<TTipoApertura>(Caso->AperturaNelModello);
         };
     }
     void TearDown() override

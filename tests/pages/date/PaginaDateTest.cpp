@@ -2,6 +2,7 @@
 // first: what each register, act and subject shows, the checks of "Avanti" and
 // their messages, the fee options, and the record the page hands to the print.
 #include "SupportoDate.h"
+#include "tests/support/CodiciProva.h"
 
 #include "tests/support/InterazioneTest.h"
 #include "Ctrls/KoBitBtn.h"
@@ -505,7 +506,7 @@ TEST_F(PaginaDate, NotaRiapertaMostraCioCheFuSalvatoEPassaSenzaMessaggi)
     for (const TCasoRiaperta &C : Casi) {
         NotaBase(QString::fromLatin1(C.Sistema));
         gNIRFirstPage = false;
-        gNIRCodTipoAtto = QString::fromLatin1(C.Atto);
+        gNIRCodTipoAtto = Cod<TTipoAtto>(C.Atto);
         gNIRData1Udi = QStringLiteral("20250311");
         gNIRDataNotifica = QStringLiteral("20250110");
         gNIRContribUni.Tipo = C.Tipo;
@@ -534,7 +535,7 @@ TEST_F(PaginaDate, NotaRiapertaMostraCioCheFuSalvatoEPassaSenzaMessaggi)
             if (QString::fromLatin1(C.Sistema) != QLatin1String("GDP")) {
                 EXPECT_EQ(P.edEstremiVers->TVal(), QString::fromLatin1(C.Estremi)) << C.Nome;
             }
-            if (gNIRCodTipoAtto == QLatin1String("C")) {
+            if (gNIRCodTipoAtto == TTipoAtto::Citazione) {
                 EXPECT_EQ(P.edData1Udi->Editor()->displayText(), QStringLiteral("11/03/2025")) << C.Nome;
             } else
                 EXPECT_EQ(P.edDataRicorso->Editor()->displayText(), QStringLiteral("15/03/2024")) << C.Nome;

@@ -1,4 +1,5 @@
 #include "SupportoDate.h"
+#include "tests/support/CodiciProva.h"
 
 #include "Ctrls/KoRadioGroup.h"
 #include "tests/support/NotaDiProva.h"
@@ -18,7 +19,7 @@ void NotaDate(const QString &Sistema, const QString &Atto, const QString &Oggett
     QLocale::setDefault(QLocale::c());
     NuovaNota(Sistema, Oggetto);
     gNIRFirstPage = false;
-    gNIRCodTipoAtto = Atto;
+    gNIRCodTipoAtto = Cod<TTipoAtto>(Atto);
 }
 
 void CaricaTabelleContribUni()

@@ -17,7 +17,7 @@ class DatiRiassunzione : public TPaginaProcedimento { };
 void NotaRiassunta(const char *Sistema)
 {
     NuovaNotaDiPagina(QString::fromLatin1(Sistema));
-    gNIRCodGradoAtto = QStringLiteral("1OR");
+    gNIRCodGradoAtto = TGradoAtto::PrimoGrado;
     gNIRRiassunzioneSentCass = true;
 }
 

@@ -4,6 +4,7 @@
 // the note reopened and walked through unchanged, and the reprint, give the same
 // XML. Going back ("Indietro") passes over the pages that were not needed.
 #include "SupportoProcedimento.h"
+#include "tests/support/CodiciProva.h"
 
 #include "tests/support/LettoreBarcode.h"
 #include "tests/support/StampaDiProva.h"
@@ -167,7 +168,7 @@ protected:
         } else if (Nome == u"TFrmDlNIREstremiAttoIntroduttivo") {
             auto &P = static_cast<TFrmDlNIREstremiAttoIntroduttivo &>(*D);
             TRecordAttoIntroduttivo R = P.Record();
-            R.CodGradoAtto = QString::fromLatin1(C.Grado);
+            R.CodGradoAtto = Cod<TGradoAtto>(C.Grado);
             R.RiassunzioneSentCass = C.Riassunzione;
             P.ImpostaRecord(R);
         } else if (Nome == u"TFrmDlNIROggetto") {
@@ -275,7 +276,7 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
           "\n<EvProcPendente>/2022</EvProcPendente>\n</DatiAppello>"},
          {"<b>SENTENZA APPELLATA: (numero e anno) </b>567/2023", "0580910098 - TRIBUNALE ORDINARIO DI ROMA"},
          [] {
-             EXPECT_EQ(gNIRCodGradoAtto, "2OR");
+             EXPECT_EQ(gNIRCodGradoAtto, TGradoAtto::Appello);
              EXPECT_EQ(gNIRDatiAppello.Giudice, "DOTT. ROSSI");
              EXPECT_EQ(gNIRDatiAppello.NumProcPendente, "");
              EXPECT_EQ(gNIRDatiAppello.AnnoProcPendente, "2022");

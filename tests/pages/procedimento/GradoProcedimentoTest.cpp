@@ -2,6 +2,7 @@
 // degree, the checks of "Avanti" in their order, the office picker, what the page
 // commits and the record it hands to the print, and a note read back.
 #include "SupportoProcedimento.h"
+#include "tests/support/CodiciProva.h"
 
 #include "Ctrls/KoPanel.h"
 #include "Src/model/NIRXml.h"
@@ -19,7 +20,7 @@ class GradoProcedimento : public TPaginaProcedimento { };
 void NotaGrado(const char *Sistema, const char *Grado)
 {
     NuovaNotaDiPagina(QString::fromLatin1(Sistema));
-    gNIRCodGradoAtto = QString::fromLatin1(Grado);
+    gNIRCodGradoAtto = Cod<TGradoAtto>(Grado);
 }
 
 QString PannelloVisibile(TPagina &P)

@@ -105,7 +105,7 @@ TEST_F(Riepilogo, ShowsTheNoteItIsAbout)
         gNIRConvenutoPrinc.Cognome = QStringLiteral("BIANCHI");
         gNIRCreditoreAPC.Cognome = QStringLiteral("VERDI");
         gNIRDebitoreAPC.Cognome = QStringLiteral("NERI SPA");
-        gNIRTipoApertura = QStringLiteral("0000");   // a creditor's petition
+        gNIRTipoApertura = TTipoApertura::Creditore;   // a creditor's petition
         TFrmDlNIRRiepilogo P;
         Mostra(P, [](TFrmDlNIRRiepilogo &P) { ChiudiSeAperta(P); });
         EXPECT_EQ(P.lbSistemaDes->text(), QString::fromUtf8(C.Descrizione)) << C.Sistema;
@@ -151,10 +151,10 @@ TEST_F(Riepilogo, NamesThePartiesAndTheProceedingTheNoteCarries)
         {"APC società, ricorso del creditore",
          [](TRecordNota &N) {
              gNIRSistema = QStringLiteral("APC");
-             gNIRTipoApertura = QStringLiteral("0000");
+             gNIRTipoApertura = TTipoApertura::Creditore;
              gNIRDebitoreAPC.Cognome.clear();
              gNIRDebitoreAPC.Denominazione = QStringLiteral("NERI SPA");
-             N.Esecuzioni.DatiConcorsuali = TRecordDatiConcorsuali{0, 1, 0, Currency()};
+             N.Esecuzioni.DatiConcorsuali = TRecordDatiConcorsuali{0, 1, {cuEsente, Currency()}};
              N.Esecuzioni.DebitoreAPC = TRecordDebitoreAPC{
                  int32_t(DesTipoImpresa.indexOf(QStringLiteral("Societaria"))), 3};
          },
@@ -163,8 +163,8 @@ TEST_F(Riepilogo, NamesThePartiesAndTheProceedingTheNoteCarries)
         {"APC ricorso del debitore",
          [](TRecordNota &N) {
              gNIRSistema = QStringLiteral("APC");
-             gNIRTipoApertura = QStringLiteral("0002");
-             N.Esecuzioni.DatiConcorsuali = TRecordDatiConcorsuali{0, 0, 0, Currency()};
+             gNIRTipoApertura = TTipoApertura::Debitore;
+             N.Esecuzioni.DatiConcorsuali = TRecordDatiConcorsuali{0, 0, {cuEsente, Currency()}};
              N.Esecuzioni.DebitoreAPC = TRecordDebitoreAPC{0, 0};
          },
          "NERI", "Prefallimentare - parte istante: Debitore"},

@@ -497,7 +497,7 @@ void ModelloCompleto()
     F.DataOmologazione = "20200110";
     F.LuogoTrascrizione = "ROMA";
     F.AnnoRegistrazione = "2000";
-    gNIRDatiSpecCausa3_8 = {"C", "D", Currency::FromInt(2500)};
+    gNIRDatiSpecCausa3_8 = {"C", TEsecutivita::NonEsecutivo, Currency::FromInt(2500)};
     gNIRDatiSpecCausa5 = {"ROSSI", "UGO", "ROMA", "19700101", "VERDI", "UGO"};
     gNIRDatiSpecCausa6 = {"AT",       "ROSSI",          "UGO", "ROMA", "19300101", "VIA PO 1", "MILANO",
                           "20240101", CodFiscDiProva(), "B",   "C",    "TUT"};

@@ -171,7 +171,7 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
           {C<&TPagina::rgTipoDecreto_PN3>, "1"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoDecreto, "D");
-             EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, "D");
+             EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, TEsecutivita::NonEsecutivo);
              EXPECT_EQ(gNIRDatiSpecCausa3_8.ValoreRichiesto, Currency::FromInt(2500));
          }},
         {"adoption of an adult",
@@ -223,7 +223,7 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          {{C<&TPagina::edValoreRichiesto_PN8>, "1500"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoDecreto, "A");
-             EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, "A");
+             EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, TEsecutivita::Esecutivo);
              EXPECT_EQ(gNIRDatiSpecCausa3_8.ValoreRichiesto, Currency::FromInt(1500));
          }},
         {"presumed death",

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/pages/parti/SupportoParti.h"
+#include "tests/support/CodiciProva.h"
 #include "Ctrls/KoCheckBox.h"
 #include "Ctrls/KoComboBox.h"
 #include "Ctrls/KoDate.h"
@@ -38,7 +39,7 @@ inline void NotaConOggetto(const char *Sistema, const char *Codice, const char *
             break;
         }
     }
-    gNIRCodGradoAtto = QString::fromLatin1(Grado);
+    gNIRCodGradoAtto = Cod<TGradoAtto>(Grado);
     gNIRExArt615 = ExArt615;
 }
 

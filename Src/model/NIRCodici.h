@@ -97,11 +97,8 @@ template <typename E> std::optional<E> CodiceDaTesto(const QString &Testo)
     return std::nullopt;
 }
 
-// A code read from the element Elemento of a saved note. A text that is none of the
-// code's stops the reading with a message, like a date that is not a date: the
-// note would otherwise be shown and saved back with a value no page can hold.
-template <typename E> E CodiceLetto(const QString &Testo, const char *Elemento)
-{
-    if (const std::optional<E> C = CodiceDaTesto<E>(Testo)) return *C;
-    throw EKoError(QStringLiteral("Valore \"%1\" non valido in %2").arg(Testo, QLatin1String(Elemento)));
-}
+// A code read from a saved note. A text that is none of the code's reads as no
+// code: the pages show nothing chosen, as they always did with a value they could
+// not show, and ask for it where they must; the note still opens, with the rest of
+// the lawyer's work in it.
+template <typename E> E CodiceLetto(const QString &Testo) { return CodiceDaTesto<E>(Testo).value_or(E{}); }

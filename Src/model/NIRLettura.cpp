@@ -215,7 +215,7 @@ void LeggiDatiSpecifici(const TFigli &Radice)
         const TFigli F(E);
         TDatiSpecCausa3_8 &C = gNIRDatiSpecCausa3_8;
         C.TipoDecreto = F.Valore("TipoDecreto");
-        C.TipoEsecutivita = CodiceLetto<TEsecutivita>(F.Valore("TipoEsecutivita"), "TipoEsecutivita");
+        C.TipoEsecutivita = CodiceLetto<TEsecutivita>(F.Valore("TipoEsecutivita"));
         C.ValoreRichiesto = F.Importo("ValoreRichiesto");
     }
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviIscrRegistroStampa")) {
@@ -412,11 +412,10 @@ bool ParseXMLNIR(const QByteArray &Testo)
     const TFigli R(Radice);
     if (R.Conta == 0) return false;
 
-    gNIRCodTipoParte = CodiceLetto<TTipoParteCitazione>(R.Valore("CitazioneInGiudizio"),
-                                                        "CitazioneInGiudizio");
-    gNIRCodTipoAtto = CodiceLetto<TTipoAtto>(R.Valore("TipoAttoIntroduttivo"), "TipoAttoIntroduttivo");
+    gNIRCodTipoParte = CodiceLetto<TTipoParteCitazione>(R.Valore("CitazioneInGiudizio"));
+    gNIRCodTipoAtto = CodiceLetto<TTipoAtto>(R.Valore("TipoAttoIntroduttivo"));
     gNIRValoreRiconvenzionale = R.Importo("ValoreDomandaRiconvenzionale");
-    gNIRCodGradoAtto = CodiceLetto<TGradoAtto>(R.Valore("GradoAtto"), "GradoAtto");
+    gNIRCodGradoAtto = CodiceLetto<TGradoAtto>(R.Valore("GradoAtto"));
     const QString CodiceAvvocato = R.Valore("CodiceAvvocato");
     if (R.Ele("CodiceAvvocato")) {
         if (gNIRArAvvocati.isEmpty()) gNIRArAvvocati.append(TDatiAvvocato());

@@ -74,7 +74,7 @@ template <typename E> void ControllaAndataRitorno(const std::vector<TAttesa<E>> 
         const std::optional<E> Indietro = CodiceDaTesto<E>(Testo);
         ASSERT_TRUE(Indietro.has_value()) << A.Testo;
         EXPECT_EQ(*Indietro, A.Codice) << A.Testo;
-        EXPECT_EQ(CodiceLetto<E>(Testo, "Prova"), A.Codice) << A.Testo;
+        EXPECT_EQ(CodiceLetto<E>(Testo), A.Codice) << A.Testo;
         Visti.insert(int(A.Codice));
     }
     EXPECT_EQ(Visti.size(), Attese.size()) << "two texts for one code";
@@ -119,9 +119,10 @@ QByteArray Nota(const QByteArray &Corpo)
         + Corpo + "</IscrizioneNotaRuolo>";
 }
 
-// A saved note whose code is none of the program's is refused with a message that
-// names the value and the element, not read as some other code.
-TEST(Codici, UnCodiceSconosciutoInUnaNotaSalvataERiferito)
+// A saved note whose code is none of the program's still opens: the code reads as
+// none (what the pages show for a value they cannot show, and ask for where they
+// must), never as some other code, and the rest of the note is read.
+TEST(Codici, UnCodiceSconosciutoInUnaNotaSalvataSiLeggeComeNessunCodice)
 {
     const struct {
         const char *Elemento, *Valore, *Padre;
@@ -135,20 +136,24 @@ TEST(Codici, UnCodiceSconosciutoInUnaNotaSalvataERiferito)
         {"TipoEsecutivita", "N", "DatiAggiuntiviDI"},
     };
     for (const auto &C : Casi) {
+        SCOPED_TRACE(std::string(C.Elemento) + " '" + C.Valore + "'");
         NuovaNota(QString());
+        gNIRCodTipoParte = TTipoParteCitazione::Convenuto;
+        gNIRCodTipoAtto = TTipoAtto::Ricorso;
+        gNIRCodGradoAtto = TGradoAtto::Appello;
+        gNIRDatiSpecCausa3_8.TipoEsecutivita = TEsecutivita::Esecutivo;
         QByteArray Corpo = QByteArray("<") + C.Elemento + "><![CDATA[" + C.Valore + "]]></" + C.Elemento
             + ">";
         if (*C.Padre)
             Corpo = QByteArray("<") + C.Padre + "><TipoDecreto>B</TipoDecreto>" + Corpo + "</" + C.Padre
                 + ">";
-        try {
-            ParseXMLNIR(Nota("<CodiceRuoloMateriaOggetto>140999</CodiceRuoloMateriaOggetto>" + Corpo));
-            ADD_FAILURE() << C.Elemento << " '" << C.Valore << "' letto senza errore";
-        } catch (const EKoError &E) {
-            EXPECT_EQ(E.Messaggio(),
-                      QStringLiteral("Valore \"%1\" non valido in %2")
-                          .arg(QLatin1String(C.Valore), QLatin1String(C.Elemento)));
-        }
+        ASSERT_TRUE(
+            ParseXMLNIR(Nota("<CodiceRuoloMateriaOggetto>140999</CodiceRuoloMateriaOggetto>" + Corpo)));
+        EXPECT_EQ(gNIRCodOggetto, QStringLiteral("140999"));
+        EXPECT_EQ(gNIRCodTipoParte, TTipoParteCitazione::Nessuna);
+        EXPECT_EQ(gNIRCodTipoAtto, TTipoAtto::Nessuno);
+        EXPECT_EQ(gNIRCodGradoAtto, TGradoAtto::Nessuno);
+        if (*C.Padre) EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, TEsecutivita::Nessuna);
     }
 }
 

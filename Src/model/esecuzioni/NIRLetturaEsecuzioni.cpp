@@ -460,7 +460,7 @@ bool ParseXMLNIR_APC(const QByteArray &Testo)
     if (P.Vuoto()) return false;   // written without its proceedings page: nothing to show
 
     gNIRValoreControversia = StToCurUsaNIR(P("valore"));
-    gNIRTipoApertura = CodiceLetto<TTipoApertura>(P("tipoapertura"), "tipoapertura");
+    gNIRTipoApertura = CodiceLetto<TTipoApertura>(P("tipoapertura"));
     const bool Esente = StToBoolNIR(P("esente"));
     gNIRContribUni.Tipo = Esente ? cuEsente : cuVersato;
     gNIRContribUni.Importo = Esente ? Currency() : StToCurUsaNIR(P("importocf"));

@@ -48,8 +48,8 @@ TEST(ScritturaAPC, RadiceSenzaDocidConLeProprieta)
 }
 
 // The opening goes back as it was written; an opening that is none of the
-// program's stops the reading with its message instead of becoming another one.
-TEST(ScritturaAPC, AperturaRilettaOppureRiferita)
+// program's reads as none, never as another one.
+TEST(ScritturaAPC, AperturaRilettaOppureNessuna)
 {
     for (const char *Apertura : {"0000", "0001", "0002", "0003", "0004"}) {
         NotaAPC(Apertura);
@@ -64,12 +64,9 @@ TEST(ScritturaAPC, AperturaRilettaOppureRiferita)
     ASSERT_TRUE(Testo.contains(Scritta));
     Testo.replace(Scritta, "type=\"string\">0009<");
     PulisciNIR();
-    try {
-        ParseXMLNIR_APC(Testo);
-        ADD_FAILURE() << "apertura 0009 letta senza errore";
-    } catch (const EKoError &E) {
-        EXPECT_EQ(E.Messaggio(), QStringLiteral("Valore \"0009\" non valido in tipoapertura"));
-    }
+    // An opening the program does not know reads as none chosen: the page asks.
+    ASSERT_TRUE(ParseXMLNIR_APC(Testo));
+    EXPECT_EQ(gNIRTipoApertura, TTipoApertura::Nessuna);
 }
 
 struct TCasoApertura {

@@ -111,6 +111,31 @@ TEST(RegoleDate, ContributoAzzeratoQuandoCambiaIlRegistroOLOggettoDellEsecuzione
     }
 }
 
+// What the lawyer chose on the page stays when the page is shown again (back from
+// the next page): only a first showing puts an enforcement note on its default.
+TEST(RegoleDate, LaSceltaDelContributoRestaAllaSecondaPresentazione)
+{
+    struct Caso {
+        const char *Oggetto;
+        int Scelta;
+    };
+    const Caso Casi[] = {{"610001", cuEsente},
+                         {"610001", cuNonVersato},
+                         {"510002", cuEsente},
+                         {"511010", cuEsente},
+                         {"510002", cuNonVersato}};
+    for (const Caso &C : Casi) {
+        SCOPED_TRACE(std::string(C.Oggetto) + " " + std::to_string(C.Scelta));
+        NotaDate(QStringLiteral("SIEC"), QStringLiteral("C"), QString::fromLatin1(C.Oggetto));
+        TRecordDateVersamento R = RecordDateVersamentoDaModello();
+        TMemoriaDate M = MemoriaDateDaModello();
+        AttivaDateVersamento(R, M);
+        R.ContribUni.Tipo = C.Scelta;
+        AttivaDateVersamento(R, M);
+        EXPECT_EQ(R.ContribUni.Tipo, C.Scelta);
+    }
+}
+
 TEST(RegoleDate, InGDPGliEstremiSonoSvuotatiAdOgniPresentazione)
 {
     NotaDate(QStringLiteral("GDP"), QStringLiteral("C"));

@@ -19,7 +19,7 @@
 #include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
 #include "Src/pages/parti/FormDlNIREdAvvocato.h"
 #include "Src/refdata/AppLibAvvio.h"
-#include "Src/refdata/FormDlCodiceFiscale.h"
+#include "Src/scelte/FormDlCodiceFiscale.h"
 
 #include <QAbstractItemView>
 #include <QDir>

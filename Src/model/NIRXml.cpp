@@ -7,10 +7,7 @@
 
 #include "Ctrls/KoInterazione.h"
 
-#if __has_include("esecuzioni/NIRXmlEsecuzioni.h")
 #include "Src/model/esecuzioni/NIRXmlEsecuzioni.h"
-#define NIR_XML_ESECUZIONI 1
-#endif
 
 namespace {
 
@@ -63,11 +60,6 @@ void CartellaOSA(TKoXmlNode Padre, TKoXMLDocument &Doc, const TCartellaOSA &C, c
 }
 
 }   // namespace
-
-TKoXMLDocumentPtr CreateDocumentNIR(const QString &NomeRadice)
-{
-    return CreateDocument(NomeRadice, QStringLiteral("ISO-8859-1"));
-}
 
 // ---------------------------------------------------------------- root elements
 
@@ -493,13 +485,7 @@ bool SistemaDefinito(const TNotaNIR &Nota)
 // The document of a note whose parties are numbered.
 TKoXMLDocumentPtr DocumentoNumerato(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
-    if (IsSistemaDocumenti(Nota.Sistema)) {
-#ifdef NIR_XML_ESECUZIONI
-        return GetDocumentXMLEsecuzioni(Nota, Pagine);
-#else
-        return nullptr;
-#endif
-    }
+    if (IsSistemaDocumenti(Nota.Sistema)) return GetDocumentXMLEsecuzioni(Nota, Pagine);
 
     TKoXMLDocumentPtr Doc = CreateDocumentNIR(QStringLiteral("IscrizioneNotaRuolo"));
     TKoXmlNode Radice = Doc->DocumentElement();

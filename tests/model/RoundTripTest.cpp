@@ -1,5 +1,6 @@
 #include "Src/model/NIRLettura.h"
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RecordNota.h"
 #include "tests/support/NotaDiProva.h"
 #include "XmlLetto.h"
 

@@ -4,6 +4,7 @@
 #include "tests/support/StampaDiProva.h"
 
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RegoleCausa.h"
 #include "Src/output/HtmlNota.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "Src/output/RistampaNota.h"
 #include "Src/output/StampaNota.h"
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RegoleCausa.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QDir>

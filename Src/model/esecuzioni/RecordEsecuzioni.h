@@ -54,12 +54,6 @@ struct TRecordEsecuzioni {
     std::optional<TRecordCreditoreAPC> CreditoreAPC;
 };
 
-// The records of the pages that a note's path visits, as each page starts from the
-// model: the titles, goods, cadastre and rights pages by register and subject, the
-// insolvency pages by the opening in gNIRTipoApertura (the creditor's page only for
-// a creditor's petition). Lets a note be written and printed without windows.
-TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota = gNota);
-
 // The opening of an insolvency proceeding that the proceedings page commits to
 // gNIRTipoApertura: "0003" when the registration type is not the first one (or none
 // is chosen), otherwise by the petitioning party: "0002" debtor, "0000" creditor,

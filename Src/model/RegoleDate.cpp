@@ -243,7 +243,8 @@ int MoltiplicatoreContribUni(const TContribUnifEle &E)
     return K >= QLatin1Char('1') && K <= QLatin1Char('4') ? K.digitValue() : 0;
 }
 
-bool ImportoDellaRigaContribUni(const TContribUnifEle &E, const TContribUnifScaglioniEle &S, Currency &Importo)
+bool ImportoDellaRigaContribUni(const TContribUnifEle &E, const TContribUnifScaglioniEle &S,
+                                Currency &Importo)
 {
     if (S.Importo <= Currency()) {
         Importo = Currency();
@@ -259,8 +260,9 @@ bool ContribUniDaScaglioni(int Tipo, Currency Valore, bool Indeterminato, Curren
     const TContribUnifEle &E = GlobContribUnif[Tipo];
     const TGlobContribUnifScaglioni &S = GlobContribUnifScaglioni;
     if (MoltiplicatoreContribUni(E) == 0 || S.isEmpty()) return false;
-    const int Riga = qMin(RigaScaglioneContribUni(S, Valore, Indeterminato ? QLatin1Char('I') : QLatin1Char('D')),
-                          int(S.size()));
+    const int Riga = qMin(
+        RigaScaglioneContribUni(S, Valore, Indeterminato ? QLatin1Char('I') : QLatin1Char('D')),
+        int(S.size()));
     if (Intestazione(S[Riga - 1])) return false;
     ImportoDellaRigaContribUni(E, S[Riga - 1], Importo);
     return true;
@@ -321,9 +323,10 @@ QString AvvisoContribUniPerValore(const TContribUniValore &P, bool Preso)
     const QString Importo = P.Importo.IsZero() ? QStringLiteral("esente")
                                                : QStringLiteral("euro ") + CurToSt(P.Importo, 2);
     if (Preso)
-        return QStringLiteral("Valore della causa cambiato: contributo unificato del nuovo scaglione, ") + Importo
-            + QStringLiteral(".");
-    return QStringLiteral("Valore della causa cambiato: il nuovo scaglione prevede un contributo unificato di ")
+        return QStringLiteral("Valore della causa cambiato: contributo unificato del nuovo scaglione, ")
+            + Importo + QStringLiteral(".");
+    return QStringLiteral(
+               "Valore della causa cambiato: il nuovo scaglione prevede un contributo unificato di ")
         + Importo + QStringLiteral(".");
 }
 
@@ -333,8 +336,9 @@ QString DomandaContribUniPerValore(const TContribUni &C, const TContribUniValore
         ? QStringLiteral("l'esenzione scelta")
         : QStringLiteral("l'importo indicato di euro ") + CurToSt(C.Importo, 2);
     if (P.Seguito == TSeguitoValore::Ricalcolo)
-        return QStringLiteral("Il valore della causa è cambiato: lo scaglione del contributo unificato va scelto "
-                              "nel calcolo.\nConfermare ")
+        return QStringLiteral(
+                   "Il valore della causa è cambiato: lo scaglione del contributo unificato va scelto "
+                   "nel calcolo.\nConfermare ")
             + Attuale + QStringLiteral("?");
     const QString Nuovo = P.Importo.IsZero() ? QStringLiteral("l'esenzione")
                                              : QStringLiteral("euro ") + CurToSt(P.Importo, 2);

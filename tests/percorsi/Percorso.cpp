@@ -247,7 +247,8 @@ void TPercorso::SetUp()
     ASSERT_TRUE(QDir().mkpath(PrivatePath));
     ASSERT_TRUE(QDir().mkpath(Casa.filePath(QStringLiteral("tmp"))));
     // The print folder goes into the runtime folder: a private one of the test.
-    QFile::setPermissions(Casa.filePath(QStringLiteral("tmp")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(Casa.filePath(QStringLiteral("tmp")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", Casa.filePath(QStringLiteral("tmp")).toLocal8Bit());
     gNoOpenSave = false;
     PulisciNIR();

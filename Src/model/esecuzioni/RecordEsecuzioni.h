@@ -65,10 +65,10 @@ QString GetTipoAperturaAPC(const TRecordDatiConcorsuali &R);
 extern const QStringList DesTipoIscrizione;   // "Prefallimentare"
 // The party that petitions, as the proceedings page lists it (rgParteIstante).
 extern const QStringList DesParteIstanteAPC;   // "Debitore", "Creditore", ... "Curatore"
-extern const QStringList CodTipoIscrizione;   // "PREF"
-extern const QStringList DesTipoImpresa;      // "Ditta individuale", "Societa' di fatto", "Societaria"
-extern const QStringList CodTipoImpresa;      // "DI", "SDF", ""
-extern const QStringList DesRagioneSociale;   // 46 legal forms of a company
+extern const QStringList CodTipoIscrizione;    // "PREF"
+extern const QStringList DesTipoImpresa;       // "Ditta individuale", "Societa' di fatto", "Societaria"
+extern const QStringList CodTipoImpresa;       // "DI", "SDF", ""
+extern const QStringList DesRagioneSociale;    // 46 legal forms of a company
 extern const QStringList CodRagioneSociale;
 
 struct TSottoCategoriaCreditoreAPC {

@@ -296,7 +296,8 @@ TEST_F(Riepilogo, AReopenedNoteKeepsItsNameAndAltSNeverPrintsIt)
     EXPECT_TRUE(Aperta);
     EXPECT_EQ(R, QDialog::Accepted);
     ASSERT_EQ(Utente.Messaggi.size(), 1);
-    EXPECT_TRUE(Utente.Messaggi[0].Testo.endsWith(QStringLiteral("Uscire dalla nota di iscrizione a ruolo?")));
+    EXPECT_TRUE(
+        Utente.Messaggi[0].Testo.endsWith(QStringLiteral("Uscire dalla nota di iscrizione a ruolo?")));
     EXPECT_EQ(Utente.Messaggi[0].Default, 2);
 }
 

@@ -61,7 +61,8 @@ def grafo(root, files):
                 if not m:
                     continue
                 incluso = risolvi(root, f, m.group(1), per_nome)
-                if incluso and modulo(incluso) != modulo(f):
+                # Only the folders read: a header outside them closes no circle here.
+                if incluso and modulo(incluso) in archi and modulo(incluso) != modulo(f):
                     archi[modulo(f)].add(modulo(incluso))
     return archi
 

@@ -107,7 +107,8 @@ QSize TKoEditNum::sizeHint() const
     const int Caratteri = FMaxLength + (FMoney ? (Intere - 1) / 3 : 0) + (FMaxDecimals > 0 ? 1 : 0);
     // The platform's hint is 17 "x" wide plus the frame and margins.
     const int Cornice = Base.width() - 17 * M.horizontalAdvance(QLatin1Char('x'));
-    return QSize(qMax(110, Cornice + M.horizontalAdvance(QString(Caratteri, QLatin1Char('9')))), Base.height());
+    return QSize(qMax(110, Cornice + M.horizontalAdvance(QString(Caratteri, QLatin1Char('9')))),
+                 Base.height());
 }
 
 int TKoEditNum::DecimaliMoney() const { return DtToVl(Oggi) == QStringLiteral("E") ? 2 : 0; }
@@ -509,8 +510,8 @@ void TKoEditNum::keyPressEvent(QKeyEvent *E)
     const bool Comando = Mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool Backspace = K == Qt::Key_Backspace;
     // The keypad's decimal key writes the decimal comma, whatever the layout says.
-    const bool VirgolaTastierino
-        = (Mod & Qt::KeypadModifier) && (K == Qt::Key_Period || K == Qt::Key_Comma) && !Comando;
+    const bool VirgolaTastierino = (Mod & Qt::KeypadModifier) && (K == Qt::Key_Period || K == Qt::Key_Comma)
+        && !Comando;
     if (!VirgolaTastierino && (Comando || (!Backspace && (Tx.size() != 1 || Tx[0].unicode() < 0x20)))) {
         QLineEdit::keyPressEvent(E);   // caret movement, selection, copy
         return;

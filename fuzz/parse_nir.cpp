@@ -4,6 +4,7 @@
 
 #include "Src/model/NIRLettura.h"
 #include "Src/model/NIRXml.h"
+#include "Src/model/RecordNota.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {

@@ -1,5 +1,6 @@
 #include "NIRLettura.h"
 
+#include "ElementiNIR.h"
 #include "NIRCodici.h"
 #include "NIRTabelleCodici.h"
 
@@ -37,6 +38,13 @@ TKoXmlNode ConFigli(const TFigli &F, const char *Nome)
 }
 
 bool Blank(const QString &S) { return S.trimmed().isEmpty(); }
+
+// The plain fields of a record from its element, as its table lists them.
+template <class R> void LeggiElementi(const TFigli &F, const TElementiNIR<R> &Tabella, R &C)
+{
+    for (const TCampoNIR<R> &E : Tabella.Campi)
+        C.*E.Campo = E.Data ? F.Data(E.Elemento) : F.Valore(E.Elemento);
+}
 
 void LeggiProcuratori(TKoXmlNode Procuratori)
 {
@@ -218,86 +226,23 @@ void LeggiDatiSpecifici(const TFigli &Radice)
         C.TipoEsecutivita = CodiceLetto<TEsecutivita>(F.Valore("TipoEsecutivita"));
         C.ValoreRichiesto = F.Importo("ValoreRichiesto");
     }
-    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviIscrRegistroStampa")) {
+    if (const TKoXmlNode E = ConFigli(Radice, ElementiRegistroStampa.Radice)) {
         const TFigli F(E);
-        TDatiSpecCausa4 &C = gNIRDatiSpecCausa4;
-        C.Titolo = F.Valore("Titolo");
-        C.Sede = F.Valore("Sede");
-        C.LuogoPubblicazione = F.Valore("LuogoPubblicazione");
-        C.CognomeEditore = F.Valore("CognomeEditore");
-        C.NomeEditore = F.Valore("NomeEditore");
-        C.CognomeDirResponsabile = F.Valore("CognomeDirResponsabile");
-        C.NomeDirResponsabile = F.Valore("NomeDirResponsabile");
+        LeggiElementi(F, ElementiRegistroStampa, gNIRDatiSpecCausa4);
         if (const TKoXmlNode P = F.Ele("Periodicita")) LeggiPeriodicita(P);
     }
-    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviAdozMaggiorenni")) {
-        const TFigli F(E);
-        TDatiSpecCausa5 &C = gNIRDatiSpecCausa5;
-        C.CognomeADprima = F.Valore("CognomeADprima");
-        C.NomeADprima = F.Valore("NomeADprima");
-        C.LuogoNascita = F.Valore("LuogoNascita");
-        C.DataNascita = F.Data("DataNascita");
-        C.CognomeADdopo = F.Valore("CognomeADdopo");
-        C.NomeADdopo = F.Valore("NomeADdopo");
-    }
-    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviSuccessione")) {
-        const TFigli F(E);
-        TDatiSpecCausa6 &C = gNIRDatiSpecCausa6;
-        C.TipoAttoIntroduttivo = F.Valore("TipoAttoIntroduttivo");
-        C.CognomeDeCuis = F.Valore("CognomeDeCuis");
-        C.NomeDeCuis = F.Valore("NomeDeCuis");
-        C.LuogoNascita = F.Valore("LuogoNascita");
-        C.DataNascita = F.Data("DataNascita");
-        C.UltimoIndirizzo = F.Valore("UltimoIndirizzo");
-        C.LuogoDecesso = F.Valore("LuogoDecesso");
-        C.DataDecesso = F.Data("DataDecesso");
-        C.CodiceFiscale = F.Valore("CodiceFiscale");
-        C.TipoTestamento = F.Valore("TipoTestamento");
-        C.ParteCheAgisce = F.Valore("ParteCheAgisce");
-        C.QualitaRappresentanza = F.Valore("QualitaRappresentanza");
-    }
-    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviTuteleCuratele")) {
-        const TFigli F(E);
-        TDatiSpecCausa7 &C = gNIRDatiSpecCausa7;
-        C.TipoAttoIntroduttivo = F.Valore("TipoAttoIntroduttivo");
-        C.TipologiaRappresentato = F.Valore("TipologiaRappresentato");
-        C.CognomeRappresentato = F.Valore("CognomeRappresentato");
-        C.NomeRappresentato = F.Valore("NomeRappresentato");
-        C.LuogoNascita = F.Valore("LuogoNascita");
-        C.DataNascita = F.Data("DataNascita");
-        C.Indirizzo = F.Valore("Indirizzo");
-        C.Citta = F.Valore("Citta");
-    }
-    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviPresuntoDefunto")) {
-        const TFigli F(E);
-        TDatiSpecCausa9 &C = gNIRDatiSpecCausa9;
-        C.Cognome = F.Valore("Cognome");
-        C.Nome = F.Valore("Nome");
-        C.DataNascita = F.Data("DataNascita");
-        C.LuogoNascita = F.Valore("LuogoNascita");
-        C.UltimoDomicilio = F.Valore("UltimoDomicilio");
-    }
-    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviAmmSost")) {
-        const TFigli F(E);
-        TDatiSpecCausa10 &C = gNIRDatiSpecCausa10;
-        C.Cognome = F.Valore("cognome");
-        C.Nome = F.Valore("nome");
-        C.LuogoNascita = F.Valore("luogonascita");
-        C.DataNascita = F.Data("datanascita");
-        C.Indirizzo = F.Valore("indirizzo");
-        C.Citta = F.Valore("citta");
-        C.Domicilio = F.Valore("domicilio");
-        C.Nazionalita = F.Valore("nazionalita");
-    }
-    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviSigilli")) {
-        const TFigli F(E);
-        TDatiSpecCausa11 &C = gNIRDatiSpecCausa11;
-        C.CognomeDenominazione = F.Valore("CognomeDenominazione");
-        C.Nome = F.Valore("Nome");
-        C.CodiceFiscale = F.Valore("CodiceFiscale");
-        C.IndirizzoSede = F.Valore("IndirizzoSede");
-        C.NumeroFallimento = F.Valore("NumeroFallimento");
-    }
+    if (const TKoXmlNode E = ConFigli(Radice, ElementiAdozMaggiorenni.Radice))
+        LeggiElementi(TFigli(E), ElementiAdozMaggiorenni, gNIRDatiSpecCausa5);
+    if (const TKoXmlNode E = ConFigli(Radice, ElementiSuccessione.Radice))
+        LeggiElementi(TFigli(E), ElementiSuccessione, gNIRDatiSpecCausa6);
+    if (const TKoXmlNode E = ConFigli(Radice, ElementiTuteleCuratele.Radice))
+        LeggiElementi(TFigli(E), ElementiTuteleCuratele, gNIRDatiSpecCausa7);
+    if (const TKoXmlNode E = ConFigli(Radice, ElementiPresuntoDefunto.Radice))
+        LeggiElementi(TFigli(E), ElementiPresuntoDefunto, gNIRDatiSpecCausa9);
+    if (const TKoXmlNode E = ConFigli(Radice, ElementiAmmSost.Radice))
+        LeggiElementi(TFigli(E), ElementiAmmSost, gNIRDatiSpecCausa10);
+    if (const TKoXmlNode E = ConFigli(Radice, ElementiSigilli.Radice))
+        LeggiElementi(TFigli(E), ElementiSigilli, gNIRDatiSpecCausa11);
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviOSA")) LeggiOSA(E);
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviRD"))
         gNIRDatiSpecCausa13.LesioniPersonali = StToBoolNIR(TFigli(E).Valore("LesioniPersonali"));

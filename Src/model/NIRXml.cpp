@@ -8,10 +8,8 @@
 #include "Ctrls/KoInterazione.h"
 #include "Src/model/NIRCodici.h"
 
-#if __has_include("esecuzioni/NIRXmlEsecuzioni.h")
+#include "ElementiNIR.h"
 #include "Src/model/esecuzioni/NIRXmlEsecuzioni.h"
-#define NIR_XML_ESECUZIONI 1
-#endif
 
 namespace {
 
@@ -63,12 +61,16 @@ void CartellaOSA(TKoXmlNode Padre, TKoXMLDocument &Doc, const TCartellaOSA &C, c
     Node_AppendChild(Padre, E);
 }
 
-}   // namespace
-
-TKoXMLDocumentPtr CreateDocumentNIR(const QString &NomeRadice)
+// The element of a record with its plain fields, as its table lists them.
+template <class R> TKoXmlNode Elementi(TKoXMLDocument &Doc, const TElementiNIR<R> &Tabella, const R &C)
 {
-    return CreateDocument(NomeRadice, QStringLiteral("ISO-8859-1"));
+    TKoXmlNode E = CreateElement(Doc, QString::fromLatin1(Tabella.Radice));
+    for (const TCampoNIR<R> &F : Tabella.Campi)
+        Testo(E, Doc, QString::fromLatin1(F.Elemento), F.Data ? Data(C.*F.Campo) : C.*F.Campo);
+    return E;
 }
+
+}   // namespace
 
 // ---------------------------------------------------------------- root elements
 
@@ -358,14 +360,7 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
     }
     case daRegistroStampa: {
         const TDatiSpecCausa4 &C = R.Causa4;
-        E = Nuovo("DatiAggiuntiviIscrRegistroStampa");
-        T(E, "Titolo", C.Titolo);
-        T(E, "Sede", C.Sede);
-        T(E, "LuogoPubblicazione", C.LuogoPubblicazione);
-        T(E, "CognomeEditore", C.CognomeEditore);
-        T(E, "NomeEditore", C.NomeEditore);
-        T(E, "CognomeDirResponsabile", C.CognomeDirResponsabile);
-        T(E, "NomeDirResponsabile", C.NomeDirResponsabile);
+        E = Elementi(Doc, ElementiRegistroStampa, C);
         TKoXmlNode Per = Nuovo("Periodicita");
         for (const TPeriodico &L : C.Periodicita) {
             TKoXmlNode D = Nuovo("Diffusione");
@@ -380,77 +375,33 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
     }
     case daAdozMaggiorenni: {
         const TDatiSpecCausa5 &C = R.Causa5;
-        E = Nuovo("DatiAggiuntiviAdozMaggiorenni");
-        T(E, "CognomeADprima", C.CognomeADprima);
-        T(E, "NomeADprima", C.NomeADprima);
-        T(E, "LuogoNascita", C.LuogoNascita);
-        T(E, "DataNascita", Data(C.DataNascita));
-        T(E, "CognomeADdopo", C.CognomeADdopo);
-        T(E, "NomeADdopo", C.NomeADdopo);
+        E = Elementi(Doc, ElementiAdozMaggiorenni, C);
         break;
     }
     case daSuccessione: {
         const TDatiSpecCausa6 &C = R.Causa6;
-        E = Nuovo("DatiAggiuntiviSuccessione");
-        T(E, "TipoAttoIntroduttivo", C.TipoAttoIntroduttivo);
-        T(E, "CognomeDeCuis", C.CognomeDeCuis);
-        T(E, "NomeDeCuis", C.NomeDeCuis);
-        T(E, "LuogoNascita", C.LuogoNascita);
-        T(E, "DataNascita", Data(C.DataNascita));
-        T(E, "UltimoIndirizzo", C.UltimoIndirizzo);
-        T(E, "LuogoDecesso", C.LuogoDecesso);
-        T(E, "DataDecesso", Data(C.DataDecesso));
-        T(E, "CodiceFiscale", C.CodiceFiscale);
-        T(E, "TipoTestamento", C.TipoTestamento);
-        T(E, "ParteCheAgisce", C.ParteCheAgisce);
-        T(E, "QualitaRappresentanza", C.QualitaRappresentanza);
+        E = Elementi(Doc, ElementiSuccessione, C);
         break;
     }
     case daTuteleCuratele: {
         const TDatiSpecCausa7 &C = R.Causa7;
-        E = Nuovo("DatiAggiuntiviTuteleCuratele");
-        T(E, "TipoAttoIntroduttivo", C.TipoAttoIntroduttivo);
-        T(E, "TipologiaRappresentato", C.TipologiaRappresentato);
-        T(E, "CognomeRappresentato", C.CognomeRappresentato);
-        T(E, "NomeRappresentato", C.NomeRappresentato);
-        T(E, "LuogoNascita", C.LuogoNascita);
-        T(E, "DataNascita", Data(C.DataNascita));
-        T(E, "Indirizzo", C.Indirizzo);
-        T(E, "Citta", C.Citta);
+        E = Elementi(Doc, ElementiTuteleCuratele, C);
         T(E, "IndirizzoCitta", (C.Indirizzo + QLatin1Char(' ') + C.Citta).trimmed());
         break;
     }
     case daPresuntoDefunto: {
         const TDatiSpecCausa9 &C = R.Causa9;
-        E = Nuovo("DatiAggiuntiviPresuntoDefunto");
-        T(E, "Cognome", C.Cognome);
-        T(E, "Nome", C.Nome);
-        T(E, "DataNascita", Data(C.DataNascita));
-        T(E, "LuogoNascita", C.LuogoNascita);
-        T(E, "UltimoDomicilio", C.UltimoDomicilio);
+        E = Elementi(Doc, ElementiPresuntoDefunto, C);
         break;
     }
     case daAmmSost: {
         const TDatiSpecCausa10 &C = R.Causa10;
-        E = Nuovo("DatiAggiuntiviAmmSost");
-        T(E, "cognome", C.Cognome);
-        T(E, "nome", C.Nome);
-        T(E, "luogonascita", C.LuogoNascita);
-        T(E, "datanascita", Data(C.DataNascita));
-        T(E, "indirizzo", C.Indirizzo);
-        T(E, "citta", C.Citta);
-        T(E, "domicilio", C.Domicilio);
-        T(E, "nazionalita", C.Nazionalita);
+        E = Elementi(Doc, ElementiAmmSost, C);
         break;
     }
     case daSigilli: {
         const TDatiSpecCausa11 &C = R.Causa11;
-        E = Nuovo("DatiAggiuntiviSigilli");
-        T(E, "CognomeDenominazione", C.CognomeDenominazione);
-        T(E, "Nome", C.Nome);
-        T(E, "CodiceFiscale", C.CodiceFiscale);
-        T(E, "IndirizzoSede", C.IndirizzoSede);
-        T(E, "NumeroFallimento", C.NumeroFallimento);
+        E = Elementi(Doc, ElementiSigilli, C);
         break;
     }
     case daOSA: {
@@ -495,13 +446,7 @@ bool SistemaDefinito(const TNotaNIR &Nota)
 // The document of a note whose parties are numbered.
 TKoXMLDocumentPtr DocumentoNumerato(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
-    if (IsSistemaDocumenti(Nota.Sistema)) {
-#ifdef NIR_XML_ESECUZIONI
-        return GetDocumentXMLEsecuzioni(Nota, Pagine);
-#else
-        return nullptr;
-#endif
-    }
+    if (IsSistemaDocumenti(Nota.Sistema)) return GetDocumentXMLEsecuzioni(Nota, Pagine);
 
     TKoXMLDocumentPtr Doc = CreateDocumentNIR(QStringLiteral("IscrizioneNotaRuolo"));
     TKoXmlNode Radice = Doc->DocumentElement();

@@ -3,14 +3,13 @@
 // into the barcodes.
 #pragma once
 
+#include "NIRXmlBase.h"
 #include "RecordPagine.h"
 #include "Ctrls/KoXmlLib.h"
 
 #include <QByteArray>
 
 inline const QString VersioneNIR = QStringLiteral("3.4.0");
-
-TKoXMLDocumentPtr CreateDocumentNIR(const QString &NomeRadice);
 
 // The note's document, or nothing (after the message) when no register is chosen:
 // everything it writes comes from Nota and from the records of the pages of the

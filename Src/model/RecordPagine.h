@@ -136,15 +136,10 @@ struct TRecordNota {
 // asks for it, rather than the editor refusing to show it.
 QString DataDaMostrare(const QString &Data);
 
-// ---- records from the note: what each page seeds its controls with
-TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello(const TNotaNIR &Nota = gNota);
-TRecordOggetto RecordOggettoDaModello(const TNotaNIR &Nota = gNota);
+// ---- records from the note: what each page seeds its controls with. A record
+// that follows a page's rules is made beside them: the act and the subject in
+// RegoleCausa.h, a principal party in RegoleParti.h, the case-specific data in
+// RegoleSpecifici.h; the whole note's in RecordNota.h.
 TRecordDateVersamento RecordDateVersamentoDaModello(const TNotaNIR &Nota = gNota);
-// The principal party of a side as its page shows it when created.
-TRecordParte RecordParteDaModello(TTipoParteNIR Tipo, const TNotaNIR &Nota = gNota);
 TRecordGradoProcedimento RecordGradoProcedimentoDaModello(const TNotaNIR &Nota = gNota);
 TRecordDatiRiassunzione RecordDatiRiassunzioneDaModello(const TNotaNIR &Nota = gNota);
-TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello(const TNotaNIR &Nota = gNota);
-// Every page of the standard registers, seeded from the note (enforcement
-// records left as they are: their pages fill them; RecordEsecuzioniDaModello).
-TRecordNota RecordNotaDaModello(const TNotaNIR &Nota = gNota);

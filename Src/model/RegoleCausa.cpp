@@ -251,3 +251,20 @@ bool ConfermaOggettoInvariato()
     CommitOggetto(RecordOggettoDaModello());
     return true;
 }
+
+TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello(const TNotaNIR &N)
+{
+    return RecordAttoDaScelta(N.Sistema, SceltaAttoDaModello(N));
+}
+
+TRecordOggetto RecordOggettoDaModello(const TNotaNIR &N)
+{
+    // The page shows the subject as the register's list describes it; a subject the
+    // list does not hold keeps what the note says.
+    const int I = IndiceOggettoDelModello(N);
+    if (I < 0) return TRecordOggetto{N.CodOggetto, N.DesOggetto, N.CodRuolo, N.DesRuolo};
+    TRecordOggetto R = RecordOggettoDaVoce(I, N.Sistema);
+    R.CodOggetto = N.CodOggetto;
+    R.CodRuolo = N.CodRuolo;
+    return R;
+}

@@ -89,6 +89,8 @@ TSceltaAtto SceltaAttoDaModello(const TNotaNIR &Nota = gNota);
 // What the page commits for those choices in that register (codes and item texts;
 // fixed values in an enforcement note).
 TRecordAttoIntroduttivo RecordAttoDaScelta(const QString &Sistema, const TSceltaAtto &S);
+// The act page as it starts: the record of the choices of the note's values.
+TRecordAttoIntroduttivo RecordAttoIntroduttivoDaModello(const TNotaNIR &Nota = gNota);
 void CommitAttoIntroduttivo(const TRecordAttoIntroduttivo &R);
 // The act page confirmed as it opened.
 void ConfermaAttoIntroduttivoInvariato();
@@ -103,6 +105,8 @@ int IndiceOggettoDelModello(const TNotaNIR &Nota = gNota);
 // The subject of entry Indice of GlobOggMin as the subject page shows it in a
 // register.
 TRecordOggetto RecordOggettoDaVoce(int Indice, const QString &Sistema = gNIRSistema);
+// The subject page as it starts.
+TRecordOggetto RecordOggettoDaModello(const TNotaNIR &Nota = gNota);
 // A subject chosen in the picker goes into the note at once. Leaving a movable
 // enforcement subject (the one at the page's activation) empties the movable goods.
 void ScegliOggetto(int Indice, const QString &CodiceAllAttivazione);

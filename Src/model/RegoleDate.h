@@ -116,7 +116,8 @@ int RigaScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, Currency
 int MoltiplicatoreContribUni(const TContribUnifEle &E);
 // The fee of kind E in band S: the band's amount for the kind's multiplier plus the
 // kind's additional amount; false when the band is exempt.
-bool ImportoDellaRigaContribUni(const TContribUnifEle &E, const TContribUnifScaglioniEle &S, Currency &Importo);
+bool ImportoDellaRigaContribUni(const TContribUnifEle &E, const TContribUnifScaglioniEle &S,
+                                Currency &Importo);
 // The fee the bands give to a value of the case for kind Tipo (an entry of
 // GlobContribUnif), in the band the calculator preselects for it: zero when the
 // band is exempt. False when the kind does not go by the bands or there is no band.

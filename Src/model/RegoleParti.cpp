@@ -139,3 +139,19 @@ void ConfermaPartiInvariate(TRecordNota &Nota)
     Conferma(tpCustode, Nota.Custode);
     Conferma(tpTerzoPignorato, Nota.TerzoPignorato);
 }
+
+TRecordParte RecordParteDaModello(TTipoParteNIR Tipo, const TNotaNIR &N)
+{
+    const TValoriParte &M = PartePrincipale(Tipo, N);
+    TRecordParte R;
+    // A page that has no party yet shows empty boxes and the first nature.
+    if (!M.IdParte.isEmpty()) R.Parte = M;
+    int Idx = R.Parte.IdxNatura;
+    if (Idx < 0 || Idx >= CodNatGiur.size()) Idx = 0;
+    R.Parte.IdxNatura = Idx;
+    R.Parte.CodNatura = CodNatGiur[Idx];
+    R.Parte.DesNatura = DesNatGiur[Idx];
+    R.Parte.AvvDefault = false;
+    R.DesNatura = DesNatGiur[Idx];
+    return R;
+}

@@ -35,6 +35,8 @@ TValoriParte ValoriPartePagina(const TValoriParte &P, const QString &Sistema);
 // The principal record and the further parties of a side.
 TValoriParte &PartePrincipale(TTipoParteNIR Tipo, TNotaNIR &N = gNota);
 const TValoriParte &PartePrincipale(TTipoParteNIR Tipo, const TNotaNIR &N);
+// The principal party of a side as its page shows it when created.
+TRecordParte RecordParteDaModello(TTipoParteNIR Tipo, const TNotaNIR &Nota = gNota);
 TArValoriParte &AltrePartiDelLato(TTipoParteNIR Tipo, TNotaNIR &N = gNota);
 
 // The principal party a page holds, identified as the principal of its side

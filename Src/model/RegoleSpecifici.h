@@ -30,6 +30,8 @@ void ScegliOggettoCausaRiferimento(int Indice);
 // The record as the page shows it when it loads: every date of the note that is
 // not a date shows as none (DataDaMostrare), the sanction records' included, and
 // a codice fiscale without the blanks around it.
+// The case-specific page's record of every panel from the note.
+TRecordDatiSpecificiCausa RecordDatiSpecificiCausaDaModello(const TNotaNIR &Nota = gNota);
 TRecordDatiSpecificiCausa DatiSpecificiCausaMostrati(TRecordDatiSpecificiCausa R);
 // The case-specific record of a reopened note confirmed unchanged, as the page
 // would hand it on.

@@ -1,7 +1,10 @@
 #include "StatiWizNIR.h"
 
 #include "NIRTipi.h"
+#include "RegoleCausa.h"
 #include "RegoleConcorsuali.h"
+#include "RegoleParti.h"
+#include "RegoleSpecifici.h"
 
 #include <array>
 

@@ -196,7 +196,8 @@ void RiscriviUfficio(const QString &FileName, const QString &Codice, const QByte
 void ModificaUfficioUtente(const QString &FileName, const TUffGiudEle &Ufficio)
 {
     const TUffGiudEle U = UfficioDellUtente(Ufficio);
-    if (U.DesUfficio.isEmpty()) throw EKoError(QStringLiteral("La denominazione dell'ufficio è obbligatoria"));
+    if (U.DesUfficio.isEmpty())
+        throw EKoError(QStringLiteral("La denominazione dell'ufficio è obbligatoria"));
     RiscriviUfficio(FileName, U.CodUfficio,
                     QStringList{U.CodUfficio, U.DesUfficio, U.CodGruppo, U.DesGruppo, U.DesSottogruppo}
                         .join(Separatore)

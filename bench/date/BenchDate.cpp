@@ -104,8 +104,8 @@ void BM_TastoInImporto(benchmark::State &State)
         Tasto(Qt::Key_Backspace, QString());
     }
     if (Box.text() != Prima) State.SkipWithError("the keys did not give the text back");
-    State.counters["per_tasto"]
-        = benchmark::Counter(double(State.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    State.counters["per_tasto"] = benchmark::Counter(
+        double(State.iterations()) * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TastoInImporto)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 
 #include "Ctrls/KoInterazione.h"
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/model/RecordNota.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/output/HtmlNota.h"
 #include "Src/output/StampaNota.h"

@@ -9,6 +9,7 @@
 // document built and freed costs its pages again.)
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRXml.h"
+#include "Src/model/RecordNota.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
 

@@ -2,7 +2,7 @@
 // keystroke in its search answered under 5 ms, the one-letter filter that keeps
 // most of the table included. Run offscreen: QT_QPA_PLATFORM=offscreen.
 #include "Src/refdata/AppLib.h"
-#include "Src/refdata/FormDlComuni.h"
+#include "Src/scelte/FormDlComuni.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoGrigliaElenco.h"
 

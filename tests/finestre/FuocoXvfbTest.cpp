@@ -10,7 +10,7 @@
 #include "Src/pages/parti/FormDlNIREdAvvocato.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
-#include "Src/refdata/FormDlCodiceFiscale.h"
+#include "Src/scelte/FormDlCodiceFiscale.h"
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/NotaDiProva.h"
 

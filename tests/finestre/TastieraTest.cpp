@@ -18,7 +18,7 @@
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "Src/refdata/CodiceFiscale.h"
-#include "Src/refdata/FormDlCodiceFiscale.h"
+#include "Src/scelte/FormDlCodiceFiscale.h"
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/NotaDiProva.h"
 #include "tests/support/Tastiera.h"

@@ -1,6 +1,9 @@
 #include "tests/support/NotaDiProva.h"
 #include "tests/support/CodiciProva.h"
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RegoleCausa.h"
+#include "Src/model/RegoleParti.h"
+#include "Src/model/RegoleSpecifici.h"
 #include "Src/refdata/AppLib.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "Src/model/NIRLettura.h"
 #include "tests/support/CodiciProva.h"
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RecordNota.h"
 #include "tests/support/NotaDiProva.h"
 #include "XmlLetto.h"
 

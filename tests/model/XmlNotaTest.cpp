@@ -1,6 +1,7 @@
 #include "tests/support/NotaDiProva.h"
 #include "XmlLetto.h"
 #include "tests/support/InterazioneTest.h"
+#include "Src/model/RecordNota.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "tests/support/StampaDiProva.h"
 
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RegoleCausa.h"
 #include "Src/output/HtmlNota.h"
 
 #include <gtest/gtest.h>
@@ -227,14 +228,17 @@ TEST_F(HtmlNota, CourtFeeByOption)
         // The enforcement item "Euro" is the amount of the fee, nothing about a payment.
         {"SIEC", "510002", 1, 139, false,
          "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b></font></td><td><FONT "
-         "face=Arial size=2>Euro 139,00" + FineRiga + NotaValore + Spazio,
+         "face=Arial size=2>Euro 139,00"
+             + FineRiga + NotaValore + Spazio,
          false},
         {"SIEC", "511010", 1, 98, false,
          "<tr><td colspan=2><FONT face=Arial size=2><b>Contributo unificato:</b></font></td><td><FONT "
-         "face=Arial size=2>Euro 98,00" + FineRiga + NotaValore + Spazio,
+         "face=Arial size=2>Euro 98,00"
+             + FineRiga + NotaValore + Spazio,
          false},
         // An immovable expropriation's item reads "Non versato", and prints so.
-        {"SIEC", "610001", 1, 200, false, NonVersato + ") Euro 200,00" + FineRiga + NotaValore + Spazio, false},
+        {"SIEC", "610001", 1, 200, false, NonVersato + ") Euro 200,00" + FineRiga + NotaValore + Spazio,
+         false},
     };
     for (const CasoContributo &C : Casi) {
         TRecordNota P = NotaBase(QString::fromLatin1(C.Sistema), QString::fromLatin1(C.Cod));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RecordNota.h"
 #include "Src/output/HtmlNota.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "Src/output/RistampaNota.h"
 #include "Src/output/StampaNota.h"
 #include "Src/model/NIRTabelleCodici.h"
+#include "Src/model/RegoleCausa.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QDir>
@@ -52,7 +53,8 @@ protected:
         Uscita = Lavoro.filePath(QStringLiteral("uscita"));
         QDir().mkpath(Note);
         QDir().mkpath(Lavoro.filePath(QStringLiteral("tmp")));
-        QFile::setPermissions(Lavoro.filePath(QStringLiteral("tmp")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(Lavoro.filePath(QStringLiteral("tmp")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Nota = Note + QStringLiteral("/Causa Niccolò.xml");
     }
     void TearDown() override
@@ -139,7 +141,8 @@ TEST_F(Ristampa, WithoutAFolderTheNoteIsPrintedWhereTheProgramPrints)
     QString Errore, Uscito;
     ASSERT_EQ(Lancia({Nota}, Errore, &Uscito), 0) << Errore.toStdString();
     const QString Cartella = Uscito.trimmed();
-    EXPECT_TRUE(Cartella.startsWith(Lavoro.filePath(QStringLiteral("tmp/KoTmpNerva/tmp")))) << Cartella.toStdString();
+    EXPECT_TRUE(Cartella.startsWith(Lavoro.filePath(QStringLiteral("tmp/KoTmpNerva/tmp"))))
+        << Cartella.toStdString();
     EXPECT_EQ(Leggi(Cartella + QStringLiteral("Causa Niccolò.xml")), Salvato);
     EXPECT_TRUE(QFileInfo::exists(Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
     EXPECT_FALSE(QFileInfo::exists(Lavoro.filePath(QStringLiteral("casa"))));

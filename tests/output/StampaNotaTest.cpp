@@ -348,7 +348,8 @@ TEST_P(OstacoloStampa, IsNeverUsed)
     // the runtime folder taken: the print goes to the cache folder
     const TEsitoStampa E = EseguiStampaNIR(P, NoteBase(QStringLiteral("Prima")), Opzioni);
     ASSERT_TRUE(E.Completata) << Avvisi().join(u'\n').toStdString();
-    EXPECT_TRUE(E.Cartella.startsWith(Cache.path() + QStringLiteral("/KoTmpNerva/tmp"))) << E.Cartella.toStdString();
+    EXPECT_TRUE(E.Cartella.startsWith(Cache.path() + QStringLiteral("/KoTmpNerva/tmp")))
+        << E.Cartella.toStdString();
     EXPECT_TRUE(QDir(Altrove.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 
     // both taken: no page written, the reason said; the note itself is saved
@@ -361,8 +362,9 @@ TEST_P(OstacoloStampa, IsNeverUsed)
     const TEsitoStampa F = EseguiStampaNIR(P, Base, Opzioni);
     EXPECT_TRUE(F.CartellaNonCreata);
     EXPECT_FALSE(F.Completata);
-    EXPECT_EQ(Avvisi(), QStringList{QStringLiteral("Impossibile creare la cartella \"%1/KoTmpNerva/\": %2")
-                                        .arg(Cache.path(), QString::fromUtf8(GetParam().Motivo))});
+    EXPECT_EQ(Avvisi(),
+              QStringList{QStringLiteral("Impossibile creare la cartella \"%1/KoTmpNerva/\": %2")
+                              .arg(Cache.path(), QString::fromUtf8(GetParam().Motivo))});
     EXPECT_TRUE(F.NotaSalvata);
     EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")), F.TestoXML);
     EXPECT_EQ(Utente.Clessidre.last(), false);

@@ -35,8 +35,8 @@ QByteArray Decodificati(const TEsitoStampa &E)
     QByteArray Letto;
     const QDir Dir(E.Cartella);
     for (int i = 1; i <= E.NumImmagini; ++i) {
-        const QList<QByteArray> Simboli
-            = LeggiPDF417DaFile(Dir.filePath(E.Prefisso + QString::number(i) + QStringLiteral(".bmp")));
+        const QList<QByteArray> Simboli = LeggiPDF417DaFile(
+            Dir.filePath(E.Prefisso + QString::number(i) + QStringLiteral(".bmp")));
         if (Simboli.size() != 1) return QByteArray("(unreadable symbol)");
         Letto += Simboli[0];
     }
@@ -63,24 +63,31 @@ class ImportiItaliani : public TPercorso { };
 
 TEST_F(ImportiItaliani, TypedTheItalianWaySavedAsTypedAndTheFeeFollowsANewValue)
 {
-    const TCasoPercorso C{
-        "SICC importi", "SICC", 0, "tribunale ordinario di roma", "0580910098", false, "150.000,00",
-        "altri contratti atipici", "143999",
-        [](TFrmDlNIRDateEstremiVersamento &P) {
-            EXPECT_FALSE(P.lbAvvisoValore->isVisible());
-            // The fee from the calculator's bands for 150.000,00 euro.
-            SulCalcolo([](TFrmDlContributoUnif &K) {
-                Alt(&K, 's');
-                Premi(K.btConferma);
-            });
-            Premi(P.btContribUni);
-            EXPECT_EQ(P.edImportoContribUni->text(), QStringLiteral("759,00"));
-            P.activateWindow();
-            EXPECT_TRUE(QTest::qWaitFor([&P] { return QApplication::activeWindow() == &P; }, 5000));
-            Alt(&P, 'v');
-            Digita(QStringLiteral("F23 n. 15"));
-        },
-        false};
+    const TCasoPercorso C{"SICC importi",
+                          "SICC",
+                          0,
+                          "tribunale ordinario di roma",
+                          "0580910098",
+                          false,
+                          "150.000,00",
+                          "altri contratti atipici",
+                          "143999",
+                          [](TFrmDlNIRDateEstremiVersamento &P) {
+                              EXPECT_FALSE(P.lbAvvisoValore->isVisible());
+                              // The fee from the calculator's bands for 150.000,00 euro.
+                              SulCalcolo([](TFrmDlContributoUnif &K) {
+                                  Alt(&K, 's');
+                                  Premi(K.btConferma);
+                              });
+                              Premi(P.btContribUni);
+                              EXPECT_EQ(P.edImportoContribUni->text(), QStringLiteral("759,00"));
+                              P.activateWindow();
+                              EXPECT_TRUE(
+                                  QTest::qWaitFor([&P] { return QApplication::activeWindow() == &P; }, 5000));
+                              Alt(&P, 'v');
+                              Digita(QStringLiteral("F23 n. 15"));
+                          },
+                          false};
     const QString NomeNota = QStringLiteral("Causa importi");
     const QString Base = PrivatePath + QStringLiteral("Note/") + NomeNota;
     CopioniNotaNuova(C, NomeNota);
@@ -128,7 +135,8 @@ TEST_F(ImportiItaliani, TypedTheItalianWaySavedAsTypedAndTheFeeFollowsANewValue)
     const TNotaStampata V = Esegui(Base, Xml);
     EXPECT_EQ(Utente.Testi(), QStringList{TInterazioneTest::DomandaSostituzione(NomeNota)});
     StampaConImporti(V, Base, "270.000,00", "1.214,00");
-    EXPECT_EQ(Nodo(LeggiFile(Base + QStringLiteral(".xml")), "//EstremiVersamento"), QStringLiteral("F23 n. 15"));
+    EXPECT_EQ(Nodo(LeggiFile(Base + QStringLiteral(".xml")), "//EstremiVersamento"),
+              QStringLiteral("F23 n. 15"));
 }
 
 }   // namespace

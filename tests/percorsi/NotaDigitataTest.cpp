@@ -10,6 +10,7 @@
 #include "tests/pages/parti/SupportoParti.h"
 
 #include "Src/model/NIRLettura.h"
+#include "Src/model/RegoleCausa.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/refdata/AppLibAvvio.h"
 

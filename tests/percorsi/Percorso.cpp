@@ -19,7 +19,7 @@
 #include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
 #include "Src/pages/parti/FormDlNIREdAvvocato.h"
 #include "Src/refdata/AppLibAvvio.h"
-#include "Src/refdata/FormDlCodiceFiscale.h"
+#include "Src/scelte/FormDlCodiceFiscale.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -248,7 +248,8 @@ void TPercorso::SetUp()
     ASSERT_TRUE(QDir().mkpath(PrivatePath));
     ASSERT_TRUE(QDir().mkpath(Casa.filePath(QStringLiteral("tmp"))));
     // The print folder goes into the runtime folder: a private one of the test.
-    QFile::setPermissions(Casa.filePath(QStringLiteral("tmp")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(Casa.filePath(QStringLiteral("tmp")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", Casa.filePath(QStringLiteral("tmp")).toLocal8Bit());
     gNoOpenSave = false;
     PulisciNIR();

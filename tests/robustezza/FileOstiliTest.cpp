@@ -320,7 +320,8 @@ protected:
         VecchioTmp = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", Lavoro.filePath(QStringLiteral("tmp")).toLocal8Bit());
         QDir().mkpath(Lavoro.filePath(QStringLiteral("tmp")));
-        QFile::setPermissions(Lavoro.filePath(QStringLiteral("tmp")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(Lavoro.filePath(QStringLiteral("tmp")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Note = Lavoro.filePath(QStringLiteral("Note"));
     }
     void TearDown() override

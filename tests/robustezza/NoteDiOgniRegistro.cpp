@@ -1,6 +1,7 @@
 #include "NoteDiOgniRegistro.h"
 
 #include "tests/support/NotaDiProva.h"
+#include "Src/model/RecordNota.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRXml.h"
+#include "Src/model/RecordNota.h"
+#include "Src/model/RegoleParti.h"
 
 #include <utility>
 

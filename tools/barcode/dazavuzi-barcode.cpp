@@ -28,7 +28,7 @@ int Errore(const QString &Messaggio, int Codice = 1)
     return Codice;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
@@ -42,8 +42,7 @@ int main(int argc, char **argv)
         if (a == QLatin1String("--unique")) {
             univoco = true;
         } else if (a == QLatin1String("--prefix")) {
-            if (++i >= arg.size())
-                return Errore(QString::fromLatin1(USO), 2);
+            if (++i >= arg.size()) return Errore(QString::fromLatin1(USO), 2);
             prefisso = arg[i];
         } else if (a.startsWith(QLatin1String("--"))) {
             return Errore(QStringLiteral("opzione sconosciuta %1; %2").arg(a, QLatin1String(USO)), 2);
@@ -51,8 +50,7 @@ int main(int argc, char **argv)
             posizionali.append(a);
         }
     }
-    if (posizionali.size() != 2)
-        return Errore(QString::fromLatin1(USO), 2);
+    if (posizionali.size() != 2) return Errore(QString::fromLatin1(USO), 2);
 
     QFile ingresso(posizionali[0]);
     errno = 0;
@@ -63,8 +61,8 @@ int main(int argc, char **argv)
     }
     const QByteArray dati = ingresso.readAll();
     if (ingresso.error() != QFileDevice::NoError)
-        return Errore(QStringLiteral("impossibile leggere \"%1\": %2")
-                          .arg(posizionali[0], ingresso.errorString()));
+        return Errore(
+            QStringLiteral("impossibile leggere \"%1\": %2").arg(posizionali[0], ingresso.errorString()));
     ingresso.close();
 
     const QString uscita = posizionali[1];
@@ -81,8 +79,7 @@ int main(int argc, char **argv)
     QString messaggio;
     const int scritte = GetBarcodeNIR(uscita, dati, nome, univoco, true, messaggio);
     if (scritte < 1)
-        return Errore(messaggio.isEmpty() ? QStringLiteral("ERRORE: codice a barre non creato.")
-                                          : messaggio);
+        return Errore(messaggio.isEmpty() ? QStringLiteral("ERRORE: codice a barre non creato.") : messaggio);
     std::printf("%d\n", scritte);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -21,18 +21,16 @@ namespace {
 // about the platform it runs on.
 void SoloErroriGravi(QtMsgType Tipo, const QMessageLogContext &, const QString &Testo)
 {
-    if (Tipo == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", Testo.toLocal8Bit().constData());
+    if (Tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", Testo.toLocal8Bit().constData());
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(SoloErroriGravi);
     // Drawing the barcode needs a GUI application, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication App(argc, argv);
     const QStringList Argomenti = App.arguments();
     if (Argomenti.size() != 2 && Argomenti.size() != 3) {

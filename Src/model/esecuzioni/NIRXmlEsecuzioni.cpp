@@ -4,7 +4,7 @@
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/NIRCodici.h"
 #include "Src/model/NIRTabelleCodici.h"
-#include "Src/model/NIRXml.h"
+#include "Src/model/NIRXmlBase.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/model/RegoleEsecuzioni.h"
 

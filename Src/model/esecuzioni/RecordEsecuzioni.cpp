@@ -1,31 +1,9 @@
-// The enforcement and insolvency pages' records from the model.
+// The opening of an insolvency proceeding from its page's record.
 #include "RecordEsecuzioni.h"
 
 #include "Src/model/FormDlGenericNIRDati.h"
-#include "Src/model/RegoleConcorsuali.h"
 
 #include <iterator>
-
-TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota)
-{
-    TRecordEsecuzioni E;
-    if (IsSIEC(Nota.Sistema)) {
-        const bool Mobili = IsOggMobiliare(Nota.CodOggetto);
-        const bool Immobili = IsOggImmobiliare(Nota.CodOggetto);
-        if (Mobili || Immobili) E.Titoli = TRecordTitoli{};
-        if (Mobili) E.BeniMobil = TRecordBeniMobil{};
-        if (Immobili) {
-            E.BeniImmobil = TRecordBeniImmobil{};
-            E.Catasto = TRecordCatasto{};
-            E.Diritti = TRecordDiritti{};
-        }
-    } else if (IsAPC(Nota.Sistema)) {
-        E.DatiConcorsuali = RecordDatiConcorsualiDaModello(Nota);
-        E.DebitoreAPC = RecordDebitoreAPCDaModello(Nota);
-        if (Nota.TipoApertura == TTipoApertura::Creditore) E.CreditoreAPC = RecordCreditoreAPCDaModello(Nota);
-    }
-    return E;
-}
 
 TTipoApertura GetTipoAperturaAPC(const TRecordDatiConcorsuali &R)
 {

@@ -55,12 +55,6 @@ struct TRecordEsecuzioni {
     std::optional<TRecordCreditoreAPC> CreditoreAPC;
 };
 
-// The records of the pages that a note's path visits, as each page starts from the
-// model: the titles, goods, cadastre and rights pages by register and subject, the
-// insolvency pages by the opening in gNIRTipoApertura (the creditor's page only for
-// a creditor's petition). Lets a note be written and printed without windows.
-TRecordEsecuzioni RecordEsecuzioniDaModello(const TNotaNIR &Nota = gNota);
-
 // The opening of an insolvency proceeding that the proceedings page commits to
 // gNIRTipoApertura: the office's when the registration type is not the first one
 // (or none is chosen), otherwise by the petitioning party; none with no party.
@@ -71,10 +65,10 @@ TTipoApertura GetTipoAperturaAPC(const TRecordDatiConcorsuali &R);
 extern const QStringList DesTipoIscrizione;   // "Prefallimentare"
 // The party that petitions, as the proceedings page lists it (rgParteIstante).
 extern const QStringList DesParteIstanteAPC;   // "Debitore", "Creditore", ... "Curatore"
-extern const QStringList CodTipoIscrizione;   // "PREF"
-extern const QStringList DesTipoImpresa;      // "Ditta individuale", "Societa' di fatto", "Societaria"
-extern const QStringList CodTipoImpresa;      // "DI", "SDF", ""
-extern const QStringList DesRagioneSociale;   // 46 legal forms of a company
+extern const QStringList CodTipoIscrizione;    // "PREF"
+extern const QStringList DesTipoImpresa;       // "Ditta individuale", "Societa' di fatto", "Societaria"
+extern const QStringList CodTipoImpresa;       // "DI", "SDF", ""
+extern const QStringList DesRagioneSociale;    // 46 legal forms of a company
 extern const QStringList CodRagioneSociale;
 
 struct TSottoCategoriaCreditoreAPC {

@@ -10,6 +10,7 @@
 #include "Src/model/NIRTipi.h"
 #include "Src/model/esecuzioni/RecordEsecuzioni.h"
 #include "Src/model/FileNota.h"
+#include "Src/model/RecordNota.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QFrame>

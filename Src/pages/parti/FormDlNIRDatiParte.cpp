@@ -12,7 +12,7 @@
 #include "Src/model/RegoleParti.h"
 #include "Src/pages/ControlliPagina.h"
 #include "Src/refdata/CodiceFiscale.h"
-#include "Src/refdata/FormDlCodiceFiscale.h"
+#include "Src/scelte/FormDlCodiceFiscale.h"
 
 #include <QGridLayout>
 

@@ -40,9 +40,9 @@ struct TCasoNumero {
     int MaxDecimals;        // for a box that is not an amount
     const char *Iniziale;   // value written by code before entering ("" for none)
     const char *Tasti;
-    const char *Testo;    // shown after the keys
-    const char *Uscita;   // shown after leaving
-    double Valore;        // NVal after leaving
+    const char *Testo;        // shown after the keys
+    const char *Uscita;       // shown after leaving
+    double Valore;            // NVal after leaving
     bool Rifiutato = false;   // leaving refused: the box keeps the focus
 };
 
@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoNumero{"DecimaliInSovrascrittura", true, 0, "", "12,345", "12,34", "12,34", 12.34},
         TCasoNumero{"DecimaleSovrascrittoAlCentro", true, 0, "12.34", "<}}}5", "12,53", "12,53", 12.53},
         TCasoNumero{"VirgolaRifiutataSenzaDecimali", false, 0, "", "7,5", "75", "75", 75},
-        TCasoNumero{"VirgolaNonCancellaLaSelezioneSenzaDecimali", false, 0, "2024", ",", "2024", "2024", 2024},
+        TCasoNumero{"VirgolaNonCancellaLaSelezioneSenzaDecimali", false, 0, "2024", ",", "2024", "2024",
+                    2024},
         TCasoNumero{"CancVaSoloRiformattato", true, 0, "1234", "<~", "234,00", "234,00", 234},
         TCasoNumero{"TreDecimaliSenzaImporto", false, 3, "", "2,5", "2,5", "2,500", 2.5},
         TCasoNumero{"MenoSoloResta", true, 0, "", "-", "-", "0,00", 0},
@@ -216,10 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Appunti, Incolla,
                          ::testing::Values(TCasoIncolla{"1.234,56", "1.234,56"},
                                            TCasoIncolla{"150000", "150.000"},
                                            TCasoIncolla{"\xe2\x82\xac 52.000,00", "52.000,00"},
-                                           TCasoIncolla{"12a34,5", "1.234,5"},
-                                           TCasoIncolla{"12.5", ""},
-                                           TCasoIncolla{"1,234.56", ""},
-                                           TCasoIncolla{"1,2345", ""}));
+                                           TCasoIncolla{"12a34,5", "1.234,5"}, TCasoIncolla{"12.5", ""},
+                                           TCasoIncolla{"1,234.56", ""}, TCasoIncolla{"1,2345", ""}));
 
 struct TCasoLimite {
     const char *Min, *Max;

@@ -1,5 +1,6 @@
 // The document form of an insolvency note.
 #include "XmlEsecuzioni.h"
+#include "Src/model/RecordNota.h"
 #include "tests/support/CodiciProva.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "Ctrls/KoSpeedButton.h"
 #include "Ctrls/KoTreeView.h"
 #include "Src/model/RegoleCausa.h"
+#include "Src/model/RegoleSpecifici.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QTest>

@@ -365,10 +365,12 @@ TEST_F(UffGiud, AddingAnOfficeIsRefusedWithAReason)
 
 TEST_F(UffGiud, AnOfficeAddedCanBeChangedAndRemovedAndANoteWithItKeepsItsCode)
 {
-    AggiungiUfficioUtente(FileUfficiUtente(), Ufficio("12", "LAZIO", "Giudici di Pace", "0940020153",
-                                                      "Giudice di Pace di Agnone"));
-    AggiungiUfficioUtente(FileUfficiUtente(), Ufficio("12", "LAZIO", "Giudici di Pace", "0630491155",
-                                                      "Giudice di Pace di Barra"));
+    AggiungiUfficioUtente(
+        FileUfficiUtente(),
+        Ufficio("12", "LAZIO", "Giudici di Pace", "0940020153", "Giudice di Pace di Agnone"));
+    AggiungiUfficioUtente(
+        FileUfficiUtente(),
+        Ufficio("12", "LAZIO", "Giudici di Pace", "0630491155", "Giudice di Pace di Barra"));
     TFrmDlXMLUffGiud D(QStringLiteral("0940020153"), QString());
     bool SoloUtente = false, CodiceFisso = false;
     Mostra(D, [&] {
@@ -408,15 +410,17 @@ TEST_F(UffGiud, AnOfficeAddedCanBeChangedAndRemovedAndANoteWithItKeepsItsCode)
     EXPECT_TRUE(SoloUtente);
     EXPECT_TRUE(CodiceFisso);
     ASSERT_EQ(Utente.Messaggi.size(), 2);
-    EXPECT_EQ(Utente.Messaggi[0].Testo,
-              QStringLiteral("Eliminare dall'elenco l'ufficio Giudice di Pace di Agnone (IS) (codice "
-                             "0940020153)?\r\nLe note già salvate con questo ufficio ne conservano il codice."));
+    EXPECT_EQ(
+        Utente.Messaggi[0].Testo,
+        QStringLiteral("Eliminare dall'elenco l'ufficio Giudice di Pace di Agnone (IS) (codice "
+                       "0940020153)?\r\nLe note già salvate con questo ufficio ne conservano il codice."));
     EXPECT_EQ(Utente.Messaggi[0].Bottoni, (QStringList{"Sì", "No"}));
     EXPECT_EQ(Utente.Messaggi[0].Default, 2);
 
     // the file keeps the other office, and the next start knows only that one
     EXPECT_FALSE(FileUtente().contains("0940020153"));
-    EXPECT_TRUE(FileUtente().contains("0630491155\tGiudice di Pace di Barra\t12\tLAZIO\tGiudici di Pace\r\n"));
+    EXPECT_TRUE(
+        FileUtente().contains("0630491155\tGiudice di Pace di Barra\t12\tLAZIO\tGiudici di Pace\r\n"));
     GlobUffGiud = Fixture();
     RiempiUffGiudUtente(FileUfficiUtente());
     EXPECT_LT(TrovaUfficio(QStringLiteral("0940020153")), 0);

@@ -236,7 +236,8 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
           "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
          {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiCreditoreAPC",
           "TFrmDlNIRDatiAvvocato", "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
-         {"<IMG src='ckd.gif' alt='[X] Creditore'><I>Creditore</I>", "<IMG src='unckd.gif' alt='[ ] Debitore'><I>Debitore</I>",
+         {"<IMG src='ckd.gif' alt='[X] Creditore'><I>Creditore</I>",
+          "<IMG src='unckd.gif' alt='[ ] Debitore'><I>Debitore</I>",
           "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2>ANNA D&#39;AMICO - "
           "Lavoratore dipendente - Impiegato</font></td></tr><tr><td colspan=4><FONT face=Arial "
           "size=2>Codice "
@@ -304,13 +305,15 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
           "TFrmDlNIRDatiAvvocato", "TFrmDlNIRRiepilogo"},
          {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiDebitoreAPC",
           "TFrmDlNIRDatiAvvocato", "TFrmDlNIRRiepilogo"},
-         {"<IMG src='unckd.gif' alt='[ ] Creditore'><I>Creditore</I>", "<IMG src='ckd.gif' alt='[X] Debitore'><I>Debitore</I>",
+         {"<IMG src='unckd.gif' alt='[ ] Creditore'><I>Creditore</I>",
+          "<IMG src='ckd.gif' alt='[X] Debitore'><I>Debitore</I>",
           "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2>BAR SPORT - Tipo "
           "Impresa: "
           "Ditta individuale</font></td></tr><tr><td colspan=4><FONT face=Arial size=2>Codice fiscale :  "
           "RSSMRA80A01H501U</font></td></tr><tr><td colspan=4><FONT face=Arial size=2><b>CON: </b>BIANCHI "
           "LUIGI",
-          "<b>Contributo unificato: </b></font></td><td colspan=2><IMG src='ckd.gif' alt='[X] Esente'><I>Esente</I></TD></tr>",
+          "<b>Contributo unificato: </b></font></td><td colspan=2><IMG src='ckd.gif' alt='[X] "
+          "Esente'><I>Esente</I></TD></tr>",
           "<b>Valore della controversia:</b></font></td><td><FONT face=Arial size=2>Euro "
           "12.345,67</font></td></tr>"},
          {"CONTRO"},
@@ -360,7 +363,8 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
           "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
          {"TFrmDlNIRSelezioneSistema", "TFrmDlNIRDatiConcorsuali", "TFrmDlNIRDatiAvvocato",
           "TFrmDlNIRDatiDebitoreAPC", "TFrmDlNIRRiepilogo"},
-         {"<IMG src='unckd.gif' alt='[ ] Creditore'><I>Creditore</I>", "<IMG src='ckd.gif' alt='[X] Debitore'><I>Debitore</I>",
+         {"<IMG src='unckd.gif' alt='[ ] Creditore'><I>Creditore</I>",
+          "<IMG src='ckd.gif' alt='[X] Debitore'><I>Debitore</I>",
           "<b>PROMOSSA DA:</b></font></td></tr><tr><td colspan=4><FONT face=Arial size=2><b>CON: </b>BIANCHI "
           "LUIGI"},
          {"CONTRO", "F.LLI VERDI"},

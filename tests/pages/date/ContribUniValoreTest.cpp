@@ -64,39 +64,41 @@ struct TCasoValore {
     std::function<void(TPagina &)> Contributo;   // how the fee is set at first
     int Valore, NuovoValore;
     bool NuovoIndeterminato;
-    int Risposta;              // to the question; 0: none scripted (its default)
-    const char *Avviso;        // the line shown when the page comes back; "" none
-    const char *Domanda;       // the question on "Avanti"; "" none
-    int Tipo, Importo;         // the fee after "Avanti"
-    const char *Rifiuto;       // the message that keeps the page open; "" none
-    bool Resta = false;        // the page stays open without a message
+    int Risposta;          // to the question; 0: none scripted (its default)
+    const char *Avviso;    // the line shown when the page comes back; "" none
+    const char *Domanda;   // the question on "Avanti"; "" none
+    int Tipo, Importo;     // the fee after "Avanti"
+    const char *Rifiuto;   // the message that keeps the page open; "" none
+    bool Resta = false;    // the page stays open without a message
 };
 
-const char *const DomandaAMano
-    = "Il valore della causa è cambiato: per lo scaglione del nuovo valore il contributo unificato è "
-      "euro 1.214,00.\nSostituire l'importo indicato di euro 600,00?";
-const char *const AvvisoDomanda
-    = "Valore della causa cambiato: il nuovo scaglione prevede un contributo unificato di euro 1.214,00.";
+const char *const DomandaAMano =
+    "Il valore della causa è cambiato: per lo scaglione del nuovo valore il contributo unificato è "
+    "euro 1.214,00.\nSostituire l'importo indicato di euro 600,00?";
+const char *const AvvisoDomanda =
+    "Valore della causa cambiato: il nuovo scaglione prevede un contributo unificato di euro 1.214,00.";
 
-const char *const AvvisoRicalcolo
-    = "Valore della causa cambiato: scegliere lo scaglione del contributo unificato nel calcolo.";
-const char *const DomandaRicalcolo = "Il valore della causa è cambiato: lo scaglione del contributo unificato va "
-                                     "scelto nel calcolo.\nConfermare l'importo indicato di euro 1.214,00?";
+const char *const AvvisoRicalcolo =
+    "Valore della causa cambiato: scegliere lo scaglione del contributo unificato nel calcolo.";
+const char *const DomandaRicalcolo =
+    "Il valore della causa è cambiato: lo scaglione del contributo unificato va "
+    "scelto nel calcolo.\nConfermare l'importo indicato di euro 1.214,00?";
 
 const TCasoValore CasiValore[] = {
     {"from the bands: follows by itself", DalleFasce, 52000, 270000, false, 0,
-     "Valore della causa cambiato: contributo unificato del nuovo scaglione, euro 1.214,00.", "", cuVersato, 1214,
-     ""},
+     "Valore della causa cambiato: contributo unificato del nuovo scaglione, euro 1.214,00.", "", cuVersato,
+     1214, ""},
     // An indeterminate value has no band of its own: the user chooses it in the
     // calculator, and the amount stays only with a yes.
     {"from the bands, then indeterminate: No goes back to the page", DalleFasce, 270000, 270000, true, 0,
      AvvisoRicalcolo, DomandaRicalcolo, cuVersato, 1214, "", true},
     {"from the bands, then indeterminate: Sì keeps it", DalleFasce, 270000, 270000, true, 1, AvvisoRicalcolo,
      DomandaRicalcolo, cuVersato, 1214, ""},
-    {"from the bands: a value in the same band", DalleFasce, 52000, 30000, false, 0, "", "", cuVersato, 518, ""},
-    {"by hand: No keeps it", AMano, 52000, 270000, false, 2, AvvisoDomanda, DomandaAMano, cuVersato, 600, ""},
-    {"by hand: Sì takes the band's", AMano, 52000, 270000, false, 1, AvvisoDomanda, DomandaAMano, cuVersato, 1214,
+    {"from the bands: a value in the same band", DalleFasce, 52000, 30000, false, 0, "", "", cuVersato, 518,
      ""},
+    {"by hand: No keeps it", AMano, 52000, 270000, false, 2, AvvisoDomanda, DomandaAMano, cuVersato, 600, ""},
+    {"by hand: Sì takes the band's", AMano, 52000, 270000, false, 1, AvvisoDomanda, DomandaAMano, cuVersato,
+     1214, ""},
     {"exempt: the default answer keeps it", Esenzione, 52000, 270000, false, 0, AvvisoDomanda,
      "Il valore della causa è cambiato: per lo scaglione del nuovo valore il contributo unificato è euro "
      "1.214,00.\nSostituire l'esenzione scelta?",

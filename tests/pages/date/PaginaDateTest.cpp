@@ -14,6 +14,7 @@
 #include "Ctrls/KoPanel.h"
 #include "Ctrls/KoRadioGroup.h"
 #include "Src/model/NIRLettura.h"
+#include "Src/model/RecordNota.h"
 #include "tests/support/NotaDiProva.h"
 
 #include <QApplication>

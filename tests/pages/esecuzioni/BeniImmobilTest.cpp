@@ -5,6 +5,7 @@
 // the rights page's rule and the shares it refuses.
 #include "SupportoEsecuzioni.h"
 #include "Src/model/NIRXml.h"
+#include "Src/model/RecordNota.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
 #include "Src/pages/esecuzioni/FormDlNIRBeniImmobil.h"

@@ -10,6 +10,8 @@
 #include "tests/support/StampaDiProva.h"
 #include "Src/model/NIRLettura.h"
 #include "Src/model/NIRXml.h"
+#include "Src/model/RecordNota.h"
+#include "Src/model/RegoleSpecifici.h"
 #include "Src/output/StampaNota.h"
 #include "Src/pages/specifici/PannelloPeriodici.h"
 #include "Src/pages/specifici/PannelloVerbali.h"

@@ -259,7 +259,8 @@ TEST_F(AltreParti, TheGridNamesItsColumnsAndTheScreenReaderItsPurpose)
     ASSERT_EQ(P.grAltreParti->ColCount(), 15);
     for (int c = 1; c <= 14; ++c)
         EXPECT_EQ(P.grAltreParti->Cells(c, 0), Titoli[c - 1]);
-    EXPECT_EQ(P.lbObbligo->text(), QStringLiteral("n&ominativi aggiuntivi al principale"));   // Alt+O: the grid
+    EXPECT_EQ(P.lbObbligo->text(),
+              QStringLiteral("n&ominativi aggiuntivi al principale"));   // Alt+O: the grid
     EXPECT_EQ(P.grAltreParti->accessibleName(), QStringLiteral("Dati altri Terzi Pignorati"));
     EXPECT_FALSE(P.Lista->btVaria->isEnabled());
     EXPECT_FALSE(P.Lista->btElimina->isEnabled());

@@ -20,7 +20,7 @@
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "Src/refdata/CodiceFiscale.h"
-#include "Src/refdata/FormDlCodiceFiscale.h"
+#include "Src/scelte/FormDlCodiceFiscale.h"
 #include "Ctrls/KoRadioGroup.h"
 
 #include <QAccessible>

@@ -7,6 +7,7 @@
 #include "Src/model/NIRLettura.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRXml.h"
+#include "Src/model/RecordNota.h"
 #include "Src/model/RegoleParti.h"
 #include "Src/output/RistampaNota.h"
 #include "Src/output/StampaNota.h"

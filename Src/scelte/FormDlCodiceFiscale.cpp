@@ -1,7 +1,7 @@
 #include "FormDlCodiceFiscale.h"
 
-#include "AppLib.h"
-#include "CodiceFiscale.h"
+#include "Src/refdata/AppLib.h"
+#include "Src/refdata/CodiceFiscale.h"
 #include "FormDlComuni.h"
 #include "FormDlNazioni.h"
 #include "Ctrls/KoBitBtn.h"

@@ -1,6 +1,6 @@
 #include "FormDlNazioni.h"
 
-#include "AppLib.h"
+#include "Src/refdata/AppLib.h"
 
 TFrmDlNazioni::TFrmDlNazioni(QWidget *Owner, const QString &TestoIniziale)
     : TFrmDlSceltaLuogo(Owner, QStringLiteral("Nazioni"), {QStringLiteral("Nome")},

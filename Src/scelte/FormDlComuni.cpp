@@ -1,6 +1,6 @@
 #include "FormDlComuni.h"
 
-#include "AppLib.h"
+#include "Src/refdata/AppLib.h"
 
 TFrmDlComuni::TFrmDlComuni(QWidget *Owner, const QString &TestoIniziale)
     : TFrmDlSceltaLuogo(Owner, QStringLiteral("Comuni"),

@@ -1,0 +1,6 @@
+#include "NIRXmlBase.h"
+
+TKoXMLDocumentPtr CreateDocumentNIR(const QString &NomeRadice)
+{
+    return CreateDocument(NomeRadice, QStringLiteral("ISO-8859-1"));
+}

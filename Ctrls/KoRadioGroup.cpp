@@ -95,12 +95,13 @@ bool TKoRadioGroup::eventFilter(QObject *O, QEvent *E)
                                         [](const QRadioButton *B) { return B->isChecked(); });
         const int K = static_cast<QKeyEvent *>(E)->key();
         const int Passo = K == Qt::Key_Down || (!Scelto && K == Qt::Key_Right) ? 1
-            : K == Qt::Key_Up || (!Scelto && K == Qt::Key_Left)              ? -1
-                                                                             : 0;
+            : K == Qt::Key_Up || (!Scelto && K == Qt::Key_Left)                ? -1
+                                                                               : 0;
         const int I = int(FBottoni.indexOf(qobject_cast<QRadioButton *>(O)));
         if (Passo != 0 && I >= 0) {
             int J = I + Passo;
-            while (J >= 0 && J < FBottoni.size() && !(FBottoni[J]->isEnabled() && FBottoni[J]->isVisibleTo(this)))
+            while (J >= 0 && J < FBottoni.size()
+                   && !(FBottoni[J]->isEnabled() && FBottoni[J]->isVisibleTo(this)))
                 J += Passo;
             if (J < 0 || J >= FBottoni.size()) J = I;
             if (!FBottoni[J]->isChecked()) FBottoni[J]->click();

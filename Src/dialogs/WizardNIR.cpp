@@ -118,7 +118,10 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
         Stato = swSelezioneSistema;
         Storia = {swSelezioneSistema};
         if (!R.Avviso.isEmpty()) Msg1(R.Avviso, QString(), Attenzione);
-        if (R.EsenzioneDaChiedere) ChiediEsenzioneNIR();
+        if (R.EsenzioneDaChiedere) {
+            const TDomandaNIR D = DomandaEsenzioneNIR();
+            RispostaEsenzioneNIR(Msg2(D.Testo, D.Bottone1, D.Bottone2, 0, 0));
+        }
 
         // Where a new note is saved is known only once the summary names it.
         const QString BaseIniziale = NoteBase;

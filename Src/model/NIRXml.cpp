@@ -436,13 +436,6 @@ TKoXmlNode DatiSpecificiCausaToXML(TKoXMLDocument &Doc, const TNotaNIR &Nota,
 
 namespace {
 
-bool SistemaDefinito(const TNotaNIR &Nota)
-{
-    if (!Blank(Nota.Sistema)) return true;
-    ShowMessageNoWait(QStringLiteral("Errore: Sistema della Nota di Iscrizione a Ruolo non definito."));
-    return false;
-}
-
 // The document of a note whose parties are numbered.
 TKoXMLDocumentPtr DocumentoNumerato(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
@@ -473,17 +466,13 @@ TKoXMLDocumentPtr DocumentoNumerato(const TNotaNIR &Nota, const TRecordNota &Pag
 
 }   // namespace
 
-// The parties are numbered anew every time: a party added after a page built its
-// list (going back in the wizard) must be numbered too. The note of the wizard run
-// is numbered in place, as the pages that show parties by number expect after a
-// print; any other note on a copy.
+// The parties are numbered anew every time, on a copy: a party added after a page
+// built its list (going back in the wizard) must be numbered too, and the note
+// handed over stays as it is. A note without a register has no document; the
+// caller says so.
 TKoXMLDocumentPtr GetDocumentXML(const TNotaNIR &Nota, const TRecordNota &Pagine)
 {
-    if (!SistemaDefinito(Nota)) return nullptr;
-    if (&Nota == &gNota) {
-        GeneraCodiciArNIRParti(gNota, true);
-        return DocumentoNumerato(gNota, Pagine);
-    }
+    if (Blank(Nota.Sistema)) return nullptr;
     TNotaNIR Numerata = Nota;
     GeneraCodiciArNIRParti(Numerata, true);
     return DocumentoNumerato(Numerata, Pagine);

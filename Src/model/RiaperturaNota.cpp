@@ -184,12 +184,16 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
     return R;
 }
 
-void ChiediEsenzioneNIR()
+TDomandaNIR DomandaEsenzioneNIR()
 {
-    const int R = Msg2(QStringLiteral("Il contributo unificato della nota è esente, ma la nota non indica "
-                                      "quale esenzione si applica:\r\n"
-                                      "Art. 32: Esente Art. 32 CPP disp. Att.\r\n"
-                                      "Art. 19: Esente Art. 19 L.74 del 6/03/87"),
-                       QStringLiteral("Art. &32"), QStringLiteral("Art. &19"), 0, 0);
-    gNIRContribUni.Tipo = R == 2 ? cuEsenteArt19 : cuEsenteArt32;
+    return {QStringLiteral("Il contributo unificato della nota è esente, ma la nota non indica "
+                           "quale esenzione si applica:\r\n"
+                           "Art. 32: Esente Art. 32 CPP disp. Att.\r\n"
+                           "Art. 19: Esente Art. 19 L.74 del 6/03/87"),
+            QStringLiteral("Art. &32"), QStringLiteral("Art. &19")};
+}
+
+void RispostaEsenzioneNIR(int Risposta)
+{
+    gNIRContribUni.Tipo = Risposta == 2 ? cuEsenteArt19 : cuEsenteArt32;
 }

@@ -28,9 +28,16 @@ struct TRiaperturaNIR {
 // reader's error.
 TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml);
 
-// Asks, through the interaction seam, which exemption an exempt court fee of a
-// reopened note is (EsenzioneDaChiedere), and sets gNIRContribUni.Tipo to it.
-void ChiediEsenzioneNIR();
+// The question a reopened note asks when its court fee is exempt without saying
+// which exemption (EsenzioneDaChiedere): the caller asks it, and hands the answer
+// (1 or 2, the button chosen) to RispostaEsenzioneNIR, which sets
+// gNIRContribUni.Tipo.
+struct TDomandaNIR {
+    QString Testo;
+    QString Bottone1, Bottone2;
+};
+TDomandaNIR DomandaEsenzioneNIR();
+void RispostaEsenzioneNIR(int Risposta);
 
 // The register and office a note carries in its own XML: an enforcement note's
 // document names its office; a standard note carries neither. Empty values when the

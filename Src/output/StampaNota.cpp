@@ -68,8 +68,11 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
     // the document, serialized and made final
     TKoXMLDocumentPtr Doc = GetDocumentXML(Nota, Pagine);
     if (!Doc) {
-        // A note without a register has just been told so: one message is enough.
-        if (!Nota.Sistema.trimmed().isEmpty()) Avviso(QStringLiteral("Nessun documento generato."));
+        if (Nota.Sistema.trimmed().isEmpty())
+            ShowMessageNoWait(
+                QStringLiteral("Errore: Sistema della Nota di Iscrizione a Ruolo non definito."));
+        else
+            Avviso(QStringLiteral("Nessun documento generato."));
         return;
     }
     const QByteArray Serializzato = WriteXmlToString(Doc.get());

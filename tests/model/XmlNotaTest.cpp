@@ -90,15 +90,23 @@ TEST(XmlNota, NotaDiLavoroNellaFormaFinale)
     EXPECT_TRUE(X.Ok);
 }
 
-TEST(XmlNota, SenzaRegistroNessunDocumento)
+// The writer shows nothing and changes nothing: a note without a register has no
+// document (the print says why), and the parties are numbered on a copy.
+TEST(XmlNota, LaScritturaNonMostraNullaENonCambiaLaNota)
 {
     TInterazioneTest Utente;
     NotaBase("SICC");
     gNIRSistema = "  ";
     EXPECT_EQ(GetDocumentXML(RecordNotaDaModello()), nullptr);
     EXPECT_TRUE(GetTestoFinaleNota(RecordNotaDaModello()).isEmpty());
-    ASSERT_FALSE(Utente.Testi().isEmpty());
-    EXPECT_EQ(Utente.Testi().first(), "Errore: Sistema della Nota di Iscrizione a Ruolo non definito.");
+    EXPECT_EQ(Utente.Testi(), QStringList());
+
+    NotaBase("SICC");
+    gNIRAttorePrinc.IdParte = QStringLiteral("AT9");
+    const TNotaNIR Prima = gNota;
+    EXPECT_FALSE(GetTestoFinaleNota(RecordNotaDaModello()).isEmpty());
+    EXPECT_TRUE(gNota == Prima);
+    EXPECT_EQ(Utente.Testi(), QStringList());
 }
 
 struct CasoXml {
@@ -783,9 +791,15 @@ TEST(XmlNota, PartiAggiunteTornandoIndietroHannoUnNumero)
     TValoriParte P = Persona("NUOVO", "ATTORE");
     P.IdParte = GetNewIdParte(tpAttore, false);
     gNIRArAltriAttori.append(P);
-    ASSERT_FALSE(TestoNota().isEmpty());
-    EXPECT_EQ(GetCodArNIRParte(gNIRArAttori, P.IdParte), "2");
-    EXPECT_EQ(GetCodArNIRParte(gNIRArControparti, "CO1"), "3");
+    const TArNIRParte Numerati = gNIRArAttori;
+    const QByteArray Xml = TestoNota();
+    EXPECT_TRUE(Xml.contains("NUOVO"));
+    // Numbered for the document on a copy: the note keeps the numbering it had.
+    EXPECT_EQ(gNIRArAttori, Numerati);
+    TNotaNIR Copia = gNota;
+    GeneraCodiciArNIRParti(Copia, true);
+    EXPECT_EQ(GetCodArNIRParte(Copia.ArAttori, P.IdParte), "2");
+    EXPECT_EQ(GetCodArNIRParte(Copia.ArControparti, "CO1"), "3");
 }
 
 TEST(XmlNota, TestoFinale)

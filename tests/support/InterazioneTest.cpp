@@ -51,7 +51,8 @@ void TInterazioneTest::SostituisceLeNoteSalvate()
 
 QString TInterazioneTest::DomandaSostituzione(const QString &Nome)
 {
-    return QStringLiteral("La nota salvata \"%1\" verrà sostituita da quella che si sta stampando. Proseguire?")
+    return QStringLiteral(
+               "La nota salvata \"%1\" verrà sostituita da quella che si sta stampando. Proseguire?")
         .arg(Nome);
 }
 

@@ -246,9 +246,9 @@ void TFrmDlContributoUnif::RiempiImporti(QTextBrowser *Pagina, QListWidget *Impo
             if (Href.toUpper().contains(MarcaImporto)) {
                 const QString Importo = Testo.simplified();
                 const QString Voce = VoceDelLink(D, Primo);
-                auto *I = new QListWidgetItem(
-                    (Voce.isEmpty() ? QString() : Voce + QStringLiteral(": ")) + QStringLiteral("euro ") + Importo,
-                    Importi);
+                auto *I = new QListWidgetItem((Voce.isEmpty() ? QString() : Voce + QStringLiteral(": "))
+                                                  + QStringLiteral("euro ") + Importo,
+                                              Importi);
                 I->setData(Qt::UserRole, QUrl(Href));
                 I->setData(Qt::AccessibleDescriptionRole,
                            QStringLiteral("Invio riporta ") + Importo + QStringLiteral(" nella nota"));

@@ -244,9 +244,9 @@ TEST(CheckBoxERadio, InColonneGiuProsegueNellaColonnaSeguente)
         int Partenza, Scelta;
         int Spento;   // an item disabled, -1 for none
     };
-    const Caso Casi[] = {{Qt::Key_Down, 0, 1, -1},  {Qt::Key_Down, 2, 3, -1}, {Qt::Key_Up, 3, 2, -1},
-                         {Qt::Key_Down, 4, 4, -1},  {Qt::Key_Up, 0, 0, -1},   {Qt::Key_Right, 1, 4, -1},
-                         {Qt::Key_Left, 3, 0, -1},  {Qt::Key_Down, 1, 3, 2},  {Qt::Key_Up, 3, 1, 2}};
+    const Caso Casi[] = {{Qt::Key_Down, 0, 1, -1}, {Qt::Key_Down, 2, 3, -1}, {Qt::Key_Up, 3, 2, -1},
+                         {Qt::Key_Down, 4, 4, -1}, {Qt::Key_Up, 0, 0, -1},   {Qt::Key_Right, 1, 4, -1},
+                         {Qt::Key_Left, 3, 0, -1}, {Qt::Key_Down, 1, 3, 2},  {Qt::Key_Up, 3, 1, 2}};
     for (const Caso &C : Casi) {
         TFinestraProva F;
         auto *Rg = F.Aggiungi(new TKoRadioGroup);

@@ -685,7 +685,8 @@ TEST_F(WizardRiapertura, AReopenedNoteKeepsItsNameAndShowsItsFurtherParties)
         NomeBloccato = !R->edDesSave->isEnabled();
     };
     Esegui(Base, Xml);
-    EXPECT_EQ(Utente.Testi(), QStringList{TInterazioneTest::DomandaSostituzione(QStringLiteral("Causa Rossi"))});
+    EXPECT_EQ(Utente.Testi(),
+              QStringList{TInterazioneTest::DomandaSostituzione(QStringLiteral("Causa Rossi"))});
     EXPECT_TRUE(AltrePartiSpuntate);
     EXPECT_TRUE(Mostrati.contains(swDatiAltriAttori));
     EXPECT_EQ(NomeMostrato, QStringLiteral("Causa Rossi"));

@@ -112,12 +112,15 @@ TEST_F(Riapertura, TheExemptionOfTheCourtFeeComesBackWithItsKind)
     const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
     EXPECT_TRUE(R.EsenzioneDaChiedere);
     EXPECT_EQ(gNIRContribUni.Tipo, 0);
-    Utente.Risposte = {2};
-    ChiediEsenzioneNIR();
+    // Reopening asks nothing itself: the wizard asks the question it returns.
+    EXPECT_TRUE(Utente.Messaggi.isEmpty());
+    const TDomandaNIR D = DomandaEsenzioneNIR();
+    EXPECT_EQ(D.Bottone1, QStringLiteral("Art. &32"));
+    EXPECT_EQ(D.Bottone2, QStringLiteral("Art. &19"));
+    RispostaEsenzioneNIR(2);
     EXPECT_EQ(gNIRContribUni.Tipo, 4);
-    ASSERT_EQ(Utente.Messaggi.size(), 1);
-    EXPECT_EQ(Utente.Messaggi[0].Bottoni,
-              (QStringList{QStringLiteral("Art. &32"), QStringLiteral("Art. &19")}));
+    RispostaEsenzioneNIR(1);
+    EXPECT_EQ(gNIRContribUni.Tipo, 3);
     // A fee that is not exempt is what the note says, whatever the file keeps.
     const QByteArray Versato = SalvaSICC(2);
     Scrivi(Base + QStringLiteral(".ini"),

@@ -422,8 +422,8 @@ TEST_F(ContribUnif, GliImportiDellaPaginaInUnaLista)
         {K.lsImportiAltro, 3, "oltre euro 26.000,00 e fino a euro 52.000,00: euro 518,00", "NERVA518"},
         {K.lsImportiAltro, 5, "oltre euro 260.000,00 e fino a euro 520.000,00: euro 1.214,00", "NERVA1214"},
         {K.lsImportiAltro, 9, "Separazione consensuale e divorzio congiunto: euro 43,00", "NERVA43"},
-        {K.lsImportiAltro, 18, "Accertamento dello stato di cittadinanza, per ciascun ricorrente: euro 600,00",
-         "NERVA600"},
+        {K.lsImportiAltro, 18,
+         "Accertamento dello stato di cittadinanza, per ciascun ricorrente: euro 600,00", "NERVA600"},
         {K.lsImportiRicorsi, 4,
          "Per le controversie di previdenza e assistenza obbligatorie della parte non esente "
          "l'importo è fisso: euro 43,00",

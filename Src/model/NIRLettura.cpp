@@ -46,6 +46,12 @@ template <class R> void LeggiElementi(const TFigli &F, const TElementiNIR<R> &Ta
         C.*E.Campo = E.Data ? F.Data(E.Elemento) : F.Valore(E.Elemento);
 }
 
+// The record's element, when the note has one, read into C by its table.
+template <class R> void LeggiRecord(const TFigli &Radice, const TElementiNIR<R> &Tabella, R &C)
+{
+    if (const TKoXmlNode E = ConFigli(Radice, Tabella.Radice)) LeggiElementi(TFigli(E), Tabella, C);
+}
+
 void LeggiProcuratori(TKoXmlNode Procuratori)
 {
     const TFigli Figli(Procuratori);
@@ -231,18 +237,12 @@ void LeggiDatiSpecifici(const TFigli &Radice)
         LeggiElementi(F, ElementiRegistroStampa, gNIRDatiSpecCausa4);
         if (const TKoXmlNode P = F.Ele("Periodicita")) LeggiPeriodicita(P);
     }
-    if (const TKoXmlNode E = ConFigli(Radice, ElementiAdozMaggiorenni.Radice))
-        LeggiElementi(TFigli(E), ElementiAdozMaggiorenni, gNIRDatiSpecCausa5);
-    if (const TKoXmlNode E = ConFigli(Radice, ElementiSuccessione.Radice))
-        LeggiElementi(TFigli(E), ElementiSuccessione, gNIRDatiSpecCausa6);
-    if (const TKoXmlNode E = ConFigli(Radice, ElementiTuteleCuratele.Radice))
-        LeggiElementi(TFigli(E), ElementiTuteleCuratele, gNIRDatiSpecCausa7);
-    if (const TKoXmlNode E = ConFigli(Radice, ElementiPresuntoDefunto.Radice))
-        LeggiElementi(TFigli(E), ElementiPresuntoDefunto, gNIRDatiSpecCausa9);
-    if (const TKoXmlNode E = ConFigli(Radice, ElementiAmmSost.Radice))
-        LeggiElementi(TFigli(E), ElementiAmmSost, gNIRDatiSpecCausa10);
-    if (const TKoXmlNode E = ConFigli(Radice, ElementiSigilli.Radice))
-        LeggiElementi(TFigli(E), ElementiSigilli, gNIRDatiSpecCausa11);
+    LeggiRecord(Radice, ElementiAdozMaggiorenni, gNIRDatiSpecCausa5);
+    LeggiRecord(Radice, ElementiSuccessione, gNIRDatiSpecCausa6);
+    LeggiRecord(Radice, ElementiTuteleCuratele, gNIRDatiSpecCausa7);
+    LeggiRecord(Radice, ElementiPresuntoDefunto, gNIRDatiSpecCausa9);
+    LeggiRecord(Radice, ElementiAmmSost, gNIRDatiSpecCausa10);
+    LeggiRecord(Radice, ElementiSigilli, gNIRDatiSpecCausa11);
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviOSA")) LeggiOSA(E);
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviRD"))
         gNIRDatiSpecCausa13.LesioniPersonali = StToBoolNIR(TFigli(E).Valore("LesioniPersonali"));

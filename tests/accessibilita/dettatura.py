@@ -285,6 +285,30 @@ def avvocato_verdi():
     ]
 
 
+def sede_delta_spa():
+    """The seat and the partita IVA of the defendant company, DELTA SPA."""
+    return [
+        (alt("z"), F(TESTO, "Indirizzo", descrizione=OBBLIGATORIO), None),
+        (scritto("Via Po 1"), F(TESTO, "Indirizzo", testo="VIA PO 1"), None),
+        (alt("m"), F(TESTO, "Comune", descrizione=OBBLIGATORIO), None),
+        (scritto("Torino"), F(TESTO, "Comune", testo="TORINO"), None),
+        (alt("v"), F(TESTO, "Provincia", descrizione=OBBLIGATORIO), None),
+        (scritto("to"), F(TESTO, "Provincia", testo="TO"), None),
+        (alt("f"), F(TESTO, "Codice fiscale"), None),
+        (scritto("01234567897"), F(TESTO, "Codice fiscale", testo="01234567897"), None),
+    ]
+
+
+def stampa_causa_rossi():
+    """The summary: the note named "Causa Rossi", then the print; the end is told."""
+    return [
+        (alt("a"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo"), None),
+        (scritto("Causa Rossi"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo",
+                                   testo_simile="ausa"), None),
+        ("Invio", F("label", "", nome_simile="e inviata alla stampa"), None),
+    ]
+
+
 def ufficio(cerca, nodo):
     """The office, chosen in the offices' tree by a search."""
     return [
@@ -448,19 +472,9 @@ def passi_sicc():
         (alt("c"), F(TESTO, "Cognome o denominazione"), None),
         (scritto("Delta spa"), F(TESTO, "Cognome o denominazione", testo="DELTA SPA"), None),
         (alt("r"), F(LISTA, "Societa' di capitali"), None),
-        (alt("z"), F(TESTO, "Indirizzo", descrizione=OBBLIGATORIO), None),
-        (scritto("Via Po 1"), F(TESTO, "Indirizzo", testo="VIA PO 1"), None),
-        (alt("m"), F(TESTO, "Comune", descrizione=OBBLIGATORIO), None),
-        (scritto("Torino"), F(TESTO, "Comune", testo="TORINO"), None),
-        (alt("v"), F(TESTO, "Provincia", descrizione=OBBLIGATORIO), None),
-        (scritto("to"), F(TESTO, "Provincia", testo="TO"), None),
-        (alt("f"), F(TESTO, "Codice fiscale"), None),
-        (scritto("01234567897"), F(TESTO, "Codice fiscale", testo="01234567897"), None),
+        *sede_delta_spa(),
         # the summary: the name of the note, then the print; the end is told
-        (alt("a"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo"), None),
-        (scritto("Causa Rossi"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo",
-                                   testo_simile="ausa"), None),
-        ("Invio", F("label", "", nome_simile="e inviata alla stampa"), None),
+        *stampa_causa_rossi(),
     ]
 
 
@@ -518,20 +532,10 @@ def passi_gdp():
         (scritto("Soc"), F("list item", "Societa' di capitali"), "Societa' di capitali"),
         (alt("c"), F(TESTO, "Cognome o denominazione"), None),
         (scritto("Delta spa"), F(TESTO, "Cognome o denominazione", testo="DELTA SPA"), None),
-        (alt("z"), F(TESTO, "Indirizzo", descrizione=OBBLIGATORIO), None),
-        (scritto("Via Po 1"), F(TESTO, "Indirizzo", testo="VIA PO 1"), None),
-        (alt("m"), F(TESTO, "Comune", descrizione=OBBLIGATORIO), None),
-        (scritto("Torino"), F(TESTO, "Comune", testo="TORINO"), None),
-        (alt("v"), F(TESTO, "Provincia", descrizione=OBBLIGATORIO), None),
-        (scritto("to"), F(TESTO, "Provincia", testo="TO"), None),
-        (alt("f"), F(TESTO, "Codice fiscale"), None),
-        (scritto("01234567897"), F(TESTO, "Codice fiscale", testo="01234567897"), None),
+        *sede_delta_spa(),
         (alt("h"), F(TESTO, "Valore richiesto"), None),
         (scritto("900"), F(TESTO, "Valore richiesto", testo_simile="900"), None),
-        (alt("a"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo"), None),
-        (scritto("Causa Rossi"), F(TESTO, "Nome descrittivo del file xml della nota di iscrizione a ruolo",
-                                   testo_simile="ausa"), None),
-        ("Invio", F("label", "", nome_simile="e inviata alla stampa"), None),
+        *stampa_causa_rossi(),
     ]
 
 

@@ -107,6 +107,17 @@ def controlli(nodo, profondita=20):
             yield from controlli(f, profondita - 1)
 
 
+def controlli_fermi(pagina):
+    """Waits (5 s at most) until the page's controls stop changing in number."""
+    conteggio = -1
+    for _ in range(50):
+        n = len(list(controlli(pagina)))
+        if n == conteggio:
+            break
+        conteggio = n
+        time.sleep(0.1)
+
+
 def applicazione(pid):
     """The program on the bus, by its process."""
     for app in figli(pyatspi.Registry.getDesktop(0)):
@@ -215,25 +226,13 @@ def main():
                 if f is not None:
                     print("\n".join(descrivi(f)))
                 return 1
-            # The page is up when its controls are: wait until they stop changing.
-            conteggio = -1
-            for _ in range(50):
-                n = len(list(controlli(pagina)))
-                if n == conteggio:
-                    break
-                conteggio = n
-                time.sleep(0.1)
+            # The page is up when its controls are.
+            controlli_fermi(pagina)
             if digitate is not None:
                 if len(pagine) < len(digitate):
                     digita(digitate[len(pagine)])
-                # Filling may show controls: wait until they stop changing again.
-                conteggio = -1
-                for _ in range(50):
-                    n = len(list(controlli(pagina)))
-                    if n == conteggio:
-                        break
-                    conteggio = n
-                    time.sleep(0.1)
+                # Filling may show controls.
+                controlli_fermi(pagina)
             pagine.append(pagina.name)
             for c in controlli(pagina):
                 if not c.name.strip():

@@ -11,6 +11,7 @@
 #include "Ctrls/KoLib.h"
 #include "Ctrls/KoRadioGroup.h"
 #include "Ctrls/KoSpeedButton.h"
+#include "tests/support/DialogoModale.h"
 #include "tests/support/Tastiera.h"
 
 #include <QApplication>
@@ -35,18 +36,6 @@ public:
     }
 };
 const auto *const Ambiente = ::testing::AddGlobalTestEnvironment(new Tabelle);
-
-// Shows D modally; once it is up and active, runs Azione; answers the result.
-int Esegui(QDialog &D, const std::function<void()> &Azione)
-{
-    QTimer::singleShot(0, &D, [&] {
-        D.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
-        Azione();
-        if (D.isVisible()) D.QDialog::done(-1);
-    });
-    return D.exec();
-}
 
 void Scrivi(QWidget *W, const QString &Testo)
 {
@@ -84,7 +73,7 @@ TEST_P(Calcolo, ChecksInOrderThenComputes)
     D.edNazNascita->SetTVal(C.Nazione);
     D.edSesso->SetNVal(C.Sesso);
     QString Fuoco;
-    Esegui(D, [&] {
+    MostraEdEsegui(D, [&] {
         D.btCalcola->setFocus();
         QTest::keyClick(D.btCalcola, Qt::Key_Space);
         for (QWidget *W = QApplication::focusWidget(); W && Fuoco.isEmpty(); W = W->parentWidget())
@@ -150,7 +139,7 @@ TEST(CalcoloCodiceFiscale, ChangingAValueAfterTheCalculationAsksOnConfirmation)
         D.edDataNascita->SetDVal(QStringLiteral("19800101"));
         D.edSesso->SetNVal(0);
         bool FuocoSulLuogo = false;
-        const int R = Esegui(D, [&] {
+        const int R = MostraEdEsegui(D, [&] {
             D.btCalcola->click();
             if (C.CambiaData) {
                 D.edDataNascita->Editor()->setFocus();
@@ -183,7 +172,7 @@ TEST(CalcoloCodiceFiscale, PickersOpenByKeyboardAndFillTheirField)
     };
     TFrmDlCodiceFiscale::ScegliNazione = [](QWidget *, const QString &) { return QString(); };
     TFrmDlCodiceFiscale D(nullptr, true);
-    Esegui(D, [&] {
+    MostraEdEsegui(D, [&] {
         Scrivi(D.edLocNascita, QStringLiteral("forl"));
         QTest::keyClick(D.edLocNascita, Qt::Key_F4);
         EXPECT_EQ(D.edLocNascita->TVal(), QStringLiteral("FORLI'"));
@@ -211,7 +200,7 @@ TEST(CalcoloCodiceFiscale, ByKeyboardInTheOrderOfTheCode)
     TFrmDlCodiceFiscale D(nullptr, true);
     D.edCognome->SetTVal(QStringLiteral("Rossi"));
     D.edNome->SetTVal(QStringLiteral("Mario"));
-    const int R = Esegui(D, [&] {
+    const int R = MostraEdEsegui(D, [&] {
         QRadioButton *Maschio = D.edSesso->Bottone(0);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Maschio->hasFocus(); }, 5000));
         EXPECT_EQ(D.edSesso->NVal(), -1);   // nothing chosen for the user
@@ -249,7 +238,7 @@ TEST(CalcoloCodiceFiscale, EachAcceleratorReachesOneControl)
 {
     TInterazioneTest Utente;
     TFrmDlCodiceFiscale D(nullptr, true);
-    const int R = Esegui(D, [&] {
+    const int R = MostraEdEsegui(D, [&] {
         QStringList Uniche = AcceleratoriVisibili(&D);
         const qsizetype Tutte = Uniche.size();
         Uniche.removeDuplicates();
@@ -286,7 +275,7 @@ TEST(SceltaComune, TypingNarrowsTheListAndEnterOnARowChoosesIt)
 {
     TInterazioneTest Utente;
     TFrmDlComuni P(nullptr, QString());
-    const int R = Esegui(P, [&] {
+    const int R = MostraEdEsegui(P, [&] {
         EXPECT_TRUE(P.edCerca->hasFocus());
         QTest::keyClicks(P.edCerca, QStringLiteral("forli' del"));
         EXPECT_EQ(P.grElenco->Righe(), 1);
@@ -304,7 +293,7 @@ TEST(SceltaComune, NothingFoundRefusesConfirmationAndEscapeCancels)
     TInterazioneTest Utente;
     TFrmDlComuni P(nullptr, QString());
     bool Aperta = false;
-    const int R = Esegui(P, [&] {
+    const int R = MostraEdEsegui(P, [&] {
         QTest::keyClicks(P.edCerca, QStringLiteral("zzzz"));
         QTest::keyClick(P.edCerca, Qt::Key_Return);   // runs the search, confirms nothing
         EXPECT_EQ(P.grElenco->Righe(), 0);
@@ -324,7 +313,7 @@ TEST(SceltaNazione, ChosenNameIsTheTableEntryAsStored)
     TInterazioneTest Utente;
     TFrmDlNazioni P(nullptr, QStringLiteral("francia"));
     EXPECT_EQ(CellaCorrente(P), QStringLiteral("FRANCIA"));
-    const int R = Esegui(P, [&] {
+    const int R = MostraEdEsegui(P, [&] {
         P.grElenco->setFocus();
         QTest::keyClick(P.grElenco, Qt::Key_Return);
     });

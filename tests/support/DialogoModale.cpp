@@ -30,3 +30,14 @@ void AlProssimoDialogo(const std::function<void(QDialog *)> &Azione, const char 
     };
     QTimer::singleShot(0, [Prova] { (*Prova)(200); });
 }
+
+int MostraEdEsegui(QDialog &D, const std::function<void()> &Azione)
+{
+    QTimer::singleShot(0, &D, [&] {
+        D.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
+        Azione();
+        if (D.isVisible()) D.QDialog::done(-1);
+    });
+    return D.exec();
+}

@@ -10,6 +10,10 @@
 // so that a failing test never hangs. Call it before the key that opens the dialog.
 void AlProssimoDialogo(const std::function<void(QDialog *)> &Azione, const char *Classe);
 
+// Shows D modally and, once it is up and active, runs Azione; a dialog still open
+// after it is closed with -1. Answers the dialog's result.
+int MostraEdEsegui(QDialog &D, const std::function<void()> &Azione);
+
 template <class T> void AlProssimo(const std::function<void(T *)> &Azione)
 {
     AlProssimoDialogo([Azione](QDialog *D) { Azione(static_cast<T *>(D)); }, T::staticMetaObject.className());

@@ -546,11 +546,11 @@ TEST_F(Wizard, APrintThatRaisesAnErrorBringsBackTheSummary)
         {"le uscite falliscono", true, false, "Impossibile copiare il file"},
         {"la nota non si salva", false, true, ""},
     };
+    // The first print saved the note: printing again replaces that file.
+    Utente.SostituisceLeNoteSalvate();
     for (const TCaso &C : Casi) {
         SCOPED_TRACE(C.Nome);
         Mostrati.clear();
-        // The first print saved the note: printing again replaces that file.
-        Utente.SostituisceLeNoteSalvate();
         Utente.Messaggi.clear();
         QDir(Casa.filePath(QStringLiteral("Note"))).removeRecursively();
         Valori = {{swSelezioneSistema, QStringLiteral("SICC")},

@@ -7,6 +7,7 @@
 #include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
 #include "Src/pages/parti/FormDlNIREdAvvocato.h"
 #include "tests/support/InterazioneTest.h"
+#include "tests/support/DialogoModale.h"
 #include "tests/support/Tastiera.h"
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoComboBox.h"
@@ -62,18 +63,6 @@ template <class T> void QuandoAppare(std::function<void(T *)> Azione)
         Azione(D);
     });
     Timer->start();
-}
-
-// Shows D modally and runs Azione once it is active; anything left open is closed.
-int Esegui(QDialog &D, const std::function<void()> &Azione)
-{
-    QTimer::singleShot(0, &D, [&] {
-        D.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&D));
-        Azione();
-        if (D.isVisible()) D.QDialog::done(-1);
-    });
-    return D.exec();
 }
 
 // Alt + K in window W, made active first: a dialog closed a moment ago may still
@@ -137,7 +126,7 @@ TEST_F(Avvocati, CaptionByRegisterAndFilingSide)
         gNIRCodTipoParte = Cod<TTipoParteCitazione>(C.Parte);
         gNIRTipoApertura = Cod<TTipoApertura>(C.Apertura);
         TFrmDlNIRDatiAvvocato P;
-        Esegui(P, [] {});
+        MostraEdEsegui(P, [] {});
         EXPECT_EQ(P.windowTitle(), QString::fromUtf8(C.Titolo)) << C.Sistema << C.Parte;
     }
 }
@@ -197,7 +186,7 @@ TEST_F(Avvocati, EditorRulesStopAtTheFirstMissingField)
         TDatiAvvocato A = AvvocatoDaRubrica(Voce("ROSSI", "rossi@pec.example.org"), true);
         C.Togli(A);
         TFrmDlNIREdAvvocato Ed(u'M', A, C.Principale, C.Rubrica);
-        const int R = Esegui(Ed, [&] { Ed.btConferma->click(); });
+        const int R = MostraEdEsegui(Ed, [&] { Ed.btConferma->click(); });
         if (*C.Messaggio) {
             EXPECT_EQ(Utente.Testi(), QStringList{QString::fromUtf8(C.Messaggio)}) << C.Nome;
             EXPECT_NE(R, QDialog::Accepted) << C.Nome;
@@ -215,7 +204,7 @@ TEST_F(Avvocati, OutsideTheJusticeOfThePeaceMailAddressesAreHiddenAndEmptied)
     TFrmDlNIREdAvvocato Ed(u'M', A, true, false);
     EXPECT_TRUE(Ed.edPEC->isHidden());
     EXPECT_TRUE(Ed.edEMail->isHidden());
-    EXPECT_EQ(Esegui(Ed, [&] { Ed.btConferma->click(); }), QDialog::Accepted);
+    EXPECT_EQ(MostraEdEsegui(Ed, [&] { Ed.btConferma->click(); }), QDialog::Accepted);
     EXPECT_TRUE(A.Pec.isEmpty());
     EXPECT_TRUE(A.EMail.isEmpty());
     EXPECT_EQ(A.TesseraNumero, QStringLiteral("T77"));   // the hidden fields pass through
@@ -229,7 +218,7 @@ TEST_F(Avvocati, PickingFromTheBookOverwritesEveryFieldByKeyboard)
     A.Cognome = QStringLiteral("DIGITATO");
     TFrmDlNIREdAvvocato Ed(u'I', A, true, false);
     EXPECT_EQ(Ed.edAvv->NVal(), -1);
-    const int R = Esegui(Ed, [&] {
+    const int R = MostraEdEsegui(Ed, [&] {
         EXPECT_TRUE(Ed.edAvv->hasFocus());
         QTest::keyClick(Ed.edAvv, Qt::Key_Down, Qt::AltModifier);   // opens the list
         QTest::qWait(50);
@@ -255,7 +244,7 @@ TEST_F(Avvocati, PageAddsALawyerByKeyboardAndChecksThemAllBeforeGoingOn)
     GlobAvvocati = {Voce("ROSSI", "rossi@pec.example.org"), Voce("VERDI")};
     TFrmDlNIRDatiAvvocato P;
     bool RifiutataVuota = false;
-    const int R = Esegui(P, [&] {
+    const int R = MostraEdEsegui(P, [&] {
         // No lawyer yet.
         Premi(&P, Qt::Key_A);
         RifiutataVuota = P.isVisible();
@@ -293,7 +282,7 @@ TEST_F(Avvocati, TheBookReachesItsFileOnlyThroughSalva)
     for (bool Salva : {false, true}) {
         TFrmDlNIRAvvocati D;
         EXPECT_FALSE(D.btConferma->isDefault());
-        Esegui(D, [&] {
+        MostraEdEsegui(D, [&] {
             QuandoAppare<TFrmDlNIREdAvvocato>([](TFrmDlNIREdAvvocato *Ed) {
                 EXPECT_TRUE(Ed->edAvv->isHidden());
                 Ed->edCognome->SetTVal(QStringLiteral("NERI"));

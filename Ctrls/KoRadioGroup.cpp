@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
-#include <algorithm>
-
 TKoRadioGroup::TKoRadioGroup(QWidget *Parent) : TKoRadioGroup(QString(), Parent) { }
 
 TKoRadioGroup::TKoRadioGroup(const QString &Titolo, QWidget *Parent) : QGroupBox(Titolo, Parent)
@@ -91,8 +89,7 @@ bool TKoRadioGroup::eventFilter(QObject *O, QEvent *E)
         // moves across the columns; Down and Up go on along the order, from the
         // foot of a column to the head of the next and back, where the platform
         // would stop in silence and leave a listener to guess that Right goes on.
-        const bool Scelto = std::any_of(FBottoni.cbegin(), FBottoni.cend(),
-                                        [](const QRadioButton *B) { return B->isChecked(); });
+        const bool Scelto = FGruppo->checkedButton() != nullptr;
         const int K = static_cast<QKeyEvent *>(E)->key();
         const int Passo = K == Qt::Key_Down || (!Scelto && K == Qt::Key_Right) ? 1
             : K == Qt::Key_Up || (!Scelto && K == Qt::Key_Left)                ? -1

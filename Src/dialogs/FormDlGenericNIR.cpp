@@ -35,6 +35,12 @@ TFrmDlGenericNIR::TFrmDlGenericNIR(QWidget *Owner) : TFrmGenericDialog(Owner)
 
 void TFrmDlGenericNIR::CompilaRecord(TRecordNota &) const { }
 
+void TFrmDlGenericNIR::Rifiuta(const TRifiuti &Rifiuti)
+{
+    for (const TRifiuto &R : Rifiuti)
+        Rifiuta(R.Messaggio, findChild<QWidget *>(R.Campo));
+}
+
 void TFrmDlGenericNIR::btIndietroClick()
 {
     // Going back neither validates nor commits: what was typed stays in the page.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "FormGenericDialog.h"
+#include "Src/model/passi/Passo.h"
 
 class TKoBitBtn;
 struct TRecordNota;
@@ -28,6 +29,11 @@ public:
     bool ModificaDaLista = false;
 
     bool ChiusuraForm() override;
+
+    using TFrmGenericDialog::Rifiuta;
+    // The refusals of the page's step: the first is shown, with the focus on the
+    // control whose object name is its field.
+    void Rifiuta(const TRifiuti &Rifiuti);
 
     // Puts the record of this page, read from its controls, into the note's
     // records; the print step hands those to the outputs. Pages whose values

@@ -117,7 +117,9 @@ void TFrmDlNIRDatiConcorsuali::FormCreate()
     // Only the creditor and the debtor petition through this note.
     for (int i = 2; i < DesParteIstanteAPC.size(); ++i)
         rgParteIstante->Bottone(i)->setEnabled(false);
-    ImpostaRecord(RecordDatiConcorsualiDaModello(), gNIRValoreControversia);
+    TPassoDatiConcorsuali Passo;
+    Passo.Semina();
+    ImpostaRecord(Passo.Record, Passo.ValoreDebito);
     edValoreDebito->setFocus();
 }
 
@@ -128,8 +130,9 @@ void TFrmDlNIRDatiConcorsuali::rgContribUniClick()
     TRecordDatiConcorsuali R = Record();
     RegolaContribUniAPC(R);
     edImportoContribUni->SetNVal(R.ContribUni.Importo);
-    lbImportoContribUni->SetEnabled(Scelta == 1);
-    edImportoContribUni->setEnabled(Scelta == 1);
+    const bool Importo = Passo().Vista().Importo;
+    lbImportoContribUni->SetEnabled(Importo);
+    edImportoContribUni->setEnabled(Importo);
 }
 
 void TFrmDlNIRDatiConcorsuali::btContribUniClick()
@@ -147,7 +150,7 @@ void TFrmDlNIRDatiConcorsuali::btContribUniClick()
 
 void TFrmDlNIRDatiConcorsuali::CommitChanges()
 {
-    ConfermaDatiConcorsuali(Record(), ValoreDebito());
+    Passo().ConfermaNelModello();
     // The pages that follow depend on the petitioning party: it stays as confirmed
     // for the rest of the note.
     rgParteIstante->setEnabled(false);
@@ -177,7 +180,12 @@ TRecordDatiConcorsuali TFrmDlNIRDatiConcorsuali::Record() const
 
 Currency TFrmDlNIRDatiConcorsuali::ValoreDebito() const { return edValoreDebito->NVal(); }
 
-void TFrmDlNIRDatiConcorsuali::CompilaRecord(TRecordNota &Nota) const
+TPassoDatiConcorsuali TFrmDlNIRDatiConcorsuali::Passo() const
 {
-    Nota.Esecuzioni.DatiConcorsuali = Record();
+    TPassoDatiConcorsuali P;
+    P.Record = Record();
+    P.ValoreDebito = ValoreDebito();
+    return P;
 }
+
+void TFrmDlNIRDatiConcorsuali::CompilaRecord(TRecordNota &Nota) const { Passo().CompilaRecord(Nota); }

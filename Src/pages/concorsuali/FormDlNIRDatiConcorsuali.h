@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Src/dialogs/FormDlGenericNIR.h"
-#include "Src/model/RecordPagine.h"
+#include "Src/model/passi/PassiConcorsuali.h"
 
 #include <functional>
 
@@ -43,6 +43,8 @@ public:
     void ImpostaRecord(const TRecordDatiConcorsuali &R, Currency ValoreDebito);
     TRecordDatiConcorsuali Record() const;
     Currency ValoreDebito() const;
+    // The page's step holding the values of its controls.
+    TPassoDatiConcorsuali Passo() const;
     void CompilaRecord(TRecordNota &Nota) const override;
 
 private:

@@ -5,8 +5,6 @@
 #include "Ctrls/KoDate.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoLabel.h"
-#include "Src/model/RegoleConcorsuali.h"
-#include "Src/model/RegoleParti.h"
 #include "Src/pages/ControlliPagina.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 
@@ -35,6 +33,7 @@ void TFrmDlNIRDatiCreditoreAPC::CreaControlli()
     edSottoCategoria = new TKoComboBox(C);
     lbSottoCategoria = Etichetta(QStringLiteral("Sotto Cate&goria"), edSottoCategoria);
     edCognome = Editore(ctUpperCase);
+    edCognome->setObjectName(QStringLiteral("edCognome"));
     lbCognome = Etichetta(QStringLiteral("&Cognome o denominazione"), edCognome);
     edNome = Editore(ctUpperCase);
     lbNome = Etichetta(QStringLiteral("&Nome"), edNome);
@@ -48,6 +47,7 @@ void TFrmDlNIRDatiCreditoreAPC::CreaControlli()
     edComune = Editore(ctUpperCase);
     lbComune = Etichetta(QStringLiteral("Co&mune"), edComune);
     edProvincia = EditoreProvincia(C);
+    edProvincia->setObjectName(QStringLiteral("edProvincia"));
     lbProvincia = Etichetta(QStringLiteral("Pro&vincia"), edProvincia);
     edCodFisc = EditoreCodFisc(C);
     lbCodFisc = Etichetta(QStringLiteral("Codice &fiscale o Partita IVA"), edCodFisc);
@@ -106,7 +106,9 @@ void TFrmDlNIRDatiCreditoreAPC::FormCreate()
         edCategoria->addItem(Cat.Descrizione);
     edCategoria->setMaxVisibleItems(int(Categorie.size()));
     btCodFisc->setVisible(bool(TFrmDlNIRDatiParte::ApriCalcoloCodFisc));
-    ImpostaRecord(RecordCreditoreAPCDaModello(), gNIRCreditoreAPC);
+    TPassoCreditoreAPC Passo;
+    Passo.Semina();
+    ImpostaRecord(Passo.Record(), Passo.Valori);
     edCognome->setFocus();
 }
 
@@ -136,7 +138,7 @@ void TFrmDlNIRDatiCreditoreAPC::edSottoCategoriaChange(bool DaUtente)
         edDataNascita->SetDVal(DataNulla);
         edLocNascita->SetTVal(QString());
     }
-    const bool Persona = CreditoreAPCPersonaFisica(Record());
+    const bool Persona = Passo().Vista().Persona;
     for (TKoLabel *L : {lbNome, lbDataNascita, lbLocNascita})
         L->SetEnabled(Persona);
     for (QWidget *W : std::initializer_list<QWidget *>{edNome, edDataNascita, edLocNascita})
@@ -162,16 +164,10 @@ void TFrmDlNIRDatiCreditoreAPC::btCodFiscClick()
 
 void TFrmDlNIRDatiCreditoreAPC::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields) return;
-    // A name of blanks names no one: it counts as empty.
-    if (edCognome->TVal().trimmed().isEmpty())
-        Rifiuta(QStringLiteral("Cognome o denominazione è un campo obbligatorio"), edCognome);
-    const QString Provincia = edProvincia->TVal().trimmed();
-    if (!Provincia.isEmpty() && Provincia.size() != LunghezzaProvincia)
-        Rifiuta(QStringLiteral("Provincia non valida"), edProvincia);
+    if (AllFields) Rifiuta(Passo().Valida());
 }
 
-void TFrmDlNIRDatiCreditoreAPC::CommitChanges() { gNIRCreditoreAPC = Creditore(); }
+void TFrmDlNIRDatiCreditoreAPC::CommitChanges() { Passo().ConfermaNelModello(); }
 
 // ---------------------------------------------------------------- records
 
@@ -191,12 +187,13 @@ void TFrmDlNIRDatiCreditoreAPC::ImpostaRecord(const TRecordCreditoreAPC &R, cons
     edSottoCategoriaChange(false);
 }
 
-TRecordCreditoreAPC TFrmDlNIRDatiCreditoreAPC::Record() const
+TRecordCreditoreAPC TFrmDlNIRDatiCreditoreAPC::Record() const { return Passo().Record(); }
+
+TPassoCreditoreAPC TFrmDlNIRDatiCreditoreAPC::Passo() const
 {
-    TRecordCreditoreAPC R;
-    R.IdxCategoria = edCategoria->NVal();
-    R.IdxSottoCategoria = edSottoCategoria->NVal();
-    return R;
+    TPassoCreditoreAPC P;
+    P.Valori = Creditore();
+    return P;
 }
 
 TCreditoreAPC TFrmDlNIRDatiCreditoreAPC::Creditore() const
@@ -215,7 +212,4 @@ TCreditoreAPC TFrmDlNIRDatiCreditoreAPC::Creditore() const
     return Cr;
 }
 
-void TFrmDlNIRDatiCreditoreAPC::CompilaRecord(TRecordNota &Nota) const
-{
-    Nota.Esecuzioni.CreditoreAPC = Record();
-}
+void TFrmDlNIRDatiCreditoreAPC::CompilaRecord(TRecordNota &Nota) const { Passo().CompilaRecord(Nota); }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Src/dialogs/FormDlGenericNIR.h"
-#include "Src/model/RecordPagine.h"
+#include "Src/model/passi/PassiConcorsuali.h"
 
 class TKoBitBtn;
 class TKoComboBox;
@@ -31,6 +31,8 @@ public:
     void ImpostaRecord(const TRecordCreditoreAPC &R, const TCreditoreAPC &Creditore);
     TRecordCreditoreAPC Record() const;
     TCreditoreAPC Creditore() const;
+    // The page's step holding the values of its controls.
+    TPassoCreditoreAPC Passo() const;
     void CompilaRecord(TRecordNota &Nota) const override;
 
 private:

@@ -4,7 +4,7 @@
 #include "Ctrls/KoComboBox.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoLabel.h"
-#include "Src/model/RegoleConcorsuali.h"
+#include "Src/model/passi/PassiConcorsuali.h"
 #include "Src/pages/ControlliPagina.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 #include "Src/refdata/CodiceFiscale.h"
@@ -36,15 +36,19 @@ void TFrmDlNIRDatiDebitoreAPC::CreaControlli()
     edTipoImpresa = new TKoComboBox(C);
     Riga(QStringLiteral("&Tipo Impresa"), edTipoImpresa, lbTipoImpresa);
     edDenominazione = Editore(ctUpperCase);
+    edDenominazione->setObjectName(QStringLiteral("edDenominazione"));
     Riga(QStringLiteral("&Denominazione"), edDenominazione, lbDenominazione);
     edRagioneSociale = new TKoComboBox(C);
     Riga(QStringLiteral("&Ragione sociale"), edRagioneSociale, lbRagioneSociale);
     edCognome = Editore(ctUpperCase);
+    edCognome->setObjectName(QStringLiteral("edCognome"));
     Riga(QStringLiteral("&Cognome"), edCognome, lbCognome);
     edNome = Editore(ctUpperCase);
+    edNome->setObjectName(QStringLiteral("edNome"));
     Riga(QStringLiteral("&Nome"), edNome, lbNome);
 
     edCodFisc = EditoreCodFisc(C);
+    edCodFisc->setObjectName(QStringLiteral("edCodFisc"));
     btCodFisc = new TKoBitBtn(QStringLiteral("Ca&lcola"), C);
     btCodFisc->setAutoDefault(false);
     btCodFisc->setAccessibleName(QStringLiteral("Calcola codice fiscale"));
@@ -77,24 +81,25 @@ void TFrmDlNIRDatiDebitoreAPC::FormCreate()
     edTipoImpresa->addItems(DesTipoImpresa);
     edRagioneSociale->addItems(DesRagioneSociale);
     btCodFisc->setVisible(bool(TFrmDlNIRDatiParte::ApriCalcoloCodFisc));
-    ImpostaRecord(RecordDebitoreAPCDaModello(), gNIRDebitoreAPC);
+    TPassoDebitoreAPC Passo;
+    Passo.Semina();
+    ImpostaRecord(Passo.Record(), Passo.Valori);
     edDenominazione->setFocus();
 }
 
 void TFrmDlNIRDatiDebitoreAPC::edTipoImpresaChange()
 {
     // Nothing typed is cleared: a field disabled keeps its value.
-    const int Tipo = edTipoImpresa->NVal();
-    const bool Societaria = DebitoreAPCSocietario(Record());
-    lbRagioneSociale->SetEnabled(Societaria);
-    edRagioneSociale->setEnabled(Societaria);
+    const TPassoDebitoreAPC::TVista V = Passo().Vista();
+    lbRagioneSociale->SetEnabled(V.RagioneSociale);
+    edRagioneSociale->setEnabled(V.RagioneSociale);
     for (TKoLabel *L : {lbCognome, lbNome})
-        L->SetEnabled(!Societaria);
-    edCognome->setEnabled(!Societaria);
-    edNome->setEnabled(!Societaria);
+        L->SetEnabled(V.Persona);
+    edCognome->setEnabled(V.Persona);
+    edNome->setEnabled(V.Persona);
     const QColor Normale = palette().color(QPalette::WindowText);
     for (TKoLabel *L : {lbCognome, lbNome})
-        L->SetColoreFont(Tipo == 0 ? TFrmDlNIRDatiParte::ColoreObbligatorio : Normale);
+        L->SetColoreFont(V.PersonaObbligatoria ? TFrmDlNIRDatiParte::ColoreObbligatorio : Normale);
 }
 
 void TFrmDlNIRDatiDebitoreAPC::btCodFiscClick()
@@ -112,21 +117,13 @@ void TFrmDlNIRDatiDebitoreAPC::btCodFiscClick()
 void TFrmDlNIRDatiDebitoreAPC::ValidateInput(bool AllFields, QWidget *)
 {
     if (!AllFields) return;
-    // A name of blanks names no one: it counts as empty.
-    const auto Vuoto = [](const TKoEdit *E) { return E->TVal().trimmed().isEmpty(); };
-    if (Vuoto(edDenominazione))
-        Rifiuta(QStringLiteral("La denominazione è un campo obbligatorio"), edDenominazione);
-    if (edTipoImpresa->NVal() == 0) {
-        if (Vuoto(edCognome)) Rifiuta(QStringLiteral("Il cognome è un campo obbligatorio"), edCognome);
-        if (Vuoto(edNome)) Rifiuta(QStringLiteral("Il nome è un campo obbligatorio"), edNome);
-    }
-    if (Vuoto(edCodFisc)) Rifiuta(QStringLiteral("Il codice fiscale è un campo obbligatorio"), edCodFisc);
+    Rifiuta(Passo().Valida());
     // The question about an invalid code has been asked: no further message.
     if (InputOk && !CheckCodFiscPartIva(edCodFisc->TVal())) {
         ResetFocus(edCodFisc);
         InputOk = false;
     }
-    if (InputOk && !Vuoto(edPartitaIVA) && !CheckPartIva(edPartitaIVA->TVal())) {
+    if (InputOk && !edPartitaIVA->TVal().trimmed().isEmpty() && !CheckPartIva(edPartitaIVA->TVal())) {
         ResetFocus(edPartitaIVA);
         InputOk = false;
     }
@@ -134,7 +131,7 @@ void TFrmDlNIRDatiDebitoreAPC::ValidateInput(bool AllFields, QWidget *)
 
 void TFrmDlNIRDatiDebitoreAPC::CorrelateChanges(QWidget *) { }
 
-void TFrmDlNIRDatiDebitoreAPC::CommitChanges() { gNIRDebitoreAPC = Debitore(); }
+void TFrmDlNIRDatiDebitoreAPC::CommitChanges() { Passo().ConfermaNelModello(); }
 
 // ---------------------------------------------------------------- records
 
@@ -150,12 +147,13 @@ void TFrmDlNIRDatiDebitoreAPC::ImpostaRecord(const TRecordDebitoreAPC &R, const 
     edTipoImpresaChange();
 }
 
-TRecordDebitoreAPC TFrmDlNIRDatiDebitoreAPC::Record() const
+TRecordDebitoreAPC TFrmDlNIRDatiDebitoreAPC::Record() const { return Passo().Record(); }
+
+TPassoDebitoreAPC TFrmDlNIRDatiDebitoreAPC::Passo() const
 {
-    TRecordDebitoreAPC R;
-    R.IdxTipoImpresa = edTipoImpresa->NVal();
-    R.IdxRagioneSociale = edRagioneSociale->NVal();
-    return R;
+    TPassoDebitoreAPC P;
+    P.Valori = Debitore();
+    return P;
 }
 
 TDebitoreAPC TFrmDlNIRDatiDebitoreAPC::Debitore() const
@@ -171,7 +169,4 @@ TDebitoreAPC TFrmDlNIRDatiDebitoreAPC::Debitore() const
     return D;
 }
 
-void TFrmDlNIRDatiDebitoreAPC::CompilaRecord(TRecordNota &Nota) const
-{
-    Nota.Esecuzioni.DebitoreAPC = Record();
-}
+void TFrmDlNIRDatiDebitoreAPC::CompilaRecord(TRecordNota &Nota) const { Passo().CompilaRecord(Nota); }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Src/dialogs/FormDlGenericNIR.h"
-#include "Src/model/RecordPagine.h"
+#include "Src/model/passi/PassiConcorsuali.h"
 
 class TKoBitBtn;
 class TKoComboBox;
@@ -29,6 +29,8 @@ public:
     void ImpostaRecord(const TRecordDebitoreAPC &R, const TDebitoreAPC &Debitore);
     TRecordDebitoreAPC Record() const;
     TDebitoreAPC Debitore() const;
+    // The page's step holding the values of its controls.
+    TPassoDebitoreAPC Passo() const;
     void CompilaRecord(TRecordNota &Nota) const override;
 
 private:

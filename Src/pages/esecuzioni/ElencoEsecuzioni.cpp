@@ -9,21 +9,23 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-TFrmDlNIRElencoEsecuzioni::TFrmDlNIRElencoEsecuzioni(QWidget *Owner, const QString &Titolo,
-                                                     const QString &Etichetta, bool Obbligatoria)
-    : TFrmDlGenericNIR(Owner)
+TFrmDlNIRElencoEsecuzioni::TFrmDlNIRElencoEsecuzioni(QWidget *Owner, TStatoWiz Stato, const QString &Titolo,
+                                                     const QString &Etichetta)
+    : TFrmDlGenericNIR(Owner), FPasso(Stato)
 {
+    FPasso.Semina();
     setWindowTitle(Titolo);
     auto *L = new QVBoxLayout(Corpo());
     L->setContentsMargins(8, 8, 8, 0);
     lbElenco = new TKoLabel(Etichetta, Corpo());
-    if (Obbligatoria) lbElenco->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
+    if (FPasso.Obbligatorio()) lbElenco->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
     L->addWidget(lbElenco);
 }
 
 TKoStringGrid *TFrmDlNIRElencoEsecuzioni::ImpostaElenco(TElencoLista *Elenco)
 {
     Lista = new TListaWizard(Elenco, Corpo());
+    Lista->grLista->setObjectName(FPasso.CampoElenco());
     Lista->grLista->setAccessibleName(KoTestoLetto(lbElenco->text()));
     lbElenco->setBuddy(Lista->grLista);
     static_cast<QVBoxLayout *>(Corpo()->layout())->addWidget(Lista, 1);
@@ -34,9 +36,16 @@ TKoStringGrid *TFrmDlNIRElencoEsecuzioni::ImpostaElenco(TElencoLista *Elenco)
 void TFrmDlNIRElencoEsecuzioni::FormActivate()
 {
     TFrmDlGenericNIR::FormActivate();
-    AggiornaParti();
+    FPasso.Semina();
     Lista->RefreshGriglia(0);
 }
+
+void TFrmDlNIRElencoEsecuzioni::ValidateInput(bool AllFields, QWidget *)
+{
+    if (AllFields) Rifiuta(FPasso.Valida());
+}
+
+void TFrmDlNIRElencoEsecuzioni::CompilaRecord(TRecordNota &Nota) const { FPasso.CompilaRecord(Nota); }
 
 TKoLabel *RigaDialogo(QFormLayout *F, const QString &Testo, QWidget *Campo, bool Obbligatorio)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Src/dialogs/FormDlGenericNIR.h"
+#include "Src/model/passi/PassiEsecuzioni.h"
 #include "Src/pages/ListaWizard.h"
 
 class QFormLayout;
@@ -15,21 +16,27 @@ class TKoStringGrid;
 class TFrmDlNIRElencoEsecuzioni : public TFrmDlGenericNIR {
     Q_OBJECT
 public:
-    // Obbligatoria: the label is maroon, the list may not be empty.
-    TFrmDlNIRElencoEsecuzioni(QWidget *Owner, const QString &Titolo, const QString &Etichetta,
-                              bool Obbligatoria);
+    // Stato: the list's step, which says whether the list is mandatory (a maroon
+    // label) and what the list as a whole lacks.
+    TFrmDlNIRElencoEsecuzioni(QWidget *Owner, TStatoWiz Stato, const QString &Titolo,
+                              const QString &Etichetta);
 
     TKoLabel *lbElenco = nullptr;
     TListaWizard *Lista = nullptr;
+
+    void ValidateInput(bool AllFields, QWidget *Control) override;
+    void CompilaRecord(TRecordNota &Nota) const override;
 
 protected:
     // Puts the list under the label: called by the page once its list knows its
     // columns, cells and editor. Answers the grid.
     TKoStringGrid *ImpostaElenco(TElencoLista *Elenco);
-    // Rebuilds what the list's cells read (the numbered parties), then refills the
-    // grid on its first row.
+    // Seeds the step again (the numbered parties the cells read may have changed
+    // on the pages before), then refills the grid on its first row.
     void FormActivate() override;
-    virtual void AggiornaParti() { }
+
+private:
+    TPassoElencoEsecuzioni FPasso;
 };
 
 // The editor of a list entry: the dialog TDialogo (Owner, Modo, entry) on the

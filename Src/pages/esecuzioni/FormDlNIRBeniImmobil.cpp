@@ -268,14 +268,10 @@ void TFrmDlNIRDatiBeneImmobil::CommitChanges()
 // ---------------------------------------------------------------- the page
 
 TFrmDlNIRBeniImmobil::TFrmDlNIRBeniImmobil(QWidget *Owner)
-    : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei beni immobiliari"),
-                                QStringLiteral("elenco dei &beni"), true),
+    : TFrmDlNIRElencoEsecuzioni(Owner, swBeniImmobil, QStringLiteral("Dati dei beni immobiliari"),
+                                QStringLiteral("elenco dei &beni")),
       FElenco(gNIRArBeniImmobil)
 {
-    // The page edits the note's list: a date of a saved note that is not a date
-    // shows as none here too, so that nothing later refuses to write it.
-    for (TArBeniImmobilEle &B : gNIRArBeniImmobil)
-        B.DataDenuncia = DataDaMostrare(B.DataDenuncia);
     FElenco.ColonneLista = {{QStringLiteral("Descrizione"), 150}, {QStringLiteral("Indirizzo"), 150},
                             {QStringLiteral("n° civico"), 60},    {QStringLiteral("Comune"), 110},
                             {QStringLiteral("Edificio"), 60},     {QStringLiteral("Scala"), 50},
@@ -287,14 +283,4 @@ TFrmDlNIRBeniImmobil::TFrmDlNIRBeniImmobil(QWidget *Owner)
     FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiBeneImmobil, TArBeniImmobilEle>;
     FElenco.Eliminazione = [](int Indice) { EliminaBeneImmobile(Indice); };
     grBeni = ImpostaElenco(&FElenco);
-}
-
-void TFrmDlNIRBeniImmobil::ValidateInput(bool AllFields, QWidget *)
-{
-    if (AllFields && gNIRArBeniImmobil.isEmpty()) Rifiuta(MsgAlmenoUnBene, grBeni);
-}
-
-void TFrmDlNIRBeniImmobil::CompilaRecord(TRecordNota &Nota) const
-{
-    Nota.Esecuzioni.BeniImmobil = TRecordBeniImmobil{};
 }

@@ -68,9 +68,6 @@ public:
 
     TKoStringGrid *grBeni = nullptr;
 
-    void ValidateInput(bool AllFields, QWidget *Control) override;
-    void CompilaRecord(TRecordNota &Nota) const override;
-
 private:
     TElencoModello<TArBeniImmobilEle> FElenco;
 };

@@ -77,8 +77,8 @@ void TFrmDlNIRDatiBeneMobil::CommitChanges()
 // ---------------------------------------------------------------- the page
 
 TFrmDlNIRBeniMobil::TFrmDlNIRBeniMobil(QWidget *Owner)
-    : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei beni mobiliari"),
-                                QStringLiteral("elenco dei &beni"), false),
+    : TFrmDlNIRElencoEsecuzioni(Owner, swBeniMobil, QStringLiteral("Dati dei beni mobiliari"),
+                                QStringLiteral("elenco dei &beni")),
       FElenco(gNIRArBeniMobil)
 {
     FElenco.ColonneLista = {{QStringLiteral("Esecutato"), 150},
@@ -89,16 +89,4 @@ TFrmDlNIRBeniMobil::TFrmDlNIRBeniMobil(QWidget *Owner)
     };
     FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiBeneMobil, TArBeniMobilEle>;
     grBeni = ImpostaElenco(&FElenco);
-}
-
-void TFrmDlNIRBeniMobil::AggiornaParti() { GetArEsecutati(); }
-
-void TFrmDlNIRBeniMobil::ValidateInput(bool AllFields, QWidget *)
-{
-    if (AllFields && gNIRArBeniMobil.isEmpty()) Rifiuta(MsgAlmenoUnBene, grBeni);
-}
-
-void TFrmDlNIRBeniMobil::CompilaRecord(TRecordNota &Nota) const
-{
-    Nota.Esecuzioni.BeniMobil = TRecordBeniMobil{};
 }

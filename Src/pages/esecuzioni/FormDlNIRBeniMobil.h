@@ -41,12 +41,6 @@ public:
 
     TKoStringGrid *grBeni = nullptr;
 
-    void ValidateInput(bool AllFields, QWidget *Control) override;
-    void CompilaRecord(TRecordNota &Nota) const override;
-
-protected:
-    void AggiornaParti() override;
-
 private:
     TElencoModello<TArBeniMobilEle> FElenco;
 };

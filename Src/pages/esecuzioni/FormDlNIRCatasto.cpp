@@ -69,8 +69,8 @@ void TFrmDlNIRDatiCatasto::CommitChanges()
 // ---------------------------------------------------------------- the page
 
 TFrmDlNIRCatasto::TFrmDlNIRCatasto(QWidget *Owner)
-    : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati catastali"),
-                                QStringLiteral("dati &catastali per ogni bene"), false),
+    : TFrmDlNIRElencoEsecuzioni(Owner, swCatasto, QStringLiteral("Dati catastali"),
+                                QStringLiteral("dati &catastali per ogni bene")),
       FElenco(gNIRArCatasto)
 {
     FElenco.ColonneLista = {{QStringLiteral("Bene"), 150},         {QStringLiteral("Sezione"), 60},
@@ -90,5 +90,3 @@ TFrmDlNIRCatasto::TFrmDlNIRCatasto(QWidget *Owner)
     FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiCatasto, TArCatastoEle>;
     grCatasto = ImpostaElenco(&FElenco);
 }
-
-void TFrmDlNIRCatasto::CompilaRecord(TRecordNota &Nota) const { Nota.Esecuzioni.Catasto = TRecordCatasto{}; }

@@ -43,9 +43,6 @@ public:
 
     TKoStringGrid *grCatasto = nullptr;
 
-    // Cadastral data are optional: the page adds only its presence.
-    void CompilaRecord(TRecordNota &Nota) const override;
-
 private:
     TElencoModello<TArCatastoEle> FElenco;
 };

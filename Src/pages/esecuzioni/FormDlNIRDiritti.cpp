@@ -90,8 +90,8 @@ void TFrmDlNIRDatiDiritto::CommitChanges()
 // ---------------------------------------------------------------- the page
 
 TFrmDlNIRDiritti::TFrmDlNIRDiritti(QWidget *Owner)
-    : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei diritti"),
-                                QStringLiteral("specificare i &diritti per ogni bene"), true),
+    : TFrmDlNIRElencoEsecuzioni(Owner, swDiritti, QStringLiteral("Dati dei diritti"),
+                                QStringLiteral("specificare i &diritti per ogni bene")),
       FElenco(gNIRArDiritti)
 {
     FElenco.ColonneLista = {{QStringLiteral("Controparte"), 140},
@@ -107,12 +107,3 @@ TFrmDlNIRDiritti::TFrmDlNIRDiritti(QWidget *Owner)
     FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiDiritto, TArDirittiEle>;
     grDiritti = ImpostaElenco(&FElenco);
 }
-
-void TFrmDlNIRDiritti::AggiornaParti() { GetArControparti(); }
-
-void TFrmDlNIRDiritti::ValidateInput(bool AllFields, QWidget *)
-{
-    if (AllFields && PrimoBeneSenzaDiritti() >= 0) Rifiuta(MsgDirittiTuttiIBeni, grDiritti);
-}
-
-void TFrmDlNIRDiritti::CompilaRecord(TRecordNota &Nota) const { Nota.Esecuzioni.Diritti = TRecordDiritti{}; }

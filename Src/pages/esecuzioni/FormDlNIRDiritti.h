@@ -40,12 +40,6 @@ public:
 
     TKoStringGrid *grDiritti = nullptr;
 
-    void ValidateInput(bool AllFields, QWidget *Control) override;
-    void CompilaRecord(TRecordNota &Nota) const override;
-
-protected:
-    void AggiornaParti() override;
-
 private:
     TElencoModello<TArDirittiEle> FElenco;
 };

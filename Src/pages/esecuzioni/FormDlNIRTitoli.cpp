@@ -71,8 +71,8 @@ void TFrmDlNIRDatiTitolo::CommitChanges()
 // ---------------------------------------------------------------- the page
 
 TFrmDlNIRTitoli::TFrmDlNIRTitoli(QWidget *Owner)
-    : TFrmDlNIRElencoEsecuzioni(Owner, QStringLiteral("Dati dei titoli"),
-                                QStringLiteral("elenco dei &titoli"), false),
+    : TFrmDlNIRElencoEsecuzioni(Owner, swTitoli, QStringLiteral("Dati dei titoli"),
+                                QStringLiteral("elenco dei &titoli")),
       FElenco(gNIRArTitoli)
 {
     FElenco.ColonneLista = {{QStringLiteral("Creditore"), 150},
@@ -85,7 +85,3 @@ TFrmDlNIRTitoli::TFrmDlNIRTitoli(QWidget *Owner)
     FElenco.Editor = &EditaConDialogo<TFrmDlNIRDatiTitolo, TArTitoliEle>;
     grTitoli = ImpostaElenco(&FElenco);
 }
-
-void TFrmDlNIRTitoli::AggiornaParti() { GetArAttori(); }
-
-void TFrmDlNIRTitoli::CompilaRecord(TRecordNota &Nota) const { Nota.Esecuzioni.Titoli = TRecordTitoli{}; }

@@ -38,12 +38,6 @@ public:
 
     TKoStringGrid *grTitoli = nullptr;
 
-    // Titles are optional: the page adds only its presence to the note's records.
-    void CompilaRecord(TRecordNota &Nota) const override;
-
-protected:
-    void AggiornaParti() override;
-
 private:
     TElencoModello<TArTitoliEle> FElenco;
 };

@@ -1,10 +1,21 @@
-#include "Passo.h"
+#include "Passi.h"
+
+#include "PassiConcorsuali.h"
+#include "PassiEsecuzioni.h"
 
 #include <array>
 
 std::unique_ptr<TPasso> CreaPasso(TStatoWiz Stato)
 {
     switch (Stato) {
+    case swTitoli:
+    case swBeniMobil:
+    case swBeniImmobil:
+    case swCatasto:
+    case swDiritti: return std::make_unique<TPassoElencoEsecuzioni>(Stato);
+    case swConcorsuali: return std::make_unique<TPassoDatiConcorsuali>();
+    case swDebitoreAPC: return std::make_unique<TPassoDebitoreAPC>();
+    case swCreditoreAPC: return std::make_unique<TPassoCreditoreAPC>();
     default: return nullptr;
     }
 }

@@ -60,7 +60,7 @@ void TFrmDlSceltaLuogo::RefreshGriglia(const QString &Filtro, const QString &Pre
     Indici.clear();
     for (int i = 0; i < FNomiMaiuscoli.size(); ++i) {
         if (!Filtro.isEmpty()) {
-            if (FNomiMaiuscoli[i].contains(Filtro)) Indici << i;
+            if (Trovata(i, Filtro)) Indici << i;
         } else {
             Indici << i;
             if (!Preseleziona.isEmpty() && FNomiMaiuscoli[i] == Preseleziona) Preselezionata = i;
@@ -75,6 +75,11 @@ void TFrmDlSceltaLuogo::RefreshGriglia(const QString &Filtro, const QString &Pre
         grElenco->SetRigaCorrente(Preselezionata);
     }
     Clessidra(false);
+}
+
+bool TFrmDlSceltaLuogo::Trovata(int Voce, const QString &Filtro) const
+{
+    return FNomiMaiuscoli[Voce].contains(Filtro);
 }
 
 void TFrmDlSceltaLuogo::btCercaClick() { RefreshGriglia(edCerca->text().trimmed().toUpper(), QString()); }

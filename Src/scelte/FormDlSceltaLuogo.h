@@ -41,6 +41,9 @@ protected:
     virtual QString Nome(int Voce) const = 0;
     // Column Colonna (0-based) of entry Voce as the grid shows it.
     virtual QString Colonna(int Voce, int Colonna) const = 0;
+    // Whether entry Voce is listed for Filtro (upper case, not empty): its name
+    // holds Filtro.
+    virtual bool Trovata(int Voce, const QString &Filtro) const;
 
     bool eventFilter(QObject *O, QEvent *E) override;
 

@@ -1,8 +1,9 @@
 // A save killed at any moment leaves each file whole: the old version or the new.
-// A child process saves the address book and a note over and over, as the program
-// does, and is killed with SIGKILL at a random moment, 200 times.
+// A child process saves the address book, the parties' book and a note over and
+// over, as the program does, and is killed with SIGKILL at a random moment, 200 times.
 #include "Supporto.h"
 
+#include "Src/model/RubricaParti.h"
 #include "Src/output/StampaNota.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -27,8 +28,10 @@ struct TVersioni {
     TGlobAvvocati Rubrica[2];
     QByteArray Nota[2];
     TInfoExtra Info[2];
+    TRubricaParti Parti[2];
     // the bytes the program writes for each
     QByteArray FileRubrica[2];
+    QByteArray FileParti[2];
     QByteArray FileInfo[2];
 };
 
@@ -41,6 +44,11 @@ TVersioni Versioni(const QString &Cartella)
             A.Cognome = QStringLiteral("AVVOCATO %1 VERSIONE %2").arg(I).arg(V);
             A.Nome = QStringLiteral("NOME");
             R.Rubrica[V].append(A);
+            TValoriParte P;
+            P.CodNatura = QStringLiteral("PFI");
+            P.Cognome = QStringLiteral("PARTE %1 VERSIONE %2").arg(I).arg(V);
+            P.Nome = QStringLiteral("NOME");
+            R.Parti[V].Voci.append(P);
         }
         R.Nota[V] = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<IscrizioneNotaRuolo v=\""
             + QByteArray::number(V) + "\">" + QByteArray(60000, char('a' + V)) + "</IscrizioneNotaRuolo>";
@@ -48,6 +56,8 @@ TVersioni Versioni(const QString &Cartella)
         GlobAvvocati = R.Rubrica[V];
         SalvaAvvocati(Cartella + QStringLiteral("Avvocati.txt"));
         R.FileRubrica[V] = LeggiTutto(Cartella + QStringLiteral("Avvocati.txt"));
+        SalvaRubricaParti(R.Parti[V], Cartella + QStringLiteral("RubricaParti.txt"));
+        R.FileParti[V] = LeggiTutto(Cartella + QStringLiteral("RubricaParti.txt"));
         ScriviInfoExtra(Cartella + QStringLiteral("Nota.ini"), R.Info[V]);
         R.FileInfo[V] = LeggiTutto(Cartella + QStringLiteral("Nota.ini"));
     }
@@ -55,7 +65,7 @@ TVersioni Versioni(const QString &Cartella)
     return R;
 }
 
-// A child that saves the three files round after round until it is killed; it
+// A child that saves the four files round after round until it is killed; it
 // writes one byte on Avvisi when it starts and one after every round.
 pid_t Salvatore(const QString &Cartella, const TVersioni &V, int Avvisi)
 {
@@ -66,6 +76,7 @@ pid_t Salvatore(const QString &Cartella, const TVersioni &V, int Avvisi)
         for (unsigned N = 1;; ++N) {
             GlobAvvocati = V.Rubrica[N % 2];
             SalvaAvvocati(Cartella + QStringLiteral("Avvocati.txt"));
+            SalvaRubricaParti(V.Parti[N % 2], Cartella + QStringLiteral("RubricaParti.txt"));
             SaveXmlNirToFile(V.Nota[N % 2], Cartella + QStringLiteral("Nota.xml"));
             ScriviInfoExtra(Cartella + QStringLiteral("Nota.ini"), V.Info[N % 2]);
             (void)!write(Avvisi, "g", 1);
@@ -100,6 +111,7 @@ TEST(SalvataggiInterrotti, UnFileIntegroQualunqueSiaIlMomentoDellUccisione)
     }
     // the old files: version 0 of each
     ScriviTutto(Cartella + QStringLiteral("Avvocati.txt"), V.FileRubrica[0]);
+    ScriviTutto(Cartella + QStringLiteral("RubricaParti.txt"), V.FileParti[0]);
     ScriviTutto(Cartella + QStringLiteral("Nota.xml"), V.Nota[0]);
     ScriviTutto(Cartella + QStringLiteral("Nota.ini"), V.FileInfo[0]);
 
@@ -126,18 +138,21 @@ TEST(SalvataggiInterrotti, UnFileIntegroQualunqueSiaIlMomentoDellUccisione)
         }
 
         const QByteArray R = LeggiTutto(Cartella + QStringLiteral("Avvocati.txt"));
+        const QByteArray Pa = LeggiTutto(Cartella + QStringLiteral("RubricaParti.txt"));
         const QByteArray N = LeggiTutto(Cartella + QStringLiteral("Nota.xml"));
         const QByteArray I = LeggiTutto(Cartella + QStringLiteral("Nota.ini"));
         ASSERT_TRUE(R == V.FileRubrica[0] || R == V.FileRubrica[1])
             << "kill " << Volta << ", " << R.size() << " bytes";
+        ASSERT_TRUE(Pa == V.FileParti[0] || Pa == V.FileParti[1])
+            << "kill " << Volta << ", " << Pa.size() << " bytes of the parties' book";
         ASSERT_TRUE(N == V.Nota[0] || N == V.Nota[1]) << "kill " << Volta << ", " << N.size() << " bytes";
         ASSERT_TRUE(I == V.FileInfo[0] || I == V.FileInfo[1])
             << "kill " << Volta << ", " << I.size() << " bytes";
         if (N == V.Nota[1]) ++Nuove;
         // a temporary copy is what a kill during a write may leave: count and clear it
         for (const QString &F : FileSotto(Lavoro.path())) {
-            if (F == QLatin1String("Avvocati.txt") || F == QLatin1String("Nota.xml")
-                || F == QLatin1String("Nota.ini"))
+            if (F == QLatin1String("Avvocati.txt") || F == QLatin1String("RubricaParti.txt")
+                || F == QLatin1String("Nota.xml") || F == QLatin1String("Nota.ini"))
                 continue;
             ++Interrotti;
             EXPECT_FALSE(F.endsWith(QLatin1String(".xml")) || F.endsWith(QLatin1String(".txt")))

@@ -2,7 +2,7 @@
 // notes of the tests (one saved note of every path) and the first lines of each
 // reference file. Run once by hand when the note's form changes; the seeds are
 // committed under fuzz/corpus.
-#include "tests/robustezza/NoteDiOgniRegistro.h"
+#include "tests/support/NoteDiOgniRegistro.h"
 
 #include "Src/model/NIRXml.h"
 #include "Src/refdata/AppLibAvvio.h"

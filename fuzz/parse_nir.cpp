@@ -1,5 +1,5 @@
-// A saved note of the standard registers, any bytes: the reader either fills the
-// model or raises its message; what it read must then write back as a note.
+// A saved note of the standard registers, any bytes: the reader either returns
+// a note or raises its message; what it read must then write back as a note.
 #include "Comune.h"
 
 #include "Src/model/NIRLettura.h"
@@ -9,11 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {
     PreparaFuzz();
-    PulisciNIR();
-    ResetIdNIR();
-    gNIRSistema = QStringLiteral("SICC");
+    TNotaNIR Partenza;
+    Partenza.Sistema = QStringLiteral("SICC");
     try {
-        if (ParseXMLNIR(Byte(Data, Size))) GetTestoFinaleNota(RecordNotaDaModello());
+        // The reader touches nothing but the note it returns.
+        if (const std::optional<TNotaNIR> Nota = LeggiXMLNIR(Byte(Data, Size), Partenza))
+            GetTestoFinaleNota(*Nota, RecordNotaDaModello(*Nota));
     } catch (const EKoError &) {
         // a message for the user: the reading stops, the program goes on
     }

@@ -114,6 +114,7 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
     Fine();
     try {
         const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+        AdottaNotaRiaperta(R);
         NoteBase = R.NoteBase;
         Stato = swSelezioneSistema;
         Storia = {swSelezioneSistema};

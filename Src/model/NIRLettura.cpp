@@ -52,12 +52,12 @@ template <class R> void LeggiRecord(const TFigli &Radice, const TElementiNIR<R> 
     if (const TKoXmlNode E = ConFigli(Radice, Tabella.Radice)) LeggiElementi(TFigli(E), Tabella, C);
 }
 
-void LeggiProcuratori(TKoXmlNode Procuratori)
+void LeggiProcuratori(TKoXmlNode Procuratori, TNotaNIR &Nota)
 {
     const TFigli Figli(Procuratori);
-    gNIRArAvvocati = TArDatiAvvocato(Figli.Conta);
+    Nota.ArAvvocati = TArDatiAvvocato(Figli.Conta);
     for (int i = 0; i < Figli.Conta; ++i) {
-        TDatiAvvocato &A = gNIRArAvvocati[i];
+        TDatiAvvocato &A = Nota.ArAvvocati[i];
         SvuotaDatiAvvocato(A);
         const TKoXmlNode P = Figli.Lista[i];
         if (!HaFigliElemento(P)) continue;
@@ -87,11 +87,11 @@ void LeggiNumAnno(const TFigli &F, const char *Nome, QString &Numero, QString &A
     SpezzaNumProc(F.Valore(Nome), Numero, Anno);
 }
 
-void LeggiGrado(const TFigli &Radice)
+void LeggiGrado(const TFigli &Radice, TNotaNIR &Nota)
 {
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAppello")) {
         const TFigli F(E);
-        TDatiAppello &A = gNIRDatiAppello;
+        TDatiAppello &A = Nota.DatiAppello;
         LeggiNumAnno(F, "NumProcPrimoGrado", A.NumPrimoGrado, A.AnnoPrimoGrado);
         LeggiNumAnno(F, "SentenzaAppellata", A.NumSentenza, A.AnnoSentenza);
         A.CodUfficioEmissione = F.Valore("UfficioDiEmissione");
@@ -100,67 +100,67 @@ void LeggiGrado(const TFigli &Radice)
     }
     if (const TKoXmlNode E = ConFigli(Radice, "DatiOppDecIng")) {
         const TFigli F(E);
-        TDatiOppDecIng &O = gNIRDatiOppDecIng;
+        TDatiOppDecIng &O = Nota.DatiOppDecIng;
         LeggiNumAnno(F, "NumRicorso", O.NumRicorso, O.AnnoRicorso);
         LeggiNumAnno(F, "NumDecreto", O.NumDecreto, O.AnnoDecreto);
         O.DataDecreto = F.Data("DataDecreto");
     }
     if (const TKoXmlNode E = ConFigli(Radice, "DatiRiasProcCaut")) {
         const TFigli F(E);
-        LeggiNumAnno(F, "Numero", gNIRDatiRiasProcCaut.Numero, gNIRDatiRiasProcCaut.Anno);
-        gNIRDatiRiasProcCaut.DataProvvedimento = F.Data("DataProvvedimento");
+        LeggiNumAnno(F, "Numero", Nota.DatiRiasProcCaut.Numero, Nota.DatiRiasProcCaut.Anno);
+        Nota.DatiRiasProcCaut.DataProvvedimento = F.Data("DataProvvedimento");
     }
 }
 
-void LeggiRiassunzione(const TFigli &Radice)
+void LeggiRiassunzione(const TFigli &Radice, TNotaNIR &Nota)
 {
     if (const TKoXmlNode E = Radice.Ele("DatiRiaSenCas")) {
-        gNIRRiassunzioneSentCass = true;
+        Nota.RiassunzioneSentCass = true;
         if (HaFigliElemento(E)) {
             const TFigli F(E);
-            TDatiRiaSenCas &S = gNIRDatiRiaSenCas;
+            TDatiRiaSenCas &S = Nota.DatiRiaSenCas;
             S.CodUfficioCausaCassata = F.Valore("UfficioCausaCassata");
             LeggiNumAnno(F, "NumRicorso", S.NumRicorso, S.AnnoRicorso);
             LeggiNumAnno(F, "NumPrimoGrado", S.NumPrimoGrado, S.AnnoPrimoGrado);
             LeggiNumAnno(F, "NumSentenza", S.NumSentenza, S.AnnoSentenza);
         }
     } else if (const TKoXmlNode E = Radice.Ele("DatiRiassunzioneCassazione")) {
-        gNIRRiassunzioneSentCass = true;
+        Nota.RiassunzioneSentCass = true;
         if (HaFigliElemento(E)) {
             const TFigli F(E);
-            TDatiRiassunzioneGDP &G = gNIRDatiRiassunzioneGDP;
+            TDatiRiassunzioneGDP &G = Nota.DatiRiassunzioneGDP;
             G.CodUfficioProvenienza = F.Valore("UfficioProvenienza");
             LeggiNumAnno(F, "NumRiassunzione", G.NumRiassunzione, G.AnnoRiassunzione);
         }
     } else {
-        gNIRRiassunzioneSentCass = false;
+        Nota.RiassunzioneSentCass = false;
     }
 }
 
-void LeggiExArt615(const TFigli &Radice)
+void LeggiExArt615(const TFigli &Radice, TNotaNIR &Nota)
 {
-    gNIRDatiSpecExArt615 = TDatiSpecExArt615();
+    Nota.DatiSpecExArt615 = TDatiSpecExArt615();
     const TKoXmlNode E = Radice.Ele("exart615");
     if (!E) return;
-    gNIRExArt615 = true;
+    Nota.ExArt615 = true;
     int Conta = 0;
     const TArIXMLNode Cartelle = GetSubListByTagName(E, QStringLiteral("Cartella"), Conta);
     const QString Prima = GetSubListEleValue(Cartelle, Conta, QStringLiteral("Cartella"));
     if (!Blank(Prima)) {
         // Older notes: the number is the text of the element itself.
-        gNIRDatiSpecExArt615.Cartelle = QStringList{Prima};
+        Nota.DatiSpecExArt615.Cartelle = QStringList{Prima};
         return;
     }
     for (int i = 0; i < Conta; ++i) {
         if (!HaFigliElemento(Cartelle[i])) continue;
         const QString N = TFigli(Cartelle[i]).Valore("NumeroCartella");
-        if (!Blank(N)) gNIRDatiSpecExArt615.Cartelle.append(N);
+        if (!Blank(N)) Nota.DatiSpecExArt615.Cartelle.append(N);
     }
 }
 
-void LeggiOSA(TKoXmlNode OSA)
+void LeggiOSA(TKoXmlNode OSA, TNotaNIR &Nota)
 {
-    TDatiSpecCausa12 &D = gNIRDatiSpecCausa12;
+    TDatiSpecCausa12 &D = Nota.DatiSpecCausa12;
     int Conta = 0;
     const TArIXMLNode Cartelle = GetSubListByTagName(OSA, QStringLiteral("CartellaOSA"), Conta);
     if (Conta > 0) {
@@ -193,25 +193,25 @@ void LeggiOSA(TKoXmlNode OSA)
     }
 }
 
-void LeggiDatiSpecifici(const TFigli &Radice)
+void LeggiDatiSpecifici(const TFigli &Radice, TNotaNIR &Nota)
 {
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviAC")) {
         const TFigli F(E);
-        TDatiSpecCausa0 &C = gNIRDatiSpecCausa0;
+        TDatiSpecCausa0 &C = Nota.DatiSpecCausa0;
         LeggiNumAnno(F, "Numero", C.Numero, C.Anno);
         C.CodiceUfficio = F.Valore("CodiceUfficio");
         C.CodiceOggetto = F.Valore("CodiceOggetto");
     }
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviCS")) {
         const TFigli F(E);
-        TDatiSpecCausa1 &C = gNIRDatiSpecCausa1;
+        TDatiSpecCausa1 &C = Nota.DatiSpecCausa1;
         C.DataSfratto = F.Data("DataSfratto");
         C.Provincia = F.Valore("Provincia");
         C.PresenteInCapoluogo = F.Valore("PresenteInCapoluogo") == QLatin1String("S");
     }
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviCauseFamiglia")) {
         const TFigli F(E);
-        TDatiSpecCausa2 &C = gNIRDatiSpecCausa2;
+        TDatiSpecCausa2 &C = Nota.DatiSpecCausa2;
         C.TipoDivorzio = StToInt(F.Valore("TipoDivorzio"));
         C.Parte1 = F.Valore("Parte1");
         C.Parte2 = F.Valore("Parte2");
@@ -227,30 +227,75 @@ void LeggiDatiSpecifici(const TFigli &Radice)
     }
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviDI")) {
         const TFigli F(E);
-        TDatiSpecCausa3_8 &C = gNIRDatiSpecCausa3_8;
+        TDatiSpecCausa3_8 &C = Nota.DatiSpecCausa3_8;
         C.TipoDecreto = F.Valore("TipoDecreto");
         C.TipoEsecutivita = CodiceLetto<TEsecutivita>(F.Valore("TipoEsecutivita"));
         C.ValoreRichiesto = F.Importo("ValoreRichiesto");
     }
     if (const TKoXmlNode E = ConFigli(Radice, ElementiRegistroStampa.Radice)) {
         const TFigli F(E);
-        LeggiElementi(F, ElementiRegistroStampa, gNIRDatiSpecCausa4);
-        if (const TKoXmlNode P = F.Ele("Periodicita")) LeggiPeriodicita(P);
+        LeggiElementi(F, ElementiRegistroStampa, Nota.DatiSpecCausa4);
+        if (const TKoXmlNode P = F.Ele("Periodicita")) LeggiPeriodicita(P, Nota.DatiSpecCausa4.Periodicita);
     }
-    LeggiRecord(Radice, ElementiAdozMaggiorenni, gNIRDatiSpecCausa5);
-    LeggiRecord(Radice, ElementiSuccessione, gNIRDatiSpecCausa6);
-    LeggiRecord(Radice, ElementiTuteleCuratele, gNIRDatiSpecCausa7);
-    LeggiRecord(Radice, ElementiPresuntoDefunto, gNIRDatiSpecCausa9);
-    LeggiRecord(Radice, ElementiAmmSost, gNIRDatiSpecCausa10);
-    LeggiRecord(Radice, ElementiSigilli, gNIRDatiSpecCausa11);
-    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviOSA")) LeggiOSA(E);
+    LeggiRecord(Radice, ElementiAdozMaggiorenni, Nota.DatiSpecCausa5);
+    LeggiRecord(Radice, ElementiSuccessione, Nota.DatiSpecCausa6);
+    LeggiRecord(Radice, ElementiTuteleCuratele, Nota.DatiSpecCausa7);
+    LeggiRecord(Radice, ElementiPresuntoDefunto, Nota.DatiSpecCausa9);
+    LeggiRecord(Radice, ElementiAmmSost, Nota.DatiSpecCausa10);
+    LeggiRecord(Radice, ElementiSigilli, Nota.DatiSpecCausa11);
+    if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviOSA")) LeggiOSA(E, Nota);
     if (const TKoXmlNode E = ConFigli(Radice, "DatiAggiuntiviRD"))
-        gNIRDatiSpecCausa13.LesioniPersonali = StToBoolNIR(TFigli(E).Valore("LesioniPersonali"));
+        Nota.DatiSpecCausa13.LesioniPersonali = StToBoolNIR(TFigli(E).Valore("LesioniPersonali"));
 }
 
 }   // namespace
 
-void LeggiParte(TKoXmlNode Parte, TArNIRRefXMLId &Mappa)
+QString AggiungiParteLetta(TNotaNIR &Nota, TTipoParteNIR Tipo, TValoriParte Parte)
+{
+    TValoriParte *Principale = &Nota.AttorePrinc;
+    TArValoriParte *Altri = &Nota.ArAltriAttori;
+    switch (Tipo) {
+    case tpConvenuto:
+        Principale = &Nota.ConvenutoPrinc;
+        Altri = &Nota.ArAltriConvenuti;
+        break;
+    case tpCustode:
+        Principale = &Nota.CustodePrinc;
+        Altri = &Nota.ArAltriCustodi;
+        break;
+    case tpTerzoPignorato:
+        Principale = &Nota.TerzoPignoratoPrinc;
+        Altri = &Nota.ArAltriTerziPignorati;
+        break;
+    case tpAttore: break;
+    }
+    const int i = IndiceCodice(CodNatGiur, Parte.CodNatura);
+    Parte.IdxNatura = i >= 0 ? i : 0;
+    Parte.CodNatura = CodNatGiur[Parte.IdxNatura];
+    Parte.DesNatura = DesNatGiur[Parte.IdxNatura];
+    // The principal party's identifier counts nothing: it gives the side's prefix.
+    const QString IdPrincipale = GetNewIdParte(Tipo, true);
+    if (Principale->IdParte.isEmpty()) {
+        Parte.IdParte = IdPrincipale;
+        *Principale = Parte;
+    } else {
+        Parte.IdParte = IdPrincipale.chopped(1) + QString::number(Altri->size() + 2);
+        Altri->append(Parte);
+    }
+    return Parte.IdParte;
+}
+
+void AdottaNotaLetta(TNotaNIR Nota)
+{
+    gNota = std::move(Nota);
+    gNIRAttoriCounter = int32_t(gNIRArAltriAttori.size() + 2);
+    gNIRConvenutiCounter = int32_t(gNIRArAltriConvenuti.size() + 2);
+    gNIRCustodiCounter = int32_t(gNIRArAltriCustodi.size() + 2);
+    gNIRTerziPignoratiCounter = int32_t(gNIRArAltriTerziPignorati.size() + 2);
+    gNIRBeniImmobiliCounter = int32_t(gNIRArBeniImmobil.size() + 1);
+}
+
+void LeggiParte(TKoXmlNode Parte, TNotaNIR &Nota)
 {
     // A party of a role the note does not know is read (its dates are checked as
     // any) and then left out: it belongs to neither side.
@@ -277,16 +322,12 @@ void LeggiParte(TKoXmlNode Parte, TArNIRRefXMLId &Mappa)
     if (!Ruolo) return;
     if (const TKoXmlNode Proc = F.Ele("Procuratori")) {
         if (IsRuoloPrincipale(*Ruolo))
-            LeggiProcuratori(Proc);
+            LeggiProcuratori(Proc, Nota);
         else if (*Ruolo == TRuoloParte::AltroAttore)
             P.AvvDefault = true;
     }
 
-    const QString Vuoto;
-    if (IsRuoloAttore(*Ruolo))
-        SetParteNIRFromXML(tpAttore, gNIRAttorePrinc, gNIRArAltriAttori, Vuoto, Mappa, P);
-    else
-        SetParteNIRFromXML(tpConvenuto, gNIRConvenutoPrinc, gNIRArAltriConvenuti, Vuoto, Mappa, P);
+    AggiungiParteLetta(Nota, IsRuoloAttore(*Ruolo) ? tpAttore : tpConvenuto, P);
 }
 
 void LeggiVerbaliOSA(TKoXmlNode Elemento, TArVerbaleOSA &Lista)
@@ -315,9 +356,8 @@ void LeggiVerbaliOSA(TKoXmlNode Elemento, TArVerbaleOSA &Lista)
     }
 }
 
-void LeggiPeriodicita(TKoXmlNode Periodicita)
+void LeggiPeriodicita(TKoXmlNode Periodicita, TArPeriodico &Lista)
 {
-    TArPeriodico &Lista = gNIRDatiSpecCausa4.Periodicita;
     Lista.clear();
     int Conta = 0;
     const TArIXMLNode Righe = GetSubListByTagName(Periodicita, QStringLiteral("Diffusione"), Conta);
@@ -346,36 +386,35 @@ static bool SenzaElementoRadice(const QByteArray &Testo)
     return D.load_buffer(Testo.constData(), size_t(Testo.size())).status == pugi::status_no_document_element;
 }
 
-bool ParseXMLNIR(const QByteArray &Testo)
+std::optional<TNotaNIR> LeggiXMLNIR(const QByteArray &Testo, TNotaNIR Nota)
 {
-    TArNIRRefXMLId Mappa;
-    if (SenzaElementoRadice(Testo)) return false;
+    if (SenzaElementoRadice(Testo)) return std::nullopt;
     const TKoXMLDocumentPtr Doc = ReadXmlFromString(Testo);
-    if (!Doc) return false;
+    if (!Doc) return std::nullopt;
     const TKoXmlNode Radice = Doc->DocumentElement();
-    if (!Radice) return false;
+    if (!Radice) return std::nullopt;
     const TFigli R(Radice);
-    if (R.Conta == 0) return false;
+    if (R.Conta == 0) return std::nullopt;
 
-    gNIRCodTipoParte = CodiceLetto<TTipoParteCitazione>(R.Valore("CitazioneInGiudizio"));
-    gNIRCodTipoAtto = CodiceLetto<TTipoAtto>(R.Valore("TipoAttoIntroduttivo"));
-    gNIRValoreRiconvenzionale = R.Importo("ValoreDomandaRiconvenzionale");
-    gNIRCodGradoAtto = CodiceLetto<TGradoAtto>(R.Valore("GradoAtto"));
+    Nota.CodTipoParte = CodiceLetto<TTipoParteCitazione>(R.Valore("CitazioneInGiudizio"));
+    Nota.CodTipoAtto = CodiceLetto<TTipoAtto>(R.Valore("TipoAttoIntroduttivo"));
+    Nota.ValoreRiconvenzionale = R.Importo("ValoreDomandaRiconvenzionale");
+    Nota.CodGradoAtto = CodiceLetto<TGradoAtto>(R.Valore("GradoAtto"));
     const QString CodiceAvvocato = R.Valore("CodiceAvvocato");
     if (R.Ele("CodiceAvvocato")) {
-        if (gNIRArAvvocati.isEmpty()) gNIRArAvvocati.append(TDatiAvvocato());
-        SvuotaDatiAvvocato(gNIRArAvvocati[0]);
-        gNIRArAvvocati[0].NumAvvocato = CodiceAvvocato;
+        if (Nota.ArAvvocati.isEmpty()) Nota.ArAvvocati.append(TDatiAvvocato());
+        SvuotaDatiAvvocato(Nota.ArAvvocati[0]);
+        Nota.ArAvvocati[0].NumAvvocato = CodiceAvvocato;
     }
     if (const TKoXmlNode V = R.Ele("ValoreControversia")) {
-        gNIRValoreControversia = R.Importo("ValoreControversia");
-        gNIRIndeterminato = StToBoolNIR(Element_GetAttribute(V, QStringLiteral("Indeterminato")));
+        Nota.ValoreControversia = R.Importo("ValoreControversia");
+        Nota.Indeterminato = StToBoolNIR(Element_GetAttribute(V, QStringLiteral("Indeterminato")));
     } else {
-        gNIRValoreControversia = Currency();
-        gNIRIndeterminato = false;
+        Nota.ValoreControversia = Currency();
+        Nota.Indeterminato = false;
     }
-    gNIRCodOggetto = R.Valore("CodiceRuoloMateriaOggetto");
-    gNIRCodRuolo = R.Valore("Rito");
+    Nota.CodOggetto = R.Valore("CodiceRuoloMateriaOggetto");
+    Nota.CodRuolo = R.Valore("Rito");
 
     // Court fee.
     if (const TKoXmlNode CU = R.Ele("ContributoUnificato")) {
@@ -384,7 +423,7 @@ bool ParseXMLNIR(const QByteArray &Testo)
             const TKoXmlNode Imp = F.Ele("ImportoContributo");
             const QString T = Imp ? Element_GetAttribute(Imp, QStringLiteral("TipoContributo")) : QString();
             const QString X = Imp ? Element_GetAttribute(Imp, QStringLiteral("Esenzione")) : QString();
-            TContribUni &C = gNIRContribUni;
+            TContribUni &C = Nota.ContribUni;
             if (Imp) {
                 C.Importo = F.Importo("ImportoContributo");
                 C.ADebito = T == QLatin1String("D");
@@ -399,28 +438,36 @@ bool ParseXMLNIR(const QByteArray &Testo)
             if (T != QLatin1String("E")) C.Tipo = C.EstremiVersamento.isEmpty() ? cuNonVersato : cuVersato;
         }
     } else {
-        gNIRContribUni.Tipo = cuEsente;
+        Nota.ContribUni.Tipo = cuEsente;
     }
 
     // Dates; a justice of the peace note keeps its first hearing elsewhere.
-    gNIRData1Udi = R.Data("DataUdienza");
-    gNIRDataNotifica = R.Data("DataDiNotifica");
-    gNIRDataRicorso = R.Data("DataRicorso");
-    if (Blank(gNIRData1Udi)) gNIRData1Udi = R.Data("DataUdienzaCitazione");
+    Nota.Data1Udi = R.Data("DataUdienza");
+    Nota.DataNotifica = R.Data("DataDiNotifica");
+    Nota.DataRicorso = R.Data("DataRicorso");
+    if (Blank(Nota.Data1Udi)) Nota.Data1Udi = R.Data("DataUdienzaCitazione");
 
     if (const TKoXmlNode Parti = R.Ele("Parti")) {
         const TFigli F(Parti);
         for (int i = 0; i < F.Conta; ++i)
-            LeggiParte(F.Lista[i], Mappa);
+            LeggiParte(F.Lista[i], Nota);
     }
     // A block of lawyers without the code (or a note whose filing party has none)
     // keeps the code the note carries at its top.
-    if (!CodiceAvvocato.isEmpty() && !gNIRArAvvocati.isEmpty() && gNIRArAvvocati[0].NumAvvocato.isEmpty())
-        gNIRArAvvocati[0].NumAvvocato = CodiceAvvocato;
+    if (!CodiceAvvocato.isEmpty() && !Nota.ArAvvocati.isEmpty() && Nota.ArAvvocati[0].NumAvvocato.isEmpty())
+        Nota.ArAvvocati[0].NumAvvocato = CodiceAvvocato;
 
-    LeggiGrado(R);
-    LeggiRiassunzione(R);
-    LeggiExArt615(R);
-    LeggiDatiSpecifici(R);
+    LeggiGrado(R, Nota);
+    LeggiRiassunzione(R, Nota);
+    LeggiExArt615(R, Nota);
+    LeggiDatiSpecifici(R, Nota);
+    return Nota;
+}
+
+bool ParseXMLNIR(const QByteArray &Testo)
+{
+    std::optional<TNotaNIR> Nota = LeggiXMLNIR(Testo, gNota);
+    if (!Nota) return false;
+    AdottaNotaLetta(std::move(*Nota));
     return true;
 }

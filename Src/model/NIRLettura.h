@@ -1,4 +1,4 @@
-// Reopening a saved note of the standard registers: its XML back into the model.
+// Reopening a saved note of the standard registers: its XML back into a note.
 #pragma once
 
 #include "FormDlGenericNIRDati.h"
@@ -6,13 +6,31 @@
 
 #include <QByteArray>
 
-// Fills the model from the saved XML. False, changing nothing, when the text has no
-// document, no root or an empty root. A malformed text raises the parser's error,
-// a bad date "Data non valida.", a code that is none of the note's a message that
-// names it and its element (the model is then partly filled).
+#include <optional>
+
+// The note a saved XML holds, read into a copy of Nota (the reopening hands a fresh
+// note with its register and office): nothing when the text has no document, no
+// root or an empty root. A malformed text raises the parser's error, a bad date
+// "Data non valida.", a code that is none of the note's a message that names it
+// and its element. Reads nothing but its arguments and changes nothing else.
+std::optional<TNotaNIR> LeggiXMLNIR(const QByteArray &Testo, TNotaNIR Nota = TNotaNIR());
+
+// LeggiXMLNIR over the note of the wizard run, the result made that note
+// (AdottaNotaLetta). False, changing nothing, when there is no note; on an error
+// the model is left as it was.
 bool ParseXMLNIR(const QByteArray &Testo);
 
-// Readers of one element, used by ParseXMLNIR.
-void LeggiParte(TKoXmlNode Parte, TArNIRRefXMLId &Mappa);
+// Makes Nota the note of the wizard run, with the identifier counters past the
+// parties and goods it holds, as a run that had typed them would have them.
+void AdottaNotaLetta(TNotaNIR Nota);
+
+// A party read back, added to its side of Nota as the wizard adds it: the first of
+// a side is the principal one ("AT1"), the others are numbered from 2 in reading
+// order. A nature the program does not know reads as the first one. Answers the
+// identifier given.
+QString AggiungiParteLetta(TNotaNIR &Nota, TTipoParteNIR Tipo, TValoriParte Parte);
+
+// Readers of one element, used by LeggiXMLNIR.
+void LeggiParte(TKoXmlNode Parte, TNotaNIR &Nota);
 void LeggiVerbaliOSA(TKoXmlNode Elemento, TArVerbaleOSA &Lista);
-void LeggiPeriodicita(TKoXmlNode Periodicita);
+void LeggiPeriodicita(TKoXmlNode Periodicita, TArPeriodico &Lista);

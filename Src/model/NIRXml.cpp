@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "Ctrls/KoInterazione.h"
 #include "Src/model/NIRCodici.h"
 
 #include "ElementiNIR.h"

@@ -11,12 +11,11 @@
 
 inline const QString VersioneNIR = QStringLiteral("3.4.0");
 
-// The note's document, or nothing (after the message) when no register is chosen:
+// The note's document, or nothing when no register is chosen (the caller says so):
 // everything it writes comes from Nota and from the records of the pages of the
-// run (RecordPagine.h tells which from which). The parties are numbered afresh, so
-// that a party added after a page built its list is numbered too: in place for the
-// note of the wizard run (gNota), whose pages show the parties by those numbers,
-// on a copy for any other note.
+// run (RecordPagine.h tells which from which). The parties are numbered afresh on a
+// copy, so that a party added after a page built its list is numbered too; the note
+// handed over is never changed, and nothing is shown.
 TKoXMLDocumentPtr GetDocumentXML(const TNotaNIR &Nota, const TRecordNota &Pagine);
 // The document of the note of the wizard run.
 TKoXMLDocumentPtr GetDocumentXML(const TRecordNota &Pagine);

@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 // The busy pointer for the reading, given back also when the reader raises.
@@ -30,20 +33,21 @@ bool IsStandardNonGDP(const QString &Sistema) { return IsSICC(Sistema) || IsSIL(
 // which exemption (an older file does not, and the user is asked).
 void RipristinaEsenzione(const TInfoExtra &Info, TRiaperturaNIR &R)
 {
-    if (!IsStandardNonGDP(gNIRSistema) || gNIRContribUni.Tipo != cuEsente) return;
+    TNotaNIR &Nota = R.Nota;
+    if (!IsStandardNonGDP(Nota.Sistema) || Nota.ContribUni.Tipo != cuEsente) return;
     if (Info.TipoContributo == cuEsenteArt32 || Info.TipoContributo == cuEsenteArt19)
-        gNIRContribUni.Tipo = Info.TipoContributo;
+        Nota.ContribUni.Tipo = Info.TipoContributo;
     else
         R.EsenzioneDaChiedere = true;
 }
 
 // A justice of the peace note carries no payment reference, so its XML cannot tell
 // "Versato" from "Non versato": the information file says which was chosen.
-void RipristinaVersamentoGDP(const TInfoExtra &Info)
+void RipristinaVersamentoGDP(const TInfoExtra &Info, TNotaNIR &Nota)
 {
-    if (!IsGDP(gNIRSistema) || IsContribUniEsente(gNIRContribUni.Tipo)) return;
+    if (!IsGDP(Nota.Sistema) || IsContribUniEsente(Nota.ContribUni.Tipo)) return;
     if (Info.TipoContributo == cuVersato || Info.TipoContributo == cuNonVersato)
-        gNIRContribUni.Tipo = Info.TipoContributo;
+        Nota.ContribUni.Tipo = Info.TipoContributo;
 }
 
 bool StessoCodiceFiscale(const QString &A, const QString &B)
@@ -56,11 +60,11 @@ bool StessoCodiceFiscale(const QString &A, const QString &B)
 // position, if the codice fiscale agrees); for a note saved without it, from the
 // address book entry of the same codice fiscale. A lawyer found in neither stays
 // without one, and the lawyers page asks for it.
-void RipristinaRecapitiAvvocati(const TInfoExtra &Info)
+void RipristinaRecapitiAvvocati(const TInfoExtra &Info, TNotaNIR &Nota)
 {
-    if (!IsSistemaDocumenti(gNIRSistema)) return;
-    for (int i = 1; i < gNIRArAvvocati.size(); ++i) {
-        TDatiAvvocato &A = gNIRArAvvocati[i];
+    if (!IsSistemaDocumenti(Nota.Sistema)) return;
+    for (int i = 1; i < Nota.ArAvvocati.size(); ++i) {
+        TDatiAvvocato &A = Nota.ArAvvocati[i];
         if (A.Recapito != TAvvRecapito()) continue;
         const int j = i - 1;
         if (j < Info.AltriAvvocati.size()
@@ -122,9 +126,6 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
 {
     TRiaperturaNIR R;
     R.NoteBase = NoteBase;
-    PulisciNIR();
-    ResetIdNIR();
-    gNIRLettoXmlSave = false;
     if (NoteBase.isEmpty()) return R;   // a new note
 
     const QString FileXml = NoteBase + QStringLiteral(".xml");
@@ -155,26 +156,30 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
 
     {
         TClessidra Attesa;
-        gNIRSistema = Info.Sistema;
-        if (IsAPC(gNIRSistema)) {
-            gNIRLettoXmlSave = ParseXMLNIR_APC(NoteXml);
-        } else {
-            gNIRCodRuolo.clear();
-            gNIRCodOggetto.clear();
-            gNIRLettoXmlSave = IsSIEC(gNIRSistema) ? ParseXMLNIR_SIEC(NoteXml) : ParseXMLNIR(NoteXml);
-            // A note written without its rite: the rite is the subject's first digit.
-            if (!gNIRCodOggetto.isEmpty() && gNIRCodRuolo.isEmpty()) gNIRCodRuolo = gNIRCodOggetto.left(1);
-        }
+        TNotaNIR Partenza;
+        Partenza.Sistema = Info.Sistema;
+        std::optional<TNotaNIR> Letta;
+        if (IsAPC(Partenza.Sistema))
+            Letta = LeggiXMLNIR_APC(NoteXml, Partenza);
+        else if (IsSIEC(Partenza.Sistema))
+            Letta = LeggiXMLNIR_SIEC(NoteXml, Partenza);
+        else
+            Letta = LeggiXMLNIR(NoteXml, Partenza);
+        R.Letto = Letta.has_value();
+        R.Nota = R.Letto ? std::move(*Letta) : Partenza;
+        TNotaNIR &Nota = R.Nota;
+        // A note written without its rite: the rite is the subject's first digit.
+        if (!IsAPC(Nota.Sistema) && !Nota.CodOggetto.isEmpty() && Nota.CodRuolo.isEmpty())
+            Nota.CodRuolo = Nota.CodOggetto.left(1);
         if (!Info.Ufficio.isEmpty()) {
-            gNIRCodUfficio = Info.Ufficio;
-            gNIRDesUfficio = GetDesUfficioByCode(Info.Ufficio, gNIRDesUfficioParte1, gNIRDesUfficioParte2);
+            Nota.CodUfficio = Info.Ufficio;
+            Nota.DesUfficio = GetDesUfficioByCode(Info.Ufficio, Nota.DesUfficioParte1, Nota.DesUfficioParte2);
         }
     }
-    R.Letto = gNIRLettoXmlSave;
-    if (gNIRLettoXmlSave) {
+    if (R.Letto) {
         RipristinaEsenzione(Info, R);
-        RipristinaVersamentoGDP(Info);
-        RipristinaRecapitiAvvocati(Info);
+        RipristinaVersamentoGDP(Info, R.Nota);
+        RipristinaRecapitiAvvocati(Info, R.Nota);
     } else {
         // Nothing of the file came back: what the user compiles now is another note.
         R.NoteBase.clear();
@@ -191,6 +196,14 @@ TDomandaNIR DomandaEsenzioneNIR()
                            "Art. 32: Esente Art. 32 CPP disp. Att.\r\n"
                            "Art. 19: Esente Art. 19 L.74 del 6/03/87"),
             QStringLiteral("Art. &32"), QStringLiteral("Art. &19")};
+}
+
+void AdottaNotaRiaperta(const TRiaperturaNIR &R)
+{
+    PulisciNIR();
+    ResetIdNIR();
+    AdottaNotaLetta(R.Nota);
+    gNIRLettoXmlSave = R.Letto;
 }
 
 void RispostaEsenzioneNIR(int Risposta)

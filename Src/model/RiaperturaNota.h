@@ -1,7 +1,10 @@
-// Reopening a saved note: the model emptied, the register and office from the
-// note's information file, the XML read back. The wizard and the reprint both
-// start here; nothing in it shows a window.
+// Reopening a saved note: the register and office from the note's information
+// file, the XML read back into a new note. The wizard and the reprint both start
+// here; nothing in it shows a window or changes the note of the wizard run: the
+// caller makes the note read its own (AdottaNotaRiaperta).
 #pragma once
+
+#include "FormDlGenericNIRDati.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,16 +20,22 @@ struct TRiaperturaNIR {
     // The court fee read back is exempt but neither the note nor its information
     // file says which exemption: the caller asks the user (ImpostaEsenzione).
     bool EsenzioneDaChiedere = false;
+    // The note reopened: empty for a new note, the register and office alone when
+    // the XML could not be read.
+    TNotaNIR Nota;
 };
 
-// The wizard's preparation: PulisciNIR, ResetIdNIR, gNIRLettoXmlSave false; then,
-// for a saved note (NoteBase and NoteXml not empty), the register and office from
-// NoteBase + ".ini" (or, when that file says nothing, from an enforcement note's own
-// XML), the XML read back by the reader of the register, the rite from the
-// subject, and the court-fee option
-// of a standard register from the information file. A malformed XML raises the
+// The note a run starts from: a new one; or, for a saved note (NoteBase and
+// NoteXml not empty), the register and office from NoteBase + ".ini" (or, when that
+// file says nothing, from an enforcement note's own XML), the XML read back by the
+// reader of the register, the rite from the subject, and the court-fee option of a
+// standard register from the information file. A malformed XML raises the
 // reader's error.
 TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml);
+
+// The wizard's preparation with the note reopened: PulisciNIR, ResetIdNIR, R.Nota
+// made the note of the run (AdottaNotaLetta), gNIRLettoXmlSave as R.Letto.
+void AdottaNotaRiaperta(const TRiaperturaNIR &R);
 
 // The question a reopened note asks when its court fee is exempt without saying
 // which exemption (EsenzioneDaChiedere): the caller asks it, and hands the answer
@@ -50,5 +59,4 @@ TInfoExtra InfoExtraDaXml(const QByteArray &NoteXml);
 // registers whose XML gives the address of the first lawyer only (SIEC, APC), the
 // addresses of the others, which the lawyers page asks of every lawyer and the
 // printout shows.
-struct TNotaNIR;
 TInfoExtra InfoExtraDellaNota(const TNotaNIR &Nota, int TipoContributo);

@@ -46,6 +46,7 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
         throw EKoError(QStringLiteral("Il file %1 non contiene una nota leggibile: %2")
                            .arg(FileCitato(FileXml), K ? K->Messaggio() : QString::fromLocal8Bit(E.what())));
     }
+    AdottaNotaRiaperta(Riapertura);
     if (!Riapertura.Letto)
         throw EKoError(QStringLiteral("Il file %1 non contiene una nota leggibile").arg(FileCitato(FileXml)));
 

@@ -44,14 +44,16 @@ TEST_F(Lettura, TestoMalformatoSollevaLErroreDelParser)
     } catch (const EKoError &E) {
         EXPECT_TRUE(E.Messaggio().contains("riga 2")) << E.Messaggio().toStdString();
     }
-    // A bad date ends the reading where it is, the model partly filled.
+    // A bad date ends the reading; the note of the run stays as it was, not partly
+    // filled with what came before the date.
+    gNIRCodTipoParte = TTipoParteCitazione::Attore;
     try {
         ParseXMLNIR(Nota("<CitazioneInGiudizio>CO</CitazioneInGiudizio><DataUdienza>1/1</DataUdienza>"));
         FAIL() << "nessun errore";
     } catch (const EKoError &E) {
         EXPECT_EQ(E.Messaggio(), "Data non valida.");
     }
-    EXPECT_EQ(gNIRCodTipoParte, TTipoParteCitazione::Convenuto);
+    EXPECT_EQ(gNIRCodTipoParte, TTipoParteCitazione::Attore);
 }
 
 TEST_F(Lettura, ValoriDellaRadiceInQualsiasiOrdine)

@@ -726,7 +726,9 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
         EXPECT_TRUE(Salvato.contains(T.toLatin1())) << T.toStdString();
     PulisciNIR();
     ResetIdNIR();
-    ASSERT_TRUE(RiapriNotaNIR(Base_, Salvato).Letto);
+    const TRiaperturaNIR Riaperta = RiapriNotaNIR(Base_, Salvato);
+    ASSERT_TRUE(Riaperta.Letto);
+    AdottaNotaRiaperta(Riaperta);
     EXPECT_EQ(Contenuto(), Stampato);
 
     QByteArray Letti;

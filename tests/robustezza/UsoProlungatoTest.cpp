@@ -8,7 +8,7 @@
 // 200, run by scripts/test-lungo).
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/LettoreBarcode.h"
-#include "NoteDiOgniRegistro.h"
+#include "tests/support/NoteDiOgniRegistro.h"
 #include "Supporto.h"
 
 #include "Src/model/FileNota.h"

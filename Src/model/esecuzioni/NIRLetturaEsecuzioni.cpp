@@ -2,6 +2,7 @@
 #include "NIRLetturaEsecuzioni.h"
 
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/model/NIRLettura.h"
 #include "Src/model/NIRCodici.h"
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRTipi.h"
@@ -93,11 +94,13 @@ int IndiceCodiceTabella(const TArCodDes &Tabella, const QString &Codice)
 // ---------------------------------------------------------------- the reading
 
 // The lawyers of the note, the first the lawyer of the note with its address.
-void LeggiAvvocati(TKoXmlNode Gruppo);
+void LeggiAvvocati(TKoXmlNode Gruppo, TArDatiAvvocato &Avvocati);
 
 class TLettoreSIEC {
 public:
+    explicit TLettoreSIEC(TNotaNIR Partenza) : Nota(std::move(Partenza)) { }
     bool Leggi(const QByteArray &Testo);
+    TNotaNIR Nota;
 
 private:
     TArNIRRefXMLId MappaParti;
@@ -140,10 +143,10 @@ bool TLettoreSIEC::Leggi(const QByteArray &Testo)
 
     for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, "parti")))
         if (DiClasse(D, "parti")) LeggiParte(D);
-    LeggiAvvocati(GetSubClass(Radice, "avvocati"));
+    LeggiAvvocati(GetSubClass(Radice, "avvocati"), Nota.ArAvvocati);
     LeggiTitoli(GetSubClass(Radice, "titoli"));
 
-    const QString Oggetto = gNIRCodOggetto;
+    const QString Oggetto = Nota.CodOggetto;
     const bool Immobili = IsOggImmobiliare(Oggetto);
     if (IsOggEspropriazione(Oggetto)) {
         for (const TKoXmlNode &D : Documenti(GetSubClass(Radice, "beni"))) {
@@ -161,7 +164,7 @@ bool TLettoreSIEC::Leggi(const QByteArray &Testo)
         for (TArDirittiEle R : std::as_const(DirittiSospesi)) {
             // An empty reference names no good, whatever docid the goods carry.
             R.IdBene = R.IdBene.isEmpty() ? QString() : GetIdByRefXML(MappaBeni, R.IdBene);
-            gNIRArDiritti.append(R);
+            Nota.ArDiritti.append(R);
         }
     }
     return true;
@@ -169,10 +172,10 @@ bool TLettoreSIEC::Leggi(const QByteArray &Testo)
 
 void TLettoreSIEC::LeggiRadice(const TProprieta &P)
 {
-    gNIRValoreControversia = StToCurUsaNIR(P("valorecausa"));
-    gNIRIndeterminato = false;
-    gNIRCodOggetto = P("codiceoggetto");
-    TDatePrecetto &D = gNIRDatePrecetto;
+    Nota.ValoreControversia = StToCurUsaNIR(P("valorecausa"));
+    Nota.Indeterminato = false;
+    Nota.CodOggetto = P("codiceoggetto");
+    TDatePrecetto &D = Nota.DatePrecetto;
     D.DataNotificaPrecetto = StToDtEmpty(P("datanotificaprecetto"));
     D.ImportoPrecetto = StToCurUsaNIR(P("importoprecetto"));
     D.DataNotificaPreavviso = StToDtEmpty(P("datanotificapreavviso"));
@@ -186,8 +189,8 @@ void TLettoreSIEC::LeggiRadice(const TProprieta &P)
     // A seizure of movables at the debtor's carries no court fee. Every other
     // subject, the seizure of immovables included, gets back what the lawyer
     // declared: dropping it would put the page's default amount in its place.
-    TContribUni &C = gNIRContribUni;
-    if (gNIRCodOggetto == sOggMobiliDebitore) {
+    TContribUni &C = Nota.ContribUni;
+    if (Nota.CodOggetto == sOggMobiliDebitore) {
         C.Tipo = cuEsente;
         C.Importo = Currency();
     } else {
@@ -216,15 +219,7 @@ void TLettoreSIEC::LeggiParte(TKoXmlNode Documento)
         V.CodNatura = P("naturaparte");
         // A party of a side the note does not know belongs to none and is left out.
         const std::optional<TTipoParteNIR> Tipo = CodiceDaTesto<TTipoParteNIR>(P("tipoparte"));
-        if (Tipo == tpAttore)
-            SetParteNIRFromXML(tpAttore, gNIRAttorePrinc, gNIRArAltriAttori, Docid, MappaParti, V);
-        else if (Tipo == tpConvenuto)
-            SetParteNIRFromXML(tpConvenuto, gNIRConvenutoPrinc, gNIRArAltriConvenuti, Docid, MappaParti, V);
-        else if (Tipo == tpCustode)
-            SetParteNIRFromXML(tpCustode, gNIRCustodePrinc, gNIRArAltriCustodi, Docid, MappaParti, V);
-        else if (Tipo == tpTerzoPignorato)
-            SetParteNIRFromXML(tpTerzoPignorato, gNIRTerzoPignoratoPrinc, gNIRArAltriTerziPignorati, Docid,
-                               MappaParti, V);
+        if (Tipo) MappaParti.append({AggiungiParteLetta(Nota, *Tipo, V), Docid});
     }
 
     for (const TKoXmlNode &D : Documenti(GetSubClass(Documento, "diritti"))) {
@@ -243,14 +238,14 @@ void TLettoreSIEC::LeggiParte(TKoXmlNode Documento)
     }
 }
 
-void LeggiAvvocati(TKoXmlNode Gruppo)
+void LeggiAvvocati(TKoXmlNode Gruppo, TArDatiAvvocato &Avvocati)
 {
     const TArIXMLNode L = Documenti(Gruppo);
     if (L.isEmpty()) return;
-    gNIRArAvvocati.clear();
-    gNIRArAvvocati.resize(L.size());
+    Avvocati.clear();
+    Avvocati.resize(L.size());
     for (int i = 0; i < L.size(); ++i) {
-        TDatiAvvocato &A = gNIRArAvvocati[i];
+        TDatiAvvocato &A = Avvocati[i];
         SvuotaDatiAvvocato(A);
         if (!DiClasse(L[i], "avvocati")) continue;
         const TProprieta P(L[i]);
@@ -284,7 +279,7 @@ void TLettoreSIEC::LeggiTitoli(TKoXmlNode Gruppo)
         T.IdCreditore = Creditore;
         T.IdxTipoTitolo = Tipo;
         T.Descrizione = P("descrizione");
-        gNIRArTitoli.append(T);
+        Nota.ArTitoli.append(T);
     }
 }
 
@@ -310,7 +305,7 @@ void TLettoreSIEC::LeggiBeneMobile(const TProprieta &P, const QString &Docid)
     B.Descrizione = P("descrizione");
     B.Indirizzo = P("indirizzo");
     B.Valore = StToCurUsaNIR(P("valore"));
-    gNIRArBeniMobil.append(B);
+    Nota.ArBeniMobil.append(B);
 }
 
 void TLettoreSIEC::LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, const QString &Docid)
@@ -355,8 +350,9 @@ void TLettoreSIEC::LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, 
     // the next save would drop the point as a thousands separator and write 12345.
     B.UnitaNegoziale = P("unitanegoziale").replace(u'.', u',');
 
-    B.IdBene = GetNewIdBeniImm();
-    gNIRArBeniImmobil.append(B);
+    // Numbered in reading order, as a fresh run's counter numbers them.
+    B.IdBene = QStringLiteral("BI") + QString::number(Nota.ArBeniImmobil.size() + 1);
+    Nota.ArBeniImmobil.append(B);
     MappaBeni.append({B.IdBene, Docid});
 
     for (const TKoXmlNode &D : Documenti(GetSubClass(Documento, "datibene"))) {
@@ -372,7 +368,7 @@ void TLettoreSIEC::LeggiBeneImmobile(TKoXmlNode Documento, const TProprieta &P, 
         C.Subalterno = PC("subalterno");
         C.Subalterno2 = PC("subalterno2");
         C.GraffatoCon = PC("graffatocon");
-        gNIRArCatasto.append(C);
+        Nota.ArCatasto.append(C);
     }
 }
 
@@ -408,9 +404,8 @@ void LeggiTipoCreditoreAPC(const QString &Codice, TCreditoreAPC &C)
         }
 }
 
-void LeggiCreditoreAPC(const TProprieta &P)
+void LeggiCreditoreAPC(const TProprieta &P, TCreditoreAPC &C)
 {
-    TCreditoreAPC &C = gNIRCreditoreAPC;
     C.Cognome = P("cognome");
     C.Nome = P("nome");
     C.LuogoNascita = P("luogonascita");
@@ -424,9 +419,8 @@ void LeggiCreditoreAPC(const TProprieta &P)
 
 // A sole trader or a de facto partnership is named by its kind's code, with the
 // owner's names; a company by its legal form's code.
-void LeggiDebitoreAPC(const TProprieta &P)
+void LeggiDebitoreAPC(const TProprieta &P, TDebitoreAPC &D)
 {
-    TDebitoreAPC &D = gNIRDebitoreAPC;
     const QString Forma = P("formasocietaria");
     const int Tipo = Forma.isEmpty() ? -1 : IndiceCodice(CodTipoImpresa, Forma);
     if (Tipo >= 0) {
@@ -444,31 +438,47 @@ void LeggiDebitoreAPC(const TProprieta &P)
 
 }   // namespace
 
-bool ParseXMLNIR_SIEC(const QByteArray &Testo)
+std::optional<TNotaNIR> LeggiXMLNIR_SIEC(const QByteArray &Testo, TNotaNIR Nota)
 {
-    TLettoreSIEC L;
-    return L.Leggi(Testo);
+    TLettoreSIEC L(std::move(Nota));
+    if (!L.Leggi(Testo)) return std::nullopt;
+    return std::move(L.Nota);
 }
 
-bool ParseXMLNIR_APC(const QByteArray &Testo)
+std::optional<TNotaNIR> LeggiXMLNIR_APC(const QByteArray &Testo, TNotaNIR Nota)
 {
     const TKoXMLDocumentPtr Doc = LeggiDocumento(Testo);
-    if (!Doc) return false;
+    if (!Doc) return std::nullopt;
     const TKoXmlNode Radice = Doc->DocumentElement();
-    if (!Radice || !DiClasse(Radice, "params")) return false;
+    if (!Radice || !DiClasse(Radice, "params")) return std::nullopt;
     const TProprieta P(Radice);
-    if (P.Vuoto()) return false;   // written without its proceedings page: nothing to show
+    if (P.Vuoto()) return std::nullopt;   // written without its proceedings page: nothing to show
 
-    gNIRValoreControversia = StToCurUsaNIR(P("valore"));
-    gNIRTipoApertura = CodiceLetto<TTipoApertura>(P("tipoapertura"));
+    Nota.ValoreControversia = StToCurUsaNIR(P("valore"));
+    Nota.TipoApertura = CodiceLetto<TTipoApertura>(P("tipoapertura"));
     const bool Esente = StToBoolNIR(P("esente"));
-    gNIRContribUni.Tipo = Esente ? cuEsente : cuVersato;
-    gNIRContribUni.Importo = Esente ? Currency() : StToCurUsaNIR(P("importocf"));
+    Nota.ContribUni.Tipo = Esente ? cuEsente : cuVersato;
+    Nota.ContribUni.Importo = Esente ? Currency() : StToCurUsaNIR(P("importocf"));
 
     const TProprieta Creditore = DocumentoAPC(Radice, "parti");
-    if (!Creditore.Vuoto()) LeggiCreditoreAPC(Creditore);
+    if (!Creditore.Vuoto()) LeggiCreditoreAPC(Creditore, Nota.CreditoreAPC);
     const TProprieta Debitore = DocumentoAPC(Radice, "debitore");
-    if (!Debitore.Vuoto()) LeggiDebitoreAPC(Debitore);
-    LeggiAvvocati(GetSubClass(Radice, "avvocati"));
+    if (!Debitore.Vuoto()) LeggiDebitoreAPC(Debitore, Nota.DebitoreAPC);
+    LeggiAvvocati(GetSubClass(Radice, "avvocati"), Nota.ArAvvocati);
+    return Nota;
+}
+
+namespace {
+
+bool Adotta(std::optional<TNotaNIR> Nota)
+{
+    if (!Nota) return false;
+    AdottaNotaLetta(std::move(*Nota));
     return true;
 }
+
+}   // namespace
+
+bool ParseXMLNIR_SIEC(const QByteArray &Testo) { return Adotta(LeggiXMLNIR_SIEC(Testo, gNota)); }
+
+bool ParseXMLNIR_APC(const QByteArray &Testo) { return Adotta(LeggiXMLNIR_APC(Testo, gNota)); }

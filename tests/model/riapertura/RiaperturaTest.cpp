@@ -22,6 +22,14 @@ const QByteArray NotaSIEC =
     "<property name=\"ufficio\" type=\"string\">0580910098</property>\n"
     "<property name=\"codiceoggetto\" type=\"string\">511010</property>\n</document>\n";
 
+// A saved note reopened as the wizard starts its run: read, then made the note of the run.
+TRiaperturaNIR Riapri(const QString &Base, const QByteArray &Xml)
+{
+    TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+    AdottaNotaRiaperta(R);
+    return R;
+}
+
 class Riapertura : public ::testing::Test {
 protected:
     void SetUp() override
@@ -57,7 +65,7 @@ TEST_F(Riapertura, ANewNoteStartsEmpty)
 {
     gNIRSistema = QStringLiteral("SICC");
     gNIRLettoXmlSave = true;
-    const TRiaperturaNIR R = RiapriNotaNIR(QString(), QByteArray());
+    const TRiaperturaNIR R = Riapri(QString(), QByteArray());
     EXPECT_TRUE(gNIRSistema.isEmpty());
     EXPECT_FALSE(gNIRLettoXmlSave);
     EXPECT_TRUE(R.NoteBase.isEmpty());
@@ -67,7 +75,7 @@ TEST_F(Riapertura, ANewNoteStartsEmpty)
 TEST_F(Riapertura, ASavedNoteComesBackWithItsRegisterOfficeAndName)
 {
     const QByteArray Xml = SalvaSICC(2);
-    const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+    const TRiaperturaNIR R = Riapri(Base, Xml);
     EXPECT_TRUE(R.Letto);
     EXPECT_TRUE(gNIRLettoXmlSave);
     EXPECT_EQ(R.NoteBase, Base);
@@ -91,7 +99,7 @@ TEST_F(Riapertura, AJusticeOfThePeaceFeePaidOrNotComesBackAsChosen)
         const QByteArray Xml = GetTestoFinaleNota(P);
         SalvaInfoNotaNIR(Base + QStringLiteral(".ini"), gNIRSistema, gNIRCodUfficio, Tipo);
         PulisciNIR();
-        const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+        const TRiaperturaNIR R = Riapri(Base, Xml);
         ASSERT_TRUE(R.Letto);
         EXPECT_EQ(gNIRContribUni.Tipo, Tipo);
     }
@@ -102,14 +110,14 @@ TEST_F(Riapertura, TheExemptionOfTheCourtFeeComesBackWithItsKind)
     // Kept in the information file: no question.
     for (int Tipo : {3, 4}) {
         const QByteArray Xml = SalvaSICC(Tipo);
-        const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+        const TRiaperturaNIR R = Riapri(Base, Xml);
         EXPECT_EQ(gNIRContribUni.Tipo, Tipo);
         EXPECT_FALSE(R.EsenzioneDaChiedere) << Tipo;
     }
     // A note saved before the information file kept it: the user is asked.
     const QByteArray Xml = SalvaSICC(3);
     Scrivi(Base + QStringLiteral(".ini"), "[InfoExtra]\nSistema=SICC\nUfficio=0580910098\n");
-    const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+    const TRiaperturaNIR R = Riapri(Base, Xml);
     EXPECT_TRUE(R.EsenzioneDaChiedere);
     EXPECT_EQ(gNIRContribUni.Tipo, 0);
     // Reopening asks nothing itself: the wizard asks the question it returns.
@@ -125,7 +133,7 @@ TEST_F(Riapertura, TheExemptionOfTheCourtFeeComesBackWithItsKind)
     const QByteArray Versato = SalvaSICC(2);
     Scrivi(Base + QStringLiteral(".ini"),
            "[InfoExtra]\nSistema=SICC\nUfficio=0580910098\nTipoContributo=3\n");
-    const TRiaperturaNIR V = RiapriNotaNIR(Base, Versato);
+    const TRiaperturaNIR V = Riapri(Base, Versato);
     EXPECT_EQ(gNIRContribUni.Tipo, 1);   // no payment reference: "Non versato", as the reader says
     EXPECT_FALSE(V.EsenzioneDaChiedere);
 }
@@ -152,7 +160,7 @@ TEST_F(Riapertura, ANoteThatDidNotComeFromTheFileIsNeverSavedOverIt)
     for (const Caso &C : Casi) {
         QFile::remove(Base + QStringLiteral(".ini"));
         if (!C.Ini.isEmpty()) Scrivi(Base + QStringLiteral(".ini"), C.Ini);
-        const TRiaperturaNIR R = RiapriNotaNIR(Base, C.Testo);
+        const TRiaperturaNIR R = Riapri(Base, C.Testo);
         EXPECT_TRUE(R.NoteBase.isEmpty()) << C.Nome;
         EXPECT_TRUE(R.Avviso.startsWith(QString::fromUtf8(C.Avviso)))
             << C.Nome << ": " << R.Avviso.toStdString();
@@ -163,7 +171,7 @@ TEST_F(Riapertura, ANoteThatDidNotComeFromTheFileIsNeverSavedOverIt)
 
 TEST_F(Riapertura, AnEnforcementNoteNamesItsOwnRegisterAndOffice)
 {
-    const TRiaperturaNIR R = RiapriNotaNIR(Base, NotaSIEC);
+    const TRiaperturaNIR R = Riapri(Base, NotaSIEC);
     EXPECT_EQ(R.NoteBase, Base);
     EXPECT_TRUE(R.Avviso.isEmpty());
     EXPECT_TRUE(R.Letto);
@@ -173,7 +181,7 @@ TEST_F(Riapertura, AnEnforcementNoteNamesItsOwnRegisterAndOffice)
     EXPECT_EQ(gNIRCodRuolo, QStringLiteral("5"));   // the rite from the subject
     // The information file, when there is one, says it first.
     Scrivi(Base + QStringLiteral(".ini"), "[InfoExtra]\nSistema=SIEC\nUfficio=0010000001\n");
-    RiapriNotaNIR(Base, NotaSIEC);
+    Riapri(Base, NotaSIEC);
     EXPECT_EQ(gNIRCodUfficio, QStringLiteral("0010000001"));
     EXPECT_TRUE(InfoExtraDaXml("non xml <").Sistema.isEmpty());
 }
@@ -228,7 +236,7 @@ TEST_F(Riapertura, AnInsolvencyNoteIsReadBackWithWhatItsPagesShow)
         {"77", "XX", -1, -1, 2, -1, ""},      // codes of no table: nothing chosen
     };
     for (const auto &C : Casi) {
-        const TRiaperturaNIR R = RiapriNotaNIR(
+        const TRiaperturaNIR R = Riapri(
             Base,
             QString::fromLatin1(Nota).arg(QLatin1String(C.Creditore), QLatin1String(C.Forma)).toLatin1());
         EXPECT_TRUE(R.Letto) << C.Forma;
@@ -254,7 +262,7 @@ TEST_F(Riapertura, AnInsolvencyNoteIsReadBackWithWhatItsPagesShow)
         EXPECT_EQ(gNIRArAvvocati[0].Cognome, QStringLiteral("BIANCHI"));
     }
 
-    const TRiaperturaNIR R = RiapriNotaNIR(Base, "<document class=\"params\"/>");
+    const TRiaperturaNIR R = Riapri(Base, "<document class=\"params\"/>");
     EXPECT_FALSE(R.Letto);
     EXPECT_TRUE(R.NoteBase.isEmpty());
     EXPECT_FALSE(R.Avviso.isEmpty());
@@ -307,7 +315,7 @@ TEST_F(Riapertura, TheOtherLawyersOfAnEnforcementNoteComeBackWithTheirAddress)
             GlobAvvocati = {V};
         }
         PulisciNIR();
-        const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+        const TRiaperturaNIR R = Riapri(Base, Xml);
         GlobAvvocati.clear();
         ASSERT_TRUE(R.Letto);
         ASSERT_EQ(gNIRArAvvocati.size(), 2);
@@ -327,7 +335,7 @@ TEST_F(Riapertura, TheOtherLawyersOfAnEnforcementNoteComeBackWithTheirAddress)
 TEST_F(Riapertura, AMalformedNoteRaisesTheReadersError)
 {
     Scrivi(Base + QStringLiteral(".ini"), "[InfoExtra]\nSistema=SICC\n");
-    EXPECT_ANY_THROW(RiapriNotaNIR(Base, "<IscrizioneNotaRuolo><Parti><Parte></Parti>"));
+    EXPECT_ANY_THROW(Riapri(Base, "<IscrizioneNotaRuolo><Parti><Parte></Parti>"));
     EXPECT_EQ(Utente.Clessidre, (QList<bool>{true, false}));   // the pointer comes back
 }
 

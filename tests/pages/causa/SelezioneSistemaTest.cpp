@@ -86,7 +86,9 @@ TEST_F(SelezioneSistema, AReopenedNoteOfAnOfficeNotInTheTableShowsItsCode)
     const QByteArray Xml = GetTestoFinaleNota(NotaSICCTipica());
     ScriviInfoExtra(Base + QStringLiteral(".ini"), {QStringLiteral("SICC"), QStringLiteral("0580910099")});
     PulisciNIR();
-    ASSERT_TRUE(RiapriNotaNIR(Base, Xml).Letto);
+    const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+    ASSERT_TRUE(R.Letto);
+    AdottaNotaRiaperta(R);
 
     TFrmDlNIRSelezioneSistema P(nullptr);
     bool Detto = false;

@@ -397,7 +397,9 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
 
         // read back: the model holds what was typed, the pages' records as printed
         PulisciNIR();
-        ASSERT_TRUE(RiapriNotaNIR(Base, Salvato).Letto);
+        const TRiaperturaNIR R = RiapriNotaNIR(Base, Salvato);
+        ASSERT_TRUE(R.Letto);
+        AdottaNotaRiaperta(R);
         EXPECT_EQ(Descrivi(RecordGradoProcedimentoDaModello()),
                   Descrivi(Stampate[0].GradoProcedimento.value_or(TRecordGradoProcedimento())));
         EXPECT_EQ(Descrivi(RecordDatiRiassunzioneDaModello()),

@@ -2,6 +2,7 @@
 
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
+#include "FormArchivioNote.h"
 #include "FormDlAbout.h"
 #include "FormDlOptions.h"
 #include "FormGenericMsg.h"
@@ -224,10 +225,14 @@ void TFrmAvvio::CreaControlli()
         return B;
     };
     btNuova = Bottone("btNuova", QStringLiteral("&Nuova nota"), QStyle::SP_FileIcon,
-                      QRect(434, 216, 155, 65));
+                      QRect(434, 180, 155, 65));
     btApri = Bottone("btApri", QStringLiteral("&Apri nota salvata"), QStyle::SP_DialogOpenButton,
-                     QRect(434, 320, 155, 65));
+                     QRect(434, 260, 155, 65));
+    btArchivio = Bottone("btArchivio", QStringLiteral("A&rchivio note"), QStyle::SP_FileDialogDetailedView,
+                         QRect(434, 340, 155, 65));
     setTabOrder(btNuova, btApri);
+    setTabOrder(btApri, btArchivio);
+    connect(btArchivio, &QPushButton::clicked, this, &TFrmAvvio::btArchivioClick);
     connect(btNuova, &QPushButton::clicked, this, &TFrmAvvio::btNuovaClick);
     connect(btApri, &QPushButton::clicked, this, &TFrmAvvio::btApriClick);
 
@@ -276,7 +281,7 @@ const QString NoteNonDisponibili = QStringLiteral(
 void TFrmAvvio::AggiornaComandiNota()
 {
     const bool Ok = bool(gAvviaNota);
-    for (TKoBitBtn *B : {btNuova, btApri}) {
+    for (TKoBitBtn *B : {btNuova, btApri, btArchivio}) {
         B->setEnabled(Ok);
         B->setToolTip(Ok ? QString() : NoteNonDisponibili);
     }
@@ -315,6 +320,7 @@ void TFrmAvvio::FormCreate()
     ImageKo->CaricaImmagine({ExePath + QStringLiteral("logo.png")}, QStringLiteral("Nerva Software"));
 
     btApri->setVisible(!gNoOpenSave);
+    btArchivio->setVisible(!gNoOpenSave);
     mnvcOptions->setVisible(false);
     setWindowTitle(CaptionAvvio + u' ' + VersioneNerva);
 
@@ -344,12 +350,20 @@ void TFrmAvvio::btNuovaClick()
 void TFrmAvvio::btApriClick()
 {
     if (!gAvviaNota) return;
-    const QString Note = PrivatePath + QStringLiteral("Note");
+    const QString Note = CartellaNoteNIR();
     const QString Cartella = QFileInfo(Note).isDir() ? Note : PrivatePath;
     const QString File = Interazione().ApriFile(QStringLiteral("Apri nota salvata"), Cartella,
                                                 QStringLiteral("xml (*.xml)"));
     if (File.isEmpty()) return;
     ApriNotaSalvata(File);
+}
+
+void TFrmAvvio::btArchivioClick()
+{
+    if (!gAvviaNota) return;
+    TFrmArchivioNote D(
+        CartellaNoteNIR(), [this](const QString &File) { ApriNotaSalvata(File); }, this);
+    D.exec();
 }
 
 void TFrmAvvio::ApriNotaSalvata(const QString &File)

@@ -43,6 +43,7 @@ public:
 
     TKoBitBtn *btNuova = nullptr;
     TKoBitBtn *btApri = nullptr;
+    TKoBitBtn *btArchivio = nullptr;
     QFrame *pnBanner1 = nullptr;
     QFrame *pnBanner2 = nullptr;
     TImmagineLink *ImageBanner1 = nullptr;
@@ -61,6 +62,7 @@ public:
 
     void btNuovaClick();
     void btApriClick();
+    void btArchivioClick();
     // Reopens the saved note File as "Apri nota salvata" does once a file is chosen.
     void ApriNotaSalvata(const QString &File);
     // A note named on the command line (a saved note double-clicked in the file

@@ -122,6 +122,13 @@ TInfoExtra InfoExtraDaXml(const QByteArray &NoteXml)
     return Info;
 }
 
+std::optional<TNotaNIR> LeggiNotaDelSistema(const QByteArray &NoteXml, const TNotaNIR &Partenza)
+{
+    if (IsAPC(Partenza.Sistema)) return LeggiXMLNIR_APC(NoteXml, Partenza);
+    if (IsSIEC(Partenza.Sistema)) return LeggiXMLNIR_SIEC(NoteXml, Partenza);
+    return LeggiXMLNIR(NoteXml, Partenza);
+}
+
 TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
 {
     TRiaperturaNIR R;
@@ -158,13 +165,7 @@ TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml)
         TClessidra Attesa;
         TNotaNIR Partenza;
         Partenza.Sistema = Info.Sistema;
-        std::optional<TNotaNIR> Letta;
-        if (IsAPC(Partenza.Sistema))
-            Letta = LeggiXMLNIR_APC(NoteXml, Partenza);
-        else if (IsSIEC(Partenza.Sistema))
-            Letta = LeggiXMLNIR_SIEC(NoteXml, Partenza);
-        else
-            Letta = LeggiXMLNIR(NoteXml, Partenza);
+        std::optional<TNotaNIR> Letta = LeggiNotaDelSistema(NoteXml, Partenza);
         R.Letto = Letta.has_value();
         R.Nota = R.Letto ? std::move(*Letta) : Partenza;
         TNotaNIR &Nota = R.Nota;

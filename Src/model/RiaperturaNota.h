@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 struct TRiaperturaNIR {
     // Where the note is saved back. Empty when the note must be saved under a new
     // name: a note that did not come from the chosen file never replaces it.
@@ -32,6 +34,11 @@ struct TRiaperturaNIR {
 // standard register from the information file. A malformed XML raises the
 // reader's error.
 TRiaperturaNIR RiapriNotaNIR(const QString &NoteBase, const QByteArray &NoteXml);
+
+// The XML of a saved note read by the reader of the register of Partenza (the
+// note it is read into): LeggiXMLNIR_APC, LeggiXMLNIR_SIEC or LeggiXMLNIR, with
+// their errors.
+std::optional<TNotaNIR> LeggiNotaDelSistema(const QByteArray &NoteXml, const TNotaNIR &Partenza);
 
 // The wizard's preparation with the note reopened: PulisciNIR, ResetIdNIR, R.Nota
 // made the note of the run (AdottaNotaLetta), gNIRLettoXmlSave as R.Letto.

@@ -2,6 +2,7 @@
 
 #include "NIRTabelleCodici.h"
 #include "RecordPagine.h"
+#include "RigheCampi.h"
 #include "Ctrls/KoLib.h"
 #include "Src/refdata/AppLibAvvio.h"
 
@@ -12,46 +13,6 @@ namespace {
 // The first line of the file: what reads it knows the layout of the lines after.
 const QString Intestazione = QStringLiteral("RubricaParti 1");
 constexpr int NumCampi = 12;
-
-// A field holds any text: the separator and the line breaks are written escaped.
-QString Escape(const QString &S)
-{
-    QString R;
-    R.reserve(S.size());
-    for (const QChar C : S) {
-        if (C == u'\\')
-            R += QStringLiteral("\\\\");
-        else if (C == u'\t')
-            R += QStringLiteral("\\t");
-        else if (C == u'\n')
-            R += QStringLiteral("\\n");
-        else if (C == u'\r')
-            R += QStringLiteral("\\r");
-        else
-            R += C;
-    }
-    return R;
-}
-
-bool Unescape(const QString &S, QString &R)
-{
-    R.clear();
-    for (qsizetype i = 0; i < S.size(); ++i) {
-        if (S[i] != u'\\') {
-            R += S[i];
-            continue;
-        }
-        if (++i == S.size()) return false;
-        switch (S[i].unicode()) {
-        case u'\\': R += u'\\'; break;
-        case u't': R += u'\t'; break;
-        case u'n': R += u'\n'; break;
-        case u'r': R += u'\r'; break;
-        default: return false;
-        }
-    }
-    return true;
-}
 
 QStringList Campi(const TValoriParte &P)
 {
@@ -102,21 +63,13 @@ TRubricaParti LeggiRubricaParti(const QString &File)
     TRubricaParti R;
     if (!QFileInfo::exists(File)) return R;
     const QString Testo = QString::fromUtf8(LoadFileToByteArray(File));
-    const QStringList Righe = Testo.split(QLatin1Char('\n'));
+    const QStringList Righe = RigheDelTesto(Testo);
     for (qsizetype i = 0; i < Righe.size(); ++i) {
-        QString Riga = Righe[i];
-        if (Riga.endsWith(u'\r')) Riga.chop(1);
+        const QString &Riga = Righe[i];
         if (Riga.isEmpty() || (i == 0 && Riga == Intestazione)) continue;
-        QStringList Grezzi = Riga.split(QLatin1Char('\t'));
-        QStringList C;
-        bool Ok = true;
-        for (const QString &G : Grezzi) {
-            QString V;
-            Ok = Ok && Unescape(G, V);
-            C << V;
-        }
+        const std::optional<QStringList> C = CampiDiRiga(Riga);
         TValoriParte P;
-        if (Ok && DaCampi(C, P)) {
+        if (C && DaCampi(*C, P)) {
             R.Voci << P;
         } else {
             R.Illeggibili << Riga;
@@ -131,12 +84,8 @@ TRubricaParti LeggiRubricaParti(const QString &File)
 void SalvaRubricaParti(const TRubricaParti &Rubrica, const QString &File)
 {
     QString Testo = Intestazione + QStringLiteral("\r\n");
-    for (const TValoriParte &P : Rubrica.Voci) {
-        QStringList C;
-        for (const QString &S : Campi(P))
-            C << Escape(S);
-        Testo += C.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
-    }
+    for (const TValoriParte &P : Rubrica.Voci)
+        Testo += RigaDiCampi(Campi(P)) + QStringLiteral("\r\n");
     for (const QString &Riga : Rubrica.Illeggibili)
         Testo += Riga + QStringLiteral("\r\n");
     SaveByteArrayToFile(Testo.toUtf8(), File);

@@ -168,7 +168,7 @@ TEST_F(FinestraPrincipale, ZoomScalaLaFinestra)
     EXPECT_EQ(RapportoRes.Num, 300);
     EXPECT_EQ(RapportoRes.Den, 200);
     EXPECT_EQ(F.centralWidget()->size(), QSize(1110, 672));
-    EXPECT_EQ(F.btNuova->geometry(), QRect(651, 324, 233, 98));
+    EXPECT_EQ(F.btNuova->geometry(), QRect(651, 270, 233, 98));
 }
 
 TEST_F(FinestraPrincipale, NuovaEApriPassanoDalWizard)

@@ -87,3 +87,11 @@ void TFrmDlGenericNIR::showEvent(QShowEvent *E)
     if (ModificaDaLista) btIndietro->hide();
     TFrmGenericDialog::showEvent(E);
 }
+
+bool TFrmDlGenericNIR::RifiutaPrimo(const TRifiuti &Rifiuti)
+{
+    if (Rifiuti.isEmpty()) return false;
+    const TRifiuto &R = Rifiuti.first();
+    Rifiuta(R.Messaggio, findChild<QWidget *>(R.Campo));
+    return true;
+}

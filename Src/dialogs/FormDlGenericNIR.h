@@ -9,6 +9,7 @@
 #pragma once
 
 #include "FormGenericDialog.h"
+#include "Src/model/passi/Passo.h"
 
 class TKoBitBtn;
 struct TRecordNota;
@@ -33,6 +34,10 @@ public:
     // records; the print step hands those to the outputs. Pages whose values
     // live only in the model add nothing.
     virtual void CompilaRecord(TRecordNota &Nota) const;
+
+    // The first of a step's refusals, as Rifiuta shows it, on the page's control
+    // named as the refusal's field. False when there is none.
+    bool RifiutaPrimo(const TRifiuti &Rifiuti);
 
     // The client size pages are designed for, before scaling.
     static constexpr int LarghezzaPagina = 556;

@@ -2,13 +2,6 @@
 
 #include <array>
 
-std::unique_ptr<TPasso> CreaPasso(TStatoWiz Stato)
-{
-    switch (Stato) {
-    default: return nullptr;
-    }
-}
-
 QString TitoloPasso(TStatoWiz Stato)
 {
     static const std::array<const char *, NumStatiWiz> Titoli = {
@@ -45,18 +38,28 @@ QString TitoloPasso(TStatoWiz Stato)
 
 TRecordNota PercorriPassi(QList<TRifiutoNota> *Rifiuti)
 {
-    const QList<TStatoWiz> Percorso = PercorsoWizNIR();
-    // The records of the pages as they open; a step confirmed below replaces its
-    // own, so that a state without a step yet still prints as its page would.
-    TRecordNota Nota = RecordNotaDelPercorso(Percorso);
-    for (const TStatoWiz Stato : Percorso) {
+    // Each page is reached as a run reaches it, once the pages before it are
+    // confirmed: what it opens with and the way on read the note as they left it.
+    // A state without a step yet gives the record its page opens with.
+    TRecordNota Nota;
+    TStatoWiz Stato = swSelezioneSistema;
+    for (int Passi = 0; Stato != swStampa && Stato != swEsci && Passi < NumStatiWiz; ++Passi) {
         const std::unique_ptr<TPasso> Passo = CreaPasso(Stato);
-        if (!Passo || !Passo->Necessario()) continue;
-        Passo->Semina();
-        if (Rifiuti)
-            for (const TRifiuto &R : Passo->Valida())
-                Rifiuti->append({Stato, R});
-        Passo->Conferma(Nota);
+        bool AltreParti = false;
+        if (Passo ? Passo->Necessario() : PaginaWizNecessaria(Stato)) {
+            if (Passo) {
+                Passo->Semina();
+                if (Rifiuti)
+                    for (const TRifiuto &R : Passo->Valida())
+                        Rifiuti->append({Stato, R});
+                Passo->Conferma(Nota);
+            } else {
+                RecordDelPasso(Stato, Nota);
+            }
+            const TArValoriParte *Lista = AltrePartiWiz(Stato);
+            AltreParti = AltrePartiDaMostrare(Stato, Lista && !Lista->isEmpty());
+        }
+        Stato = ProssimoStatoWiz(Stato, ContestoWizDalModello(AltreParti));
     }
     return Nota;
 }

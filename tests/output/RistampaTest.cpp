@@ -322,7 +322,8 @@ TEST_F(Ristampa, LaVerificaElencaCioCheLePagineRifiuterebbero)
         const QByteArray Salvato = Leggi(Base + QStringLiteral(".xml"));
         ASSERT_FALSE(Salvato.isEmpty()) << C.Nota;
         QString Errore, Uscito;
-        EXPECT_EQ(Lancia({QStringLiteral("--verifica"), Base + QStringLiteral(".xml")}, Errore, &Uscito), C.Esito)
+        EXPECT_EQ(Lancia({QStringLiteral("--verifica"), Base + QStringLiteral(".xml")}, Errore, &Uscito),
+                  C.Esito)
             << C.Nota << ": " << Errore.toStdString();
         EXPECT_EQ(Uscito, C.Uscita) << C.Nota;
         EXPECT_TRUE(Errore.isEmpty()) << C.Nota << ": " << Errore.toStdString();
@@ -333,7 +334,8 @@ TEST_F(Ristampa, LaVerificaElencaCioCheLePagineRifiuterebbero)
 
     // A note that cannot be reopened is told apart from one with holes.
     QString Errore, Uscito;
-    EXPECT_EQ(Lancia({QStringLiteral("--verifica"), Note + QStringLiteral("/Assente.xml")}, Errore, &Uscito), 2);
+    EXPECT_EQ(Lancia({QStringLiteral("--verifica"), Note + QStringLiteral("/Assente.xml")}, Errore, &Uscito),
+              2);
     EXPECT_TRUE(Errore.startsWith(QStringLiteral("File della nota non trovato: "))) << Errore.toStdString();
     EXPECT_TRUE(Uscito.isEmpty());
 }

@@ -39,7 +39,6 @@ struct CasoParte {
 
 TEST_F(Passi, UnaParteRifiutaICampiNellOrdineDellaPagina)
 {
-    const QString CF = QStringLiteral("RSSMRA80A01H501U");
     const CasoParte Casi[] = {
         {"attore completo", "SICC", tpAttore, true, "PFI", "ROSSI", "MARIO", "", "RM", {}},
         {"attore vuoto", "SICC", tpAttore, true, "PFI", "", "", "", "", {"edCognome", "edNome"}},
@@ -122,7 +121,6 @@ TEST_F(Passi, UnaParteRifiutaICampiNellOrdineDellaPagina)
             P.LuogoNascita = QStringLiteral("ROMA");
         }
         EXPECT_EQ(Campi(ValidaParte(C.Lato, C.Principale, gNIRSistema, P)), C.Attesi) << C.Nome;
-        (void)CF;
     }
 }
 

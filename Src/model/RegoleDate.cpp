@@ -375,7 +375,11 @@ QString TestoImportoScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglio
     return CurToSt(ImportoScaglioneContribUni(Scaglioni[I].Importo, K), 2);
 }
 
-bool IntestazioneScaglioneContribUni(const TContribUnifScaglioniEle &S) { return Intestazione(S); }
+bool IntestazioneScaglioneContribUni(int Riga)
+{
+    const TGlobContribUnifScaglioni &S = GlobContribUnifScaglioni;
+    return Riga >= 1 && Riga <= S.size() && Intestazione(S[Riga - 1]);
+}
 
 TRisultatoContribUni RisultatoScaglioniContribUni(int RigaTipo, int RigaScaglione, bool Abilitati)
 {

@@ -136,8 +136,9 @@ QString DesScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I
 // multiplier K: "-" when the kind of proceedings does not go by the bands.
 QString TestoImportoScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I, int K,
                                         bool Abilitati);
-// A heading row of the bands, which cannot be chosen.
-bool IntestazioneScaglioneContribUni(const TContribUnifScaglioniEle &S);
+// Row Riga (from 1) of the bands is a heading, which cannot be chosen; false
+// outside the bands.
+bool IntestazioneScaglioneContribUni(int Riga);
 
 // What the calculator's bands tab gives back for kind RigaTipo and band
 // RigaScaglione (rows from 1, bands shown enabled or not). Cambia false: nothing

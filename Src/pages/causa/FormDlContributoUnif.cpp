@@ -348,12 +348,9 @@ void TFrmDlContributoUnif::RefreshGrigliaCNS(int K)
 
 void TFrmDlContributoUnif::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields || TSchedaContribUni(tbpContribUni->currentIndex()) != iScaglioni || !grCNS->isEnabled()
-        || GlobContribUnifScaglioni.isEmpty())
+    if (!AllFields || TSchedaContribUni(tbpContribUni->currentIndex()) != iScaglioni || !grCNS->isEnabled())
         return;
-    const int Riga = grCNS->Row();
-    if (Riga < 1 || Riga > GlobContribUnifScaglioni.size()) return;
-    if (IntestazioneScaglioneContribUni(GlobContribUnifScaglioni[Riga - 1])) {
+    if (const int Riga = grCNS->Row(); IntestazioneScaglioneContribUni(Riga)) {
         grCNS->scrollTo(grCNS->model()->index(Riga - 1, 0));
         Rifiuta(QStringLiteral("Specificare uno degli scaglioni sottoelencati"), grCNS);
     }

@@ -35,12 +35,6 @@ TFrmDlGenericNIR::TFrmDlGenericNIR(QWidget *Owner) : TFrmGenericDialog(Owner)
 
 void TFrmDlGenericNIR::CompilaRecord(TRecordNota &) const { }
 
-void TFrmDlGenericNIR::Rifiuta(const TRifiuti &Rifiuti)
-{
-    for (const TRifiuto &R : Rifiuti)
-        Rifiuta(R.Messaggio, findChild<QWidget *>(R.Campo));
-}
-
 void TFrmDlGenericNIR::btIndietroClick()
 {
     // Going back neither validates nor commits: what was typed stays in the page.
@@ -92,4 +86,12 @@ void TFrmDlGenericNIR::showEvent(QShowEvent *E)
     // The first page hides "Indietro" itself; a dialog of a list never offers it.
     if (ModificaDaLista) btIndietro->hide();
     TFrmGenericDialog::showEvent(E);
+}
+
+bool TFrmDlGenericNIR::RifiutaPrimo(const TRifiuti &Rifiuti)
+{
+    if (Rifiuti.isEmpty()) return false;
+    const TRifiuto &R = Rifiuti.first();
+    Rifiuta(R.Messaggio, findChild<QWidget *>(R.Campo));
+    return true;
 }

@@ -30,15 +30,14 @@ public:
 
     bool ChiusuraForm() override;
 
-    using TFrmGenericDialog::Rifiuta;
-    // The refusals of the page's step: the first is shown, with the focus on the
-    // control whose object name is its field.
-    void Rifiuta(const TRifiuti &Rifiuti);
-
     // Puts the record of this page, read from its controls, into the note's
     // records; the print step hands those to the outputs. Pages whose values
     // live only in the model add nothing.
     virtual void CompilaRecord(TRecordNota &Nota) const;
+
+    // The first of a step's refusals, as Rifiuta shows it, on the page's control
+    // named as the refusal's field. False when there is none.
+    bool RifiutaPrimo(const TRifiuti &Rifiuti);
 
     // The client size pages are designed for, before scaling.
     static constexpr int LarghezzaPagina = 556;

@@ -176,33 +176,7 @@ QString GetDesArNIRParte(const TArNIRParte &Lista, const QString &Id)
     return Lista[i].Descrizione;
 }
 
-// ---------------------------------------------------------------- checks
-
 static bool Vuoto(const QString &S) { return S.trimmed().isEmpty(); }
-
-static bool CodiceFiscaleAccettabile(const TValoriParte &Parte)
-{
-    if (Parte.CodNatura == NaturaStatoEstero) return true;
-    if (Parte.CodNatura == NaturaPersonaFisica)
-        return Parte.CodiceFiscale.isEmpty() || Parte.CodiceFiscale.trimmed().size() == 16;
-    return !Vuoto(Parte.CodiceFiscale);
-}
-
-bool CheckDatiNIRAltreParti(TTipoParteNIR Tipo, const TValoriParte &Parte)
-{
-    if (Vuoto(Parte.Cognome)) return false;
-    if (Parte.CodNatura == NaturaPersonaFisica && Vuoto(Parte.Nome)) return false;
-    const bool ControllaCF = Tipo == tpAttore || (Tipo == tpConvenuto && IsGDP(gNIRSistema));
-    if (ControllaCF && !CodiceFiscaleAccettabile(Parte)) return false;
-    return true;
-}
-
-bool CheckDatiNIRArAltreParti(TTipoParteNIR Tipo, const TArValoriParte &Lista)
-{
-    for (const TValoriParte &P : Lista)
-        if (!CheckDatiNIRAltreParti(Tipo, P)) return false;
-    return true;
-}
 
 // ---------------------------------------------------------------- conversions
 

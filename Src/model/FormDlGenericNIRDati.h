@@ -635,7 +635,8 @@ void GeneraCodiciArNIRParti(bool Ricostruisci = false);
 QString GetCodArNIRParte(const TArNIRParte &Lista, const QString &Id);
 QString GetDesArNIRParte(const TArNIRParte &Lista, const QString &Id);
 
-// Checks.
+// Whether a further party (a list of them) is complete: its dialog would take it as
+// it is. Made beside the rules of the party forms, in passi/PassoParte.cpp.
 bool CheckDatiNIRAltreParti(TTipoParteNIR Tipo, const TValoriParte &Parte);
 bool CheckDatiNIRArAltreParti(TTipoParteNIR Tipo, const TArValoriParte &Lista);
 

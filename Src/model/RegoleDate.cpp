@@ -347,3 +347,89 @@ QString DomandaContribUniPerValore(const TContribUni &C, const TContribUniValore
                           "unificato è ")
         + Nuovo + QStringLiteral(".\nSostituire ") + Attuale + QStringLiteral("?");
 }
+
+// ---------------------------------------------------------------- calculator
+
+QString DesScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I, QString &PrecLimite)
+{
+    QString T = Scaglioni[I].DesScaglione;
+    while (T.endsWith(QLatin1Char(' ')))
+        T.chop(1);
+    if (!T.isEmpty()) return T;
+    const QString L = QStringLiteral("euro ") + CurToSt(Scaglioni[I].Limite, 2);
+    if (I == 0)
+        T = QStringLiteral("di valore fino a ") + L;
+    else if (I <= 5)
+        T = QStringLiteral("di valore superiore a ") + PrecLimite + QStringLiteral(" e fino a ") + L;
+    else if (I == 6)
+        T = QStringLiteral("di valore superiore a ") + PrecLimite;
+    PrecLimite = L;
+    return T;
+}
+
+QString TestoImportoScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I, int K,
+                                        bool Abilitati)
+{
+    if (!Abilitati) return QStringLiteral("-");
+    if (Scaglioni[I].Importo <= Currency()) return I == 0 ? QStringLiteral("esente") : QString();
+    return CurToSt(ImportoScaglioneContribUni(Scaglioni[I].Importo, K), 2);
+}
+
+bool IntestazioneScaglioneContribUni(int Riga)
+{
+    const TGlobContribUnifScaglioni &S = GlobContribUnifScaglioni;
+    return Riga >= 1 && Riga <= S.size() && Intestazione(S[Riga - 1]);
+}
+
+TRisultatoContribUni RisultatoScaglioniContribUni(int RigaTipo, int RigaScaglione, bool Abilitati)
+{
+    TRisultatoContribUni R;
+    if (RigaTipo < 1 || RigaTipo > GlobContribUnif.size()) return R;
+    R.Cambia = true;
+    const TContribUnifEle &E = GlobContribUnif[RigaTipo - 1];
+    const QChar K = E.TipoCalcolo.isEmpty() ? QChar() : E.TipoCalcolo.at(0);
+    if (MoltiplicatoreContribUni(E) > 0) {
+        const TGlobContribUnifScaglioni &S = GlobContribUnifScaglioni;
+        if (!Abilitati || S.isEmpty() || RigaScaglione < 1 || RigaScaglione > S.size()) return R;
+        Currency Importo;
+        R.Importo = true;
+        R.Esente = !ImportoDellaRigaContribUni(E, S[RigaScaglione - 1], Importo);
+        if (!R.Esente) R.Risultato = CurToSt(Importo, 2);
+        R.TipoScaglioni = RigaTipo - 1;
+    } else if (K == QLatin1Char('E') || K == QLatin1Char('N')) {
+        R.Importo = true;
+        R.Esente = true;
+    } else if (K == QLatin1Char('F')) {
+        R.Importo = true;
+        R.Risultato = CurToSt(E.ImportoFisso, 2);
+    }
+    return R;
+}
+
+std::optional<QString> ImportoDelLinkContribUni(const QString &Link)
+{
+    // The mark an amount link carries before its whole euros.
+    static const QString MarcaImporto = QStringLiteral("NERVA");
+    const QString Target = Link.toUpper();
+    const qsizetype P = Target.indexOf(MarcaImporto);
+    if (P < 0) return std::nullopt;
+    return Target.mid(P + MarcaImporto.size()) + QStringLiteral(",00");
+}
+
+QString BottoneSchedaContribUni(TSchedaContribUni Scheda)
+{
+    switch (Scheda) {
+    case TSchedaContribUni::iEsenzioni:
+    case TSchedaContribUni::iPenale: return QStringLiteral("Ese&nte");
+    case TSchedaContribUni::iScaglioni: return QStringLiteral("&Conferma");
+    default: return QString();
+    }
+}
+
+int ScaglioniDelTipoContribUni(const TContribUnifEle &E, bool &Abilitati)
+{
+    const QChar K = E.TipoCalcolo.isEmpty() ? QChar() : E.TipoCalcolo.at(0);
+    Abilitati = K >= QLatin1Char('1') && K <= QLatin1Char('4');
+    if (Abilitati) return K.digitValue();
+    return K == QLatin1Char('E') || K == QLatin1Char('F') || K == QLatin1Char('N') ? 1 : 0;
+}

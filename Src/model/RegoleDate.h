@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // How many options the page's list holds (TTipoContribUni).
 inline constexpr int cuNumeroOpzioni = 5;
 
@@ -118,6 +120,41 @@ int MoltiplicatoreContribUni(const TContribUnifEle &E);
 // kind's additional amount; false when the band is exempt.
 bool ImportoDellaRigaContribUni(const TContribUnifEle &E, const TContribUnifScaglioniEle &S,
                                 Currency &Importo);
+// The tabs of the fee calculator, in their order.
+enum class TSchedaContribUni { iGenerale, iEsenzioni, iRicorsi, iScaglioni, iPenale };
+// The caption of the confirm button on a tab; empty where the tab chooses by its
+// links alone and the button is not offered.
+QString BottoneSchedaContribUni(TSchedaContribUni Scheda);
+// The bands kind E shows: its multiplier (1 to 4) with the bands enabled, 1 with
+// them disabled for a fixed amount or an exemption, 0 for nothing to show.
+int ScaglioniDelTipoContribUni(const TContribUnifEle &E, bool &Abilitati);
+
+// The caption of band I (from 0) of Scaglioni; PrecLimite is the running caption
+// of the previous limit, advanced whenever the caption has to be built.
+QString DesScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I, QString &PrecLimite);
+// What the calculator's band grid shows as the amount of band I (from 0) for
+// multiplier K: "-" when the kind of proceedings does not go by the bands.
+QString TestoImportoScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I, int K,
+                                        bool Abilitati);
+// Row Riga (from 1) of the bands is a heading, which cannot be chosen; false
+// outside the bands.
+bool IntestazioneScaglioneContribUni(int Riga);
+
+// What the calculator's bands tab gives back for kind RigaTipo and band
+// RigaScaglione (rows from 1, bands shown enabled or not). Cambia false: nothing
+// changes; Importo false: only the kind of the bands changes.
+struct TRisultatoContribUni {
+    bool Cambia = false;
+    bool Importo = false;
+    QString Risultato;   // Italian text, empty when exempt
+    bool Esente = false;
+    int TipoScaglioni = -1;
+};
+TRisultatoContribUni RisultatoScaglioniContribUni(int RigaTipo, int RigaScaglione, bool Abilitati);
+// The amount an amount link of the calculator's pages stands for ("...NERVA<euros>"),
+// none when the link is not one.
+std::optional<QString> ImportoDelLinkContribUni(const QString &Link);
+
 // The fee the bands give to a value of the case for kind Tipo (an entry of
 // GlobContribUnif), in the band the calculator preselects for it: zero when the
 // band is exempt. False when the kind does not go by the bands or there is no band.

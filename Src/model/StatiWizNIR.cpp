@@ -139,32 +139,36 @@ QList<TStatoWiz> PercorsoWizNIR()
     return Percorso;
 }
 
+void RecordDelPasso(TStatoWiz S, TRecordNota &N)
+{
+    TRecordEsecuzioni &E = N.Esecuzioni;
+    switch (S) {
+    case swEstremiAtto: N.AttoIntroduttivo = RecordAttoIntroduttivoDaModello(); break;
+    case swOggetto: N.Oggetto = RecordOggettoDaModello(); break;
+    case swDateEstremiVersamento: N.DateVersamento = RecordDateVersamentoDaModello(); break;
+    case swDatiAttore: N.Attore = RecordParteDaModello(tpAttore); break;
+    case swDatiConvenuto: N.Convenuto = RecordParteDaModello(tpConvenuto); break;
+    case swDatiCustode: N.Custode = RecordParteDaModello(tpCustode); break;
+    case swDatiTerzoPignorato: N.TerzoPignorato = RecordParteDaModello(tpTerzoPignorato); break;
+    case swGradoProcedimento: N.GradoProcedimento = RecordGradoProcedimentoDaModello(); break;
+    case swDatiRiassunzione: N.DatiRiassunzione = RecordDatiRiassunzioneDaModello(); break;
+    case swDatiSpecificiCausa: N.DatiSpecificiCausa = RecordDatiSpecificiCausaDaModello(); break;
+    case swTitoli: E.Titoli.emplace(); break;
+    case swBeniMobil: E.BeniMobil.emplace(); break;
+    case swBeniImmobil: E.BeniImmobil.emplace(); break;
+    case swCatasto: E.Catasto.emplace(); break;
+    case swDiritti: E.Diritti.emplace(); break;
+    case swConcorsuali: E.DatiConcorsuali = RecordDatiConcorsualiDaModello(); break;
+    case swDebitoreAPC: E.DebitoreAPC = RecordDebitoreAPCDaModello(); break;
+    case swCreditoreAPC: E.CreditoreAPC = RecordCreditoreAPCDaModello(); break;
+    default: break;   // lists and lawyers live in the model
+    }
+}
+
 TRecordNota RecordNotaDelPercorso(const QList<TStatoWiz> &Percorso)
 {
     TRecordNota N;
-    TRecordEsecuzioni &E = N.Esecuzioni;
-    for (TStatoWiz S : Percorso) {
-        switch (S) {
-        case swEstremiAtto: N.AttoIntroduttivo = RecordAttoIntroduttivoDaModello(); break;
-        case swOggetto: N.Oggetto = RecordOggettoDaModello(); break;
-        case swDateEstremiVersamento: N.DateVersamento = RecordDateVersamentoDaModello(); break;
-        case swDatiAttore: N.Attore = RecordParteDaModello(tpAttore); break;
-        case swDatiConvenuto: N.Convenuto = RecordParteDaModello(tpConvenuto); break;
-        case swDatiCustode: N.Custode = RecordParteDaModello(tpCustode); break;
-        case swDatiTerzoPignorato: N.TerzoPignorato = RecordParteDaModello(tpTerzoPignorato); break;
-        case swGradoProcedimento: N.GradoProcedimento = RecordGradoProcedimentoDaModello(); break;
-        case swDatiRiassunzione: N.DatiRiassunzione = RecordDatiRiassunzioneDaModello(); break;
-        case swDatiSpecificiCausa: N.DatiSpecificiCausa = RecordDatiSpecificiCausaDaModello(); break;
-        case swTitoli: E.Titoli.emplace(); break;
-        case swBeniMobil: E.BeniMobil.emplace(); break;
-        case swBeniImmobil: E.BeniImmobil.emplace(); break;
-        case swCatasto: E.Catasto.emplace(); break;
-        case swDiritti: E.Diritti.emplace(); break;
-        case swConcorsuali: E.DatiConcorsuali = RecordDatiConcorsualiDaModello(); break;
-        case swDebitoreAPC: E.DebitoreAPC = RecordDebitoreAPCDaModello(); break;
-        case swCreditoreAPC: E.CreditoreAPC = RecordCreditoreAPCDaModello(); break;
-        default: break;   // lists and lawyers live in the model
-        }
-    }
+    for (TStatoWiz S : Percorso)
+        RecordDelPasso(S, N);
     return N;
 }

@@ -97,3 +97,5 @@ QList<TStatoWiz> PercorsoWizNIR();
 // The records the pages of Percorso give when created from the model and confirmed
 // unchanged: what the reprint prints.
 TRecordNota RecordNotaDelPercorso(const QList<TStatoWiz> &Percorso);
+// The record of state S's page created from the model now, into N.
+void RecordDelPasso(TStatoWiz S, TRecordNota &N);

@@ -2,14 +2,12 @@
 
 #include "StampaNota.h"
 #include "Src/model/FileNota.h"
-#include "Src/model/RegoleCausa.h"
 #include "Src/model/RegoleConcorsuali.h"
-#include "Src/model/RegoleDate.h"
-#include "Src/model/RegoleParti.h"
 #include "Src/model/RegoleProcedimento.h"
 #include "Src/model/RegoleSpecifici.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/StatiWizNIR.h"
+#include "Src/model/passi/Passi.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "Src/refdata/UfficiUtente.h"
@@ -21,7 +19,11 @@
 
 #include <exception>
 
-TRecordNota RiapriNotaSalvata(const QString &FileXml)
+namespace {
+
+// The note reopened and walked page by page; Rifiuti gets what the pages would
+// refuse. Raises EKoError when the note cannot be reopened.
+TRecordNota Riapri(const QString &FileXml, QList<TRifiutoNota> &Rifiuti)
 {
     const QByteArray Testo = LeggiFileNota(FileXml);
     const QString Base = EstraiNomeSenzaExt(FileXml);
@@ -53,25 +55,52 @@ TRecordNota RiapriNotaSalvata(const QString &FileXml)
     // every page confirmed as it opened
     gNIRTipoStampa = 0;
     gNIRNoDithering = true;
+    if (!IsAPC(gNIRSistema)) RiempiOggMin(gNIRSistema, Cartella + QStringLiteral("oggetti.txt"));
+    TRecordNota P = PercorriPassi(&Rifiuti);
     if (IsAPC(gNIRSistema)) {
-        TRecordNota P = RecordNotaDelPercorso(PercorsoWizNIR());
         ConfermaDatiConcorsuali(*P.Esecuzioni.DatiConcorsuali, gNIRValoreControversia);
         return P;
     }
-    RiempiOggMin(gNIRSistema, Cartella + QStringLiteral("oggetti.txt"));
-    ConfermaAttoIntroduttivoInvariato();
-    if (!ConfermaOggettoInvariato())
-        throw EKoError(
-            QStringLiteral("L'oggetto %1 della nota %3 non è tra quelli del sistema %2: la nota va "
-                           "completata con il programma")
-                .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema,
-                     FileCitato(FileXml)));
-    TRecordNota P = RecordNotaDelPercorso(PercorsoWizNIR());
-    if (P.DateVersamento) P.DateVersamento = RecordDateVersamentoConfermato();
-    ConfermaPartiInvariate(P);
+    // The degree, resumption and case-specific pages have no step yet.
     ConfermaProcedimentoInvariato(P);
     ConfermaDatiSpecificiInvariati(P);
     return P;
+}
+
+// A subject the subject page refuses leaves the note to be completed in the program.
+void OggettoAccettato(const QList<TRifiutoNota> &Rifiuti, const QString &FileXml)
+{
+    for (const TRifiutoNota &R : Rifiuti)
+        if (R.Stato == swOggetto)
+            throw EKoError(
+                QStringLiteral("L'oggetto %1 della nota %3 non è tra quelli del sistema %2: la nota va "
+                               "completata con il programma")
+                    .arg(gNIRCodOggetto.isEmpty() ? QStringLiteral("(vuoto)") : gNIRCodOggetto, gNIRSistema,
+                         FileCitato(FileXml)));
+}
+
+}   // namespace
+
+TRecordNota RiapriNotaSalvata(const QString &FileXml)
+{
+    QList<TRifiutoNota> Rifiuti;
+    TRecordNota P;
+    try {
+        P = Riapri(FileXml, Rifiuti);
+    } catch (...) {
+        // A page after a refused subject may fail on it: the subject is the reason.
+        OggettoAccettato(Rifiuti, FileXml);
+        throw;
+    }
+    OggettoAccettato(Rifiuti, FileXml);
+    return P;
+}
+
+QList<TRifiutoNota> VerificaNotaSalvata(const QString &FileXml)
+{
+    QList<TRifiutoNota> Rifiuti;
+    Riapri(FileXml, Rifiuti);
+    return Rifiuti;
 }
 
 QString RistampaNota(const QString &FileXml, const QString &Cartella)

@@ -3,7 +3,7 @@
 // are printed as if the lawyer confirmed them all unchanged.
 #pragma once
 
-#include "Src/model/RecordPagine.h"
+#include "Src/model/passi/Passi.h"
 
 #include <QString>
 
@@ -14,6 +14,11 @@
 // note (never read back), an XML that does not parse, a subject the register does
 // not know.
 TRecordNota RiapriNotaSalvata(const QString &FileXml);
+
+// The note reopened as RiapriNotaSalvata reopens it, and every refusal its pages
+// would show, in the order of the run (a subject not of the register among them).
+// Raises EKoError when the note cannot be reopened.
+QList<TRifiutoNota> VerificaNotaSalvata(const QString &FileXml);
 
 // RiapriNotaSalvata, then the print into Cartella: the final XML (named as the
 // note), the barcode images and both pages; no note saved, no browser. Cartella

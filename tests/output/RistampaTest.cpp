@@ -301,4 +301,43 @@ TEST_F(Ristampa, NotesThatCannotBeReprintedAreRefusedWithOneLine)
     EXPECT_TRUE(Errore.startsWith(QStringLiteral("Uso: dazavuzi-stampa")));
 }
 
+// Two notes as the program saves them: one its pages take as it is, and the same
+// with the plaintiff firm's codice fiscale left out.
+TEST_F(Ristampa, LaVerificaElencaCioCheLePagineRifiuterebbero)
+{
+    const QString Fixture = QStringLiteral(NIR_SOURCE_DIR "/tests/fixtures/note/");
+    const struct {
+        const char *Nota;
+        int Esito;
+        QString Uscita;
+    } Casi[] = {
+        {"NotaValida", 0, QString()},
+        {"NotaSenzaCodiceFiscale", 1,
+         QStringLiteral("Parte attrice: edCodFisc: Il codice fiscale è un campo obbligatorio\n")},
+    };
+    for (const auto &C : Casi) {
+        const QString Base = Note + QLatin1Char('/') + QLatin1String(C.Nota);
+        for (const char *Ext : {".xml", ".ini"})
+            Scrivi(Base + QLatin1String(Ext), Leggi(Fixture + QLatin1String(C.Nota) + QLatin1String(Ext)));
+        const QByteArray Salvato = Leggi(Base + QStringLiteral(".xml"));
+        ASSERT_FALSE(Salvato.isEmpty()) << C.Nota;
+        QString Errore, Uscito;
+        EXPECT_EQ(Lancia({QStringLiteral("--verifica"), Base + QStringLiteral(".xml")}, Errore, &Uscito),
+                  C.Esito)
+            << C.Nota << ": " << Errore.toStdString();
+        EXPECT_EQ(Uscito, C.Uscita) << C.Nota;
+        EXPECT_TRUE(Errore.isEmpty()) << C.Nota << ": " << Errore.toStdString();
+        // A check prints nothing and leaves the note as it was.
+        EXPECT_EQ(Leggi(Base + QStringLiteral(".xml")), Salvato) << C.Nota;
+        EXPECT_FALSE(QFileInfo::exists(Uscita)) << C.Nota;
+    }
+
+    // A note that cannot be reopened is told apart from one with holes.
+    QString Errore, Uscito;
+    EXPECT_EQ(Lancia({QStringLiteral("--verifica"), Note + QStringLiteral("/Assente.xml")}, Errore, &Uscito),
+              2);
+    EXPECT_TRUE(Errore.startsWith(QStringLiteral("File della nota non trovato: "))) << Errore.toStdString();
+    EXPECT_TRUE(Uscito.isEmpty());
+}
+
 }   // namespace

@@ -1,24 +1,6 @@
 #include "Passi.h"
 
-#include "PassiConcorsuali.h"
-#include "PassiEsecuzioni.h"
-
 #include <array>
-
-std::unique_ptr<TPasso> CreaPasso(TStatoWiz Stato)
-{
-    switch (Stato) {
-    case swTitoli:
-    case swBeniMobil:
-    case swBeniImmobil:
-    case swCatasto:
-    case swDiritti: return std::make_unique<TPassoElencoEsecuzioni>(Stato);
-    case swConcorsuali: return std::make_unique<TPassoDatiConcorsuali>();
-    case swDebitoreAPC: return std::make_unique<TPassoDebitoreAPC>();
-    case swCreditoreAPC: return std::make_unique<TPassoCreditoreAPC>();
-    default: return nullptr;
-    }
-}
 
 QString TitoloPasso(TStatoWiz Stato)
 {
@@ -56,18 +38,28 @@ QString TitoloPasso(TStatoWiz Stato)
 
 TRecordNota PercorriPassi(QList<TRifiutoNota> *Rifiuti)
 {
-    const QList<TStatoWiz> Percorso = PercorsoWizNIR();
-    // The records of the pages as they open; a step confirmed below replaces its
-    // own, so that a state without a step yet still prints as its page would.
-    TRecordNota Nota = RecordNotaDelPercorso(Percorso);
-    for (const TStatoWiz Stato : Percorso) {
+    // Each page is reached as a run reaches it, once the pages before it are
+    // confirmed: what it opens with and the way on read the note as they left it.
+    // A state without a step yet gives the record its page opens with.
+    TRecordNota Nota;
+    TStatoWiz Stato = swSelezioneSistema;
+    for (int Passi = 0; Stato != swStampa && Stato != swEsci && Passi < NumStatiWiz; ++Passi) {
         const std::unique_ptr<TPasso> Passo = CreaPasso(Stato);
-        if (!Passo || !Passo->Necessario()) continue;
-        Passo->Semina();
-        if (Rifiuti)
-            for (const TRifiuto &R : Passo->Valida())
-                Rifiuti->append({Stato, R});
-        Passo->Conferma(Nota);
+        bool AltreParti = false;
+        if (Passo ? Passo->Necessario() : PaginaWizNecessaria(Stato)) {
+            if (Passo) {
+                Passo->Semina();
+                if (Rifiuti)
+                    for (const TRifiuto &R : Passo->Valida())
+                        Rifiuti->append({Stato, R});
+                Passo->Conferma(Nota);
+            } else {
+                RecordDelPasso(Stato, Nota);
+            }
+            const TArValoriParte *Lista = AltrePartiWiz(Stato);
+            AltreParti = AltrePartiDaMostrare(Stato, Lista && !Lista->isEmpty());
+        }
+        Stato = ProssimoStatoWiz(Stato, ContestoWizDalModello(AltreParti));
     }
     return Nota;
 }

@@ -21,16 +21,9 @@
 
 namespace {
 
-// The tabs, in their order.
-enum { iGenerale, iEsenzioni, iRicorsi, iScaglioni, iPenale };
-
-// The mark an amount link carries before its whole euros.
-const QString MarcaImporto = QStringLiteral("NERVA");
+using enum TSchedaContribUni;
 
 QString SenzaAmp(QString S) { return S.remove(QLatin1Char('&')); }
-
-// A heading row of the bands, which cannot be chosen.
-bool Intestazione(const TContribUnifScaglioniEle &S) { return S.Intestazione == QLatin1String("S"); }
 
 void TitoliGriglia(TKoStringGrid *G, const QString &T1, const QString &T2)
 {
@@ -96,25 +89,6 @@ QString VoceDelLink(QTextDocument *D, const QTextFragment &F)
 }
 
 }   // namespace
-
-// ---------------------------------------------------------------- tables
-
-QString DesScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I, QString &PrecLimite)
-{
-    QString T = Scaglioni[I].DesScaglione;
-    while (T.endsWith(QLatin1Char(' ')))
-        T.chop(1);
-    if (!T.isEmpty()) return T;
-    const QString L = QStringLiteral("euro ") + CurToSt(Scaglioni[I].Limite, 2);
-    if (I == 0)
-        T = QStringLiteral("di valore fino a ") + L;
-    else if (I <= 5)
-        T = QStringLiteral("di valore superiore a ") + PrecLimite + QStringLiteral(" e fino a ") + L;
-    else if (I == 6)
-        T = QStringLiteral("di valore superiore a ") + PrecLimite;
-    PrecLimite = L;
-    return T;
-}
 
 // ---------------------------------------------------------------- controls
 
@@ -231,7 +205,7 @@ void TFrmDlContributoUnif::FormCreate()
     }
     RiempiImporti(wbAltro, lsImportiAltro);
     RiempiImporti(wbRicorsi, lsImportiRicorsi);
-    tbpContribUni->setCurrentIndex(iGenerale);
+    tbpContribUni->setCurrentIndex(int(iGenerale));
 }
 
 void TFrmDlContributoUnif::RiempiImporti(QTextBrowser *Pagina, QListWidget *Importi)
@@ -243,7 +217,7 @@ void TFrmDlContributoUnif::RiempiImporti(QTextBrowser *Pagina, QListWidget *Impo
         QTextFragment Primo;
         // A link drawn in more than one piece is one amount.
         const auto Chiudi = [&] {
-            if (Href.toUpper().contains(MarcaImporto)) {
+            if (ImportoDelLinkContribUni(Href)) {
                 const QString Importo = Testo.simplified();
                 const QString Voce = VoceDelLink(D, Primo);
                 auto *I = new QListWidgetItem((Voce.isEmpty() ? QString() : Voce + QStringLiteral(": "))
@@ -313,18 +287,9 @@ void TFrmDlContributoUnif::FormActivate()
 
 void TFrmDlContributoUnif::tbpContribUniChange()
 {
-    switch (tbpContribUni->currentIndex()) {
-    case iEsenzioni:
-    case iPenale:
-        btConferma->setText(QStringLiteral("Ese&nte"));
-        btConferma->show();
-        break;
-    case iScaglioni:
-        btConferma->setText(QStringLiteral("&Conferma"));
-        btConferma->show();
-        break;
-    default: btConferma->hide(); break;
-    }
+    const QString Bottone = BottoneSchedaContribUni(TSchedaContribUni(tbpContribUni->currentIndex()));
+    btConferma->setText(Bottone);
+    btConferma->setVisible(!Bottone.isEmpty());
 }
 
 void TFrmDlContributoUnif::RefreshGrigliaCNU()
@@ -355,13 +320,10 @@ void TFrmDlContributoUnif::grCNUSelectCell(int Row)
     const TContribUnifEle &E = GlobContribUnif[Row - 1];
     lbDes->setText(E.Descrizione);
     lbNote->setText(E.Note);
-    const QChar K = E.TipoCalcolo.isEmpty() ? QChar() : E.TipoCalcolo.at(0);
-    if (K >= QLatin1Char('1') && K <= QLatin1Char('4')) {
-        grCNS->setEnabled(true);
-        RefreshGrigliaCNS(K.digitValue());
-    } else if (K == QLatin1Char('E') || K == QLatin1Char('F') || K == QLatin1Char('N')) {
-        grCNS->setEnabled(false);
-        RefreshGrigliaCNS(1);
+    bool Abilitati = false;
+    if (const int K = ScaglioniDelTipoContribUni(E, Abilitati)) {
+        grCNS->setEnabled(Abilitati);
+        RefreshGrigliaCNS(K);
     }
 }
 
@@ -376,14 +338,7 @@ void TFrmDlContributoUnif::RefreshGrigliaCNS(int K)
     QString PrecLimite;
     for (int i = 0; i < S.size(); ++i) {
         grCNS->SetCells(1, i + 1, DesScaglioneContribUni(S, i, PrecLimite));
-        QString Importo;
-        if (!grCNS->isEnabled())
-            Importo = QStringLiteral("-");
-        else if (S[i].Importo <= Currency())
-            Importo = i == 0 ? QStringLiteral("esente") : QString();
-        else
-            Importo = CurToSt(ImportoScaglioneContribUni(S[i].Importo, K), 2);
-        grCNS->SetCells(2, i + 1, Importo);
+        grCNS->SetCells(2, i + 1, TestoImportoScaglioneContribUni(S, i, K, grCNS->isEnabled()));
     }
     const int Riga = qMin(RigaScaglioneContribUni(S, FValore, FTipo), int(S.size()));
     grCNS->SetRow(Riga);
@@ -393,12 +348,9 @@ void TFrmDlContributoUnif::RefreshGrigliaCNS(int K)
 
 void TFrmDlContributoUnif::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields || tbpContribUni->currentIndex() != iScaglioni || !grCNS->isEnabled()
-        || GlobContribUnifScaglioni.isEmpty())
+    if (!AllFields || TSchedaContribUni(tbpContribUni->currentIndex()) != iScaglioni || !grCNS->isEnabled())
         return;
-    const int Riga = grCNS->Row();
-    if (Riga < 1 || Riga > GlobContribUnifScaglioni.size()) return;
-    if (Intestazione(GlobContribUnifScaglioni[Riga - 1])) {
+    if (const int Riga = grCNS->Row(); IntestazioneScaglioneContribUni(Riga)) {
         grCNS->scrollTo(grCNS->model()->index(Riga - 1, 0));
         Rifiuta(QStringLiteral("Specificare uno degli scaglioni sottoelencati"), grCNS);
     }
@@ -406,7 +358,7 @@ void TFrmDlContributoUnif::ValidateInput(bool AllFields, QWidget *)
 
 void TFrmDlContributoUnif::CommitChanges()
 {
-    switch (tbpContribUni->currentIndex()) {
+    switch (TSchedaContribUni(tbpContribUni->currentIndex())) {
     case iEsenzioni:
     case iPenale:
         Risultato.clear();
@@ -416,40 +368,21 @@ void TFrmDlContributoUnif::CommitChanges()
     case iScaglioni: break;
     default: return;
     }
-    const int RigaTipo = grCNU->Row();
-    if (RigaTipo < 1 || RigaTipo > GlobContribUnif.size()) return;
-    const TContribUnifEle &E = GlobContribUnif[RigaTipo - 1];
-    const QChar K = E.TipoCalcolo.isEmpty() ? QChar() : E.TipoCalcolo.at(0);
-    TipoScaglioni = -1;
-    if (MoltiplicatoreContribUni(E) > 0) {
-        const TGlobContribUnifScaglioni &S = GlobContribUnifScaglioni;
-        const int Riga = grCNS->Row();
-        if (!grCNS->isEnabled() || S.isEmpty() || Riga < 1 || Riga > S.size()) return;
-        Currency Importo;
-        if (ImportoDellaRigaContribUni(E, S[Riga - 1], Importo)) {
-            Risultato = CurToSt(Importo, 2);
-            Esente = false;
-        } else {
-            Risultato.clear();
-            Esente = true;
-        }
-        TipoScaglioni = RigaTipo - 1;
-    } else if (K == QLatin1Char('E') || K == QLatin1Char('N')) {
-        Risultato.clear();
-        Esente = true;
-    } else if (K == QLatin1Char('F')) {
-        Risultato = CurToSt(E.ImportoFisso, 2);
-        Esente = false;
+    const TRisultatoContribUni R = RisultatoScaglioniContribUni(grCNU->Row(), grCNS->Row(),
+                                                                grCNS->isEnabled());
+    if (!R.Cambia) return;
+    TipoScaglioni = R.TipoScaglioni;
+    if (R.Importo) {
+        Risultato = R.Risultato;
+        Esente = R.Esente;
     }
 }
 
 void TFrmDlContributoUnif::webBrowserHotClick(const QUrl &Link)
 {
-    const QString Target = Link.toString().toUpper();
-    const qsizetype P = Target.indexOf(MarcaImporto);
-    if (P >= 0) {
+    if (const std::optional<QString> Importo = ImportoDelLinkContribUni(Link.toString())) {
         // An amount link chooses the amount and closes at once, without checks.
-        Risultato = Target.mid(P + MarcaImporto.size()) + QStringLiteral(",00");
+        Risultato = *Importo;
         Esente = false;
         TipoScaglioni = -1;
         Confirmed = true;

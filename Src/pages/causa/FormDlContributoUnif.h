@@ -16,10 +16,6 @@ class TKoLabel;
 class TKoPageControl;
 class TKoStringGrid;
 
-// The caption of band I (from 0) of Scaglioni; PrecLimite is the running caption
-// of the previous limit, advanced whenever the caption has to be built.
-QString DesScaglioneContribUni(const TGlobContribUnifScaglioni &Scaglioni, int I, QString &PrecLimite);
-
 class TFrmDlContributoUnif : public TFrmGenericDialog {
     Q_OBJECT
 public:

@@ -75,8 +75,6 @@ void Colora(TKoLabel *L, bool Obbligatorio, const QColor &Normale)
     if (L->palette().color(QPalette::WindowText) != C) L->SetColoreFont(C);
 }
 
-bool Vuota(const QString &Data) { return Data.trimmed().isEmpty(); }
-
 }   // namespace
 
 TFrmDlNIRDateEstremiVersamento::TFrmDlNIRDateEstremiVersamento(QWidget *Owner) : TFrmDlGenericNIR(Owner)
@@ -179,6 +177,15 @@ void TFrmDlNIRDateEstremiVersamento::CreaControlli()
     FColonna->addWidget(pnContribUni);
     FColonna->addStretch(1);
 
+    // The step names the fields it refuses by these names.
+    const std::pair<QWidget *, const char *> Nomi[] = {{edData1Udi, "edData1Udi"},
+                                                       {edDataNotificaPrecetto, "edDataNotificaPrecetto"},
+                                                       {edImportoPrecetto, "edImportoPrecetto"},
+                                                       {edDataRicorso, "edDataRicorso"},
+                                                       {edImportoContribUni, "edImportoContribUni"},
+                                                       {edEstremiVers, "edEstremiVers"}};
+    for (const auto &[W, Nome] : Nomi)
+        W->setObjectName(QString::fromLatin1(Nome));
     connect(rgContribUni, &TKoRadioGroup::Click, this, [this] { rgContribUniClick(); });
     connect(btContribUni, &QPushButton::clicked, this, [this] { btContribUniClick(); });
 }
@@ -195,12 +202,13 @@ void TFrmDlNIRDateEstremiVersamento::FormActivate()
 {
     const bool Prima = FirstActivation;
     TFrmDlGenericNIR::FormActivate();
-    TRecordDateVersamento R = Record();
-    FVista = AttivaDateVersamento(R, FMemoria);
-    SeguiValore(R.ContribUni);
-    ImpostaContribUni(R.ContribUni);
+    FPasso.Record = Record();
+    FPasso.Attiva();
+    if (const std::optional<QString> Testo = FPasso.SeguiValore()) Avviso(*Testo);
+    const TContribUni &C = FPasso.Record.ContribUni;
+    ImpostaContribUni(C);
     ImpostaVista();
-    if (FVista.Opzioni) Abilita(AbilitazioniContribUni(R.ContribUni.Tipo));
+    if (FVista.Opzioni) Abilita(AbilitazioniContribUni(C.Tipo));
     // The page opens on its first field, not on the buttons that come first in
     // the window's focus chain.
     if (Prima)
@@ -254,6 +262,7 @@ void TFrmDlNIRDateEstremiVersamento::ImpostaVista()
 
 void TFrmDlNIRDateEstremiVersamento::Abilita(const TAbilitazioniContribUni &A)
 {
+    FPasso.Abilitazioni = A;
     const int Tipo = rgContribUni->NVal();
     rgContribUni->setToolTip(Tipo >= 0 ? rgContribUni->Bottone(Tipo)->text() : QString());
     edImportoContribUni->setEnabled(A.Importo);
@@ -272,64 +281,32 @@ void TFrmDlNIRDateEstremiVersamento::Avviso(const QString &Testo)
     edImportoContribUni->setAccessibleDescription(Testo);
 }
 
-void TFrmDlNIRDateEstremiVersamento::SeguiValore(TContribUni &C)
-{
-    if (!FVista.ContribUni || !FVista.Importo) {
-        FissaValoreContribUni(FMemoria);
-        return;
-    }
-    const TContribUniValore P = ContribUniPerValore(C, FMemoria);
-    switch (P.Seguito) {
-    case TSeguitoValore::Segue:
-        PrendiContribUniPerValore(C, FMemoria, P);
-        Avviso(AvvisoContribUniPerValore(P, true));
-        break;
-    case TSeguitoValore::Domanda:
-    case TSeguitoValore::Ricalcolo:
-        // Asked on "Avanti", once the user has seen the page.
-        Avviso(AvvisoContribUniPerValore(P, false));
-        break;
-    case TSeguitoValore::Nessuno: FissaValoreContribUni(FMemoria); break;
-    }
-}
-
 void TFrmDlNIRDateEstremiVersamento::ChiediValore()
 {
-    TContribUni C = Record().ContribUni;
-    const TContribUniValore P = ContribUniPerValore(C, FMemoria);
-    if (!FVista.ContribUni || !FVista.Importo) return;
-    if (P.Seguito == TSeguitoValore::Ricalcolo) {
-        // The amount may no longer be right: it stays only with a yes; "No" goes
-        // back to the page, at the calculator.
-        if (Msg2(DomandaContribUniPerValore(C, P), QStringLiteral("Sì"), QStringLiteral("No"), 2, 2) == 1) {
-            FissaValoreContribUni(FMemoria);
-            Avviso(QString());
-        } else {
-            InputOk = false;
-            btContribUni->setFocus(Qt::OtherFocusReason);
-        }
+    FPasso.Record = Record();
+    const std::optional<QString> Domanda = FPasso.DomandaValore();
+    if (!Domanda) return;
+    // "No" is the default: a fee the user chose changes only with a yes.
+    const bool Si = Msg2(*Domanda, QStringLiteral("Sì"), QStringLiteral("No"), 2, 2) == 1;
+    QString Testo;
+    if (!FPasso.RispostaValore(Si, Testo)) {
+        InputOk = false;
+        btContribUni->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (P.Seguito != TSeguitoValore::Domanda) return;
-    // A fee the user chose changes only with a yes; "No" is the default.
-    if (Msg2(DomandaContribUniPerValore(C, P), QStringLiteral("Sì"), QStringLiteral("No"), 2, 2) != 1) {
-        FissaValoreContribUni(FMemoria);
-        Avviso(QString());
-        return;
+    if (Si) {
+        ImpostaContribUni(FPasso.Record.ContribUni);
+        Abilita(FPasso.Abilitazioni);
     }
-    PrendiContribUniPerValore(C, FMemoria, P);
-    ImpostaContribUni(C);
-    Abilita(AbilitazioniContribUni(C.Tipo));
-    Avviso(AvvisoContribUniPerValore(P, true));
+    Avviso(Testo);
 }
 
 void TFrmDlNIRDateEstremiVersamento::rgContribUniClick()
 {
-    FMemoria.ContribUniScelto = true;
-    TContribUni C = Record().ContribUni;
-    ApplicaOpzioneContribUni(C);
-    ImpostaContribUni(C);
-    Abilita(AbilitazioniContribUni(C.Tipo));
+    FPasso.Record = Record();
+    FPasso.ScegliOpzione();
+    ImpostaContribUni(FPasso.Record.ContribUni);
+    Abilita(FPasso.Abilitazioni);
 }
 
 void TFrmDlNIRDateEstremiVersamento::btContribUniClick()
@@ -338,15 +315,10 @@ void TFrmDlNIRDateEstremiVersamento::btContribUniClick()
         TFrmDlContributoUnif Calcolo(gNIRValoreControversia,
                                      gNIRIndeterminato ? QLatin1Char('I') : QLatin1Char('D'), this);
         if (Calcolo.exec() == QDialog::Accepted) {
-            TContribUni C = Record().ContribUni;
-            ApplicaCalcoloContribUni(C, StToCur(Calcolo.Risultato));
-            ImpostaContribUni(C);
-            Abilita(AbilitazioniContribUni(C.Tipo));
-            // The fee now goes with the value the calculator was given.
-            FMemoria.TipoScaglioni = Calcolo.TipoScaglioni;
-            FMemoria.ImportoScaglioni = C.Importo;
-            FMemoria.ContribUniScelto = true;
-            FissaValoreContribUni(FMemoria);
+            FPasso.Record = Record();
+            FPasso.PrendiCalcolo(StToCur(Calcolo.Risultato), Calcolo.TipoScaglioni);
+            ImpostaContribUni(FPasso.Record.ContribUni);
+            Abilita(FPasso.Abilitazioni);
             Avviso(QString());
         }
     }
@@ -358,34 +330,16 @@ void TFrmDlNIRDateEstremiVersamento::ValidateInput(bool AllFields, QWidget *)
 {
     if (!AllFields) return;
     ChiediValore();
-    const TVistaDate &V = FVista;
-    const bool GDP = IsGDP(gNIRSistema);
-    if (V.DateCitazione && GDP && Vuota(edData1Udi->DVal()))
-        Rifiuta(QStringLiteral("La data prima udienza di comparizione è un campo obbligatorio"), edData1Udi);
-    if (V.DatePrecetto && V.PrecettoObbligatorio) {
-        if (Vuota(edDataNotificaPrecetto->DVal()))
-            Rifiuta(QStringLiteral("La data di notifica del precetto è un campo obbligatorio"),
-                    edDataNotificaPrecetto);
-        if (edImportoPrecetto->NVal().IsZero())
-            Rifiuta(QStringLiteral("L'importo del precetto è un campo obbligatorio"), edImportoPrecetto);
-    }
-    if (V.DateRicorso && !GDP && Vuota(edDataRicorso->DVal()))
-        Rifiuta(QStringLiteral("La data del ricorso è un campo obbligatorio"), edDataRicorso);
-    if (V.ContribUni) {
-        if (edImportoContribUni->isEnabled() && edImportoContribUni->NVal().IsZero())
-            Rifiuta(QStringLiteral("L'importo del contributo unificato è un campo obbligatorio"),
-                    edImportoContribUni);
-        if (edEstremiVers->isEnabled() && !GDP && edEstremiVers->TVal().trimmed().isEmpty())
-            Rifiuta(QStringLiteral("Gli estremi del versamento sono un campo obbligatorio"), edEstremiVers);
-    }
+    FPasso.Record = Record();
+    RifiutaPrimo(FPasso.Valida());
 }
 
 void TFrmDlNIRDateEstremiVersamento::CommitChanges()
 {
-    TRecordDateVersamento R = Record();
-    ConfermaDateVersamento(R);
-    edEstremiVers->SetTVal(R.ContribUni.EstremiVersamento);
-    FissaValoreContribUni(FMemoria);
+    FPasso.Record = Record();
+    TRecordNota Pagine;
+    FPasso.Conferma(Pagine);
+    edEstremiVers->SetTVal(FPasso.Record.ContribUni.EstremiVersamento);
     Avviso(QString());
 }
 

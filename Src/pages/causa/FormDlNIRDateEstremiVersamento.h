@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Src/dialogs/FormDlGenericNIR.h"
-#include "Src/model/RegoleDate.h"
+#include "Src/model/passi/PassoDate.h"
 
 class QFormLayout;
 class QVBoxLayout;
@@ -83,12 +83,12 @@ private:
     void btContribUniClick();
     void Abilita(const TAbilitazioniContribUni &A);
     void ImpostaContribUni(const TContribUni &C);
-    void SeguiValore(TContribUni &C);
     void ChiediValore();
     void Avviso(const QString &Testo);
 
-    TMemoriaDate FMemoria;
-    TVistaDate FVista;
+    TPassoDateVersamento FPasso;
+    TMemoriaDate &FMemoria = FPasso.Memoria;
+    TVistaDate &FVista = FPasso.Vista;
     QVBoxLayout *FColonna = nullptr;
     QFormLayout *FFormPrecetto = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "FormDlNIREstremiAttoIntroduttivo.h"
 
+#include "Src/model/passi/PassoCausa.h"
 #include "Ctrls/KoCheckBox.h"
 #include "Ctrls/KoEditNum.h"
 #include "Ctrls/KoLabel.h"
@@ -152,7 +153,10 @@ void TFrmDlNIREstremiAttoIntroduttivo::edRiassunzioneSentCassClick()
 
 void TFrmDlNIREstremiAttoIntroduttivo::CommitChanges()
 {
-    CommitAttoIntroduttivo(Record());
+    TPassoEstremiAtto Passo;
+    Passo.Scelta = Scelta();
+    TRecordNota Pagine;
+    Passo.Conferma(Pagine);
     // The filing side stays as confirmed for the rest of the run.
     rgTipoParte->setEnabled(false);
 }

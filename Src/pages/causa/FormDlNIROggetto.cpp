@@ -1,6 +1,7 @@
 #include "FormDlNIROggetto.h"
 
 #include "FormDLXMLOggMin.h"
+#include "Src/model/passi/PassoCausa.h"
 #include "Ctrls/KoAccessibile.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoInterazione.h"
@@ -26,6 +27,7 @@ TFrmDlNIROggetto::TFrmDlNIROggetto(QWidget *Owner) : TFrmDlGenericNIR(Owner)
 
     lbOggetto = new TKoLabel(QStringLiteral("&Oggetto della pratica"), Corpo());
     edOggMN = new TKoEdit(Corpo());
+    edOggMN->setObjectName(QStringLiteral("edOggMN"));
     edOggMN->setReadOnly(true);
     edOggMN->setToolTip(SuggerimentoOggetto);
     lbOggetto->setBuddy(edOggMN);
@@ -102,15 +104,18 @@ void TFrmDlNIROggetto::btOggMinClick()
 void TFrmDlNIROggetto::ValidateInput(bool AllFields, QWidget *)
 {
     if (!AllFields) return;
-    if (edOggMN->TVal().trimmed().isEmpty())
-        Rifiuta(QStringLiteral("Selezionare un'oggetto dall'elenco"), edOggMN);
-    if (TrovaOggMin(GetCodOggMT(gNIRCodRuolo, gNIRCodOggetto)) < 0)
-        Rifiuta(QStringLiteral("Il codice selezionato non rientra tra quelli richiesti per la nota di "
-                               "iscrizione a ruolo"),
-                edOggMN);
+    TPassoOggetto Passo;
+    Passo.Record = Record();
+    RifiutaPrimo(Passo.Valida());
 }
 
-void TFrmDlNIROggetto::CommitChanges() { CommitOggetto(Record()); }
+void TFrmDlNIROggetto::CommitChanges()
+{
+    TPassoOggetto Passo;
+    Passo.Record = Record();
+    TRecordNota Pagine;
+    Passo.Conferma(Pagine);
+}
 
 // ---------------------------------------------------------------- record
 

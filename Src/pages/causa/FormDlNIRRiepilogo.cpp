@@ -11,6 +11,7 @@
 #include "Src/model/esecuzioni/RecordEsecuzioni.h"
 #include "Src/model/FileNota.h"
 #include "Src/model/RecordNota.h"
+#include "Src/model/passi/PassoCausa.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QFrame>
@@ -199,23 +200,25 @@ bool TFrmDlNIRRiepilogo::eventFilter(QObject *O, QEvent *E)
 
 void TFrmDlNIRRiepilogo::ValidateInput(bool AllFields, QWidget *Control)
 {
-    const bool NomeVisibile = !edDesSave->isHidden();
-    const QString Nome = edDesSave->TVal();
-    if (NomeVisibile && (AllFields || Control == edDesSave) && Nome.isEmpty())
-        Rifiuta(QStringLiteral("Il nome è un campo obbligatorio"), edDesSave);
-    if (!AllFields || !InputOk) return;
-    if (NomeVisibile && edDesSave->isEnabled()) {
-        // A reopened note keeps its own name (disabled box): none of this applies.
-        const TNomeNotaNIR Controllo = ControllaNomeNotaNIR(Nome);
-        if (!Controllo.Messaggio.isEmpty()) Rifiuta(Controllo.Messaggio, edDesSave);
-    } else if (gNoOpenSave) {
+    TPassoRiepilogo Passo;
+    Passo.Nome = edDesSave->TVal();
+    Passo.NomeVisibile = !edDesSave->isHidden();
+    Passo.NomeAbilitato = edDesSave->isEnabled();
+    const QString &Nome = Passo.Nome;
+    if (!AllFields) {
+        // Leaving the box empty is refused at once; the rest waits for "Avanti".
+        if (Control == edDesSave && Nome.isEmpty()) RifiutaPrimo(Passo.Valida());
+        return;
+    }
+    if (RifiutaPrimo(Passo.Valida()) || (Passo.NomeVisibile && Passo.NomeAbilitato)) return;
+    if (gNoOpenSave) {
         if (Msg2(
                 QStringLiteral("Il processo di compilazione è stato completato:\r\nproseguendo la nota verrà "
                                "stampata senza possibilità di rimodificarla. Proseguire?"),
                 QStringLiteral("Sì"), QStringLiteral("No"), 2, 2)
             != 1)
             InputOk = false;
-    } else if (NomeVisibile) {
+    } else if (Passo.NomeVisibile) {
         // A reopened note (its own name, disabled) is saved back over its file.
         if (Msg2(QStringLiteral("La nota salvata \"%1\" verrà sostituita da quella che si sta stampando. "
                                 "Proseguire?")
@@ -228,6 +231,8 @@ void TFrmDlNIRRiepilogo::ValidateInput(bool AllFields, QWidget *Control)
 
 void TFrmDlNIRRiepilogo::CommitChanges()
 {
-    gNIRTipoStampa = 0;
-    gNIRNoDithering = edNoDithering->NVal() == 1;
+    TPassoRiepilogo Passo;
+    Passo.NoDithering = edNoDithering->NVal() == 1;
+    TRecordNota Pagine;
+    Passo.Conferma(Pagine);
 }

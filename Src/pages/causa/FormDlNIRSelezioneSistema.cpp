@@ -38,6 +38,7 @@ TFrmDlNIRSelezioneSistema::TFrmDlNIRSelezioneSistema(QWidget *Owner) : TFrmDlGen
     auto *Riga = new QHBoxLayout;
     lbUfficio = new TKoLabel(QStringLiteral("&Ufficio di iscrizione"), Corpo());
     edUfficio = new TKoEdit(Corpo());
+    edUfficio->setObjectName(QStringLiteral("edUfficio"));
     edUfficio->SetCaseType(ctCapitalized);
     edUfficio->setReadOnly(true);
     edUfficio->setToolTip(QStringLiteral("Barra spaziatrice o F4: elenco degli uffici"));
@@ -63,11 +64,11 @@ TFrmDlNIRSelezioneSistema::TFrmDlNIRSelezioneSistema(QWidget *Owner) : TFrmDlGen
     connect(btUffici, &QToolButton::clicked, this, [this] { btUfficiClick(); });
 
     // ---- FormCreate
+    FPasso.Semina();
     rgTipoSistema->SetNVal(0);
-    if (!gNIRSistema.isEmpty()) rgTipoSistema->SetNVal(IndiceSistema(gNIRSistema));
+    rgTipoSistema->SetNVal(FPasso.Indice);
     MostraUfficio();
-    // A reopened note keeps its register.
-    if (gNIRLettoXmlSave) rgTipoSistema->setEnabled(false);
+    rgTipoSistema->setEnabled(FPasso.SistemaAbilitato);
 }
 
 void TFrmDlNIRSelezioneSistema::showEvent(QShowEvent *E)
@@ -102,13 +103,16 @@ void TFrmDlNIRSelezioneSistema::MostraUfficio()
 
 void TFrmDlNIRSelezioneSistema::ValidateInput(bool AllFields, QWidget *)
 {
-    if (AllFields && gNIRCodUfficio.trimmed().isEmpty())
-        Rifiuta(QStringLiteral("L'ufficio è un campo obbligatorio"), edUfficio);
+    if (!AllFields) return;
+    FPasso.Indice = rgTipoSistema->NVal();
+    FPasso.CodUfficio = gNIRCodUfficio;
+    RifiutaPrimo(FPasso.Valida());
 }
 
 void TFrmDlNIRSelezioneSistema::CommitChanges()
 {
-    CommitSelezioneSistema(rgTipoSistema->NVal());
-    // Coming back later in the run shows the register but does not let it change.
-    rgTipoSistema->setEnabled(false);
+    TRecordNota Pagine;
+    FPasso.Indice = rgTipoSistema->NVal();
+    FPasso.Conferma(Pagine);
+    rgTipoSistema->setEnabled(FPasso.SistemaAbilitato);
 }

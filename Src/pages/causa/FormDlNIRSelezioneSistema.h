@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Src/dialogs/FormDlGenericNIR.h"
+#include "Src/model/passi/PassoCausa.h"
 
 class TKoEdit;
 class TKoLabel;
@@ -30,4 +31,5 @@ protected:
 
 private:
     void MostraUfficio();
+    TPassoSelezioneSistema FPasso;
 };

@@ -164,7 +164,7 @@ void TFrmDlNIRDatiCreditoreAPC::btCodFiscClick()
 
 void TFrmDlNIRDatiCreditoreAPC::ValidateInput(bool AllFields, QWidget *)
 {
-    if (AllFields) Rifiuta(Passo().Valida());
+    if (AllFields) RifiutaPrimo(Passo().Valida());
 }
 
 void TFrmDlNIRDatiCreditoreAPC::CommitChanges() { Passo().ConfermaNelModello(); }

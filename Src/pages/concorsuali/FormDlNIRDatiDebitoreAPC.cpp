@@ -117,7 +117,7 @@ void TFrmDlNIRDatiDebitoreAPC::btCodFiscClick()
 void TFrmDlNIRDatiDebitoreAPC::ValidateInput(bool AllFields, QWidget *)
 {
     if (!AllFields) return;
-    Rifiuta(Passo().Valida());
+    RifiutaPrimo(Passo().Valida());
     // The question about an invalid code has been asked: no further message.
     if (InputOk && !CheckCodFiscPartIva(edCodFisc->TVal())) {
         ResetFocus(edCodFisc);

@@ -42,7 +42,7 @@ void TFrmDlNIRElencoEsecuzioni::FormActivate()
 
 void TFrmDlNIRElencoEsecuzioni::ValidateInput(bool AllFields, QWidget *)
 {
-    if (AllFields) Rifiuta(FPasso.Valida());
+    if (AllFields) RifiutaPrimo(FPasso.Valida());
 }
 
 void TFrmDlNIRElencoEsecuzioni::CompilaRecord(TRecordNota &Nota) const { FPasso.CompilaRecord(Nota); }

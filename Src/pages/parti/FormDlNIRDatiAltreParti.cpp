@@ -4,6 +4,7 @@
 #include "Ctrls/KoLabel.h"
 #include "Ctrls/KoStringGrid.h"
 #include "Src/model/RegoleParti.h"
+#include "Src/model/passi/PassoParte.h"
 
 #include <QVBoxLayout>
 
@@ -79,6 +80,7 @@ TFrmDlNIRDatiAltreParti::TFrmDlNIRDatiAltreParti(QWidget *Owner, TTipoParteNIR T
     Lista = new TListaWizard(&FElenco, Corpo());
     grAltreParti = Lista->grLista;
     grAltreParti->setAccessibleName(windowTitle());
+    grAltreParti->setObjectName(QStringLiteral("grAltreParti"));
     lbObbligo->setBuddy(grAltreParti);
     L->addWidget(lbObbligo);
     L->addWidget(Lista, 1);
@@ -87,10 +89,5 @@ TFrmDlNIRDatiAltreParti::TFrmDlNIRDatiAltreParti(QWidget *Owner, TTipoParteNIR T
 
 void TFrmDlNIRDatiAltreParti::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields) return;
-    if ((FTipo == tpAttore || FTipo == tpConvenuto) && !CheckDatiNIRArAltreParti(FTipo, FLista))
-        Rifiuta(QStringLiteral("Per una o piu' parti non sono stati specificati correttamente tutti "
-                               "i dati obbligatori"),
-                grAltreParti);
-    if (AltrePartiSenzaPrincipale(FTipo)) Rifiuta(MsgAltrePartiSenzaPrincipale, grAltreParti);
+    if (AllFields) RifiutaPrimo(TPassoAltreParti(FTipo).Valida());
 }

@@ -4,6 +4,7 @@
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoLabel.h"
 #include "Ctrls/KoStringGrid.h"
+#include "Src/model/passi/PassoAvvocato.h"
 #include "Src/model/RegoleAvvocati.h"
 #include "Src/refdata/AppLibAvvio.h"
 
@@ -53,6 +54,7 @@ TFrmDlNIRDatiAvvocato::TFrmDlNIRDatiAvvocato(QWidget *Owner) : TFrmDlGenericNIR(
         QStringLiteral("L'indirizzo del primo avvocato indica il domicilio eletto per la causa"), Corpo());
     lsAvv = new TListaWizard(&FElenco, Corpo());
     lsAvv->grLista->setAccessibleName(QStringLiteral("Avvocati"));
+    lsAvv->grLista->setObjectName(QStringLiteral("grAvvocati"));
     auto *L = new QVBoxLayout(Corpo());
     L->addWidget(lbMsg);
     L->addWidget(lsAvv, 1);
@@ -68,11 +70,7 @@ void TFrmDlNIRDatiAvvocato::FormActivate()
 
 void TFrmDlNIRDatiAvvocato::ValidateInput(bool AllFields, QWidget *)
 {
-    if (!AllFields) return;
-    if (gNIRArAvvocati.isEmpty())
-        Rifiuta(QStringLiteral("E' necessario specificare almeno un avvocato"), lsAvv->grLista);
-    else if (!AvvocatiCompleti())
-        Rifiuta(QStringLiteral("Dati incompleti per uno o più avvocati"), lsAvv->grLista);
+    if (AllFields) RifiutaPrimo(TPassoAvvocato().Valida());
 }
 
 // ------------------------------------------------------------------ address book

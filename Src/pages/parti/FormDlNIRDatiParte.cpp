@@ -10,6 +10,7 @@
 #include "Src/model/NIRTabelleCodici.h"
 #include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleParti.h"
+#include "Src/model/passi/PassoParte.h"
 #include "Src/pages/ControlliPagina.h"
 #include "Src/refdata/CodiceFiscale.h"
 #include "Src/scelte/FormDlCodiceFiscale.h"
@@ -39,35 +40,17 @@ bool ApriCalcolatore(QWidget *Owner, TDatiCalcoloCodFisc &D)
 TApriCalcoloCodFisc TFrmDlNIRDatiParte::ApriCalcoloCodFisc = ApriCalcolatore;
 const QColor TFrmDlNIRDatiParte::ColoreObbligatorio(128, 0, 0);
 
-namespace {
-
-// Captions of the side: the principal page, the further-party dialog, the box that
-// asks for the list of further parties.
-struct TTestiLato {
-    const char *Pagina;
-    const char *Altri;
-    const char *Casella;
-};
-const TTestiLato TestiLato[] = {
-    {"Dati Attore", "Dati altri Attori", "Vis&ualizza la pagina per l'inserimento di altri Attori"},
-    {"Dati Convenuto", "Dati altri Convenuti", "Vis&ualizza la pagina per l'inserimento di altri Convenuti"},
-    {"Dati Custode", "Dati altri Custodi", "Vis&ualizza la pagina per l'inserimento di altri Custodi"},
-    {"Dati Terzo Pignorato", "Dati altri Terzi Pignorati",
-     "Vis&ualizza la pagina per l'inserimento di altri Terzi Pignorati"},
-};
-
-QString Testo(const char *S) { return QString::fromUtf8(S); }
-
-}   // namespace
-
 TFrmDlNIRDatiParte::TFrmDlNIRDatiParte(QWidget *Owner, TTipoParteNIR Tipo, QChar Modo, TValoriParte *Target)
-    : TFrmDlGenericNIR(Owner), FTipo(Tipo), FModo(Modo), FTarget(Target)
+    : TFrmDlGenericNIR(Owner), FTipo(Tipo), FModo(Modo), FTarget(Target),
+      FPasso(std::make_unique<TPassoParte>(Tipo, Target == nullptr))
 {
     setWindowTitle(QStringLiteral("DatiParte"));
     CreaControlli();
     CresciPerIlContenuto();
     FormCreate();
 }
+
+TFrmDlNIRDatiParte::~TFrmDlNIRDatiParte() = default;
 
 // ---------------------------------------------------------------- controls
 
@@ -118,7 +101,7 @@ void TFrmDlNIRDatiParte::CreaControlli()
     edAvvDefault->setToolTip(QStringLiteral("Associa automaticamente a questa parte i dati "
                                             "dell'avvocato legato alla parte principale"));
     edAvvDefault->hide();
-    edAltreParti = new TKoCheckBox(Testo(TestiLato[FTipo].Casella), C);
+    edAltreParti = new TKoCheckBox(CasellaAltreParti(FTipo), C);
 
     // The label names the date's text part only for the accelerator: the screen
     // reader looks for labels beside a field, and the text part sits inside the date.
@@ -184,6 +167,14 @@ void TFrmDlNIRDatiParte::CreaControlli()
     for (size_t i = 1; i < std::size(Ordine); ++i)
         QWidget::setTabOrder(Ordine[i - 1], Ordine[i]);
 
+    // The step names the fields it refuses by these names.
+    const std::pair<QWidget *, const char *> Nomi[] = {
+        {edNatGiur, "edNatGiur"},         {edCognome, "edCognome"},       {edNome, "edNome"},
+        {edDataNascita, "edDataNascita"}, {edLocNascita, "edLocNascita"}, {edIndirizzo, "edIndirizzo"},
+        {edComune, "edComune"},           {edProvincia, "edProvincia"},   {edCodFisc, "edCodFisc"}};
+    for (const auto &[W, Nome] : Nomi)
+        W->setObjectName(QString::fromLatin1(Nome));
+
     edNatGiur->setFocus();
     FColoreNormale = palette().color(QPalette::WindowText);
     connect(edNatGiur, &TKoComboBox::Change, this, [this] { edNatGiurChange(true); });
@@ -207,21 +198,15 @@ QString TFrmDlNIRDatiParte::CodiceNatura() const { return CodNatGiur.value(edNat
 
 void TFrmDlNIRDatiParte::FormCreate()
 {
-    // The labels a side marks as mandatory before any rule runs.
-    switch (FTipo) {
-    case tpAttore: ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbDataNascita, lbLocNascita}, true); break;
-    case tpConvenuto:
-    case tpTerzoPignorato: ImpostaObbligo({lbNatGiur, lbCognome, lbNome}, true); break;
-    case tpCustode: break;
-    }
     btCodFisc->setVisible(bool(ApriCalcoloCodFisc));
 
     if (Principale()) {
-        setWindowTitle(Testo(TestiLato[FTipo].Pagina));
+        setWindowTitle(TitoloParte(FTipo));
         if (!PartePrincipale(FTipo).IdParte.isEmpty()) {
             ImpostaRecord(RecordParteDaModello(FTipo));
             edNatGiurChange(false);
         }
+        MostraVista();
         return;
     }
 
@@ -234,60 +219,30 @@ void TFrmDlNIRDatiParte::FormCreate()
     Barra->insertWidget(Barra->indexOf(btAnnulla), btConferma);
     btIndietro->hide();
     edAltreParti->hide();
-    setWindowTitle(Testo(TestiLato[FTipo].Altri));
+    setWindowTitle(TitoloAltraParte(FTipo, FModo));
     edAvvDefault->setVisible(FTipo == tpAttore);
     if (FTipo != tpAttore) edAvvDefault->SetNVal(0);
-    if (FTipo == tpAttore) ImpostaObbligo({lbDataNascita, lbLocNascita}, false);
-    if (FTipo == tpAttore || FTipo == tpConvenuto)
-        ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, false);
-    if (FTipo == tpCustode) ImpostaObbligo({lbCognome}, true);
-    if (FModo == u'I') {
-        setWindowTitle(windowTitle() + QStringLiteral(": inserimento"));
-    } else {
-        setWindowTitle(windowTitle() + QStringLiteral(": modifica"));
+    if (FModo != u'I') {
         TValoriParte P = *FTarget;
         if (FTipo != tpAttore) P.AvvDefault = false;
         ImpostaRecord(TRecordParte{P, P.DesNatura});
         edNatGiurChange(false);
     }
+    MostraVista();
 }
 
 void TFrmDlNIRDatiParte::FormActivate()
 {
     TFrmDlGenericNIR::FormActivate();
-    const bool PrincipaleConvenuto = Principale() && FTipo == tpConvenuto;
-    if (PrincipaleConvenuto) {
-        if (IsSIVG(gNIRSistema)) {
-            ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbIndirizzo, lbComune, lbProvincia}, false);
-        } else {
-            ImpostaObbligo({lbNatGiur, lbCognome, lbNome}, true);
-            ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, CodiceNatura() != NaturaPersonaFisica);
-        }
-    }
     if (!IsGDP(gNIRSistema)) {
         TValoriParte P = Record().Parte;
         RegolaPecParte(P, gNIRSistema);
         edPEC->SetTVal(P.Pec);
-        for (QWidget *W :
-             std::initializer_list<QWidget *>{lbPEC, edPEC, lbImportoRichiesto, edImportoRichiesto})
-            W->hide();
     } else {
-        lbPEC->show();
-        edPEC->show();
-        lbImportoRichiesto->setVisible(FTipo == tpConvenuto);
-        edImportoRichiesto->setVisible(FTipo == tpConvenuto);
         edNatGiurChange(false);
     }
-
-    const bool SIEC = IsSIEC(gNIRSistema);
-    if (FTipo == tpAttore)
-        setWindowTitle(SIEC ? QStringLiteral("Dati Ricorrente - Esecutante - Creditore Procedente")
-                           : IsGDP(gNIRSistema) ? QStringLiteral("Dati Attore - Istante - Ricorrente")
-                                                : QStringLiteral("Dati Attore - Appellante - Ricorrente"));
-    else if (FTipo == tpConvenuto)
-        setWindowTitle(SIEC                     ? QStringLiteral("Dati Resistente - Esecutato - Debitore")
-                           : IsGDP(gNIRSistema) ? QStringLiteral("Dati Convenuto - Resistente")
-                                                : QStringLiteral("Dati Convenuto - Appellato - Resistente"));
+    MostraVista();
+    if (FTipo == tpAttore || FTipo == tpConvenuto) setWindowTitle(TitoloPaginaParte(FTipo, gNIRSistema));
 }
 
 void TFrmDlNIRDatiParte::ImpostaDatiAnagrafici(const TValoriParte &P)
@@ -306,40 +261,37 @@ void TFrmDlNIRDatiParte::edNatGiurChange(bool DaUtente)
     if (DaUtente) P.CodiceFiscale.clear();
     RegolaNaturaParte(P);
     ImpostaDatiAnagrafici(P);
+    MostraVista();
+}
 
-    const QString Natura = CodiceNatura();
-    const bool Persona = Natura == NaturaPersonaFisica;
-    const bool Convenuto = FTipo == tpConvenuto;
+void TFrmDlNIRDatiParte::MostraVista()
+{
+    FPasso->Parte = Record().Parte;
+    const TVistaParte V = FPasso->Vista();
+    ImpostaObbligo({lbNatGiur}, V.NatGiurObbligatoria);
+    ImpostaObbligo({lbCognome}, V.CognomeObbligatorio);
+    ImpostaObbligo({lbNome}, V.NomeObbligatorio);
+    ImpostaObbligo({lbDataNascita}, V.DataNascitaObbligatoria);
+    ImpostaObbligo({lbLocNascita}, V.LocNascitaObbligatorio);
+    ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, V.SedeObbligatoria);
+    ImpostaObbligo({lbCodFisc}, V.CodFiscObbligatorio);
     for (TKoLabel *L : {lbNome, lbDataNascita, lbLocNascita, lbStatoProvenienza})
-        L->SetEnabled(Persona);
+        L->SetEnabled(V.DatiAnagrafici);
     for (QWidget *W :
          std::initializer_list<QWidget *>{edNome, edDataNascita, edLocNascita, edStatoProvenienza})
-        W->setEnabled(Persona);
-    if (!Persona) {
-        if (IsGDP(gNIRSistema) && Convenuto) ImpostaObbligo({lbNatGiur, lbCognome, lbCodFisc}, true);
-        if (FTipo == tpAttore) ImpostaObbligo({lbCodFisc}, true);
-        ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia},
-                       Principale() && Convenuto && !IsSIVG(gNIRSistema));
-    } else {
-        if (!IsGDP(gNIRSistema)) {
-            ImpostaObbligo({lbCodFisc}, false);
-        } else {
-            ImpostaObbligo({lbCodFisc}, FTipo == tpAttore);
-            if (Convenuto)
-                ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbCodFisc},
-                               !edCognome->TVal().isEmpty() || !Principale());
-        }
-        ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, false);
-    }
-    const bool Estero = Natura == NaturaStatoEstero;
-    lbCodFisc->SetEnabled(!Estero);
-    edCodFisc->setEnabled(!Estero);
+        W->setEnabled(V.DatiAnagrafici);
+    lbCodFisc->SetEnabled(V.CodFisc);
+    edCodFisc->setEnabled(V.CodFisc);
+    lbPEC->setVisible(V.Pec);
+    edPEC->setVisible(V.Pec);
+    lbImportoRichiesto->setVisible(V.ImportoRichiesto);
+    edImportoRichiesto->setVisible(V.ImportoRichiesto);
 }
 
 void TFrmDlNIRDatiParte::CorrelateChanges(QWidget *Control)
 {
-    if (IsGDP(gNIRSistema) && Control == edCognome && Principale() && FTipo == tpConvenuto)
-        ImpostaObbligo({lbNatGiur, lbCognome, lbNome, lbCodFisc}, !edCognome->TVal().isEmpty());
+    // Whether the defendant may be left out follows his surname.
+    if (Control == edCognome) MostraVista();
 }
 
 void TFrmDlNIRDatiParte::btCodFiscClick()
@@ -361,62 +313,10 @@ void TFrmDlNIRDatiParte::btCodFiscClick()
 void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
 {
     if (!AllFields) return;
-    const TValoriParte P = Record().Parte;
-    const bool Persona = P.CodNatura == NaturaPersonaFisica;
-    const bool Estero = P.CodNatura == NaturaStatoEstero;
-    const bool Attore = FTipo == tpAttore;
-    const bool Convenuto = FTipo == tpConvenuto;
-    const bool Custode = FTipo == tpCustode;
-    const bool Princ = Principale();
-    const bool Ulteriore = !Princ;
-    const QString Provincia = P.Provincia.trimmed();
-
-    // The parties that may be left out of the note altogether.
-    const bool Facoltativo = (Princ && Custode) || (Princ && Convenuto && IsSIVG(gNIRSistema))
-        || (Princ && Convenuto && IsGDP(gNIRSistema) && Persona);
-    const bool ConvenutoGDPDovuto = IsGDP(gNIRSistema) && Convenuto && (!P.Cognome.isEmpty() || Ulteriore);
-    const bool SedeDovuta = Princ && Convenuto && !Persona && !IsSIVG(gNIRSistema);
-
-    if (edNatGiur->NVal() < 0) Rifiuta(QStringLiteral("Selezionare uno degli elementi elencati"), edNatGiur);
-    if (!Facoltativo && P.Cognome.isEmpty())
-        Rifiuta(QStringLiteral("Il cognome o denominazione è un campo obbligatorio"), edCognome);
-    if (!Facoltativo && Persona && !(Ulteriore && Custode) && P.Nome.isEmpty())
-        Rifiuta(QStringLiteral("Il nome è un campo obbligatorio"), edNome);
-    if (ConvenutoGDPDovuto && Persona && P.Nome.isEmpty())
-        Rifiuta(QStringLiteral("Il nome è un campo obbligatorio"), edNome);
-    if (Princ && Attore && Persona && P.DataNascita == DataNulla)
-        Rifiuta(QStringLiteral("La data di nascita è un campo obbligatorio"), edDataNascita);
-    if (Princ && Attore && Persona && P.LuogoNascita.isEmpty())
-        Rifiuta(QStringLiteral("Il luogo di nascita è un campo obbligatorio"), edLocNascita);
-    if (SedeDovuta && P.Indirizzo.isEmpty())
-        Rifiuta(QStringLiteral("L'indirizzo è un campo obbligatorio"), edIndirizzo);
-    if (SedeDovuta && P.Comune.isEmpty())
-        Rifiuta(QStringLiteral("Il comune è un campo obbligatorio"), edComune);
-    if (SedeDovuta && Provincia.size() != LunghezzaProvincia)
-        Rifiuta(QStringLiteral("La provincia è un campo obbligatorio"), edProvincia);
-    if (!Provincia.isEmpty() && Provincia.size() != LunghezzaProvincia)
-        Rifiuta(QStringLiteral("Provincia non corretta"), edProvincia);
-    // A foreign state or organisation has no codice fiscale to give (its box is
-    // disabled), in GDP as anywhere, and the list check exempts it too.
-    if (IsGDP(gNIRSistema) && (Attore || ConvenutoGDPDovuto) && !Estero && P.CodiceFiscale.isEmpty()) {
-        QString M = QStringLiteral("Il codice fiscale è un campo obbligatorio");
-        if (Princ && Convenuto)
-            M += QStringLiteral(".") + QStringLiteral("\r\n")
-                + QStringLiteral("Se non si è in possesso di questo dato è comunque ")
-                + QStringLiteral("possibile togliere completamente questa anagrafica ")
-                + QStringLiteral("svuotandone i campi.");
-        Rifiuta(M, edCodFisc);
-    }
-    if (Attore && !Persona && !Estero && P.CodiceFiscale.isEmpty())
-        Rifiuta(QStringLiteral("Il codice fiscale è un campo obbligatorio"), edCodFisc);
-    if (Persona && !P.CodiceFiscale.isEmpty() && P.CodiceFiscale.trimmed().size() != LunghezzaCodFisc)
-        Rifiuta(QStringLiteral("Codice fiscale di lunghezza non valida"), edCodFisc);
-    // A side whose principal is left out keeps no further parties: read back, the
-    // first of them would become the principal.
-    if (Princ && P.Cognome.isEmpty() && !AltrePartiDelLato(FTipo).isEmpty())
-        Rifiuta(MsgAltrePartiSenzaPrincipale, edCognome);
+    FPasso->Parte = Record().Parte;
+    if (RifiutaPrimo(FPasso->Valida())) return;
     // The question about an invalid code has been asked: no further message.
-    if (InputOk && !P.CodiceFiscale.trimmed().isEmpty() && !CheckCodFiscPartIva(edCodFisc->TVal())) {
+    if (!FPasso->Parte.CodiceFiscale.trimmed().isEmpty() && !CheckCodFiscPartIva(edCodFisc->TVal())) {
         ResetFocus(edCodFisc);
         InputOk = false;
     }
@@ -425,7 +325,9 @@ void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
 void TFrmDlNIRDatiParte::CommitChanges()
 {
     if (Principale()) {
-        ConfermaPartePrincipale(FTipo, Record().Parte);
+        TRecordNota Pagine;
+        FPasso->Parte = Record().Parte;
+        FPasso->Conferma(Pagine);
         return;
     }
     TValoriParte P = Record().Parte;

@@ -9,6 +9,7 @@
 #include "Src/model/RecordPagine.h"
 
 #include <functional>
+#include <memory>
 
 class TKoCheckBox;
 class TKoComboBox;
@@ -16,6 +17,7 @@ class TKoDate;
 class TKoEdit;
 class TKoEditNum;
 class TKoLabel;
+class TPassoParte;
 
 // What the codice fiscale calculator takes from a party form and gives back.
 struct TDatiCalcoloCodFisc {
@@ -37,6 +39,7 @@ public:
     // that side editing *Target in mode 'I' or 'M'.
     TFrmDlNIRDatiParte(QWidget *Owner, TTipoParteNIR Tipo, QChar Modo = QChar(u'I'),
                        TValoriParte *Target = nullptr);
+    ~TFrmDlNIRDatiParte() override;
 
     TTipoParteNIR Tipo() const { return FTipo; }
     QChar Modo() const { return FModo; }
@@ -84,9 +87,13 @@ private:
     void ImpostaObbligo(std::initializer_list<TKoLabel *> Etichette, bool Obbligo);
     QString CodiceNatura() const;
     void ImpostaDatiAnagrafici(const TValoriParte &P);
+    // The step's view of the party in the boxes: mandatory labels, enabled and
+    // shown fields.
+    void MostraVista();
 
     TTipoParteNIR FTipo;
     QChar FModo;
     TValoriParte *FTarget;
     QColor FColoreNormale;
+    std::unique_ptr<TPassoParte> FPasso;
 };

@@ -2,9 +2,18 @@
 
 #include <array>
 
+// Each step is made beside its own class, so that this table reads no step's header
+// (and no step's module depends on another through it).
+std::unique_ptr<TPasso> CreaPassoGrado();
+std::unique_ptr<TPasso> CreaPassoRiassunzione();
+std::unique_ptr<TPasso> CreaPassoSpecifici();
+
 std::unique_ptr<TPasso> CreaPasso(TStatoWiz Stato)
 {
     switch (Stato) {
+    case swGradoProcedimento: return CreaPassoGrado();
+    case swDatiRiassunzione: return CreaPassoRiassunzione();
+    case swDatiSpecificiCausa: return CreaPassoSpecifici();
     default: return nullptr;
     }
 }

@@ -5,8 +5,6 @@
 
 #include "Src/model/passi/PassoSpecifici.h"
 
-#include <QList>
-
 class QWidget;
 class TFrmGenericDialog;
 

@@ -17,6 +17,7 @@
 #include "Src/pages/FormDlXMLUffGiud.h"
 #include "Src/pages/causa/FormDLXMLOggMin.h"
 #include "Src/pages/causa/FormDlNIROggetto.h"
+#include "Src/pages/specifici/PannelloSpecifico.h"
 #include "Src/pages/specifici/PannelloVerbali.h"
 
 #include <QRegularExpression>
@@ -167,6 +168,37 @@ TEST_F(DatiSpecifici, TabGoesThroughThePanelInTheOrderOfItsFields)
         for (int I = 0; I < K.Ordine.size(); ++I) {
             if (I > 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), K.Ordine[I](P)) << "field " << I;
+        }
+    }
+}
+
+// Every field the step can refuse or ask about names a control of the panel of its
+// kind: the page always has a control to give the focus to.
+TEST_F(DatiSpecifici, EveryFieldTheStepNamesIsAControlOfItsKindsPanel)
+{
+    NotaConOggetto("SICC", "010003");
+    TPagina P(nullptr);
+    for (int K = daCausaRiferimento; K <= daExArt615; ++K) {
+        const auto Tipo = TTipoDatiAggiuntivi(K);
+        SCOPED_TRACE(K);
+        TPassoSpecifici Passo;
+        Passo.Contesto.Tipo = Tipo;
+        Passo.Record.Causa1.DataSfratto = DataNulla;
+        Passo.Record.Causa5.DataNascita = DataNulla;
+        Passo.Record.Causa12.Cartelle = {{QStringLiteral("C1"), {}}};
+        Passo.Record.Causa6.CodiceFiscale = QStringLiteral("RSSMRA80A01H501A");
+        Passo.Record.Causa11.CodiceFiscale = QStringLiteral("RSSMRA80A01H501A");
+        QStringList Campi;
+        for (const TRifiuto &R : Passo.Valida())
+            Campi << R.Campo;
+        if (const auto C = Passo.CodiceDaConfermare()) Campi << C->Campo;
+        TPannelloSpecifico *Pan = P.Pannello(Tipo);
+        ASSERT_NE(Pan, nullptr);
+        for (const QString &Campo : Campi) {
+            QWidget *W = Pan->Controllo(Campo);
+            ASSERT_NE(W, nullptr) << Campo.toStdString();
+            EXPECT_TRUE(Pan->Widget()->isAncestorOf(W)) << Campo.toStdString();
+            EXPECT_NE(W->focusPolicy(), Qt::NoFocus) << Campo.toStdString();
         }
     }
 }

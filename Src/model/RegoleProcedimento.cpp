@@ -45,9 +45,3 @@ TRecordDatiRiassunzione DatiRiassunzioneMostrati(TRecordDatiRiassunzione R)
     Numero(G.AnnoRiassunzione);
     return R;
 }
-
-void ConfermaProcedimentoInvariato(TRecordNota &Nota)
-{
-    if (Nota.GradoProcedimento) Nota.GradoProcedimento = GradoProcedimentoMostrato(*Nota.GradoProcedimento);
-    if (Nota.DatiRiassunzione) Nota.DatiRiassunzione = DatiRiassunzioneMostrati(*Nota.DatiRiassunzione);
-}

@@ -78,12 +78,6 @@ TRecordDatiSpecificiCausa DatiSpecificiCausaMostrati(TRecordDatiSpecificiCausa R
     return R;
 }
 
-void ConfermaDatiSpecificiInvariati(TRecordNota &Nota)
-{
-    if (Nota.DatiSpecificiCausa)
-        Nota.DatiSpecificiCausa = DatiSpecificiCausaMostrati(*Nota.DatiSpecificiCausa);
-}
-
 // A coded list starts on its first item; a stored code selects its own line, and
 // an unknown one leaves the list without a selection (empty code) or, for the
 // lists that fall back, on the first item.

@@ -2,9 +2,6 @@
 
 #include "StampaNota.h"
 #include "Src/model/FileNota.h"
-#include "Src/model/RegoleConcorsuali.h"
-#include "Src/model/RegoleProcedimento.h"
-#include "Src/model/RegoleSpecifici.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/StatiWizNIR.h"
 #include "Src/model/passi/Passi.h"
@@ -56,15 +53,7 @@ TRecordNota Riapri(const QString &FileXml, QList<TRifiutoNota> &Rifiuti)
     gNIRTipoStampa = 0;
     gNIRNoDithering = true;
     if (!IsAPC(gNIRSistema)) RiempiOggMin(gNIRSistema, Cartella + QStringLiteral("oggetti.txt"));
-    TRecordNota P = PercorriPassi(&Rifiuti);
-    if (IsAPC(gNIRSistema)) {
-        ConfermaDatiConcorsuali(*P.Esecuzioni.DatiConcorsuali, gNIRValoreControversia);
-        return P;
-    }
-    // The degree, resumption and case-specific pages have no step yet.
-    ConfermaProcedimentoInvariato(P);
-    ConfermaDatiSpecificiInvariati(P);
-    return P;
+    return PercorriPassi(&Rifiuti);
 }
 
 // A subject the subject page refuses leaves the note to be completed in the program.

@@ -8,6 +8,11 @@
 #include "PassoDate.h"
 #include "PassoParte.h"
 
+// Made beside their own classes, which are also reached by the reprint's rules.
+std::unique_ptr<TPasso> CreaPassoGrado();
+std::unique_ptr<TPasso> CreaPassoRiassunzione();
+std::unique_ptr<TPasso> CreaPassoSpecifici();
+
 std::unique_ptr<TPasso> CreaPasso(TStatoWiz Stato)
 {
     switch (Stato) {
@@ -25,6 +30,9 @@ std::unique_ptr<TPasso> CreaPasso(TStatoWiz Stato)
     case swDatiAltriTerziPignorati: return std::make_unique<TPassoAltreParti>(tpTerzoPignorato);
     case swDatiAvvocato: return std::make_unique<TPassoAvvocato>();
     case swRiepilogo: return std::make_unique<TPassoRiepilogo>();
+    case swGradoProcedimento: return CreaPassoGrado();
+    case swDatiRiassunzione: return CreaPassoRiassunzione();
+    case swDatiSpecificiCausa: return CreaPassoSpecifici();
     case swTitoli:
     case swBeniMobil:
     case swBeniImmobil:

@@ -3,6 +3,7 @@
 #include "Src/pages/FormDlXMLUffGiud.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoLabel.h"
+#include "Ctrls/KoPanel.h"
 #include "Ctrls/KoSpeedButton.h"
 #include "Src/pages/RicercaAlbero.h"
 
@@ -25,7 +26,20 @@ TKoLabel *EtichettaCampo(const QString &Testo, QWidget *Campo, QWidget *Parent)
     return L;
 }
 
-bool AnnoValido(const QString &Anno) { return Anno.size() == 4; }
+TKoPanel *PannelloProcedimento(QWidget *Parent, QGridLayout *&G)
+{
+    auto *P = new TKoPanel(Parent);
+    P->setFrameShape(QFrame::NoFrame);
+    G = new QGridLayout(P);
+    G->setColumnStretch(1, 1);
+    return P;
+}
+
+void NominaControlli(std::initializer_list<std::pair<QWidget *, const char *>> Controlli)
+{
+    for (const auto &[W, Nome] : Controlli)
+        W->setObjectName(QString::fromLatin1(Nome));
+}
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include <QObject>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class QGridLayout;
 class QWidget;
 class TKoEdit;
@@ -21,8 +24,13 @@ extern const QColor ColoreObbligatorioProcedimento;
 // A label that gives its field the focus (accelerator) and its name (screen reader).
 TKoLabel *EtichettaCampo(const QString &Testo, QWidget *Campo, QWidget *Parent);
 
-// A year is valid when it has exactly four characters.
-bool AnnoValido(const QString &Anno);
+// A panel of a page without a frame, laid out on the grid G of label-field rows.
+class TKoPanel;
+TKoPanel *PannelloProcedimento(QWidget *Parent, QGridLayout *&G);
+
+// Names each control as the member that holds it, so that a refused field of the
+// page's step finds its control by that name.
+void NominaControlli(std::initializer_list<std::pair<QWidget *, const char *>> Controlli);
 
 // Row Riga of grid G: label, number box, " / ", year box, "(numero / anno)". The
 // number takes up to eight digits, the year four.

@@ -5,29 +5,15 @@
 #include "Ctrls/KoLabel.h"
 #include "Ctrls/KoPanel.h"
 #include "Ctrls/KoSpeedButton.h"
-#include "Src/model/NIRTipi.h"
-#include "Src/model/RegoleProcedimento.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
-
-namespace {
-
-TKoPanel *Pannello(QWidget *Parent, QGridLayout *&G)
-{
-    auto *P = new TKoPanel(Parent);
-    P->setFrameShape(QFrame::NoFrame);
-    G = new QGridLayout(P);
-    G->setColumnStretch(1, 1);
-    return P;
-}
-
-}   // namespace
 
 TFrmDlNIRDatiRiassunzione::TFrmDlNIRDatiRiassunzione(QWidget *Owner) : TFrmDlGenericNIR(Owner)
 {
     setObjectName(QStringLiteral("FrmDlNIRDatiRiassunzione"));
     CreaControlli();
+    FPasso.Semina();
     FormCreate();
 }
 
@@ -40,7 +26,7 @@ void TFrmDlNIRDatiRiassunzione::CreaControlli()
     V->setContentsMargins(0, 0, 0, 0);
     QGridLayout *G = nullptr;
 
-    pnDatiRiassunzione = Pannello(Corpo(), G);
+    pnDatiRiassunzione = PannelloProcedimento(Corpo(), G);
     QWidget *P = pnDatiRiassunzione;
     TNumeroAnno N = RigaNumeroAnno(G, 0, QStringLiteral("N. sentenza &cass."), P);
     lbSentCass = N.Etichetta;
@@ -60,7 +46,7 @@ void TFrmDlNIRDatiRiassunzione::CreaControlli()
     btUffici = FUfficioCausaCassata->Bottone;
     V->addWidget(pnDatiRiassunzione);
 
-    pnDatiRiassunzioneGDP = Pannello(Corpo(), G);
+    pnDatiRiassunzioneGDP = PannelloProcedimento(Corpo(), G);
     P = pnDatiRiassunzioneGDP;
     N = RigaNumeroAnno(G, 0, QStringLiteral("&N.R.G. Fascicolo da Riassumere"), P);
     lbNRGRiassGDP = N.Etichetta;
@@ -77,24 +63,30 @@ void TFrmDlNIRDatiRiassunzione::CreaControlli()
     for (TKoLabel *L :
          {lbSentCass, lbRG1G, lbNRGRicorso, lbUfficioCausaCassata, lbNRGRiassGDP, lbUfficioProvenienzaGDP})
         L->SetColoreFont(ColoreObbligatorioProcedimento);
+    NominaControlli({{edSentCassNumero, "edSentCassNumero"},
+                     {edSentCassAnno, "edSentCassAnno"},
+                     {edRG1GNumero, "edRG1GNumero"},
+                     {edRG1GAnno, "edRG1GAnno"},
+                     {edNRGRicorsoNumero, "edNRGRicorsoNumero"},
+                     {edNRGRicorsoAnno, "edNRGRicorsoAnno"},
+                     {edUfficioCausaCassata, "edUfficioCausaCassata"},
+                     {edNRGRiassNumeroGDP, "edNRGRiassNumeroGDP"},
+                     {edNRGRiassAnnoGDP, "edNRGRiassAnnoGDP"},
+                     {edUfficioProvenienzaGDP, "edUfficioProvenienzaGDP"}});
 }
 
 // ---------------------------------------------------------------- rules
 
-void TFrmDlNIRDatiRiassunzione::FormCreate()
-{
-    // What the boxes can show of the note, as the reprint prints it.
-    ImpostaRecord(DatiRiassunzioneMostrati(RecordDatiRiassunzioneDaModello()));
-}
+void TFrmDlNIRDatiRiassunzione::FormCreate() { ImpostaRecord(FPasso.Record); }
 
 void TFrmDlNIRDatiRiassunzione::FormActivate()
 {
     // The panel of the register, before the page picks the field it opens on.
-    const bool GDP = IsGDP(gNIRSistema);
-    pnDatiRiassunzione->setVisible(!GDP);
-    pnDatiRiassunzioneGDP->setVisible(GDP);
-    setWindowTitle(GDP ? QStringLiteral("Dati riassunzione Cassazione GDP")
-                       : QStringLiteral("Dati riassunzione a seguito sentenza Cassazione"));
+    FPasso.Attiva();
+    const TVistaRiassunzione V = FPasso.Vista();
+    pnDatiRiassunzione->setVisible(V.Cassazione);
+    pnDatiRiassunzioneGDP->setVisible(V.GDP);
+    setWindowTitle(V.Titolo);
     TFrmDlGenericNIR::FormActivate();
 }
 
@@ -105,49 +97,16 @@ void TFrmDlNIRDatiRiassunzione::btUfficiGDPClick() { FUfficioProvenienza->Scegli
 void TFrmDlNIRDatiRiassunzione::ValidateInput(bool AllFields, QWidget *)
 {
     if (!AllFields) return;
-    const auto Vuoto = [](const TKoEdit *E) { return E->TVal().isEmpty(); };
-    const auto AnnoErrato = [](const TKoEdit *E) { return !E->TVal().isEmpty() && !AnnoValido(E->TVal()); };
-    if (pnDatiRiassunzioneGDP->isVisibleTo(this)) {
-        if (FUfficioProvenienza->Codice().trimmed().isEmpty())
-            Rifiuta(QStringLiteral("L'ufficio di provenienza è un campo obbligatorio"),
-                    edUfficioProvenienzaGDP);
-        if (Vuoto(edNRGRiassNumeroGDP))
-            Rifiuta(QStringLiteral("Il numero del fascicolo da riassumere è un campo obbligatorio"),
-                    edNRGRiassNumeroGDP);
-        if (Vuoto(edNRGRiassAnnoGDP))
-            Rifiuta(QStringLiteral("L'anno del fascicolo da riassumere è un campo obbligatorio"),
-                    edNRGRiassAnnoGDP);
-        if (AnnoErrato(edNRGRiassAnnoGDP)) Rifiuta(QStringLiteral("Anno non valido"), edNRGRiassAnnoGDP);
-        return;
-    }
-    if (!pnDatiRiassunzione->isVisibleTo(this)) return;
-    if (FUfficioCausaCassata->Codice().trimmed().isEmpty())
-        Rifiuta(QStringLiteral("L'ufficio causa cassata è un campo obbligatorio"), edUfficioCausaCassata);
-    // Every year typed is checked before any missing field is named.
-    for (TKoEdit *Anno : {edNRGRicorsoAnno, edRG1GAnno, edSentCassAnno})
-        if (AnnoErrato(Anno)) Rifiuta(QStringLiteral("Anno non valido"), Anno);
-    if (Vuoto(edNRGRicorsoNumero))
-        Rifiuta(QStringLiteral("Il numero del fascicolo del ricorso è un campo obbligatorio"),
-                edNRGRicorsoNumero);
-    if (Vuoto(edNRGRicorsoAnno))
-        Rifiuta(QStringLiteral("L'anno del fascicolo del ricorso è un campo obbligatorio"), edNRGRicorsoAnno);
-    if (Vuoto(edRG1GNumero))
-        Rifiuta(QStringLiteral("Il numero del fascicolo del 1° grado è un campo obbligatorio"), edRG1GNumero);
-    if (Vuoto(edRG1GAnno))
-        Rifiuta(QStringLiteral("L'anno del fascicolo del 1° grado è un campo obbligatorio"), edRG1GAnno);
-    if (Vuoto(edSentCassNumero))
-        Rifiuta(QStringLiteral("Il numero della sentenza è un campo obbligatorio"), edSentCassNumero);
-    if (Vuoto(edSentCassAnno))
-        Rifiuta(QStringLiteral("L'anno della sentenza è un campo obbligatorio"), edSentCassAnno);
+    FPasso.Record = Record();
+    RifiutaPrimo(FPasso.Valida());
 }
 
 void TFrmDlNIRDatiRiassunzione::CommitChanges()
 {
-    // The model follows the page, so that what a later step reads of the note is
-    // what the page shows.
-    const TRecordDatiRiassunzione R = Record();
-    gNIRDatiRiaSenCas = R.RiaSenCas;
-    gNIRDatiRiassunzioneGDP = R.RiassunzioneGDP;
+    FPasso.Record = Record();
+    // The driver gathers the page's record through CompilaRecord.
+    TRecordNota Nota;
+    FPasso.Conferma(Nota);
 }
 
 // ---------------------------------------------------------------- record

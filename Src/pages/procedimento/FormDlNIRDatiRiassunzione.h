@@ -1,12 +1,13 @@
 // The resumption page: a case taken up again after a judgment of the Court of
 // Cassation. Every register but the justice of the peace gives the judgment, the
 // first-degree case, the petition and the office of the quashed case; the justice
-// of the peace gives the case to resume and its office of origin. The page keeps
-// its values in its controls; the outputs read its record.
+// of the peace gives the case to resume and its office of origin. The step holds
+// the values and their rules; the outputs read the page's record.
 #pragma once
 
 #include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RecordPagine.h"
+#include "Src/model/passi/PassoRiassunzione.h"
 
 class TCampoUfficio;
 class TKoEdit;
@@ -44,7 +45,7 @@ public:
     void ValidateInput(bool AllFields, QWidget *Control) override;
     void CommitChanges() override;
 
-    // The page starts from DatiRiassunzioneMostrati(RecordDatiRiassunzioneDaModello()).
+    // The page starts from its step seeded from the note.
     void ImpostaRecord(const TRecordDatiRiassunzione &R);
     TRecordDatiRiassunzione Record() const;
     void CompilaRecord(TRecordNota &Nota) const override;
@@ -61,4 +62,5 @@ private:
 
     TCampoUfficio *FUfficioCausaCassata = nullptr;
     TCampoUfficio *FUfficioProvenienza = nullptr;
+    TPassoRiassunzione FPasso;
 };

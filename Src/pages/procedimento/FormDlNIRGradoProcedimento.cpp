@@ -6,23 +6,12 @@
 #include "Ctrls/KoLabel.h"
 #include "Ctrls/KoPanel.h"
 #include "Ctrls/KoSpeedButton.h"
-#include "Src/model/NIRTipi.h"
-#include "Src/model/RegoleProcedimento.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
-
-TKoPanel *Pannello(QWidget *Parent, QGridLayout *&G)
-{
-    auto *P = new TKoPanel(Parent);
-    P->setFrameShape(QFrame::NoFrame);
-    G = new QGridLayout(P);
-    G->setColumnStretch(1, 1);
-    return P;
-}
 
 // A date field on its own row, at its own width.
 TKoDate *RigaData(QGridLayout *G, int Riga, const QString &Testo, QWidget *Parent, TKoLabel *&L)
@@ -44,6 +33,7 @@ TFrmDlNIRGradoProcedimento::TFrmDlNIRGradoProcedimento(QWidget *Owner) : TFrmDlG
     setObjectName(QStringLiteral("FrmDlNIRGradoProcedimento"));
     setWindowTitle(QStringLiteral("Grado Procedimento"));
     CreaControlli();
+    FPasso.Semina();
     FormCreate();
 }
 
@@ -56,7 +46,7 @@ void TFrmDlNIRGradoProcedimento::CreaControlli()
     V->setContentsMargins(0, 0, 0, 0);
     QGridLayout *G = nullptr;
 
-    pnDatiAppello = Pannello(Corpo(), G);
+    pnDatiAppello = PannelloProcedimento(Corpo(), G);
     QWidget *P = pnDatiAppello;
     TNumeroAnno N = RigaNumeroAnno(G, 0, QStringLiteral("&N.R.G. proc. 1° grado"), P);
     lbNRG1G = N.Etichetta;
@@ -81,7 +71,7 @@ void TFrmDlNIRGradoProcedimento::CreaControlli()
     edProcPendenteAnno = N.Anno;
     V->addWidget(pnDatiAppello);
 
-    pnDatiOpposDecrIng = Pannello(Corpo(), G);
+    pnDatiOpposDecrIng = PannelloProcedimento(Corpo(), G);
     P = pnDatiOpposDecrIng;
     N = RigaNumeroAnno(G, 0, QStringLiteral("Numero &Ricorso"), P);
     lbRicorso = N.Etichetta;
@@ -94,7 +84,7 @@ void TFrmDlNIRGradoProcedimento::CreaControlli()
     edDataDecreto = RigaData(G, 2, QStringLiteral("Da&ta Decreto"), P, lbDataDecreto);
     V->addWidget(pnDatiOpposDecrIng);
 
-    pnDatiGiudizioMerito = Pannello(Corpo(), G);
+    pnDatiGiudizioMerito = PannelloProcedimento(Corpo(), G);
     P = pnDatiGiudizioMerito;
     N = RigaNumeroAnno(G, 0, QStringLiteral("&N.R.G."), P);
     lbNRG = N.Etichetta;
@@ -107,38 +97,46 @@ void TFrmDlNIRGradoProcedimento::CreaControlli()
     for (TKoLabel *L :
          {lbNRG1G, lbSentenzaApp, lbUfficioEmissione, lbRicorso, lbDecreto, lbNRG, lbDataProvvedimento})
         L->SetColoreFont(ColoreObbligatorioProcedimento);
+    NominaControlli({{edNRG1GNumero, "edNRG1GNumero"},
+                     {edNRG1GAnno, "edNRG1GAnno"},
+                     {edSentenzaAppNumero, "edSentenzaAppNumero"},
+                     {edSentenzaAppAnno, "edSentenzaAppAnno"},
+                     {edUfficioEmissione, "edUfficioEmissione"},
+                     {edGiudice, "edGiudice"},
+                     {edProcPendenteNumero, "edProcPendenteNumero"},
+                     {edProcPendenteAnno, "edProcPendenteAnno"},
+                     {edRicorsoNumero, "edRicorsoNumero"},
+                     {edRicorsoAnno, "edRicorsoAnno"},
+                     {edDecretoNumero, "edDecretoNumero"},
+                     {edDecretoAnno, "edDecretoAnno"},
+                     {edDataDecreto, "edDataDecreto"},
+                     {edNRGNumero, "edNRGNumero"},
+                     {edNRGAnno, "edNRGAnno"},
+                     {edDataProvvedimento, "edDataProvvedimento"}});
 }
 
 // ---------------------------------------------------------------- rules
 
-void TFrmDlNIRGradoProcedimento::FormCreate()
-{
-    // What the boxes can show of the note, as the reprint prints it.
-    ImpostaRecord(GradoProcedimentoMostrato(RecordGradoProcedimentoDaModello()));
-}
+void TFrmDlNIRGradoProcedimento::FormCreate() { ImpostaRecord(FPasso.Record); }
 
 void TFrmDlNIRGradoProcedimento::FormActivate()
 {
     // The panel of the act's degree, before the page picks the field it opens on.
-    const TGradoAtto Grado = gNIRCodGradoAtto;
-    pnDatiAppello->setVisible(Grado == TGradoAtto::Appello);
-    pnDatiOpposDecrIng->setVisible(Grado == TGradoAtto::OpposizioneDecreto);
-    pnDatiGiudizioMerito->setVisible(Grado == TGradoAtto::MeritoCautelare);
+    FPasso.Attiva();
+    const TVistaGrado V = FPasso.Vista();
+    pnDatiAppello->setVisible(V.Appello);
+    pnDatiOpposDecrIng->setVisible(V.OpposizioneDecreto);
+    pnDatiGiudizioMerito->setVisible(V.MeritoCautelare);
+    setWindowTitle(V.Titolo);
     QWidget *Primo = nullptr;
-    if (Grado == TGradoAtto::Appello) {
-        setWindowTitle(QStringLiteral("Dati appello"));
+    if (V.Appello) {
         Primo = edNRG1GNumero;
-    } else if (Grado == TGradoAtto::OpposizioneDecreto) {
-        setWindowTitle(QStringLiteral("Dati opposizione decreto ingiuntivo"));
+    } else if (V.OpposizioneDecreto) {
         Primo = edRicorsoNumero;
-        // The decree's date is asked for only by the justice of the peace.
-        lbDataDecreto->SetColoreFont(IsGDP(gNIRSistema) ? ColoreObbligatorioProcedimento
-                                                        : palette().color(QPalette::WindowText));
-    } else if (Grado == TGradoAtto::MeritoCautelare) {
-        setWindowTitle(QStringLiteral("Dati giudizio di merito"));
+        lbDataDecreto->SetColoreFont(V.DataDecretoObbligatoria ? ColoreObbligatorioProcedimento
+                                                               : palette().color(QPalette::WindowText));
+    } else if (V.MeritoCautelare) {
         Primo = edNRGNumero;
-    } else {
-        setWindowTitle(QStringLiteral("Grado Procedimento"));
     }
     TFrmDlGenericNIR::FormActivate();
     // Shown again for another degree: on the first field of the new panel.
@@ -151,51 +149,16 @@ void TFrmDlNIRGradoProcedimento::btUfficiClick() { FUfficioEmissione->Scegli(); 
 void TFrmDlNIRGradoProcedimento::ValidateInput(bool AllFields, QWidget *)
 {
     if (!AllFields) return;
-    const auto Vuoto = [](const TKoEdit *E) { return E->TVal().isEmpty(); };
-    const auto Anno = [](const TKoEdit *E) { return AnnoValido(E->TVal()); };
-    if (pnDatiAppello->isVisibleTo(this)) {
-        if (Vuoto(edNRG1GNumero))
-            Rifiuta(QStringLiteral("Il numero proc. primo grado è un campo obbligatorio"), edNRG1GNumero);
-        if (!Anno(edNRG1GAnno))
-            Rifiuta(QStringLiteral("Anno proc. primo grado non specificato o non valido"), edNRG1GAnno);
-        if (Vuoto(edSentenzaAppNumero))
-            Rifiuta(QStringLiteral("Il numero sentenza appellata è un campo obbligatorio"),
-                    edSentenzaAppNumero);
-        if (!Anno(edSentenzaAppAnno))
-            Rifiuta(QStringLiteral("Anno sentenza appellata non specificato o non valido"),
-                    edSentenzaAppAnno);
-        if (FUfficioEmissione->Codice().trimmed().isEmpty())
-            Rifiuta(QStringLiteral("L'ufficio di emissione è un campo obbligatorio"), edUfficioEmissione);
-        if (!Vuoto(edProcPendenteAnno) && !Anno(edProcPendenteAnno))
-            Rifiuta(QStringLiteral("Anno eventuale proc. pendente non valido"), edProcPendenteAnno);
-    } else if (pnDatiOpposDecrIng->isVisibleTo(this)) {
-        if (Vuoto(edRicorsoNumero))
-            Rifiuta(QStringLiteral("Il numero ricorso è un campo obbligatorio"), edRicorsoNumero);
-        if (!Anno(edRicorsoAnno))
-            Rifiuta(QStringLiteral("Anno ricorso non specificato o non valido"), edRicorsoAnno);
-        if (Vuoto(edDecretoNumero))
-            Rifiuta(QStringLiteral("Il numero decreto è un campo obbligatorio"), edDecretoNumero);
-        if (!Anno(edDecretoAnno))
-            Rifiuta(QStringLiteral("Anno decreto non specificato o non valido"), edDecretoAnno);
-        if (IsGDP(gNIRSistema) && edDataDecreto->DVal().trimmed().isEmpty())
-            Rifiuta(QStringLiteral("La data decreto è un campo obbligatorio"), edDataDecreto);
-    } else if (pnDatiGiudizioMerito->isVisibleTo(this)) {
-        if (Vuoto(edNRGNumero))
-            Rifiuta(QStringLiteral("Il numero N.R.G. è un campo obbligatorio"), edNRGNumero);
-        if (!Anno(edNRGAnno)) Rifiuta(QStringLiteral("Anno N.R.G. non specificato o non valido"), edNRGAnno);
-        if (edDataProvvedimento->DVal().trimmed().isEmpty())
-            Rifiuta(QStringLiteral("La data del provvedimento è un campo obbligatorio"), edDataProvvedimento);
-    }
+    FPasso.Record = Record();
+    RifiutaPrimo(FPasso.Valida());
 }
 
 void TFrmDlNIRGradoProcedimento::CommitChanges()
 {
-    // The model follows the page, so that what a later step reads of the note is
-    // what the page shows.
-    const TRecordGradoProcedimento R = Record();
-    gNIRDatiAppello = R.Appello;
-    gNIRDatiOppDecIng = R.OppDecIng;
-    gNIRDatiRiasProcCaut = R.RiasProcCaut;
+    FPasso.Record = Record();
+    // The driver gathers the page's record through CompilaRecord.
+    TRecordNota Nota;
+    FPasso.Conferma(Nota);
 }
 
 // ---------------------------------------------------------------- record

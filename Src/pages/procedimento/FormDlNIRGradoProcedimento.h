@@ -2,12 +2,13 @@
 // act, by the degree chosen on the act page. An appeal gives the first-degree case,
 // the appealed judgment and its office; an opposition to an injunction gives the
 // petition and the decree; a trial on the merits gives the precautionary
-// proceeding that preceded it. The page keeps its values in its controls; the
-// outputs read its record.
+// proceeding that preceded it. The step holds the values and their rules; the
+// outputs read the page's record.
 #pragma once
 
 #include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/RecordPagine.h"
+#include "Src/model/passi/PassoGrado.h"
 
 class TCampoUfficio;
 class TKoDate;
@@ -57,7 +58,7 @@ public:
     void ValidateInput(bool AllFields, QWidget *Control) override;
     void CommitChanges() override;
 
-    // The page starts from GradoProcedimentoMostrato(RecordGradoProcedimentoDaModello()).
+    // The page starts from its step seeded from the note.
     void ImpostaRecord(const TRecordGradoProcedimento &R);
     TRecordGradoProcedimento Record() const;
     void CompilaRecord(TRecordNota &Nota) const override;
@@ -72,4 +73,5 @@ private:
     void FormCreate();
 
     TCampoUfficio *FUfficioEmissione = nullptr;
+    TPassoGrado FPasso;
 };

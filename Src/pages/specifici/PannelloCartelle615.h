@@ -2,6 +2,7 @@
 // the justice of the peace: the plain list of the tax bills opposed.
 #pragma once
 
+#include "PannelloSpecifico.h"
 #include "Src/pages/ListaWizard.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
@@ -9,7 +10,7 @@
 
 class TKoLabel;
 
-class TPannelloCartelle615 : public QWidget {
+class TPannelloCartelle615 : public QWidget, public TPannelloSpecifico {
     Q_OBJECT
 public:
     explicit TPannelloCartelle615(QWidget *Parent);
@@ -23,7 +24,11 @@ public:
     // The list may be empty: nothing to refuse.
     bool Convalida();
     void Impegna();
-    QWidget *PrimoCampo() const;
+    QWidget *PrimoCampo() const override;
+
+    QWidget *Widget() override { return this; }
+    void ImpostaDa(const TRecordDatiSpecificiCausa &R) override { Imposta(R.ExArt615); }
+    void LeggiIn(TRecordDatiSpecificiCausa &R) const override { R.ExArt615 = Dati(); }
 
 private:
     QStringList FCartelle;

@@ -5,6 +5,7 @@
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLabel.h"
 #include "Ctrls/KoStringGrid.h"
+#include "Src/dialogs/FormGenericDialog.h"
 #include "Src/pages/esecuzioni/ElencoEsecuzioni.h"
 #include "Src/pages/parti/FormDlNIRDatiParte.h"
 
@@ -27,21 +28,23 @@ TPannelloPeriodici::TPannelloPeriodici(QWidget *Parent) : QWidget(Parent)
     // Left to right, top to bottom: the order of the fields is the Tab order.
     struct TCampoPannello {
         TKoEdit *&Campo;
+        const char *Nome;
         const char *Testo;
         bool Obbligatorio;
         int Rg, Col, Span;
     };
     const TCampoPannello Righe[] = {
-        {edPeriodTitolo, "&Titolo", true, 0, 0, 3},
-        {edPeriodSede, "Se&de del periodico", true, 1, 0, 1},
-        {edPeriodLocPub, "&Luogo pubblicazione", true, 1, 2, 1},
-        {edPeriodCognomeEditor, "&Cognome/denominazione Editore", true, 2, 0, 1},
-        {edPeriodNomeEditor, "N&ome Editore", false, 2, 2, 1},
-        {edPeriodCognomeDirResp, "Co&gnome Direttore Responsabile", true, 3, 0, 1},
-        {edPeriodNomeDirResp, "Nome Di&rettore Responsabile", true, 3, 2, 1},
+        {edPeriodTitolo, "edPeriodTitolo", "&Titolo", true, 0, 0, 3},
+        {edPeriodSede, "edPeriodSede", "Se&de del periodico", true, 1, 0, 1},
+        {edPeriodLocPub, "edPeriodLocPub", "&Luogo pubblicazione", true, 1, 2, 1},
+        {edPeriodCognomeEditor, "edPeriodCognomeEditor", "&Cognome/denominazione Editore", true, 2, 0, 1},
+        {edPeriodNomeEditor, "edPeriodNomeEditor", "N&ome Editore", false, 2, 2, 1},
+        {edPeriodCognomeDirResp, "edPeriodCognomeDirResp", "Co&gnome Direttore Responsabile", true, 3, 0, 1},
+        {edPeriodNomeDirResp, "edPeriodNomeDirResp", "Nome Di&rettore Responsabile", true, 3, 2, 1},
     };
     for (const TCampoPannello &R : Righe) {
         R.Campo = new TKoEdit(this);
+        R.Campo->setObjectName(QString::fromLatin1(R.Nome));
         R.Campo->SetCaseType(ctCapitalized);
         auto *L = new TKoLabel(QString::fromUtf8(R.Testo), this);
         L->setBuddy(R.Campo);
@@ -110,20 +113,14 @@ TDatiSpecCausa4 TPannelloPeriodici::Dati() const
 
 bool TPannelloPeriodici::Convalida()
 {
-    const std::pair<TKoEdit *, const char *> Obbligatori[] = {
-        {edPeriodTitolo, "Il titolo del periodico è un campo obbligatorio"},
-        {edPeriodSede, "La sede del periodico è un campo obbligatorio"},
-        {edPeriodLocPub, "Il luogo di pubblicazione è un campo obbligatorio"},
-        {edPeriodCognomeEditor, "L'editore è un campo obbligatorio"},
-        {edPeriodCognomeDirResp, "Il cognome del direttore responsabile è un campo obbligatorio"},
-        {edPeriodNomeDirResp, "Il nome del direttore responsabile è un campo obbligatorio"},
-    };
-    // A box of blanks says nothing: it is as empty as it looks.
-    for (const auto &[Campo, Messaggio] : Obbligatori)
-        if (Campo->TVal().trimmed().isEmpty()) return RifiutaCampo(QString::fromUtf8(Messaggio), Campo);
-    if (FRighe.isEmpty())
-        return RifiutaCampo(QStringLiteral("Specificare i dettagli della periodicità"), edPeriodTitolo);
-    return true;
+    const TRifiuti R = RifiutiPeriodici(Dati());
+    return R.isEmpty() || RifiutaCampo(R.first().Messaggio, Controllo(R.first().Campo));
+}
+
+void TPannelloPeriodici::MostraRifiuto(TFrmGenericDialog &Pagina, const TRifiuto &R)
+{
+    RifiutaCampo(R.Messaggio, Controllo(R.Campo));
+    Pagina.InputOk = false;
 }
 
 void TPannelloPeriodici::Impegna() { gNIRDatiSpecCausa4 = Dati(); }

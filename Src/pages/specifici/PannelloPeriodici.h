@@ -3,6 +3,7 @@
 // (one or more), each edited in TFrmDlNIRPeriodico.
 #pragma once
 
+#include "PannelloSpecifico.h"
 #include "Src/pages/ListaWizard.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
@@ -14,7 +15,7 @@ class TKoLabel;
 // A refused rule of a panel: the message, then the focus on Campo. Answers false.
 bool RifiutaCampo(const QString &Messaggio, QWidget *Campo);
 
-class TPannelloPeriodici : public QWidget {
+class TPannelloPeriodici : public QWidget, public TPannelloSpecifico {
     Q_OBJECT
 public:
     explicit TPannelloPeriodici(QWidget *Parent);
@@ -33,12 +34,17 @@ public:
     // Controls and working list from D.
     void Imposta(const TDatiSpecCausa4 &D);
     TDatiSpecCausa4 Dati() const;
-    // The panel's rules in order; the first refused shows its message, takes the
-    // focus to its field and answers false.
+    // The step's rules of the panel in order; the first refused shows its message,
+    // takes the focus to its field and answers false.
     bool Convalida();
     // The confirmed data become the note's.
     void Impegna();
-    QWidget *PrimoCampo() const;
+    QWidget *PrimoCampo() const override;
+
+    QWidget *Widget() override { return this; }
+    void ImpostaDa(const TRecordDatiSpecificiCausa &R) override { Imposta(R.Causa4); }
+    void LeggiIn(TRecordDatiSpecificiCausa &R) const override { R.Causa4 = Dati(); }
+    void MostraRifiuto(TFrmGenericDialog &Pagina, const TRifiuto &R) override;
 
 private:
     TArPeriodico FRighe;

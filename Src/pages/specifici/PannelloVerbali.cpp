@@ -7,6 +7,7 @@
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLib.h"
 #include "PannelloPeriodici.h"
+#include "Src/dialogs/FormGenericDialog.h"
 #include "Src/model/RecordPagine.h"
 
 #include <QHBoxLayout>
@@ -20,10 +21,7 @@ namespace {
 // Where a node keeps what it shows.
 enum { ruTipo = Qt::UserRole, ruGruppo, ruIdxGruppo, ruIndice };
 
-QString NomeGruppo(QChar Tipo)
-{
-    return Tipo == u'C' ? QStringLiteral("Cartella Nr. ") : QStringLiteral("Ordinanza Prefettizia Nr. ");
-}
+QString NomeGruppo(QChar Tipo) { return NomeGruppoVerbali(Tipo); }
 }   // namespace
 
 TPannelloVerbali::TPannelloVerbali(QWidget *Parent) : QWidget(Parent)
@@ -97,18 +95,21 @@ TDatiSpecCausa12 TPannelloVerbali::Dati() const { return FDati; }
 
 bool TPannelloVerbali::Convalida()
 {
-    for (QChar Tipo : {u'C', u'O'}) {
-        const TArCartellaOSA &G = Gruppi(Tipo);
-        for (int i = 0; i < G.size(); ++i)
-            if (G[i].Verbali.isEmpty()) {
-                // The node at fault is the one selected, so that the next key acts on it.
-                Ricostruisci({Tipo, u'L', -1, i});
-                return RifiutaCampo(NomeGruppo(Tipo) + G[i].Numero
-                                        + QStringLiteral(": si deve inserire almeno un verbale"),
-                                    treeVerbaliOSA);
-            }
-    }
-    return true;
+    const TRifiuti R = RifiutiVerbali(FDati);
+    return R.isEmpty() || Rifiuta(R.first());
+}
+
+void TPannelloVerbali::MostraRifiuto(TFrmGenericDialog &Pagina, const TRifiuto &R)
+{
+    Rifiuta(R);
+    Pagina.InputOk = false;
+}
+
+bool TPannelloVerbali::Rifiuta(const TRifiuto &R)
+{
+    // The node at fault is the one selected, so that the next key acts on it.
+    if (const auto G = GruppoSenzaVerbali(FDati)) Ricostruisci({G->first, u'L', -1, G->second});
+    return RifiutaCampo(R.Messaggio, Controllo(R.Campo));
 }
 
 void TPannelloVerbali::Impegna() { gNIRDatiSpecCausa12 = FDati; }

@@ -3,6 +3,7 @@
 // tax bill or a prefect's order, with the buttons that edit it.
 #pragma once
 
+#include "PannelloSpecifico.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 
 #include <QWidget>
@@ -11,7 +12,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TKoBitBtn;
 
-class TPannelloVerbali : public QWidget {
+class TPannelloVerbali : public QWidget, public TPannelloSpecifico {
     Q_OBJECT
 public:
     explicit TPannelloVerbali(QWidget *Parent);
@@ -25,10 +26,16 @@ public:
 
     void Imposta(const TDatiSpecCausa12 &D);
     TDatiSpecCausa12 Dati() const;
-    // Every bill, then every order, must cover at least one record.
+    // The step's rule of the panel: the first bill or order that covers no record
+    // is selected, its message shown, and the answer is false.
     bool Convalida();
     void Impegna();
-    QWidget *PrimoCampo() const;
+    QWidget *PrimoCampo() const override;
+
+    QWidget *Widget() override { return this; }
+    void ImpostaDa(const TRecordDatiSpecificiCausa &R) override { Imposta(R.Causa12); }
+    void LeggiIn(TRecordDatiSpecificiCausa &R) const override { R.Causa12 = Dati(); }
+    void MostraRifiuto(TFrmGenericDialog &Pagina, const TRifiuto &R) override;
 
     // The caption of a record's node.
     static QString DescrizioneVerbale(const TVerbaleOSA &V);
@@ -64,6 +71,7 @@ private:
     void NuovoGruppo(QChar Tipo);
     bool EditaNumero(QChar Tipo, QChar Modo, QString &Numero);
     void Fine();
+    bool Rifiuta(const TRifiuto &R);
 
     TDatiSpecCausa12 FDati;
 };

@@ -6,6 +6,7 @@
 #include "Ctrls/KoPanel.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RegoleProcedimento.h"
+#include "Src/model/passi/PassoRiassunzione.h"
 #include "Src/pages/procedimento/FormDlNIRDatiRiassunzione.h"
 
 namespace {
@@ -79,6 +80,30 @@ void Compila(TPagina &P, const QList<QPair<TCampoRiass, QString>> &Valori)
             continue;
         }
         Riscrivi(&P, L, W, V);
+    }
+}
+
+// Every field the step can refuse names a control of the variant the register shows.
+TEST_F(DatiRiassunzione, EveryFieldTheStepNamesIsAControlOfTheRegistersPanel)
+{
+    for (const char *Sistema : {"SICC", "GDP"}) {
+        SCOPED_TRACE(Sistema);
+        NotaRiassunta(Sistema);
+        TPagina P(nullptr);
+        TPassoRiassunzione Passo;
+        Passo.Attiva();
+        Passo.Record.RiaSenCas.AnnoRicorso = QStringLiteral("1");
+        Passo.Record.RiaSenCas.AnnoPrimoGrado = QStringLiteral("1");
+        Passo.Record.RiaSenCas.AnnoSentenza = QStringLiteral("1");
+        Passo.Record.RiassunzioneGDP.AnnoRiassunzione = QStringLiteral("1");
+        const TRifiuti Rifiuti = Passo.Valida();
+        ASSERT_FALSE(Rifiuti.isEmpty());
+        TKoPanel *Pannello = Passo.GDP ? P.pnDatiRiassunzioneGDP : P.pnDatiRiassunzione;
+        for (const TRifiuto &R : Rifiuti) {
+            QWidget *W = P.findChild<QWidget *>(R.Campo);
+            ASSERT_NE(W, nullptr) << R.Campo.toStdString();
+            EXPECT_TRUE(Pannello->isAncestorOf(W)) << R.Campo.toStdString();
+        }
     }
 }
 

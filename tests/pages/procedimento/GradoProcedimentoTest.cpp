@@ -7,11 +7,13 @@
 #include "Ctrls/KoPanel.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RegoleProcedimento.h"
+#include "Src/model/passi/PassoGrado.h"
 #include "Src/pages/procedimento/FormDlNIRGradoProcedimento.h"
 
 namespace {
 
 using TPagina = TFrmDlNIRGradoProcedimento;
+using KoPanelPtr = TKoPanel *TPagina::*;
 
 const QColor Marrone(128, 0, 0);
 
@@ -129,6 +131,34 @@ const QList<QPair<TCampoGrado, QString>> AppelloCompleto = {{gNRG1GNumero, "1234
                                                             {gSentAnno, "2023"},
                                                             {gUfficio, "tribunale ordinario di roma"},
                                                             {gGiudice, "dott. rossi"}};
+
+// Every field the step can refuse names a control of the panel its degree shows.
+TEST_F(GradoProcedimento, EveryFieldTheStepNamesIsAControlOfTheDegreesPanel)
+{
+    struct {
+        const char *Grado;
+        KoPanelPtr Pannello;
+    } Casi[] = {{"2OR", &TPagina::pnDatiAppello},
+                {"1OP", &TPagina::pnDatiOpposDecrIng},
+                {"1PC", &TPagina::pnDatiGiudizioMerito}};
+    for (const auto &C : Casi) {
+        SCOPED_TRACE(C.Grado);
+        NotaGrado("GDP", C.Grado);
+        TPagina P(nullptr);
+        TPassoGrado Passo;
+        Passo.Attiva();
+        Passo.Record.Appello.AnnoProcPendente = QStringLiteral("1");
+        Passo.Record.OppDecIng.DataDecreto = DataNulla;
+        Passo.Record.RiasProcCaut.DataProvvedimento = DataNulla;
+        const TRifiuti Rifiuti = Passo.Valida();
+        ASSERT_FALSE(Rifiuti.isEmpty());
+        for (const TRifiuto &R : Rifiuti) {
+            QWidget *W = P.findChild<QWidget *>(R.Campo);
+            ASSERT_NE(W, nullptr) << R.Campo.toStdString();
+            EXPECT_TRUE((P.*C.Pannello)->isAncestorOf(W)) << R.Campo.toStdString();
+        }
+    }
+}
 
 TEST_F(GradoProcedimento, AvantiChecksTheVisiblePanelInOrderAndKeepsWhatWasTyped)
 {

@@ -17,6 +17,7 @@
 #include "Src/pages/FormDlXMLUffGiud.h"
 #include "Src/pages/causa/FormDLXMLOggMin.h"
 #include "Src/pages/causa/FormDlNIROggetto.h"
+#include "Src/pages/specifici/PannelloSpecifico.h"
 #include "Src/pages/specifici/PannelloVerbali.h"
 
 #include <QRegularExpression>
@@ -96,8 +97,8 @@ TEST_F(DatiSpecifici, TheDivorceListAndTheDetailOfTheCounterpartiesShowOnlyWhere
         NotaConOggetto(C.Sistema, C.Codice);
         TPagina P(nullptr);
         ASSERT_TRUE(Apri(P));
-        EXPECT_EQ(P.edTipoDivorzio->isVisible(), C.Divorzio);
-        EXPECT_EQ(P.grDettaglio_PN3->isVisible(), C.Dettaglio);
+        EXPECT_EQ(Controllo<TKoComboBox>(P, "edTipoDivorzio")->isVisible(), C.Divorzio);
+        EXPECT_EQ(Controllo<TKoStringGrid>(P, "grDettaglio_PN3")->isVisible(), C.Dettaglio);
         const QString Xml = XmlSpecifici(P.Record());
         EXPECT_EQ(Xml.contains(QLatin1String("<TipoDivorzio>")), C.Divorzio) << Xml.toStdString();
     }
@@ -119,7 +120,7 @@ TEST_F(DatiSpecifici, TheSubjectPageStoresWhatTheDivorceRuleReads)
         }
         TPagina P(nullptr);
         ASSERT_TRUE(Apri(P));
-        EXPECT_EQ(P.edTipoDivorzio->isVisible(), Divorzio);
+        EXPECT_EQ(Controllo<TKoComboBox>(P, "edTipoDivorzio")->isVisible(), Divorzio);
         EXPECT_EQ(XmlSpecifici(P.Record()).contains(QLatin1String("<TipoDivorzio>")), Divorzio);
         EXPECT_EQ(RecordDatiSpecificiCausaDaModello().TipoDivorzioVisibile, Divorzio);
     }
@@ -130,7 +131,7 @@ TEST_F(DatiSpecifici, ThePanelFollowsTheSubjectAtEveryShowingAndKeepsWhatWasType
     NotaConOggetto("SIVG", "411620");
     TPagina P(nullptr);
     ASSERT_TRUE(Apri(P));
-    CompilaSpecifici(P, {{C<&TPagina::edAdozioneCognomePrima>, "Rossi"}});
+    CompilaSpecifici(P, {{C<"edAdozioneCognomePrima">, "Rossi"}});
     P.hide();
     // back to the subject page, another subject
     NotaConOggetto("SIVG", "420300");
@@ -140,27 +141,24 @@ TEST_F(DatiSpecifici, ThePanelFollowsTheSubjectAtEveryShowingAndKeepsWhatWasType
     NotaConOggetto("SIVG", "411620");
     ASSERT_TRUE(Apri(P));
     EXPECT_EQ(Pannello(P), "pnDatiSpecificiCausa5");
-    EXPECT_EQ(P.edAdozioneCognomePrima->TVal(), "ROSSI");
+    EXPECT_EQ(Controllo<TKoEdit>(P, "edAdozioneCognomePrima")->TVal(), "ROSSI");
 }
 
 TEST_F(DatiSpecifici, TabGoesThroughThePanelInTheOrderOfItsFields)
 {
-    using P_ = TPagina;
     const struct {
         const char *Sistema, *Codice;
         QList<TCampoPagina> Ordine;
     } Casi[] = {
         {"SICC",
          "010003",
-         {C<&P_::edNRGNumero>, C<&P_::edNRGAnno>, C<&P_::edUfficio>, C<&P_::btUffici>, C<&P_::edOggMN>,
-          C<&P_::btOggMN>}},
+         {C<"edNRGNumero">, C<"edNRGAnno">, C<"edUfficio">, C<"btUffici">, C<"edOggMN">, C<"btOggMN">}},
         {"SIVG",
          "420300",
-         {C<&P_::edTipoAttoIntro_PN6>, C<&P_::edCognomeDefunto>, C<&P_::edNomeDefunto>,
-          C<&P_::edLocNascDefunto>, C<&P_::edDataNascDefunto>, C<&P_::edUltimoIndirizzoDefunto>,
-          C<&P_::edLocDecesso>, C<&P_::edDataDecesso>, C<&P_::edCodFiscDefunto>, C<&P_::edTipoTestamento>,
-          C<&P_::edParteCheAgisce>, C<&P_::edQualitaRappr>}},
-        {"GDP", "010001", {C<&P_::edValoreRichiesto_PN3>, C<&P_::edTipoValoreRichiesto_PN3>}},
+         {C<"edTipoAttoIntro_PN6">, C<"edCognomeDefunto">, C<"edNomeDefunto">, C<"edLocNascDefunto">,
+          C<"edDataNascDefunto">, C<"edUltimoIndirizzoDefunto">, C<"edLocDecesso">, C<"edDataDecesso">,
+          C<"edCodFiscDefunto">, C<"edTipoTestamento">, C<"edParteCheAgisce">, C<"edQualitaRappr">}},
+        {"GDP", "010001", {C<"edValoreRichiesto_PN3">, C<"edTipoValoreRichiesto_PN3">}},
     };
     for (const auto &K : Casi) {
         SCOPED_TRACE(K.Codice);
@@ -170,6 +168,37 @@ TEST_F(DatiSpecifici, TabGoesThroughThePanelInTheOrderOfItsFields)
         for (int I = 0; I < K.Ordine.size(); ++I) {
             if (I > 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), K.Ordine[I](P)) << "field " << I;
+        }
+    }
+}
+
+// Every field the step can refuse or ask about names a control of the panel of its
+// kind: the page always has a control to give the focus to.
+TEST_F(DatiSpecifici, EveryFieldTheStepNamesIsAControlOfItsKindsPanel)
+{
+    NotaConOggetto("SICC", "010003");
+    TPagina P(nullptr);
+    for (int K = daCausaRiferimento; K <= daExArt615; ++K) {
+        const auto Tipo = TTipoDatiAggiuntivi(K);
+        SCOPED_TRACE(K);
+        TPassoSpecifici Passo;
+        Passo.Contesto.Tipo = Tipo;
+        Passo.Record.Causa1.DataSfratto = DataNulla;
+        Passo.Record.Causa5.DataNascita = DataNulla;
+        Passo.Record.Causa12.Cartelle = {{QStringLiteral("C1"), {}}};
+        Passo.Record.Causa6.CodiceFiscale = QStringLiteral("RSSMRA80A01H501A");
+        Passo.Record.Causa11.CodiceFiscale = QStringLiteral("RSSMRA80A01H501A");
+        QStringList Campi;
+        for (const TRifiuto &R : Passo.Valida())
+            Campi << R.Campo;
+        if (const auto C = Passo.CodiceDaConfermare()) Campi << C->Campo;
+        TPannelloSpecifico *Pan = P.Pannello(Tipo);
+        ASSERT_NE(Pan, nullptr);
+        for (const QString &Campo : Campi) {
+            QWidget *W = Pan->Controllo(Campo);
+            ASSERT_NE(W, nullptr) << Campo.toStdString();
+            EXPECT_TRUE(Pan->Widget()->isAncestorOf(W)) << Campo.toStdString();
+            EXPECT_NE(W->focusPolicy(), Qt::NoFocus) << Campo.toStdString();
         }
     }
 }
@@ -193,27 +222,27 @@ TEST_F(DatiSpecifici, EveryRuleInItsOrderWithItsMessageAndField)
         {"related case: year of three digits",
          "SICC",
          "010003",
-         {{C<&TPagina::edNRGNumero>, "123"}, {C<&TPagina::edNRGAnno>, "202"}},
+         {{C<"edNRGNumero">, "123"}, {C<"edNRGAnno">, "202"}},
          "Anno di registrazione non valido",
-         C<&TPagina::edNRGAnno>},
+         C<"edNRGAnno">},
         {"related case: number and year",
          "SICC",
          "010003",
-         {{C<&TPagina::edNRGNumero>, "123"}, {C<&TPagina::edNRGAnno>, "2024"}},
+         {{C<"edNRGNumero">, "123"}, {C<"edNRGAnno">, "2024"}},
          {}},
         {"eviction: the date",
          "SICC",
          "030011",
-         {{C<&TPagina::edProvincia>, "rm"}},
+         {{C<"edProvincia">, "rm"}},
          Msg("La data di intimazione sfratto"),
-         C<&TPagina::edDataSfratto>},
-        {"eviction: complete", "SICC", "030011", {{C<&TPagina::edDataSfratto>, "03022025"}}, {}},
+         C<"edDataSfratto">},
+        {"eviction: complete", "SICC", "030011", {{C<"edDataSfratto">, "03022025"}}, {}},
         {"marriage: year of two digits",
          "SICC",
          "111012",
-         {{C<&TPagina::edMatrimAnnoReg>, "99"}},
+         {{C<"edMatrimAnnoReg">, "99"}},
          "Anno di registrazione matrimonio non valido",
-         C<&TPagina::edMatrimAnnoReg>},
+         C<"edMatrimAnnoReg">},
         {"marriage: nothing needed", "SICC", "111012", {}, {}},
         {"injunction: zero accepted", "SICC", "010001", {}, {}},
         {"labour injunction: the amount",
@@ -221,115 +250,110 @@ TEST_F(DatiSpecifici, EveryRuleInItsOrderWithItsMessageAndField)
          "210001",
          {},
          Msg("Il valore richiesto"),
-         C<&TPagina::edValoreRichiesto_PN8>},
-        {"labour injunction: complete", "SIL", "210001", {{C<&TPagina::edValoreRichiesto_PN8>, "1500"}}, {}},
+         C<"edValoreRichiesto_PN8">},
+        {"labour injunction: complete", "SIL", "210001", {{C<"edValoreRichiesto_PN8">, "1500"}}, {}},
         {"adoption: surname before",
          "SIVG",
          "411620",
          {},
          Msg("Il cognome prima dell'adozione"),
-         C<&TPagina::edAdozioneCognomePrima>},
+         C<"edAdozioneCognomePrima">},
         {"adoption: name before",
          "SIVG",
          "411620",
-         {{C<&TPagina::edAdozioneCognomePrima>, "Rossi"}},
+         {{C<"edAdozioneCognomePrima">, "Rossi"}},
          Msg("Il nome prima dell'adozione"),
-         C<&TPagina::edAdozioneNomePrima>},
+         C<"edAdozioneNomePrima">},
         {"adoption: birthplace",
          "SIVG",
          "411620",
-         {{C<&TPagina::edAdozioneCognomePrima>, "Rossi"}, {C<&TPagina::edAdozioneNomePrima>, "Ugo"}},
+         {{C<"edAdozioneCognomePrima">, "Rossi"}, {C<"edAdozioneNomePrima">, "Ugo"}},
          Msg("Il luogo di nascita"),
-         C<&TPagina::edAdozioneLocNascita>},
+         C<"edAdozioneLocNascita">},
         {"adoption: birth date",
          "SIVG",
          "411620",
-         {{C<&TPagina::edAdozioneCognomePrima>, "Rossi"},
-          {C<&TPagina::edAdozioneNomePrima>, "Ugo"},
-          {C<&TPagina::edAdozioneLocNascita>, "Roma"}},
+         {{C<"edAdozioneCognomePrima">, "Rossi"},
+          {C<"edAdozioneNomePrima">, "Ugo"},
+          {C<"edAdozioneLocNascita">, "Roma"}},
          Msg("La data di nascita"),
-         C<&TPagina::edAdozioneDataNascita>},
+         C<"edAdozioneDataNascita">},
         {"adoption: complete",
          "SIVG",
          "411620",
-         {{C<&TPagina::edAdozioneCognomePrima>, "Rossi"},
-          {C<&TPagina::edAdozioneNomePrima>, "Ugo"},
-          {C<&TPagina::edAdozioneLocNascita>, "Roma"},
-          {C<&TPagina::edAdozioneDataNascita>, "01011970"}},
+         {{C<"edAdozioneCognomePrima">, "Rossi"},
+          {C<"edAdozioneNomePrima">, "Ugo"},
+          {C<"edAdozioneLocNascita">, "Roma"},
+          {C<"edAdozioneDataNascita">, "01011970"}},
          {}},
-        {"succession: surname",
-         "SIVG",
-         "420300",
-         {},
-         Msg("Il cognome del defunto"),
-         C<&TPagina::edCognomeDefunto>},
+        {"succession: surname", "SIVG", "420300", {}, Msg("Il cognome del defunto"), C<"edCognomeDefunto">},
         {"succession: name",
          "SIVG",
          "420300",
-         {{C<&TPagina::edCognomeDefunto>, "Rossi"}},
+         {{C<"edCognomeDefunto">, "Rossi"}},
          Msg("Il nome del defunto"),
-         C<&TPagina::edNomeDefunto>},
+         C<"edNomeDefunto">},
         {"succession: codice fiscale of 15 characters",
          "SIVG",
          "420300",
-         {{C<&TPagina::edCognomeDefunto>, "Rossi"},
-          {C<&TPagina::edNomeDefunto>, "Ugo"},
-          {C<&TPagina::edCodFiscDefunto>, "RSSMRA80A01H501"}},
+         {{C<"edCognomeDefunto">, "Rossi"},
+          {C<"edNomeDefunto">, "Ugo"},
+          {C<"edCodFiscDefunto">, "RSSMRA80A01H501"}},
          "Codice fiscale non valido",
-         C<&TPagina::edCodFiscDefunto>},
+         C<"edCodFiscDefunto">},
         {"succession: complete",
          "SIVG",
          "420300",
-         {{C<&TPagina::edCognomeDefunto>, "Rossi"},
-          {C<&TPagina::edNomeDefunto>, "Ugo"},
-          {C<&TPagina::edCodFiscDefunto>, CodFiscDiProva()}},
+         {{C<"edCognomeDefunto">, "Rossi"},
+          {C<"edNomeDefunto">, "Ugo"},
+          {C<"edCodFiscDefunto">, CodFiscDiProva()}},
          {}},
         {"guardianship: surname",
          "SIVG",
          "413010",
          {},
          Msg("Il cognome del rappresentato"),
-         C<&TPagina::edCognomeRappr_PN7>},
+         C<"edCognomeRappr_PN7">},
         {"guardianship: name",
          "SIVG",
          "413010",
-         {{C<&TPagina::edCognomeRappr_PN7>, "Rossi"}},
+         {{C<"edCognomeRappr_PN7">, "Rossi"}},
          Msg("Il nome del rappresentato"),
-         C<&TPagina::edNomeRappr_PN7>},
+         C<"edNomeRappr_PN7">},
         {"presumed death: surname",
          "SIVG",
          "400220",
          {},
          Msg("Il cognome del defunto"),
-         C<&TPagina::edCognomePresDefunto>},
+         C<"edCognomePresDefunto">},
         {"presumed death: name",
          "SIVG",
          "400220",
-         {{C<&TPagina::edCognomePresDefunto>, "Rossi"}},
+         {{C<"edCognomePresDefunto">, "Rossi"}},
          Msg("Il nome del defunto"),
-         C<&TPagina::edNomePresDefunto>},
+         C<"edNomePresDefunto">},
         {"support administration: surname",
          "SIVG",
          "413061",
          {},
          Msg("Il cognome del rappresentato"),
-         C<&TPagina::edCognomeRappr_PN10>},
+         C<"edCognomeRappr_PN10">},
         {"support administration: name",
          "SIVG",
          "413061",
-         {{C<&TPagina::edCognomeRappr_PN10>, "Rossi"}},
+         {{C<"edCognomeRappr_PN10">, "Rossi"}},
          Msg("Il nome del rappresentato"),
-         C<&TPagina::edNomeRappr_PN10>},
+         C<"edNomeRappr_PN10">},
         {"seals: surname",
          "GDP",
          "472001",
-         {{C<&TPagina::edNome_PN11>, "Ugo"}},
+         {{C<"edNome_PN11">, "Ugo"}},
          Msg("Il cognome o denominazione"),
-         C<&TPagina::edCognome_PN11>},
+         C<"edCognome_PN11">},
         {"seals: a partita IVA",
          "GDP",
          "472001",
-         {{C<&TPagina::edCognome_PN11>, "Alfa srl"}, {C<&TPagina::edCodFisc_PN11>, "01234567897"}},
+         {{C<"edCognome_PN11">, "Alfa srl"}, {C<"edCodFisc_PN11">, "01234567897"}},
          {}},
         {"damages: nothing needed", "GDP", "145009", {}, {}},
     };
@@ -367,10 +391,9 @@ TEST_F(DatiSpecifici, ASuccessionCodeOfBlanksIsNeverSavedAsBlanks)
     {
         TPagina P(nullptr);
         ASSERT_TRUE(Apri(P));
-        CompilaSpecifici(P,
-                         {{C<&TPagina::edCognomeDefunto>, "Rossi"},
-                          {C<&TPagina::edNomeDefunto>, "Ugo"},
-                          {C<&TPagina::edCodFiscDefunto>, "   "}});
+        CompilaSpecifici(
+            P,
+            {{C<"edCognomeDefunto">, "Rossi"}, {C<"edNomeDefunto">, "Ugo"}, {C<"edCodFiscDefunto">, "   "}});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(Utente.Testi().isEmpty()) << Utente.Testi().join(u'|').toStdString();
         EXPECT_EQ(P.Record().Causa6.CodiceFiscale, QString());
@@ -399,20 +422,20 @@ TEST_F(DatiSpecifici, ACodeThatDoesNotCheckIsAskedAboutAndNoKeepsThePageOnIt)
         {"codice fiscale of the deceased",
          "SIVG",
          "420300",
-         {{C<&TPagina::edCognomeDefunto>, "Rossi"},
-          {C<&TPagina::edNomeDefunto>, "Ugo"},
-          {C<&TPagina::edCodFiscDefunto>, "RSSMRA80A01H501A"}},
-         C<&TPagina::edCodFiscDefunto>},
+         {{C<"edCognomeDefunto">, "Rossi"},
+          {C<"edNomeDefunto">, "Ugo"},
+          {C<"edCodFiscDefunto">, "RSSMRA80A01H501A"}},
+         C<"edCodFiscDefunto">},
         {"partita IVA of the seals",
          "GDP",
          "472001",
-         {{C<&TPagina::edCognome_PN11>, "Alfa srl"}, {C<&TPagina::edCodFisc_PN11>, "01234567890"}},
-         C<&TPagina::edCodFisc_PN11>},
+         {{C<"edCognome_PN11">, "Alfa srl"}, {C<"edCodFisc_PN11">, "01234567890"}},
+         C<"edCodFisc_PN11">},
         {"codice fiscale of the seals",
          "GDP",
          "472001",
-         {{C<&TPagina::edCognome_PN11>, "Rossi"}, {C<&TPagina::edCodFisc_PN11>, "RSSMRA80A01H501A"}},
-         C<&TPagina::edCodFisc_PN11>},
+         {{C<"edCognome_PN11">, "Rossi"}, {C<"edCodFisc_PN11">, "RSSMRA80A01H501A"}},
+         C<"edCodFisc_PN11">},
     };
     for (const auto &K : Casi) {
         for (const int Risposta : {2, 1}) {   // "No", then "Sì"
@@ -444,7 +467,7 @@ TEST_F(DatiSpecifici, TheRelatedCaseOfficeAndSubjectArePickedByKeyboard)
     ASSERT_TRUE(Apri(P));
 
     // Alt+U, Space: the office picker; its search box, Enter, confirm.
-    Vai(&P, EtichettaDi(P, P.edUfficio));
+    Vai(&P, EtichettaDi(P, Controllo<TKoEdit>(P, "edUfficio")));
     SulDialogoModale([](QDialog &D) {
         auto &U = static_cast<TFrmDlXMLUffGiud &>(D);
         QTest::keyClick(&U, Qt::Key_R, Qt::AltModifier);
@@ -452,14 +475,16 @@ TEST_F(DatiSpecifici, TheRelatedCaseOfficeAndSubjectArePickedByKeyboard)
         QTest::keyClick(U.edCerca, Qt::Key_Return);
         Premi(&U, Qt::Key_C);
     });
-    QTest::keyClick(P.edUfficio, Qt::Key_Space);
+    QTest::keyClick(Controllo<TKoEdit>(P, "edUfficio"), Qt::Key_Space);
     const TRecordDatiSpecificiCausa R1 = P.Record();
     ASSERT_FALSE(R1.Causa0.CodiceUfficio.isEmpty());
-    EXPECT_EQ(P.edUfficio->TVal(), DesUfficioCausaRiferimento(R1.Causa0.CodiceUfficio));
-    EXPECT_TRUE(P.edUfficio->TVal().contains(QLatin1String("MILANO"), Qt::CaseInsensitive));
+    EXPECT_EQ(Controllo<TKoEdit>(P, "edUfficio")->TVal(),
+              DesUfficioCausaRiferimento(R1.Causa0.CodiceUfficio));
+    EXPECT_TRUE(
+        Controllo<TKoEdit>(P, "edUfficio")->TVal().contains(QLatin1String("MILANO"), Qt::CaseInsensitive));
 
     // Alt+O, Space: the subject picker; the code goes into the note at once.
-    Vai(&P, EtichettaDi(P, P.edOggMN));
+    Vai(&P, EtichettaDi(P, Controllo<TKoEdit>(P, "edOggMN")));
     SulDialogoModale([](QDialog &D) {
         auto &O = static_cast<TFrmDLXMLOggMin &>(D);
         QTest::keyClick(&O, Qt::Key_R, Qt::AltModifier);
@@ -467,9 +492,9 @@ TEST_F(DatiSpecifici, TheRelatedCaseOfficeAndSubjectArePickedByKeyboard)
         QTest::keyClick(O.edCerca, Qt::Key_Return);
         Premi(&O, Qt::Key_C);
     });
-    QTest::keyClick(P.edOggMN, Qt::Key_Space);
+    QTest::keyClick(Controllo<TKoEdit>(P, "edOggMN"), Qt::Key_Space);
     EXPECT_EQ(gNIRDatiSpecCausa0.CodiceOggetto, "010001");
-    EXPECT_EQ(P.edOggMN->TVal(), "DECRETO INGIUNTIVO");
+    EXPECT_EQ(Controllo<TKoEdit>(P, "edOggMN")->TVal(), "DECRETO INGIUNTIVO");
     EXPECT_EQ(P.Record().Causa0.CodiceOggetto, "010001");
     // the reprint shows the same description from the note
     EXPECT_EQ(RecordDatiSpecificiCausaDaModello().DesOggettoCausa0, "Decreto Ingiuntivo");
@@ -551,20 +576,20 @@ TEST_F(DatiSpecifici, AReopenedImpossibleDateOrTooLongValueIsLeftToThePagesCheck
     };
     const TCaso Casi[] = {
         {"eviction date 31/02", "SICC", "030011", [] { gNIRDatiSpecCausa1.DataSfratto = "20240231"; },
-         "La data di intimazione sfratto è un campo obbligatorio", C<&TPagina::edDataSfratto>,
-         [](TPagina &P) { EXPECT_EQ(P.edDataSfratto->DVal(), DataNulla); }},
+         "La data di intimazione sfratto è un campo obbligatorio", C<"edDataSfratto">,
+         [](TPagina &P) { EXPECT_EQ(Controllo<TKoDate>(P, "edDataSfratto")->DVal(), DataNulla); }},
         {"adoption birth date 30/02", "SIVG", "411620",
          [] { gNIRDatiSpecCausa5 = {"ROSSI", "UGO", "ROMA", "19700230", "VERDI", "UGO"}; },
-         "La data di nascita è un campo obbligatorio", C<&TPagina::edAdozioneDataNascita>, nullptr},
+         "La data di nascita è un campo obbligatorio", C<"edAdozioneDataNascita">, nullptr},
         {"marriage year of five digits", "SICC", "111012",
          [] {
              gNIRDatiSpecCausa2.AnnoRegistrazione = "20001";
              gNIRDatiSpecCausa2.DataCelebrazione = "20000231";
          },
-         "Anno di registrazione matrimonio non valido", C<&TPagina::edMatrimAnnoReg>,
+         "Anno di registrazione matrimonio non valido", C<"edMatrimAnnoReg">,
          [](TPagina &P) {
-             EXPECT_EQ(P.edMatrimAnnoReg->TVal(), "20001");
-             EXPECT_EQ(P.edMatrimDataCelebra->DVal(), DataNulla);
+             EXPECT_EQ(Controllo<TKoEdit>(P, "edMatrimAnnoReg")->TVal(), "20001");
+             EXPECT_EQ(Controllo<TKoDate>(P, "edMatrimDataCelebra")->DVal(), DataNulla);
          }},
         {"sanction record dated 31/02 in a bill", "GDP", "180001",
          [] {
@@ -575,7 +600,7 @@ TEST_F(DatiSpecifici, AReopenedImpossibleDateOrTooLongValueIsLeftToThePagesCheck
          },
          nullptr, nullptr,
          [](TPagina &P) {
-             const TDatiSpecCausa12 D = P.pnDatiSpecificiCausa12->Dati();
+             const TDatiSpecCausa12 D = Controllo<TPannelloVerbali>(P, "pnDatiSpecificiCausa12")->Dati();
              ASSERT_EQ(D.Cartelle.size(), 1);
              EXPECT_EQ(D.Cartelle[0].Verbali[0].DataVerbale, DataNulla);
          }},
@@ -608,10 +633,10 @@ TEST_F(DatiSpecifici, CodesTheListsDoNotHoldShowNoChoiceOrTheFirstAsEachListFall
     gNIRDatiSpecCausa6.ParteCheAgisce = "Z";
     gNIRDatiSpecCausa6.QualitaRappresentanza = "ZZ";
     TPagina P(nullptr);
-    EXPECT_EQ(P.edTipoAttoIntro_PN6->currentIndex(), -1);
-    EXPECT_EQ(P.edTipoTestamento->currentText(), "non specificato");
-    EXPECT_EQ(P.edParteCheAgisce->currentIndex(), -1);
-    EXPECT_EQ(P.edQualitaRappr->currentText(), "non specificata");
+    EXPECT_EQ(Controllo<TKoComboBox>(P, "edTipoAttoIntro_PN6")->currentIndex(), -1);
+    EXPECT_EQ(Controllo<TKoComboBox>(P, "edTipoTestamento")->currentText(), "non specificato");
+    EXPECT_EQ(Controllo<TKoComboBox>(P, "edParteCheAgisce")->currentIndex(), -1);
+    EXPECT_EQ(Controllo<TKoComboBox>(P, "edQualitaRappr")->currentText(), "non specificata");
     const TDatiSpecCausa6 S = P.Record().Causa6;
     EXPECT_EQ(S.TipoAttoIntroduttivo, "");
     EXPECT_EQ(S.TipoTestamento, "E");
@@ -629,20 +654,20 @@ TEST_F(DatiSpecifici, WhatIsTypedIsWhatTheXmlCarries)
         {"related case, number without year",
          "SICC",
          "010003",
-         {{C<&TPagina::edNRGNumero>, "123"}},
+         {{C<"edNRGNumero">, "123"}},
          "<DatiAggiuntiviAC><Numero/><CodiceUfficio/><CodiceOggetto/></DatiAggiuntiviAC>"},
         {"eviction",
          "SICC",
          "030011",
-         {{C<&TPagina::edDataSfratto>, "03022025"}, {C<&TPagina::edProvincia>, "rm"}},
+         {{C<"edDataSfratto">, "03022025"}, {C<"edProvincia">, "rm"}},
          "<DatiAggiuntiviCS><DataSfratto>03/02/2025</DataSfratto><Provincia>RM</Provincia>"
          "<PresenteInCapoluogo>N</PresenteInCapoluogo></DatiAggiuntiviCS>"},
         {"labour injunction, consignment, not executive",
          "SIL",
          "210001",
-         {{C<&TPagina::edValoreRichiesto_PN8>, "1500"},
-          {C<&TPagina::edTipoValoreRichiesto_PN8>, "C"},
-          {C<&TPagina::rgTipoDecreto_PN8>, "1"}},
+         {{C<"edValoreRichiesto_PN8">, "1500"},
+          {C<"edTipoValoreRichiesto_PN8">, "C"},
+          {C<"rgTipoDecreto_PN8">, "1"}},
          "<DatiAggiuntiviDI><TipoDecreto>B</TipoDecreto><TipoEsecutivita>D</TipoEsecutivita>"
          "<ValoreRichiesto>1.500,00</ValoreRichiesto></DatiAggiuntiviDI>"},
         {"injunction, zero",
@@ -654,11 +679,11 @@ TEST_F(DatiSpecifici, WhatIsTypedIsWhatTheXmlCarries)
         {"guardianship",
          "SIVG",
          "413010",
-         {{C<&TPagina::edTipoAttoIntro_PN7>, "S"},
-          {C<&TPagina::edCognomeRappr_PN7>, "neri"},
-          {C<&TPagina::edNomeRappr_PN7>, "eva"},
-          {C<&TPagina::edIndirizzoRappr_PN7>, "via po 2"},
-          {C<&TPagina::edCittaRappr_PN7>, "torino"}},
+         {{C<"edTipoAttoIntro_PN7">, "S"},
+          {C<"edCognomeRappr_PN7">, "neri"},
+          {C<"edNomeRappr_PN7">, "eva"},
+          {C<"edIndirizzoRappr_PN7">, "via po 2"},
+          {C<"edCittaRappr_PN7">, "torino"}},
          "<DatiAggiuntiviTuteleCuratele><TipoAttoIntroduttivo>SC</TipoAttoIntroduttivo>"
          "<TipologiaRappresentato>IN</TipologiaRappresentato><CognomeRappresentato>NERI</"
          "CognomeRappresentato>"
@@ -703,11 +728,11 @@ TEST_F(DatiSpecifici, InGDPTheInjunctionShowsTheAmountAskedOfEachCounterparty)
     gNIRArAltriConvenuti = {A};
     TPagina P(nullptr);
     ASSERT_TRUE(Apri(P));
-    ASSERT_EQ(P.grDettaglio_PN3->RowCount(), 3);
-    EXPECT_EQ(P.grDettaglio_PN3->Cells(1, 1), "NERI UGO");
-    EXPECT_EQ(P.grDettaglio_PN3->Cells(2, 1), "1.200,00");
-    EXPECT_EQ(P.grDettaglio_PN3->Cells(1, 2), "BRUNI");
-    EXPECT_EQ(P.grDettaglio_PN3->Cells(2, 2), "300,45");
+    ASSERT_EQ(Controllo<TKoStringGrid>(P, "grDettaglio_PN3")->RowCount(), 3);
+    EXPECT_EQ(Controllo<TKoStringGrid>(P, "grDettaglio_PN3")->Cells(1, 1), "NERI UGO");
+    EXPECT_EQ(Controllo<TKoStringGrid>(P, "grDettaglio_PN3")->Cells(2, 1), "1.200,00");
+    EXPECT_EQ(Controllo<TKoStringGrid>(P, "grDettaglio_PN3")->Cells(1, 2), "BRUNI");
+    EXPECT_EQ(Controllo<TKoStringGrid>(P, "grDettaglio_PN3")->Cells(2, 2), "300,45");
 }
 
 }   // namespace

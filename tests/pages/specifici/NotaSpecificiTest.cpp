@@ -56,10 +56,6 @@ void DopoConfermaRiaperta(TStatoWiz S)
     }
 }
 
-// A field of a panel of the page.
-template <auto Pannello, auto Membro> QWidget *CP(TPagina &P) { return CampoDi((P.*Pannello)->*Membro); }
-using TPer = TPannelloPeriodici;
-
 struct CasoNota {
     const char *Nome;
     const char *Sistema, *Codice;
@@ -131,7 +127,7 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "SICC",
          "010003",
          "N. R. G.</b>&nbsp;123/2024",
-         {{C<&TPagina::edNRGNumero>, "123"}, {C<&TPagina::edNRGAnno>, "2024"}},
+         {{C<"edNRGNumero">, "123"}, {C<"edNRGAnno">, "2024"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa0.Numero, "123");
              EXPECT_EQ(gNIRDatiSpecCausa0.Anno, "2024");
@@ -140,9 +136,7 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "SICC",
          "030011",
          "PROVINCIA</b>&nbsp;RM",
-         {{C<&TPagina::edDataSfratto>, "03022025"},
-          {C<&TPagina::edProvincia>, "rm"},
-          {C<&TPagina::edPresenteInCapoluogo>, " "}},
+         {{C<"edDataSfratto">, "03022025"}, {C<"edProvincia">, "rm"}, {C<"edPresenteInCapoluogo">, " "}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa1.DataSfratto, "20250203");
              EXPECT_EQ(gNIRDatiSpecCausa1.Provincia, "RM");
@@ -152,10 +146,10 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "SICC",
          "111022",
          "TIPO DIVORZIO</b>&nbsp;Cessazione effetti civili",
-         {{C<&TPagina::edMatrimDataCelebra>, "10062000"},
-          {C<&TPagina::edTipoDivorzio>, "C"},
-          {C<&TPagina::edMatrimParte1>, "rossi mario"},
-          {C<&TPagina::edMatrimAnnoReg>, "2000"}},
+         {{C<"edMatrimDataCelebra">, "10062000"},
+          {C<"edTipoDivorzio">, "C"},
+          {C<"edMatrimParte1">, "rossi mario"},
+          {C<"edMatrimAnnoReg">, "2000"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa2.TipoDivorzio, 1);
              EXPECT_EQ(gNIRDatiSpecCausa2.DataCelebrazione, "20000610");
@@ -166,9 +160,9 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "SICC",
          "010001",
          "TIPO DECRETO</b>&nbsp;Oneri Condominali",
-         {{C<&TPagina::edValoreRichiesto_PN3>, "2500"},
-          {C<&TPagina::edTipoValoreRichiesto_PN3>, "O"},
-          {C<&TPagina::rgTipoDecreto_PN3>, "1"}},
+         {{C<"edValoreRichiesto_PN3">, "2500"},
+          {C<"edTipoValoreRichiesto_PN3">, "O"},
+          {C<"rgTipoDecreto_PN3">, "1"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoDecreto, "D");
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, TEsecutivita::NonEsecutivo);
@@ -178,10 +172,10 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "SIVG",
          "411620",
          "COGNOME PRIMA ADOZIONE</b>&nbsp;ROSSI",
-         {{C<&TPagina::edAdozioneCognomePrima>, "rossi"},
-          {C<&TPagina::edAdozioneNomePrima>, "ugo"},
-          {C<&TPagina::edAdozioneLocNascita>, "roma"},
-          {C<&TPagina::edAdozioneDataNascita>, "01011970"}},
+         {{C<"edAdozioneCognomePrima">, "rossi"},
+          {C<"edAdozioneNomePrima">, "ugo"},
+          {C<"edAdozioneLocNascita">, "roma"},
+          {C<"edAdozioneDataNascita">, "01011970"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa5.CognomeADprima, "ROSSI");
              EXPECT_EQ(gNIRDatiSpecCausa5.DataNascita, "19700101");
@@ -190,12 +184,12 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "SIVG",
          "420300",
          "TIPO TESTAMENTO</b>&nbsp;Pubblico",
-         {{C<&TPagina::edTipoAttoIntro_PN6>, "Dich"},
-          {C<&TPagina::edCognomeDefunto>, "rossi"},
-          {C<&TPagina::edNomeDefunto>, "ugo"},
-          {C<&TPagina::edCodFiscDefunto>, CodFiscDiProva()},
-          {C<&TPagina::edTipoTestamento>, "P"},
-          {C<&TPagina::edQualitaRappr>, "T"}},
+         {{C<"edTipoAttoIntro_PN6">, "Dich"},
+          {C<"edCognomeDefunto">, "rossi"},
+          {C<"edNomeDefunto">, "ugo"},
+          {C<"edCodFiscDefunto">, CodFiscDiProva()},
+          {C<"edTipoTestamento">, "P"},
+          {C<"edQualitaRappr">, "T"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa6.TipoAttoIntroduttivo, "DI");
              EXPECT_EQ(gNIRDatiSpecCausa6.CognomeDeCuis, "ROSSI");
@@ -208,9 +202,9 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "SIVG",
          "413010",
          "TIPOLOGIA DEL RAPPRESENTATO</b>&nbsp;Inabilitato",
-         {{C<&TPagina::edTipoRappr_PN7>, "Inabilitat"},
-          {C<&TPagina::edCognomeRappr_PN7>, "neri"},
-          {C<&TPagina::edNomeRappr_PN7>, "eva"}},
+         {{C<"edTipoRappr_PN7">, "Inabilitat"},
+          {C<"edCognomeRappr_PN7">, "neri"},
+          {C<"edNomeRappr_PN7">, "eva"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa7.TipoAttoIntroduttivo, "OR");
              EXPECT_EQ(gNIRDatiSpecCausa7.TipologiaRappresentato, "IT");
@@ -220,7 +214,7 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "SIL",
          "210001",
          "VALORE RICHIESTO</b>&nbsp;1.500,00",
-         {{C<&TPagina::edValoreRichiesto_PN8>, "1500"}},
+         {{C<"edValoreRichiesto_PN8">, "1500"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoDecreto, "A");
              EXPECT_EQ(gNIRDatiSpecCausa3_8.TipoEsecutivita, TEsecutivita::Esecutivo);
@@ -230,9 +224,9 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "SIVG",
          "400220",
          "COGNOME DEL DEFUNTO</b>&nbsp;GIALLI",
-         {{C<&TPagina::edCognomePresDefunto>, "gialli"},
-          {C<&TPagina::edNomePresDefunto>, "lea"},
-          {C<&TPagina::edUltimoIndirizzoPresDefunto>, "via roma 3"}},
+         {{C<"edCognomePresDefunto">, "gialli"},
+          {C<"edNomePresDefunto">, "lea"},
+          {C<"edUltimoIndirizzoPresDefunto">, "via roma 3"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa9.Cognome, "GIALLI");
              EXPECT_EQ(gNIRDatiSpecCausa9.UltimoDomicilio, "VIA ROMA 3");
@@ -241,9 +235,9 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "SIVG",
          "413061",
          "COGNOME DEL RAPPRESENTATO</b>&nbsp;BRUNI",
-         {{C<&TPagina::edCognomeRappr_PN10>, "bruni"},
-          {C<&TPagina::edNomeRappr_PN10>, "pio"},
-          {C<&TPagina::edNazionalita_PN10>, "italiana"}},
+         {{C<"edCognomeRappr_PN10">, "bruni"},
+          {C<"edNomeRappr_PN10">, "pio"},
+          {C<"edNazionalita_PN10">, "italiana"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa10.Cognome, "BRUNI");
              EXPECT_EQ(gNIRDatiSpecCausa10.Nazionalita, "Italiana");
@@ -252,7 +246,7 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "GDP",
          "472001",
          "ALFA SRL",
-         {{C<&TPagina::edCognome_PN11>, "alfa srl"}, {C<&TPagina::edCodFisc_PN11>, "01234567897"}},
+         {{C<"edCognome_PN11">, "alfa srl"}, {C<"edCodFisc_PN11">, "01234567897"}},
          [] {
              EXPECT_EQ(gNIRDatiSpecCausa11.CognomeDenominazione, "ALFA SRL");
              EXPECT_EQ(gNIRDatiSpecCausa11.CodiceFiscale, "01234567897");
@@ -261,18 +255,18 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
          "GDP",
          "145009",
          "Lesioni fisiche",
-         {{C<&TPagina::edLesioniPersonali>, " "}},
+         {{C<"edLesioniPersonali">, " "}},
          [] { EXPECT_TRUE(gNIRDatiSpecCausa13.LesioniPersonali); }},
         {"press registration",
          "SIVG",
          "400000",
          "Diffusione: Rete Internet <BR> Periodicita': Settimanale",
-         {{CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodTitolo>, "la gazzetta"},
-          {CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodSede>, "roma"},
-          {CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodLocPub>, "frosinone"},
-          {CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodCognomeEditor>, "edizioni srl"},
-          {CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodCognomeDirResp>, "bianchi"},
-          {CP<&TPagina::pnDatiSpecificiCausa4, &TPer::edPeriodNomeDirResp>, "anna"}},
+         {{C<"edPeriodTitolo">, "la gazzetta"},
+          {C<"edPeriodSede">, "roma"},
+          {C<"edPeriodLocPub">, "frosinone"},
+          {C<"edPeriodCognomeEditor">, "edizioni srl"},
+          {C<"edPeriodCognomeDirResp">, "bianchi"},
+          {C<"edPeriodNomeDirResp">, "anna"}},
          [] {
              EXPECT_EQ(Testo(gNIRDatiSpecCausa4),
                        (QStringList{"LA GAZZETTA", "ROMA", "FROSINONE", "EDIZIONI SRL", "", "BIANCHI", "ANNA",

@@ -16,6 +16,11 @@
 #include "Src/model/NIRXml.h"
 #include "Src/model/RegoleCausa.h"
 #include "Src/pages/specifici/FormDlNIRDatiSpecificiCausa.h"
+#include "Src/pages/specifici/PannelloVerbali.h"
+#include "Ctrls/KoStringGrid.h"
+
+#include <QStackedWidget>
+#include <algorithm>
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
 #include "Ctrls/KoXmlLib.h"
@@ -44,12 +49,29 @@ inline void NotaConOggetto(const char *Sistema, const char *Codice, const char *
 }
 
 // The field the keyboard lands on for a control (a date box: its editor).
-inline QWidget *CampoDi(QWidget *W) { return W; }
-inline QWidget *CampoDi(TKoDate *D) { return D->Editor(); }
+inline QWidget *CampoDi(QWidget *W)
+{
+    auto *D = qobject_cast<TKoDate *>(W);
+    return D ? D->Editor() : W;
+}
+
+// A control of the page's panels, by its name (the member of its panel).
+template <class T> T *Controllo(const TPagina &P, const char *Nome)
+{
+    T *W = P.pnPannelli->findChild<T *>(QString::fromLatin1(Nome));
+    EXPECT_NE(W, nullptr) << Nome;
+    return W;
+}
+
+// A name given as a template argument.
+template <size_t N> struct TNome {
+    constexpr TNome(const char (&S)[N]) { std::copy_n(S, N, Testo); }
+    char Testo[N];
+};
 
 // A field of the page, named by its member.
 using TCampoPagina = QWidget *(*)(TPagina &);
-template <auto Membro> QWidget *C(TPagina &P) { return CampoDi(P.*Membro); }
+template <TNome Nome> QWidget *C(TPagina &P) { return CampoDi(Controllo<QWidget>(P, Nome.Testo)); }
 
 // The label whose accelerator leads to field W.
 inline const QLabel *EtichettaDi(const TPagina &P, const QWidget *W)

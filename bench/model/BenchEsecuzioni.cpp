@@ -1,6 +1,6 @@
 // A large seizure of immovables: 20 parties, 50 goods with their cadastral entries
 // and the debtors' rights over them. Building and serialising its final text, and
-// reading that text back into the model.
+// reading that text back into the model; walking its steps.
 //
 // Every case builds the note afresh and writes it once, untimed, checking that it
 // is the whole note: a case then measures the same work from the same state alone
@@ -12,6 +12,7 @@
 #include "Src/model/RecordNota.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/model/esecuzioni/NIRLetturaEsecuzioni.h"
+#include "Src/model/passi/Passi.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -180,6 +181,25 @@ void BM_LetturaNotaSIEC(benchmark::State &State)
     if (!ModelloCompleto()) State.SkipWithError("the note was not read back whole");
 }
 BENCHMARK(BM_LetturaNotaSIEC)->Unit(benchmark::kMicrosecond);
+
+// Every step of the note's run seeded, validated and confirmed without a window:
+// what the check of a saved note and the reprint do before printing.
+void BM_PassiNotaSIEC(benchmark::State &State)
+{
+    TRecordNota N;
+    QByteArray Testo;
+    if (!Prepara(State, N, Testo)) return;
+    QList<TRifiutoNota> Rifiuti;
+    PercorriPassi(&Rifiuti);
+    State.counters["rifiuti"] = double(Rifiuti.size());
+    for (auto _ : State) {
+        Rifiuti.clear();
+        const TRecordNota R = PercorriPassi(&Rifiuti);
+        benchmark::DoNotOptimize(R.Esecuzioni.Diritti.has_value());
+    }
+    if (!ModelloCompleto()) State.SkipWithError("the steps changed the note");
+}
+BENCHMARK(BM_PassiNotaSIEC)->Unit(benchmark::kMicrosecond);
 
 }   // namespace
 

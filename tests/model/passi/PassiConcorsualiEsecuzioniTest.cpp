@@ -172,9 +172,11 @@ TEST(PercorriPassi, RaccoglieIRifiutiNellOrdineDelPercorso)
     QStringList Visti;
     for (const TRifiutoNota &R : Rifiuti)
         Visti << TitoloPasso(R.Stato) + QStringLiteral(": ") + R.Rifiuto.Campo;
-    // the creditor's page comes before the debtor's in a run
+    // a new note: no office, no lawyer, no name yet; the creditor's page comes
+    // before the lawyers', the debtor's after them
     EXPECT_EQ(Visti.join(u'|').toStdString(),
-              "Dati del Creditore: edCognome|Dati del Debitore: edCognome|Dati del Debitore: edCodFisc");
+              "Sistema e ufficio: edUfficio|Dati del Creditore: edCognome|Avvocati: grAvvocati|"
+              "Dati del Debitore: edCognome|Dati del Debitore: edCodFisc|Riepilogo: edDesSave");
     EXPECT_TRUE(N.Esecuzioni.DatiConcorsuali.has_value());
     EXPECT_TRUE(N.Esecuzioni.DebitoreAPC.has_value());
     EXPECT_TRUE(N.Esecuzioni.CreditoreAPC.has_value());

@@ -2,6 +2,7 @@
 // refusals in the order the page shows them, and what confirming puts into the note.
 #include "tests/support/NotaDiProva.h"
 #include "Src/model/RegoleProcedimento.h"
+#include "Src/model/passi/Passi.h"
 #include "Src/model/passi/PassoGrado.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +190,7 @@ TEST(PassoGrado, SeedsWhatThePageShowsAndConfirmsItIntoTheNote)
     EXPECT_EQ(Ristampa.GradoProcedimento->Appello.Giudice, "ROSSI");
 }
 
-TEST(Passi, TheDriverFindsTheDegreeResumptionAndCaseSpecificSteps)
+TEST(PassiDelProcedimento, TheDriverFindsTheDegreeResumptionAndCaseSpecificSteps)
 {
     for (const TStatoWiz S : {swGradoProcedimento, swDatiRiassunzione, swDatiSpecificiCausa}) {
         const std::unique_ptr<TPasso> P = CreaPasso(S);

@@ -11,12 +11,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QThread>
@@ -118,7 +120,11 @@ TFrmArchivioNote::TFrmArchivioNote(const QString &CartellaNote, std::function<vo
     : QDialog(Owner), FCartella(ConSeparatore(CartellaNote)), FApri(std::move(Apri))
 {
     setWindowTitle(QStringLiteral("Archivio delle note salvate"));
-    resize(900, 520);
+    // as large as the screen allows, at any zoom: the buttons at the bottom right
+    // must stay on it
+    const QScreen *Schermo = Owner && Owner->screen() ? Owner->screen() : QGuiApplication::primaryScreen();
+    const QRect Disponibile = Schermo ? Schermo->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(qMin(900, Disponibile.width() * 9 / 10), qMin(520, Disponibile.height() * 8 / 10));
 
     auto *lbCerca = new QLabel(QStringLiteral("C&erca"), this);
     edCerca = new QLineEdit(this);
@@ -149,8 +155,18 @@ TFrmArchivioNote::TFrmArchivioNote(const QString &CartellaNote, std::function<vo
     grNote->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grNote->setTabKeyNavigation(false);
     grNote->verticalHeader()->hide();
-    grNote->horizontalHeader()->setStretchLastSection(false);
-    grNote->horizontalHeader()->setSectionResizeMode(TModelloArchivio::Parti, QHeaderView::Stretch);
+    grNote->setWordWrap(false);
+    QHeaderView *Titoli = grNote->horizontalHeader();
+    Titoli->setStretchLastSection(false);
+    for (int C : {int(TModelloArchivio::Nome), int(TModelloArchivio::Sistema), int(TModelloArchivio::Valore),
+                  int(TModelloArchivio::Salvata)})
+        Titoli->setSectionResizeMode(C, QHeaderView::ResizeToContents);
+    Titoli->setSectionResizeMode(TModelloArchivio::Parti, QHeaderView::Stretch);
+    Titoli->resizeSection(
+        TModelloArchivio::Ufficio,
+        Titoli->fontMetrics().horizontalAdvance(QStringLiteral("TRIBUNALE ORDINARIO DI ROMA")));
+    Titoli->resizeSection(TModelloArchivio::Oggetto,
+                          Titoli->fontMetrics().horizontalAdvance(QStringLiteral("000000 Non leggibile")));
     lbNote->setBuddy(grNote);
 
     btApri = new TKoBitBtn(QStringLiteral("&Apri"), this);

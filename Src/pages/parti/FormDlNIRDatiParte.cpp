@@ -1,5 +1,7 @@
 #include "FormDlNIRDatiParte.h"
 
+#include "RubricaPartiPagina.h"
+
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoCheckBox.h"
 #include "Ctrls/KoComboBox.h"
@@ -142,7 +144,8 @@ void TFrmDlNIRDatiParte::CreaControlli()
     G->addWidget(lbImportoRichiesto, r, 0);
     G->addWidget(edImportoRichiesto, r++, 1, Qt::AlignLeft);
     G->addWidget(edAvvDefault, r++, 0, 1, 4);
-    G->addWidget(edAltreParti, r++, 0, 1, 4);
+    G->addWidget(edAltreParti, r, 0, 1, 3);
+    G->addWidget(btRubrica = CreaBottoneRubricaParti(this, C), r++, 3, Qt::AlignRight);
     G->setRowStretch(r, 1);
 
     edImportoRichiesto->setFixedWidth(120);
@@ -163,7 +166,8 @@ void TFrmDlNIRDatiParte::CreaControlli()
                          edNumIscrReg,
                          edImportoRichiesto,
                          edAvvDefault,
-                         edAltreParti};
+                         edAltreParti,
+                         btRubrica};
     for (size_t i = 1; i < std::size(Ordine); ++i)
         QWidget::setTabOrder(Ordine[i - 1], Ordine[i]);
 

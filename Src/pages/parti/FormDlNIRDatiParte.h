@@ -53,6 +53,7 @@ public:
     TKoDate *edDataNascita;
     TKoEditNum *edImportoRichiesto;
     TKoBitBtn *btCodFisc;
+    TKoBitBtn *btRubrica = nullptr;   // "Rubrica parti": the parties' book
     TKoCheckBox *edAvvDefault;
     // Read by the wizard: the list of further parties of the side follows.
     TKoCheckBox *edAltreParti;

@@ -679,6 +679,7 @@ TEST_F(DatiParte, TabWalksTheFieldsInTheirOrder)
                                      P.edNumIscrReg,
                                      P.edImportoRichiesto,
                                      P.edAltreParti,
+                                     P.btRubrica,
                                      P.btConferma,
                                      P.btIndietro,
                                      P.btAnnulla,

@@ -3,12 +3,8 @@
 // number ("00042.xml", "00042.ini"), and "elenco.txt" with the path of each number.
 // The same N and SEME give the same files: two builds that write and save notes
 // alike give folders that "diff -r" finds identical.
-#include "GeneratoreNote.h"
+#include "NoteGenerateSalvate.h"
 
-#include "Src/model/NIRXml.h"
-#include "Src/model/RiaperturaNota.h"
-#include "Src/output/StampaNota.h"
-#include "Src/refdata/AppLibAvvio.h"
 #include "Ctrls/KoLib.h"
 
 #include <QCoreApplication>
@@ -35,22 +31,10 @@ int main(int argc, char **argv)
     }
     try {
         QString Elenco;
-        for (int i = 0; i < N; ++i) {
-            const TNotaGenerata Nota = GeneraNota(i, Seme);
-            const QString Base = Cartella + QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
-            // what the print saves, in its order: the text, then the information file
-            const QByteArray Testo = GetTestoFinaleNota(gNota, Nota.Pagine);
-            if (Testo.isEmpty()) {
-                std::fprintf(stderr, "%s: nessun documento\n", qPrintable(Nota.Nome));
-                return 1;
-            }
-            SaveXmlNirToFile(Testo, Base + QStringLiteral(".xml"));
-            ScriviInfoExtra(
-                Base + QStringLiteral(".ini"),
-                InfoExtraDellaNota(
-                    gNota, Nota.Pagine.DateVersamento ? Nota.Pagine.DateVersamento->ContribUni.Tipo : -1));
-            Elenco += QStringLiteral("%1 %2\n").arg(i, 5, 10, QLatin1Char('0')).arg(Nota.Nome);
-        }
+        for (int i = 0; i < N; ++i)
+            Elenco += QStringLiteral("%1 %2\n")
+                          .arg(i, 5, 10, QLatin1Char('0'))
+                          .arg(SalvaNotaGenerata(Cartella, i, Seme));
         SaveStringToFile_UTF8(Elenco, Cartella + QStringLiteral("elenco.txt"));
     } catch (const EKoError &E) {
         std::fprintf(stderr, "%s\n", qPrintable(E.Messaggio()));

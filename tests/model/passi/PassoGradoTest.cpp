@@ -1,5 +1,6 @@
 // The degree step without its page: which values each degree asks for, the
 // refusals in the order the page shows them, and what confirming puts into the note.
+#include "RigheRifiuti.h"
 #include "tests/support/NotaDiProva.h"
 #include "Src/model/RegoleProcedimento.h"
 #include "Src/model/passi/Passi.h"
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-using TAttesi = std::vector<std::string>;
-
-// "field | message" per refusal, in order.
-TAttesi Righe(const TRifiuti &R)
-{
-    TAttesi T;
-    for (const TRifiuto &X : R)
-        T.push_back((X.Campo + QStringLiteral(" | ") + X.Messaggio).toStdString());
-    return T;
-}
 
 TRecordGradoProcedimento GradoCompleto()
 {

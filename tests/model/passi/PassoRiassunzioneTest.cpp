@@ -1,5 +1,6 @@
 // The resumption step without its page: which values each register asks for, the
 // refusals in the order the page shows them, and what confirming puts into the note.
+#include "RigheRifiuti.h"
 #include "tests/support/NotaDiProva.h"
 #include "Src/model/passi/PassoRiassunzione.h"
 
@@ -10,16 +11,6 @@
 #include <vector>
 
 namespace {
-
-using TAttesi = std::vector<std::string>;
-
-TAttesi Righe(const TRifiuti &R)
-{
-    TAttesi T;
-    for (const TRifiuto &X : R)
-        T.push_back((X.Campo + QStringLiteral(" | ") + X.Messaggio).toStdString());
-    return T;
-}
 
 TEST(PassoRiassunzione, RefusesWhatTheRegisterAsksForInThePagesOrder)
 {

@@ -2,6 +2,7 @@
 // refusals come in the order of its fields, a code that does not check is a
 // question and never a refusal, and confirming writes into the note only the
 // lists the note keeps.
+#include "RigheRifiuti.h"
 #include "tests/support/NotaDiProva.h"
 #include "Src/model/RegoleSpecifici.h"
 #include "Src/model/passi/PassoSpecifici.h"
@@ -13,16 +14,6 @@
 #include <vector>
 
 namespace {
-
-using TAttesi = std::vector<std::string>;
-
-TAttesi Righe(const TRifiuti &R)
-{
-    TAttesi T;
-    for (const TRifiuto &X : R)
-        T.push_back((X.Campo + QStringLiteral(" | ") + X.Messaggio).toStdString());
-    return T;
-}
 
 const QString CodFiscValido = QStringLiteral("RSSMRA80A01H501U");
 

@@ -43,7 +43,7 @@ void AggiungiParte(TVoceArchivio &V, const QString &Nome, const QString &CodiceF
 void LeggiNota(const QString &FileXml, TVoceArchivio &V)
 {
     const QByteArray Testo = LeggiFileNota(FileXml);
-    TInfoExtra Info = LeggiInfoExtra(EstraiNomeSenzaExt(FileXml) + QStringLiteral(".ini"));
+    TInfoExtra Info = LeggiInfoExtra(InfoDi(QFileInfo(FileXml)).filePath());
     if (Info.Sistema.trimmed().isEmpty()) {
         const TInfoExtra DallXml = InfoExtraDaXml(Testo);
         Info.Sistema = DallXml.Sistema;
@@ -134,15 +134,13 @@ QString Sposta(const QString &FileXml, const QString &Verso)
     return NuovoXml;
 }
 
-}   // namespace
-
-TVoceArchivio LeggiVoceArchivio(const QString &FileXml)
+// The note of Xml read now, Impronta being its files' sizes and times as just taken.
+TVoceArchivio LeggiVoce(const QFileInfo &Xml, const QString &ImprontaFile)
 {
-    const QFileInfo Xml(FileXml);
     TVoceArchivio V;
     V.File = Xml.absoluteFilePath();
     V.Nome = Xml.completeBaseName();
-    V.Impronta = Impronta(Xml, InfoDi(Xml));
+    V.Impronta = ImprontaFile;
     V.Salvata = Xml.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
     try {
         LeggiNota(V.File, V);
@@ -162,6 +160,14 @@ TVoceArchivio LeggiVoceArchivio(const QString &FileXml)
     return V;
 }
 
+}   // namespace
+
+TVoceArchivio LeggiVoceArchivio(const QString &FileXml)
+{
+    const QFileInfo Xml(FileXml);
+    return LeggiVoce(Xml, Impronta(Xml, InfoDi(Xml)));
+}
+
 TArchivio AggiornaArchivio(const QString &Cartella, const TArchivio &Precedente, int *Letti)
 {
     QHash<QString, const TVoceArchivio *> Noti;
@@ -174,10 +180,11 @@ TArchivio AggiornaArchivio(const QString &Cartella, const TArchivio &Precedente,
     A.reserve(Files.size());
     for (const QFileInfo &F : Files) {
         const TVoceArchivio *P = Noti.value(F.absoluteFilePath());
-        if (P && P->Impronta == Impronta(F, InfoDi(F))) {
+        const QString Attuale = Impronta(F, InfoDi(F));
+        if (P && P->Impronta == Attuale) {
             A << *P;
         } else {
-            A << LeggiVoceArchivio(F.absoluteFilePath());
+            A << LeggiVoce(F, Attuale);
             ++N;
         }
     }
@@ -224,21 +231,10 @@ void SalvaIndiceArchivio(const TArchivio &Archivio, const QString &File, const Q
 
 bool VoceTrovata(const TVoceArchivio &V, const QString &Testo)
 {
-    const QStringList Parole = Testo.simplified().split(u' ', Qt::SkipEmptyParts);
-    if (Parole.isEmpty()) return true;
-    const QString Dove = QStringList{V.Nome,
-                                     V.Sistema,
-                                     V.CodUfficio,
-                                     V.CodOggetto,
-                                     V.DesOggetto,
-                                     V.Parti.join(u' '),
-                                     V.CodiciFiscali.join(u' '),
-                                     V.Valore,
-                                     V.Salvata}
-                             .join(u' ');
-    for (const QString &W : Parole)
-        if (!Dove.contains(W, Qt::CaseInsensitive)) return false;
-    return true;
+    return ParoleTrovate(Testo,
+                         QStringList{V.Nome, V.Sistema, V.CodUfficio, V.CodOggetto, V.DesOggetto,
+                                     V.Parti.join(u' '), V.CodiciFiscali.join(u' '), V.Valore, V.Salvata}
+                             .join(u' '));
 }
 
 QString SpostaNelCestino(const QString &FileXml)

@@ -64,6 +64,13 @@ std::optional<QStringList> CampiDiRiga(const QString &Riga)
     return R;
 }
 
+bool ParoleTrovate(const QString &Testo, const QString &Dove)
+{
+    for (const QString &W : Testo.simplified().split(u' ', Qt::SkipEmptyParts))
+        if (!Dove.contains(W, Qt::CaseInsensitive)) return false;
+    return true;
+}
+
 QStringList RigheDelTesto(const QString &Testo)
 {
     QStringList Righe = Testo.split(QLatin1Char('\n'));

@@ -15,3 +15,8 @@ std::optional<QStringList> CampiDiRiga(const QString &Riga);
 
 // The lines of a file's text, without their line ends ("\r\n" or "\n").
 QStringList RigheDelTesto(const QString &Testo);
+
+// Whether every word of Testo stands in Dove, without regard to case: how the
+// lists kept in the private folder are searched as the user types. An empty Testo
+// finds everything.
+bool ParoleTrovate(const QString &Testo, const QString &Dove);

@@ -115,11 +115,7 @@ int AggiungiARubricaParti(TRubricaParti &Rubrica, const TValoriParte &P)
 
 bool ParteTrovata(const TValoriParte &P, const QString &Testo)
 {
-    const QString Dove = P.Cognome + u' ' + P.Nome + u' ' + P.CodiceFiscale;
-    const QStringList Parole = Testo.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &W : Parole)
-        if (!Dove.contains(W, Qt::CaseInsensitive)) return false;
-    return true;
+    return ParoleTrovate(Testo, P.Cognome + u' ' + P.Nome + u' ' + P.CodiceFiscale);
 }
 
 QList<int> CercaInRubricaParti(const TRubricaParti &Rubrica, const QString &Testo)

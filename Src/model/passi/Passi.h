@@ -4,6 +4,8 @@
 
 #include "Passo.h"
 
+#include <memory>
+
 // The step of a state, or null where the state has no step (the print).
 std::unique_ptr<TPasso> CreaPasso(TStatoWiz Stato);
 

@@ -12,8 +12,6 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
-
 // A value the step cannot take: the field (the name of the page's control, so
 // that the page can give it the focus) and the message the page shows.
 struct TRifiuto {

@@ -21,7 +21,11 @@ const QString Attenzione = QStringLiteral("ATTENZIONE");
 
 TWizardNIR::TWizardNIR(TPagineWiz Pagine) : FCrea(std::move(Pagine))
 {
-    Stampa = [](const TRecordNota &Nota, const QString &Base) { return EseguiStampaNIR(Nota, Base); };
+    Stampa = [this](const TRecordNota &Nota, const QString &Base) {
+        TOpzioniStampa Opzioni;
+        Opzioni.FileAtteso = FileAtteso;
+        return EseguiStampaNIR(Nota, Base, Opzioni);
+    };
 }
 
 TWizardNIR::~TWizardNIR()
@@ -116,6 +120,8 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
         const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
         AdottaNotaRiaperta(R);
         NoteBase = R.NoteBase;
+        FileAtteso = NoteBase.isEmpty() ? TImprontaNota{} : ImprontaDiTesto(Xml);
+        FNomeDaRifare = false;
         Stato = swSelezioneSistema;
         Storia = {swSelezioneSistema};
         if (!R.Avviso.isEmpty()) Msg1(R.Avviso, QString(), Attenzione);
@@ -125,14 +131,23 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
         }
 
         // Where a new note is saved is known only once the summary names it.
-        const QString BaseIniziale = NoteBase;
+        QString BaseIniziale = NoteBase;
         while (Stato != swEsci) {
             if (Stato == swStampa) {
                 const TEsitoStampa Esito = StampaNota();
-                if (!Esito.Errore.isEmpty() || Esito.CartellaNonCreata) {
+                if (Esito.NotaSalvata) FileAtteso = ImprontaDiTesto(Esito.TestoXML);
+                if (!Esito.Errore.isEmpty() || Esito.CartellaNonCreata || Esito.NotaNonSalvata) {
                     // Its message has been shown: the summary is on screen again.
-                    // A note already saved is saved back under its name.
-                    if (!Esito.NotaSalvata) NoteBase = BaseIniziale;
+                    // A note already saved is saved back under its name; one the
+                    // user would not write over another's is given a new name.
+                    if (Esito.NotaNonSalvata && !Esito.NotaSalvata) {
+                        NoteBase.clear();
+                        BaseIniziale.clear();
+                        FileAtteso = {};
+                        FNomeDaRifare = true;
+                    } else if (!Esito.NotaSalvata) {
+                        NoteBase = BaseIniziale;
+                    }
                     if (!Storia.isEmpty()) Storia.removeLast();
                     Stato = swRiepilogo;
                     continue;
@@ -151,6 +166,10 @@ bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Own
                 // A reopened note is saved back under its own name.
                 P->edDesSave->SetTVal(QFileInfo(NoteBase).fileName());
                 P->edDesSave->setEnabled(false);
+            } else if (Stato == swRiepilogo && P->edDesSave && FNomeDaRifare) {
+                P->edDesSave->SetTVal(QString());
+                P->edDesSave->setEnabled(true);
+                FNomeDaRifare = false;
             }
             if (Stato == swRiepilogo && P->Riepiloga) P->Riepiloga(RecordDellaCorsa());
             const TStatoWiz Mostrato = Stato;

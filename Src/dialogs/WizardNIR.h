@@ -61,6 +61,10 @@ public:
     TStatoWiz Stato = swEsci;
     QList<TStatoWiz> Storia;   // the last element is the page on screen
     QString NoteBase;
+    // What the note's file held when the run took it (nothing for a new note); the
+    // print saves over it only as long as the file on disk is still that, or after
+    // asking. It follows each save of the run.
+    TImprontaNota FileAtteso;
 
     // Appends a page to the run's pages (destroyed at the end in this order).
     void AddWizForm(TFrmDlGenericNIR *Pagina);
@@ -77,6 +81,9 @@ private:
     TEsitoStampa StampaNota();
     void Fine();
 
+    // The user would not write over a file changed on disk: the summary asks for
+    // another name.
+    bool FNomeDaRifare = false;
     TPagineWiz FCrea;
     std::array<TPaginaWiz, NumStatiWiz> FSlot{};
     QList<QPointer<TFrmDlGenericNIR>> FPagine;

@@ -3,7 +3,9 @@
 #include "Src/refdata/AppLibAvvio.h"
 #include "Ctrls/KoLib.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -68,4 +70,23 @@ QByteArray LeggiFileNota(const QString &FileXml)
     } catch (const EKoError &) {
         throw EKoError(QStringLiteral("Impossibile leggere il file %1").arg(Citato(FileXml)));
     }
+}
+
+TImprontaNota ImprontaDiTesto(const QByteArray &Testo)
+{
+    return {true, QCryptographicHash::hash(Testo, QCryptographicHash::Sha256)};
+}
+
+TImprontaNota ImprontaSuDisco(const QString &FileXml)
+{
+    QFile F(FileXml);
+    if (!F.exists()) return {};
+    if (!F.open(QIODevice::ReadOnly))
+        throw EKoError(
+            QStringLiteral("Impossibile leggere il file %1: %2").arg(Citato(FileXml), F.errorString()));
+    QCryptographicHash H(QCryptographicHash::Sha256);
+    if (!H.addData(&F))
+        throw EKoError(
+            QStringLiteral("Impossibile leggere il file %1: %2").arg(Citato(FileXml), F.errorString()));
+    return {true, H.result()};
 }

@@ -30,6 +30,19 @@ bool NotaGiaSalvata(const QString &Cartella, const QString &Nome);
 // The path it gives never leaves the notes folder.
 TNomeNotaNIR ControllaNomeNotaNIR(const QString &Nome);
 
+// What a note's XML file held when the run took the note: nothing for a new note,
+// the digest of the bytes read for a reopened one. A notes folder may be shared by
+// several workstations: the save compares this with the file on disk.
+struct TImprontaNota {
+    bool Esiste = false;
+    QByteArray Digest;   // SHA-256 of the file's bytes
+    friend bool operator==(const TImprontaNota &, const TImprontaNota &) = default;
+};
+TImprontaNota ImprontaDiTesto(const QByteArray &Testo);
+// The file as it is now (Esiste false when there is none). Raises EKoError when it
+// exists and cannot be read.
+TImprontaNota ImprontaSuDisco(const QString &FileXml);
+
 // Saved notes are a few kilobytes: a file far larger is not opened.
 inline constexpr qint64 MaxByteNotaNIR = 4LL * 1024 * 1024;
 // The whole text of a saved note. Raises EKoError with a message naming the file

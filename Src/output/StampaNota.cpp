@@ -1,6 +1,7 @@
 #include "StampaNota.h"
 
 #include "HtmlNota.h"
+#include "SalvaNota.h"
 #include "Src/model/NIRXml.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Ctrls/KoBarCodePDF417.h"
@@ -88,11 +89,14 @@ void StampaLow(const TNotaNIR &Nota, const TRecordNota &Pagine, const QString &N
     // name was handed over
     const bool Salvata = !NoteBase.isEmpty() && !gNoOpenSave;
     if (Salvata) {
-        SaveXmlNirToFile(Esito.TestoXML, NoteBase + QStringLiteral(".xml"));
-        Esito.NotaSalvata = true;
-        ScriviInfoExtra(
-            NoteBase + QStringLiteral(".ini"),
-            InfoExtraDellaNota(Nota, Pagine.DateVersamento ? Pagine.DateVersamento->ContribUni.Tipo : -1));
+        const TEsitoSalvaNota S = SalvaNotaNIR(
+            NoteBase, Esito.TestoXML,
+            InfoExtraDellaNota(Nota, Pagine.DateVersamento ? Pagine.DateVersamento->ContribUni.Tipo : -1),
+            Opzioni.FileAtteso, &Esito.NotaSalvata);
+        if (S != TEsitoSalvaNota::Salvata) {
+            Esito.NotaNonSalvata = true;
+            return;
+        }
     }
 
     // the print's own folder

@@ -4,10 +4,13 @@
 // through the interaction seam.
 #pragma once
 
+#include "Src/model/FileNota.h"
 #include "Src/model/RecordPagine.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 inline const QString NomePaginaHTML = QStringLiteral("DAZAVUZI.html");
 inline const QString NomePaginaPDF417HTML = QStringLiteral("DAZAVUZI_PDF417.html");
@@ -20,6 +23,10 @@ struct TOpzioniStampa {
     // (CartellaStampeUtente).
     QString CartellaStampa;
     bool ApriBrowser = true;
+    // What the note's XML file held when the run took the note (nothing: a new
+    // note): the save asks before writing over a file changed since. Without it the
+    // note is written as it is.
+    std::optional<TImprontaNota> FileAtteso;
 };
 
 struct TEsitoStampa {
@@ -30,7 +37,10 @@ struct TEsitoStampa {
     QString Prefisso;                 // the images' prefix as returned by the writer
     int NumImmagini = 0;
     bool NotaSalvata = false;   // the note's XML was written under NoteBase
-    QString Errore;             // the message of an error raised inside, shown already
+    // Not saved, nor printed: the file had changed on disk and the user would not
+    // write over it, or another workstation was saving it.
+    bool NotaNonSalvata = false;
+    QString Errore;   // the message of an error raised inside, shown already
 };
 
 // The body of the print of Nota with the records of the pages of its run;

@@ -738,4 +738,67 @@ TEST_F(WizardRiapertura, AnExemptionTheNoteDoesNotNameIsAskedBeforeThePages)
     EXPECT_EQ(Stampe[0].Nota.DateVersamento->ContribUni.Tipo, 4);
 }
 
+// Another workstation saves over the reopened note while it is on screen: the print
+// asks before writing over that file ("No" by default). "No" brings back the
+// summary with the name box free, and the note is saved under the new name typed
+// there, the other workstation's file untouched; "Sì" writes over it.
+TEST_F(WizardRiapertura, ANoteChangedOnDiskMeanwhileIsWrittenOverOnlyAfterSi)
+{
+    const QByteArray DaAltri = "<?xml version=\"1.0\"?>\n<IscrizioneNotaRuolo/>\n";
+    for (const int Risposta : {2, 1}) {
+        SCOPED_TRACE(Risposta == 1 ? "Sì" : "No");
+        QDir(Casa.filePath(QStringLiteral("Note"))).removeRecursively();
+        QDir().mkpath(Casa.filePath(QStringLiteral("Note")));
+        Mostrati.clear();
+        Utente.Messaggi.clear();
+        const QByteArray Xml = Salva();
+        Utente.Risposte = {Risposta};
+        QList<bool> NomeLibero;
+        PrimaDiProseguire = [&](TStatoWiz S, QDialog *D) {
+            if (S != swRiepilogo) return;
+            NomeLibero << static_cast<TFrmDlNIRRiepilogo *>(D)->edDesSave->isEnabled();
+            if (NomeLibero.size() == 1) {
+                QFile F(Base + QStringLiteral(".xml"));
+                ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+                F.write(DaAltri);
+            }
+        };
+        const QString Immagini = Casa.filePath(QStringLiteral("immagini"));
+        QDir().mkpath(Immagini);
+        ScriviImmaginiCheckBox(Immagini);
+        QList<TEsitoStampa> Esiti;
+        TWizardNIR W(PagineDiProva({swRiepilogo}));
+        W.Stampa = [&](const TRecordNota &N, const QString &B) {
+            TOpzioniStampa O;
+            O.ApriBrowser = false;
+            O.CartellaImmagini = Immagini;
+            O.CartellaStampa = Casa.filePath(QStringLiteral("stampa%1").arg(Esiti.size()));
+            O.FileAtteso = W.FileAtteso;
+            Esiti << EseguiStampaNIR(N, B, O);
+            return Esiti.last();
+        };
+        W.Esegui(Base, Xml, nullptr);
+
+        const QStringList Domande = Utente.Testi().filter(QStringLiteral("modificato dopo l'apertura"));
+        ASSERT_EQ(Domande.size(), 1) << Utente.Testi().join(u'|').toStdString();
+        ASSERT_FALSE(Esiti.isEmpty());
+        const QString Nuova = CartellaNoteNIR() + QStringLiteral("/") + NomeNota + QStringLiteral(".xml");
+        if (Risposta == 2) {
+            ASSERT_EQ(Esiti.size(), 2);
+            EXPECT_TRUE(Esiti[0].NotaNonSalvata);
+            EXPECT_FALSE(Esiti[0].Completata);
+            EXPECT_EQ(NomeLibero, QList<bool>({false, true}));
+            EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")), DaAltri);
+            EXPECT_TRUE(Esiti[1].Completata);
+            EXPECT_EQ(LeggiFile(Nuova), Esiti[1].TestoXML);
+        } else {
+            ASSERT_EQ(Esiti.size(), 1);
+            EXPECT_TRUE(Esiti[0].Completata);
+            EXPECT_EQ(NomeLibero, QList<bool>({false}));
+            EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")), Esiti[0].TestoXML);
+            EXPECT_FALSE(QFile::exists(Nuova));
+        }
+    }
+}
+
 }   // namespace

@@ -85,8 +85,10 @@ TPagina Registro()
     return Pagina("TFrmDlNIRSelezioneSistema", [](QDialog &D) {
         auto &P = static_cast<TFrmDlNIRSelezioneSistema &>(D);
         EXPECT_FALSE(P.lbIniziataDa->isVisible());
-        for (int i = 0; i < 3; ++i)   // "SIEC"
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        // "Esecuzioni &Mobiliari e Immobiliari"
+        QTest::keyClick(&D, Qt::Key_M, Qt::AltModifier);
+        // a radio button pressed by its letter clicks a moment later
+        EXPECT_TRUE(QTest::qWaitFor([&P] { return P.rgTipoSistema->NVal() == 3; }, 2000));
         SulDialogoModaleSopra(&D, CercaEConferma(QStringLiteral("tribunale ordinario di roma")));
         QTest::keyClick(&D, Qt::Key_U, Qt::AltModifier);
         QTest::keyClick(P.edUfficio, Qt::Key_Space);
@@ -251,6 +253,10 @@ protected:
                 D->QDialog::done(QDialog::Rejected);
                 return;
             }
+            // the main window under the wizard may still hold the activation
+            D->activateWindow();
+            QApplication::setActiveWindow(D);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(D));
             Copione.takeFirst().Azione(*D);
             EXPECT_FALSE(D->isVisible())
                 << Classe.toStdString() << ": " << Utente.Testi().join(u'|').toStdString();
@@ -301,22 +307,22 @@ TEST_F(NuovaNotaDallArchivio, LaBancaControUnAltroDebitore)
                           DigitaAvvocato(D, SecondoAvvocato());
                           Avanti(D);
                       }),
-               Debitore(QStringLiteral("Verdi"), QStringLiteral("Anna")),
+               Debitore(QStringLiteral("Gialli"), QStringLiteral("Sara")),
                Titolo(QStringLiteral("Mutuo n. 1")),
                Immobile(QStringLiteral("Villa")),
                Catasto(QStringLiteral("12")),
-               Diritto(QStringLiteral("V")),
-               Riepilogo(QStringLiteral("Banca contro Verdi"))};
+               Diritto(QStringLiteral("G")),
+               Riepilogo(QStringLiteral("Banca contro Gialli"))};
     PremiAcceleratore(&F, Qt::Key_N);
     ASSERT_TRUE(Copione.isEmpty()) << Mostrate.join(u',').toStdString();
     ASSERT_EQ(Esiti.size(), 1);
     ASSERT_TRUE(Esiti[0].Completata) << Utente.Testi().join(u'|').toStdString();
-    const QString Prima = CartellaNoteNIR() + QStringLiteral("/Banca contro Verdi");
+    const QString Prima = CartellaNoteNIR() + QStringLiteral("/Banca contro Gialli");
     ASSERT_EQ(Basi[0], Prima);
     const TImpronta XmlPrima = ImprontaDi(Prima + QStringLiteral(".xml"));
     const TImpronta IniPrima = ImprontaDi(Prima + QStringLiteral(".ini"));
     ASSERT_TRUE(XmlPrima.Byte.contains("BANCA DEL LAGO SPA"));
-    ASSERT_TRUE(XmlPrima.Byte.contains("VERDI"));
+    ASSERT_TRUE(XmlPrima.Byte.contains("GIALLI"));
 
     // ---- from the archive, a new note from this one: the bank kept, the debtor not
     Mostrate.clear();
@@ -326,7 +332,7 @@ TEST_F(NuovaNotaDallArchivio, LaBancaControUnAltroDebitore)
                           auto &P = static_cast<TFrmDlNIRSelezioneSistema &>(D);
                           IniziataDa = P.lbIniziataDa->isVisible()
                               && P.lbIniziataDa->text()
-                                  == QStringLiteral("Nota iniziata da \"Banca contro Verdi\"")
+                                  == QStringLiteral("Nota iniziata da \"Banca contro Gialli\"")
                               && P.lbIniziataDa->accessibleName() == P.lbIniziataDa->text();
                           // a new note: the register may change, the office is the old note's
                           EXPECT_TRUE(P.rgTipoSistema->isEnabled());
@@ -394,14 +400,14 @@ TEST_F(NuovaNotaDallArchivio, LaBancaControUnAltroDebitore)
 
     EXPECT_EQ(Parti,
               (QStringList{"Creditore procedente: BANCA DEL LAGO SPA - " + PartitaIvaBanca + " [x]",
-                           "Debitore esecutato: VERDI ANNA [x]"}));
+                           "Debitore esecutato: GIALLI SARA [x]"}));
     ASSERT_EQ(Tenute.size(), 1);
     EXPECT_EQ(Tenute[0].Gruppo, TParteSalvata::Attore);
     EXPECT_TRUE(IniziataDa);
     EXPECT_TRUE(Copione.isEmpty()) << Mostrate.join(u',').toStdString();
     Tutte.sort();
     Trovate.sort();
-    EXPECT_EQ(Tutte, (QStringList{"Banca contro Neri", "Banca contro Verdi"}));
+    EXPECT_EQ(Tutte, (QStringList{"Banca contro Gialli", "Banca contro Neri"}));
     EXPECT_EQ(Trovate, Tutte);
 
     // ---- the second note: saved under its own name, the old case nowhere in it
@@ -415,7 +421,7 @@ TEST_F(NuovaNotaDallArchivio, LaBancaControUnAltroDebitore)
     EXPECT_TRUE(Salvata.contains(PartitaIvaBanca.toLatin1()));
     EXPECT_TRUE(Salvata.contains("NERI"));
     EXPECT_TRUE(Salvata.contains("03/03/2026"));
-    for (const char *Vecchio : {"VERDI", "Mutuo n. 1", "Villa", "10/01/2025", ">321<"})
+    for (const char *Vecchio : {"GIALLI", "Mutuo n. 1", "Villa", "10/01/2025", ">321<"})
         EXPECT_FALSE(Salvata.contains(Vecchio)) << Vecchio;
     QByteArray Letti;
     ASSERT_GT(E.NumImmagini, 0);

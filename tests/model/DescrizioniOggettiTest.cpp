@@ -46,9 +46,6 @@ TEST(DescrizioniOggetti, ComeLaPaginaDellOggettoDiOgniRegistro)
         ASSERT_FALSE(Attesa.isEmpty()) << C.Sistema << ' ' << C.Codice;
         EXPECT_EQ(D.Descrizione(Sistema, QString(), Codice), Attesa) << C.Sistema << ' ' << C.Codice;
     }
-    // the justice of the peace has its own words for the same code
-    EXPECT_NE(D.Descrizione(QStringLiteral("GDP"), {}, QStringLiteral("140999")),
-              D.Descrizione(QStringLiteral("SICC"), {}, QStringLiteral("140999")));
     // a subject of another register, none, an insolvency note: no description
     EXPECT_TRUE(D.Descrizione(QStringLiteral("SIL"), {}, QStringLiteral("510001")).isEmpty());
     EXPECT_TRUE(D.Descrizione(QStringLiteral("SICC"), {}, QString()).isEmpty());

@@ -266,16 +266,15 @@ TEST_F(NuovaNotaDaSalvata, LeParteTolteEChiPrendeIlPostoDelPrincipale)
     const TNotaNIR SoloBanca = NuovaNotaDa(Vecchia, {Tutte[0]});
     EXPECT_TRUE(SoloBanca.ConvenutoPrinc.IdParte.isEmpty());
     EXPECT_TRUE(SoloBanca.ArAltriConvenuti.isEmpty());
+    EXPECT_EQ(gNota, Vecchia);   // the saved note is only read
     const QMap<TStatoWiz, TRifiuti> Rifiuti = RifiutiDeiPassi(SoloBanca, false);
     EXPECT_FALSE(Rifiuti.value(swDatiConvenuto).isEmpty());
-    EXPECT_TRUE(Rifiuti.value(swDatiAttore).isEmpty());
+    EXPECT_EQ(Rifiuti.value(swDatiAttore), RifiutiDeiPassi(Vecchia, true).value(swDatiAttore));
 
     // nothing kept: the note has the case without its parties
     const TNotaNIR Nessuna = NuovaNotaDa(Vecchia, {});
     EXPECT_EQ(Parti(Nessuna), (QList<TArValoriParte>{{}, {}, {}, {}}));
     EXPECT_EQ(Nessuna.CodOggetto, QStringLiteral("610001"));
-    // the saved note is never changed by the copy
-    EXPECT_EQ(gNota, Vecchia);
 }
 
 TEST_F(NuovaNotaDaSalvata, InsolvenzaSenzaIlCreditore)

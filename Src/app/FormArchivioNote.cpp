@@ -168,10 +168,10 @@ TFrmArchivioNote::TFrmArchivioNote(const QString &CartellaNote, std::function<vo
     Titoli->resizeSection(
         TModelloArchivio::Ufficio,
         Titoli->fontMetrics().horizontalAdvance(QStringLiteral("TRIBUNALE ORDINARIO DI ROMA")));
-    // the code and the start of its description; the whole of it is the cell's tip
-    Titoli->resizeSection(
-        TModelloArchivio::Oggetto,
-        Titoli->fontMetrics().horizontalAdvance(QStringLiteral("000000 Espropriazione immobiliare")));
+    // the code and the start of its description: the whole is the cell's tip (a
+    // wider column would squeeze the parties at a large zoom)
+    Titoli->resizeSection(TModelloArchivio::Oggetto,
+                          Titoli->fontMetrics().horizontalAdvance(QStringLiteral("000000 Non leggibile")));
     lbNote->setBuddy(grNote);
 
     btApri = new TKoBitBtn(QStringLiteral("&Apri"), this);

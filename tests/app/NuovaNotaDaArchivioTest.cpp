@@ -366,7 +366,7 @@ TEST_F(NuovaNotaDallArchivio, LaBancaControUnAltroDebitore)
                Catasto(QStringLiteral("40")),
                Diritto(QStringLiteral("N")),
                Riepilogo(QStringLiteral("Banca contro Neri"))};
-    QStringList Parti, Tutte, Trovate;
+    QStringList Parti, Tutte, Trovate, Oggetti, PerOggetto;
     TPartiSalvate Tenute;
     AlProssimo<TFrmArchivioNote>([&](TFrmArchivioNote *A) {
         QTRY_VERIFY_WITH_TIMEOUT(A->Aggiornato(), 20000);
@@ -394,6 +394,12 @@ TEST_F(NuovaNotaDallArchivio, LaBancaControUnAltroDebitore)
         A->edCerca->setFocus();
         QTest::keyClicks(A->edCerca, PartitaIvaBanca);
         Trovate = A->NomiElencati();
+        // the subject by its code and its description, found by its words
+        for (int r = 0; r < A->grNote->model()->rowCount(); ++r)
+            Oggetti << A->grNote->model()->index(r, 3).data().toString();
+        A->edCerca->clear();
+        QTest::keyClicks(A->edCerca, QStringLiteral("espropriazione immobiliare neri"));
+        PerOggetto = A->NomiElencati();
         PremiAcceleratore(A, Qt::Key_S);
     });
     PremiAcceleratore(&F, Qt::Key_R);
@@ -409,6 +415,9 @@ TEST_F(NuovaNotaDallArchivio, LaBancaControUnAltroDebitore)
     Trovate.sort();
     EXPECT_EQ(Tutte, (QStringList{"Banca contro Gialli", "Banca contro Neri"}));
     EXPECT_EQ(Trovate, Tutte);
+    EXPECT_EQ(Oggetti,
+              (QStringList{"610001 Espropriazione immobiliare", "610001 Espropriazione immobiliare"}));
+    EXPECT_EQ(PerOggetto, QStringList{QStringLiteral("Banca contro Neri")});
 
     // ---- the second note: saved under its own name, the old case nowhere in it
     ASSERT_EQ(Esiti.size(), 2);

@@ -33,7 +33,13 @@ int main(int argc, char **argv)
     TInterazioneQt Interazione;
     ImpostaInterazione(&Interazione);
     // The note commands work once the wizard has its first page.
-    if (PagineNIR()[swSelezioneSistema]) TFrmAvvio::ImpostaAvviaNota(AvviaNIRBarcode);
+    if (PagineNIR()[swSelezioneSistema]) {
+        TFrmAvvio::ImpostaAvviaNota(AvviaNIRBarcode);
+        TFrmAvvio::ImpostaAvviaNotaDa([](const TNotaNIR &Nota, const QString &Origine, QWidget *Owner) {
+            TWizardNIR Wizard(PagineNIR());
+            return Wizard.EseguiNuovaDa(Nota, Origine, Owner);
+        });
+    }
     TFrmAvvio FrmAvvio;
     MisuraAvvio::AllaPrimaImmagine(&FrmAvvio);
     FrmAvvio.show();

@@ -3,7 +3,9 @@
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoInterazione.h"
 #include "Ctrls/KoLib.h"
+#include "Src/model/DescrizioniOggetti.h"
 #include "Src/model/FormDlGenericNIRDati.h"
+#include "Src/refdata/AppLibAvvio.h"
 #include "Src/output/RistampaNota.h"
 
 #include <QAbstractTableModel>
@@ -116,8 +118,9 @@ protected:
 }   // namespace
 
 TFrmArchivioNote::TFrmArchivioNote(const QString &CartellaNote, std::function<void(const QString &)> Apri,
-                                   QWidget *Owner)
-    : QDialog(Owner), FCartella(ConSeparatore(CartellaNote)), FApri(std::move(Apri))
+                                   QWidget *Owner, std::function<void(const QString &)> NuovaDa)
+    : QDialog(Owner), FCartella(ConSeparatore(CartellaNote)), FApri(std::move(Apri)),
+      FNuovaDa(std::move(NuovaDa))
 {
     setWindowTitle(QStringLiteral("Archivio delle note salvate"));
     // as large as the screen allows, at any zoom: the buttons at the bottom right
@@ -165,16 +168,22 @@ TFrmArchivioNote::TFrmArchivioNote(const QString &CartellaNote, std::function<vo
     Titoli->resizeSection(
         TModelloArchivio::Ufficio,
         Titoli->fontMetrics().horizontalAdvance(QStringLiteral("TRIBUNALE ORDINARIO DI ROMA")));
+    // the code and the start of its description: the whole is the cell's tip (a
+    // wider column would squeeze the parties at a large zoom)
     Titoli->resizeSection(TModelloArchivio::Oggetto,
                           Titoli->fontMetrics().horizontalAdvance(QStringLiteral("000000 Non leggibile")));
     lbNote->setBuddy(grNote);
 
     btApri = new TKoBitBtn(QStringLiteral("&Apri"), this);
+    btNuovaDa = new TKoBitBtn(QStringLiteral("Nuova nota da &questa"), this);
+    btNuovaDa->setAccessibleDescription(QStringLiteral(
+        "Una nuova nota con registro, ufficio, atto, oggetto, avvocati e le parti scelte di questa"));
+    btNuovaDa->setVisible(bool(FNuovaDa));
     btRistampa = new TKoBitBtn(QStringLiteral("&Ristampa"), this);
     btMostra = new TKoBitBtn(QStringLiteral("&Mostra nella cartella"), this);
     btCestino = new TKoBitBtn(QStringLiteral("Sposta nel &cestino"), this);
     btEsci = new TKoBitBtn(QStringLiteral("E&sci"), this);
-    for (TKoBitBtn *B : {btApri, btRistampa, btMostra, btCestino, btEsci})
+    for (TKoBitBtn *B : {btApri, btNuovaDa, btRistampa, btMostra, btCestino, btEsci})
         B->setAutoDefault(false);
     lbStato = new QLabel(this);
     lbStato->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -186,7 +195,7 @@ TFrmArchivioNote::TFrmArchivioNote(const QString &CartellaNote, std::function<vo
     L->addWidget(lbNote, 1, 0, 1, 3);
     L->addWidget(grNote, 2, 0, 1, 3);
     auto *Bottoni = new QHBoxLayout;
-    for (TKoBitBtn *B : {btApri, btRistampa, btMostra, btCestino})
+    for (TKoBitBtn *B : {btApri, btNuovaDa, btRistampa, btMostra, btCestino})
         Bottoni->addWidget(B);
     Bottoni->addStretch(1);
     Bottoni->addWidget(btEsci);
@@ -210,6 +219,7 @@ TFrmArchivioNote::TFrmArchivioNote(const QString &CartellaNote, std::function<vo
         Aggiorna();
     });
     connect(btApri, &QPushButton::clicked, this, &TFrmArchivioNote::btApriClick);
+    connect(btNuovaDa, &QPushButton::clicked, this, &TFrmArchivioNote::btNuovaDaClick);
     connect(btRistampa, &QPushButton::clicked, this, &TFrmArchivioNote::btRistampaClick);
     connect(btMostra, &QPushButton::clicked, this, &TFrmArchivioNote::btMostraClick);
     connect(btCestino, &QPushButton::clicked, this, &TFrmArchivioNote::btCestinoClick);
@@ -219,6 +229,8 @@ TFrmArchivioNote::TFrmArchivioNote(const QString &CartellaNote, std::function<vo
     FOsservatore = new QFileSystemWatcher(this);
     connect(FOsservatore, &QFileSystemWatcher::directoryChanged, this, [this] { Aggiorna(); });
 
+    FOggetti = std::make_shared<const TDescrizioniOggetti>(
+        TDescrizioniOggetti::DaFile(ExePath + QStringLiteral("oggetti.txt")));
     // What the index knows is shown at once; the folder is read behind it.
     if (const QString Indice = FileIndiceArchivio(); !Indice.isEmpty())
         Applica(LeggiIndiceArchivio(Indice, CartellaElencata()));
@@ -270,8 +282,9 @@ void TFrmArchivioNote::Aggiorna()
     lbStato->setText(QStringLiteral("Lettura delle note in corso..."));
     auto Risultato = std::make_shared<TArchivio>();
     const TArchivio Precedente = FModello->Voci;
-    FLavoro = QThread::create(
-        [Cartella, Precedente, Risultato] { *Risultato = AggiornaArchivio(Cartella, Precedente); });
+    FLavoro = QThread::create([Cartella, Precedente, Risultato, Oggetti = FOggetti] {
+        *Risultato = AggiornaArchivio(Cartella, Precedente, nullptr, Oggetti.get());
+    });
     connect(FLavoro, &QThread::finished, this, [this, Cartella, Risultato] {
         FLavoro->deleteLater();
         FLavoro = nullptr;
@@ -337,6 +350,7 @@ void TFrmArchivioNote::AggiornaComandi()
     const TVoceArchivio *V = Corrente();
     const bool Nel = !cbCestino->isChecked();
     btApri->setEnabled(V && Nel && V->Errore.isEmpty() && FApri);
+    btNuovaDa->setEnabled(V && Nel && V->Errore.isEmpty() && FNuovaDa);
     btRistampa->setEnabled(V && Nel && V->Errore.isEmpty());
     btMostra->setEnabled(V);
     btCestino->setEnabled(V);
@@ -349,6 +363,16 @@ void TFrmArchivioNote::btApriClick()
     if (!V || !btApri->isEnabled()) return;
     const QString File = V->File;
     FApri(File);
+    Aggiorna();
+}
+
+void TFrmArchivioNote::btNuovaDaClick()
+{
+    const TVoceArchivio *V = Corrente();
+    if (!V || !btNuovaDa->isEnabled()) return;
+    const QString File = V->File;
+    FNuovaDa(File);
+    // the new note, once printed, is in the folder too
     Aggiorna();
 }
 

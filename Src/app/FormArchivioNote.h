@@ -21,19 +21,22 @@ class QTableView;
 class QThread;
 class TKoBitBtn;
 class TModelloArchivio;
+class TDescrizioniOggetti;
 
 class TFrmArchivioNote : public QDialog {
     Q_OBJECT
 public:
-    // Apri: opens a note in the wizard, as "Apri nota salvata" does.
+    // Apri: opens a note in the wizard, as "Apri nota salvata" does. NuovaDa:
+    // starts a new note from a saved one (none: the command is not offered).
     TFrmArchivioNote(const QString &CartellaNote, std::function<void(const QString &)> Apri,
-                     QWidget *Owner = nullptr);
+                     QWidget *Owner = nullptr, std::function<void(const QString &)> NuovaDa = {});
     ~TFrmArchivioNote() override;
 
     QLineEdit *edCerca = nullptr;
     QTableView *grNote = nullptr;
     QCheckBox *cbCestino = nullptr;
     TKoBitBtn *btApri = nullptr;
+    TKoBitBtn *btNuovaDa = nullptr;
     TKoBitBtn *btRistampa = nullptr;
     TKoBitBtn *btMostra = nullptr;
     TKoBitBtn *btCestino = nullptr;
@@ -57,6 +60,7 @@ private:
     void Applica(const TArchivio &A);
     const TVoceArchivio *Corrente() const;
     void btApriClick();
+    void btNuovaDaClick();
     void btRistampaClick();
     void btMostraClick();
     void btCestinoClick();
@@ -64,10 +68,13 @@ private:
 
     QString FCartella;
     std::function<void(const QString &)> FApri;
+    std::function<void(const QString &)> FNuovaDa;
     TModelloArchivio *FModello = nullptr;
     QSortFilterProxyModel *FFiltro = nullptr;
     QFileSystemWatcher *FOsservatore = nullptr;
     QThread *FLavoro = nullptr;
+    // The subjects' descriptions, read once and shared with the reading behind the list.
+    std::shared_ptr<const TDescrizioniOggetti> FOggetti;
     bool FAncora = false;   // the folder changed while the list was being brought up to date
     bool FAggiornato = false;
 };

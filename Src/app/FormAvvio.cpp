@@ -5,6 +5,7 @@
 #include "FormArchivioNote.h"
 #include "FormDlAbout.h"
 #include "FormDlOptions.h"
+#include "FormDlPartiNuovaNota.h"
 #include "FormGenericMsg.h"
 #include "MisuraAvvio.h"
 #include "Ctrls/KoBitBtn.h"
@@ -12,6 +13,8 @@
 #include "Ctrls/KoLib.h"
 #include "Ctrls/KoCtrlsComuni.h"
 #include "Src/model/FileNota.h"
+#include "Src/model/NuovaNotaDa.h"
+#include "Src/model/RiaperturaNota.h"
 #include "Src/pages/parti/FormDlNIRDatiAvvocato.h"
 #include "Src/refdata/UfficiUtente.h"
 
@@ -45,6 +48,7 @@ const QString VersioneNerva = QStringLiteral(NIR_VERSIONE);
 namespace {
 
 TFrmAvvio::TAvviaNota gAvviaNota;
+TFrmAvvio::TAvviaNotaDa gAvviaNotaDa;
 QList<TFrmAvvio *> gFinestre;   // to enable the note commands when a wizard arrives
 
 }   // namespace
@@ -184,6 +188,8 @@ void TFrmAvvio::ImpostaAvviaNota(TAvviaNota F)
     for (TFrmAvvio *W : gFinestre)
         W->AggiornaComandiNota();
 }
+
+void TFrmAvvio::ImpostaAvviaNotaDa(TAvviaNotaDa F) { gAvviaNotaDa = std::move(F); }
 
 void TFrmAvvio::CreaControlli()
 {
@@ -361,8 +367,10 @@ void TFrmAvvio::btApriClick()
 void TFrmAvvio::btArchivioClick()
 {
     if (!gAvviaNota) return;
+    std::function<void(const QString &)> NuovaDa;
+    if (gAvviaNotaDa) NuovaDa = [this](const QString &File) { NuovaNotaDaSalvata(File); };
     TFrmArchivioNote D(
-        CartellaNoteNIR(), [this](const QString &File) { ApriNotaSalvata(File); }, this);
+        CartellaNoteNIR(), [this](const QString &File) { ApriNotaSalvata(File); }, this, NuovaDa);
     D.exec();
 }
 
@@ -377,6 +385,33 @@ void TFrmAvvio::ApriNotaSalvata(const QString &File)
         return;
     }
     gAvviaNota(EstraiNomeSenzaExt(File), Testo, this);
+}
+
+void TFrmAvvio::NuovaNotaDaSalvata(const QString &File)
+{
+    if (!gAvviaNotaDa) return;
+    const QString Base = EstraiNomeSenzaExt(File);
+    const QString Nome = QFileInfo(Base).fileName();
+    TRiaperturaNIR Salvata;
+    try {
+        Salvata = RiapriNotaNIR(Base, LeggiFileNota(File));
+    } catch (const EKoError &E) {
+        Msg1(E.Messaggio(), QString(), QStringLiteral("ATTENZIONE"));
+        return;
+    }
+    if (!Salvata.Letto) {
+        Msg1(QStringLiteral("La nota %1 non è leggibile: impossibile iniziare una nuova nota da essa.")
+                 .arg(FileCitato(File)),
+             QString(), QStringLiteral("ATTENZIONE"));
+        return;
+    }
+    TPartiSalvate Tenute = PartiSalvate(Salvata.Nota);
+    if (!Tenute.isEmpty()) {
+        TFrmDlPartiNuovaNota D(Nome, Tenute, this);
+        if (D.exec() != QDialog::Accepted) return;
+        Tenute = D.Tenute();
+    }
+    gAvviaNotaDa(NuovaNotaDa(Salvata.Nota, Tenute), Nome, this);
 }
 
 void TFrmAvvio::ApriNotaDaRigaDiComando(const QString &File)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "Src/model/FormDlGenericNIRDati.h"
+
 class QAction;
 class QFrame;
 #include "Ctrls/KoBitBtn.h"
@@ -40,6 +42,11 @@ public:
         std::function<bool(const QString &NoteBase, const QByteArray &NoteXml, QWidget *Owner)>;
     // Until a wizard is installed the note commands stay disabled.
     static void ImpostaAvviaNota(TAvviaNota F);
+    // Starts one run of the wizard on a new note that starts as Nota, copied from
+    // the saved note named Origine (TWizardNIR::EseguiNuovaDa). Until one is
+    // installed the archive does not offer it.
+    using TAvviaNotaDa = std::function<bool(const TNotaNIR &Nota, const QString &Origine, QWidget *Owner)>;
+    static void ImpostaAvviaNotaDa(TAvviaNotaDa F);
 
     TKoBitBtn *btNuova = nullptr;
     TKoBitBtn *btApri = nullptr;
@@ -65,6 +72,9 @@ public:
     void btArchivioClick();
     // Reopens the saved note File as "Apri nota salvata" does once a file is chosen.
     void ApriNotaSalvata(const QString &File);
+    // A new note from the saved note File: the user chooses the parties it keeps,
+    // then the wizard runs on the copy (NuovaNotaDa). File is only read.
+    void NuovaNotaDaSalvata(const QString &File);
     // A note named on the command line (a saved note double-clicked in the file
     // manager): opened as "Apri nota salvata" would open it, where that command is
     // offered; otherwise the user is told why not.

@@ -7,6 +7,7 @@
 #include "Ctrls/KoLib.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/FileNota.h"
+#include "Src/model/NuovaNotaDa.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QDialog>
@@ -111,14 +112,33 @@ void TWizardNIR::Fine()
     FPagine.clear();
     FSlot = {};
     PulisciNIR();
+    gNIRIniziataDa.clear();
 }
 
 bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Owner)
 {
+    return Corri([&] { return RiapriNotaNIR(Base, Xml); }, QString(), Owner);
+}
+
+bool TWizardNIR::EseguiNuovaDa(const TNotaNIR &Nota, const QString &Origine, QWidget *Owner)
+{
+    return Corri(
+        [&] {
+            // a new note: nothing locked, a name of its own asked for
+            TRiaperturaNIR R;
+            R.Nota = Nota;
+            return R;
+        },
+        Origine, Owner);
+}
+
+bool TWizardNIR::Corri(const std::function<TRiaperturaNIR()> &Prepara, const QString &Origine, QWidget *Owner)
+{
     Fine();
     try {
-        const TRiaperturaNIR R = RiapriNotaNIR(Base, Xml);
+        const TRiaperturaNIR R = Prepara();
         AdottaNotaRiaperta(R);
+        gNIRIniziataDa = Origine;
         NoteBase = R.NoteBase;
         FileAtteso = NoteBase.isEmpty() ? TImprontaNota{} : ImprontaDiTesto(Xml);
         FNomeDaRifare = false;

@@ -4,6 +4,7 @@
 // "Indietro" finds what was typed, and hands the pages' records to the print.
 #pragma once
 
+#include "Src/model/RiaperturaNota.h"
 #include "Src/model/StatiWizNIR.h"
 #include "Src/output/StampaNota.h"
 
@@ -49,6 +50,10 @@ public:
     // emptied at the start and at the end; the pages are destroyed at the end, also
     // when a page raises an error (which then goes on to the caller).
     bool Esegui(const QString &NoteBase, const QByteArray &NoteXml, QWidget *Owner);
+    // One complete run on a new note that starts as Nota (NuovaNotaDa of the saved
+    // note named Origine): compiled and saved as any new note, under a name of its
+    // own; the first page says where it started from.
+    bool EseguiNuovaDa(const TNotaNIR &Nota, const QString &Origine, QWidget *Owner);
 
     // The print step, given the records of the run's pages and where to save the
     // note (empty: not saved). EseguiStampaNIR unless replaced (tests). When an
@@ -74,6 +79,7 @@ public:
     bool ShowModalWiz(TFrmDlGenericNIR *Pagina);
 
 private:
+    bool Corri(const std::function<TRiaperturaNIR()> &Prepara, const QString &Origine, QWidget *Owner);
     TPaginaWiz *Pagina(TStatoWiz S, QWidget *Owner);
     void Avanza(TStatoWiz Prossimo);
     bool NominaNota(const TPaginaWiz &Riepilogo);

@@ -1,5 +1,7 @@
 #include "ArchivioNote.h"
 
+#include "DescrizioniOggetti.h"
+
 #include "FileNota.h"
 #include "FormDlGenericNIRDati.h"
 #include "RiaperturaNota.h"
@@ -16,7 +18,9 @@
 
 namespace {
 
-const QString IntestazioneIndice = QStringLiteral("ArchivioNote 1");
+// "2": the entries carry the subject's description; an index of the first kind is
+// read again once.
+const QString IntestazioneIndice = QStringLiteral("ArchivioNote 2");
 constexpr int NumCampiIndice = 12;
 
 QString Impronta(const QFileInfo &Xml, const QFileInfo &Ini)
@@ -40,7 +44,7 @@ void AggiungiParte(TVoceArchivio &V, const QString &Nome, const QString &CodiceF
     if (!CodiceFiscale.trimmed().isEmpty()) V.CodiciFiscali << CodiceFiscale.trimmed();
 }
 
-void LeggiNota(const QString &FileXml, TVoceArchivio &V)
+void LeggiNota(const QString &FileXml, TVoceArchivio &V, const TDescrizioniOggetti *Oggetti)
 {
     const QByteArray Testo = LeggiFileNota(FileXml);
     TInfoExtra Info = LeggiInfoExtra(InfoDi(QFileInfo(FileXml)).filePath());
@@ -64,7 +68,8 @@ void LeggiNota(const QString &FileXml, TVoceArchivio &V)
     }
     const TNotaNIR &N = *Letta;
     V.CodOggetto = N.CodOggetto;
-    V.DesOggetto = N.DesOggetto;
+    const QString Des = Oggetti ? Oggetti->Descrizione(V.Sistema, N.CodRuolo, N.CodOggetto) : QString();
+    V.DesOggetto = Des.isEmpty() ? N.DesOggetto : Des;
     if (IsAPC(N.Sistema)) {
         AggiungiParte(V, N.CreditoreAPC.Cognome + u' ' + N.CreditoreAPC.Nome, N.CreditoreAPC.CodiceFiscale);
         AggiungiParte(V, N.DebitoreAPC.Denominazione, N.DebitoreAPC.CodiceFiscale);
@@ -135,7 +140,7 @@ QString Sposta(const QString &FileXml, const QString &Verso)
 }
 
 // The note of Xml read now, Impronta being its files' sizes and times as just taken.
-TVoceArchivio LeggiVoce(const QFileInfo &Xml, const QString &ImprontaFile)
+TVoceArchivio LeggiVoce(const QFileInfo &Xml, const QString &ImprontaFile, const TDescrizioniOggetti *Oggetti)
 {
     TVoceArchivio V;
     V.File = Xml.absoluteFilePath();
@@ -143,7 +148,7 @@ TVoceArchivio LeggiVoce(const QFileInfo &Xml, const QString &ImprontaFile)
     V.Impronta = ImprontaFile;
     V.Salvata = Xml.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
     try {
-        LeggiNota(V.File, V);
+        LeggiNota(V.File, V, Oggetti);
     } catch (const EKoError &E) {
         V.Errore = E.Messaggio();
     } catch (const std::exception &E) {
@@ -162,13 +167,14 @@ TVoceArchivio LeggiVoce(const QFileInfo &Xml, const QString &ImprontaFile)
 
 }   // namespace
 
-TVoceArchivio LeggiVoceArchivio(const QString &FileXml)
+TVoceArchivio LeggiVoceArchivio(const QString &FileXml, const TDescrizioniOggetti *Oggetti)
 {
     const QFileInfo Xml(FileXml);
-    return LeggiVoce(Xml, Impronta(Xml, InfoDi(Xml)));
+    return LeggiVoce(Xml, Impronta(Xml, InfoDi(Xml)), Oggetti);
 }
 
-TArchivio AggiornaArchivio(const QString &Cartella, const TArchivio &Precedente, int *Letti)
+TArchivio AggiornaArchivio(const QString &Cartella, const TArchivio &Precedente, int *Letti,
+                           const TDescrizioniOggetti *Oggetti)
 {
     QHash<QString, const TVoceArchivio *> Noti;
     for (const TVoceArchivio &V : Precedente)
@@ -184,7 +190,7 @@ TArchivio AggiornaArchivio(const QString &Cartella, const TArchivio &Precedente,
         if (P && P->Impronta == Attuale) {
             A << *P;
         } else {
-            A << LeggiVoce(F, Attuale);
+            A << LeggiVoce(F, Attuale, Oggetti);
             ++N;
         }
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QStringList>
 
@@ -33,14 +34,19 @@ using TArchivio = QList<TVoceArchivio>;
 // The folder of a note moved away by the user; a note is restored from there.
 inline const QString CartellaCestino = QStringLiteral("Cestino");
 
+class TDescrizioniOggetti;
+
 // What a note of the folder is, read now. A note that cannot be read gives an
-// entry with its name, its file data and Errore.
-TVoceArchivio LeggiVoceArchivio(const QString &FileXml);
+// entry with its name, its file data and Errore. The subject's description comes
+// from Oggetti when given and holding it (the XML does not carry it).
+TVoceArchivio LeggiVoceArchivio(const QString &FileXml, const TDescrizioniOggetti *Oggetti = nullptr);
 
 // The notes of Cartella (its ".xml" files, the bin excepted) in name order: an
 // entry of Precedente whose file has not changed is kept as it is, every other
-// note is read. Letti, when given, counts the notes read.
-TArchivio AggiornaArchivio(const QString &Cartella, const TArchivio &Precedente, int *Letti = nullptr);
+// note is read (with Oggetti as LeggiVoceArchivio). Letti, when given, counts the
+// notes read.
+TArchivio AggiornaArchivio(const QString &Cartella, const TArchivio &Precedente, int *Letti = nullptr,
+                           const TDescrizioniOggetti *Oggetti = nullptr);
 
 // PrivatePath + "ArchivioNote.txt".
 QString FileIndiceArchivio();

@@ -260,8 +260,13 @@ void OrdinaUffGiud(TGlobUffGiud &Uffici)
 void RiempiOggMin(const QString &System, const QString &FileName)
 {
     TClessidraAccesa Cl;
-    GlobOggMin.clear();
+    GlobOggMin = LeggiOggMin(System, FileName);
     IndiceOggMin.Invalida();
+}
+
+TGlobOggMin LeggiOggMin(const QString &System, const QString &FileName)
+{
+    TGlobOggMin Oggetti;
     const QList<int> L = {100, 80, 11, 250, 250, 250};
     PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
         // A text read from Windows-1252 has one character per position, so the key
@@ -274,8 +279,9 @@ void RiempiOggMin(const QString &System, const QString &FileName)
         if (!OggettoDelRegistro(System, Anteprima)) return;
         const TArrayString F = Campi(Riga, L);
         TOggMinEle O{F[0], F[1], F[2], F[3], F[4], F[5]};
-        if (OggettoDelRegistro(System, O)) GlobOggMin.append(O);
+        if (OggettoDelRegistro(System, O)) Oggetti.append(O);
     });
+    return Oggetti;
 }
 
 QString MessaggioTabelleMancanti(const QString &Cartella)

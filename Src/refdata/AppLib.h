@@ -104,6 +104,8 @@ void RiempiNazioni(const QString &FileName);
 // System: the register code of the note ("SICC", "SIL", "SIVG", "SIEC", "GDP");
 // any other code, "APC" included, leaves the table empty.
 void RiempiOggMin(const QString &System, const QString &FileName);
+// The same list returned, GlobOggMin and the busy pointer untouched.
+TGlobOggMin LeggiOggMin(const QString &System, const QString &FileName);
 // The address book in the private folder (UTF-8). A missing or unreadable file
 // raises EKoError; start-up swallows it.
 void RiempiAvvocati(const QString &FileName);

@@ -8,6 +8,7 @@
 #include "Ctrls/KoRadioGroup.h"
 #include "Ctrls/KoSpeedButton.h"
 #include "Src/pages/RicercaAlbero.h"
+#include "Src/model/NuovaNotaDa.h"
 #include "Src/model/RegoleCausa.h"
 
 #include <QHBoxLayout>
@@ -19,6 +20,19 @@
 TFrmDlNIRSelezioneSistema::TFrmDlNIRSelezioneSistema(QWidget *Owner) : TFrmDlGenericNIR(Owner)
 {
     auto *V = new QVBoxLayout(Corpo());
+    lbIniziataDa = new TKoLabel(QString(), Corpo());
+    lbIniziataDa->setObjectName(QStringLiteral("lbIniziataDa"));
+    lbIniziataDa->setWordWrap(true);
+    lbIniziataDa->setVisible(!gNIRIniziataDa.isEmpty());
+    if (!gNIRIniziataDa.isEmpty()) {
+        // no accelerator in a note's name: the text is shown as it is
+        lbIniziataDa->setTextFormat(Qt::PlainText);
+        lbIniziataDa->setText(TestoIniziataDa(gNIRIniziataDa));
+        lbIniziataDa->setAccessibleName(lbIniziataDa->text());
+        // said with the page, as the focus lands on the registers
+        setAccessibleDescription(lbIniziataDa->text());
+    }
+    V->addWidget(lbIniziataDa);
     rgTipoSistema = new TKoRadioGroup(Corpo());
     rgTipoSistema->setAccessibleName(QStringLiteral("Registro"));
     // Each register by its own Alt letter, the word that tells it apart; the code

@@ -21,6 +21,9 @@ public:
     TKoSpeedButton *btUffici = nullptr;
     // Under the office: says that the note's office code is not in the table.
     TKoLabel *lbUfficioAssente = nullptr;
+    // Above the registers: the saved note a new note was started from (hidden for
+    // any other note).
+    TKoLabel *lbIniziataDa = nullptr;
 
     void btUfficiClick();
     void ValidateInput(bool AllFields, QWidget *Control) override;

@@ -117,7 +117,7 @@ void TWizardNIR::Fine()
 
 bool TWizardNIR::Esegui(const QString &Base, const QByteArray &Xml, QWidget *Owner)
 {
-    return Corri([&] { return RiapriNotaNIR(Base, Xml); }, QString(), Owner);
+    return Corri([&] { return RiapriNotaNIR(Base, Xml); }, Xml, QString(), Owner);
 }
 
 bool TWizardNIR::EseguiNuovaDa(const TNotaNIR &Nota, const QString &Origine, QWidget *Owner)
@@ -129,10 +129,11 @@ bool TWizardNIR::EseguiNuovaDa(const TNotaNIR &Nota, const QString &Origine, QWi
             R.Nota = Nota;
             return R;
         },
-        Origine, Owner);
+        QByteArray(), Origine, Owner);
 }
 
-bool TWizardNIR::Corri(const std::function<TRiaperturaNIR()> &Prepara, const QString &Origine, QWidget *Owner)
+bool TWizardNIR::Corri(const std::function<TRiaperturaNIR()> &Prepara, const QByteArray &Xml,
+                       const QString &Origine, QWidget *Owner)
 {
     Fine();
     try {

@@ -79,7 +79,9 @@ public:
     bool ShowModalWiz(TFrmDlGenericNIR *Pagina);
 
 private:
-    bool Corri(const std::function<TRiaperturaNIR()> &Prepara, const QString &Origine, QWidget *Owner);
+    // Xml: the text of the saved note the run took (empty for a new note).
+    bool Corri(const std::function<TRiaperturaNIR()> &Prepara, const QByteArray &Xml, const QString &Origine,
+               QWidget *Owner);
     TPaginaWiz *Pagina(TStatoWiz S, QWidget *Owner);
     void Avanza(TStatoWiz Prossimo);
     bool NominaNota(const TPaginaWiz &Riepilogo);

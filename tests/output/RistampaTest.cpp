@@ -1,7 +1,7 @@
 // Reprinting a saved note from the command line, without any window.
 #include "tests/support/LettoreBarcode.h"
 #include "tests/support/NotaDiProva.h"
-#include "tests/support/Collaudo.h"
+#include "tests/support/CasaDiProva.h"
 #include "tests/support/InterazioneTest.h"
 
 #include "Src/output/RistampaNota.h"

@@ -1,7 +1,7 @@
 // Files handed to the program that are broken or hostile: reference tables, the
 // address book and saved notes. Each gets a message naming the file, the program
 // goes on, and a good file already on disk is left as it was.
-#include "tests/support/Collaudo.h"
+#include "tests/support/CasaDiProva.h"
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/NotaDiProva.h"
 #include "Supporto.h"

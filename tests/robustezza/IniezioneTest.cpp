@@ -1,7 +1,7 @@
 // Values that look like markup, scripts, addresses, shell commands or paths stay
 // text: escaped in the pages, exact in the XML and the barcodes, never a file or a
 // command of their own; and a note name never leads outside the notes folder.
-#include "tests/support/Collaudo.h"
+#include "tests/support/CasaDiProva.h"
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/LettoreBarcode.h"
 #include "tests/support/NotaDiProva.h"

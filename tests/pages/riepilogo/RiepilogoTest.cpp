@@ -1,6 +1,6 @@
 // The summary page: what it shows, the rules of the note's name, saving switched
 // off. Driven through its real controls.
-#include "tests/support/Collaudo.h"
+#include "tests/support/CasaDiProva.h"
 #include "tests/support/InterazioneTest.h"
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoCheckBox.h"

@@ -292,9 +292,7 @@ TPasso Avvocati()
 TPasso Riepilogo(const QString &Nome)
 {
     return Passo("TFrmDlNIRRiepilogo", [Nome](QDialog &D) {
-        auto &R = static_cast<TFrmDlNIRRiepilogo &>(D);
-        R.edDesSave->setFocus();
-        Scrivi(Nome);
+        ScriviNomeNota(&D, Nome);
         Stampa(D);
     });
 }

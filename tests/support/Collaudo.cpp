@@ -168,6 +168,17 @@ QWidget *ControlloConNome(const QWidget *Finestra, const QString &Nome)
     return nullptr;
 }
 
+void ScriviNomeNota(QDialog *Riepilogo, const QString &Nome)
+{
+    QWidget *Box = CampoConEtichetta(
+        Riepilogo, QStringLiteral("Nome descrittivo del file xml della nota di iscrizione a ruolo"));
+    ASSERT_NE(Box, nullptr);
+    Riattiva(Riepilogo);
+    Vai(Riepilogo, EtichettaDi(Riepilogo, Box));
+    ASSERT_EQ(Fuoco(), Box);
+    Scrivi(Nome);
+}
+
 // ---------------------------------------------------------------- what was printed
 
 QByteArray LettoDaiBarcode(const TEsitoStampa &Esito)

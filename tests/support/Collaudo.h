@@ -97,6 +97,9 @@ QWidget *CampoConEtichetta(const QWidget *Finestra, const QString &Testo);
 // The control a screen reader names Nome; null: none.
 QWidget *ControlloConNome(const QWidget *Finestra, const QString &Nome);
 
+// The note's name typed on the summary page, in the box its label names.
+void ScriviNomeNota(QDialog *Riepilogo, const QString &Nome);
+
 // ---------------------------------------------------------------- what was printed
 
 // Every barcode image of a print read back by zxing-cpp, one symbol an image,

@@ -165,10 +165,7 @@ protected:
                 // The lawyer of the note is there; a second one is typed.
                 if (gNIRArAvvocati.size() == 1) DigitaAvvocato(*P, SecondoAvvocato());
             } else if (auto *R = qobject_cast<TFrmDlNIRRiepilogo *>(D)) {
-                if (R->edDesSave->isEnabled() && R->edDesSave->TVal().isEmpty()) {
-                    R->edDesSave->setFocus();
-                    Scrivi(NomeNota);
-                }
+                if (R->edDesSave->isEnabled() && R->edDesSave->TVal().isEmpty()) ScriviNomeNota(R, NomeNota);
             }
         }
         Premi(D, T);

@@ -186,10 +186,8 @@ protected:
             if (C.CompilaRiassunzione) C.CompilaRiassunzione(D);
         } else if (Nome == u"TFrmDlNIRRiepilogo") {
             auto &P = static_cast<TFrmDlNIRRiepilogo &>(*D);
-            if (P.edDesSave->isEnabled() && P.edDesSave->TVal().isEmpty()) {
-                P.edDesSave->setFocus();
-                Scrivi(QString::fromLatin1(C.Nome));
-            }
+            if (P.edDesSave->isEnabled() && P.edDesSave->TVal().isEmpty())
+                ScriviNomeNota(&P, QString::fromLatin1(C.Nome));
         }
     }
 

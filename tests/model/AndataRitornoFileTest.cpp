@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include "tests/support/CasaDiProva.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -127,19 +129,9 @@ QList<TFileNota> FileDiNote()
 // The reprint reads the tables beside the program and the user's own offices.
 class AndataRitornoFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Casa.isValid());
-        ExePath = Sorgenti + QStringLiteral("data/");
-        PrivatePath = ConSeparatore(Casa.path());
-    }
-    void TearDown() override
-    {
-        PulisciNIR();
-        ExePath.clear();
-        PrivatePath.clear();
-    }
-    QTemporaryDir Casa;
+    void SetUp() override { ASSERT_TRUE(Casa.Valida()); }
+    void TearDown() override { PulisciNIR(); }
+    TCasaDiProva Casa;
 };
 
 TEST_F(AndataRitornoFile, OgniNotaSalvataTornaComeEraScritta)

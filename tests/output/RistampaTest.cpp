@@ -1,6 +1,7 @@
 // Reprinting a saved note from the command line, without any window.
 #include "tests/support/LettoreBarcode.h"
 #include "tests/support/NotaDiProva.h"
+#include "tests/support/CasaDiProva.h"
 #include "tests/support/InterazioneTest.h"
 
 #include "Src/output/RistampaNota.h"
@@ -13,7 +14,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,35 +40,25 @@ QStringList FileIn(const QString &Cartella)
 
 class Ristampa : public ::testing::Test {
 protected:
-    QTemporaryDir Lavoro;
+    TCasaDiProva Casa;
     QString Note, Uscita, Nota;
-    QByteArray VecchioTmp;
 
     void SetUp() override
     {
-        ASSERT_TRUE(Lavoro.isValid());
-        VecchioTmp = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", Lavoro.filePath(QStringLiteral("tmp")).toLocal8Bit());
-        Note = Lavoro.filePath(QStringLiteral("Note"));
-        Uscita = Lavoro.filePath(QStringLiteral("uscita"));
+        ASSERT_TRUE(Casa.Valida());
+        Note = Casa.Percorso(QStringLiteral("Note"));
+        Uscita = Casa.Percorso(QStringLiteral("uscita"));
         QDir().mkpath(Note);
-        QDir().mkpath(Lavoro.filePath(QStringLiteral("tmp")));
-        QFile::setPermissions(Lavoro.filePath(QStringLiteral("tmp")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Nota = Note + QStringLiteral("/Causa Niccolò.xml");
     }
-    void TearDown() override
-    {
-        qputenv("XDG_RUNTIME_DIR", VecchioTmp);
-        PulisciNIR();
-    }
+    void TearDown() override { PulisciNIR(); }
     // A note printed by the program and saved where the wizard saves it.
     QByteArray SalvaNotaTipica()
     {
         TInterazioneTest Utente;
         const TRecordNota P = NotaSICCTipica();
         TOpzioniStampa O;
-        O.CartellaStampa = Lavoro.filePath(QStringLiteral("prima"));
+        O.CartellaStampa = Casa.Percorso(QStringLiteral("prima"));
         O.ApriBrowser = false;
         const TEsitoStampa E = StampaNIR(P, EstraiNomeSenzaExt(Nota), O);
         EXPECT_TRUE(E.Completata) << Utente.Testi().join(u'\n').toStdString();
@@ -82,8 +72,8 @@ protected:
         P.setProgram(QStringLiteral(NIR_BIN_DIR "/dazavuzi-stampa"));
         P.setArguments(Argomenti);
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-        Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Lavoro.filePath(QStringLiteral("tmp")));
-        Env.insert(QStringLiteral("HOME"), Lavoro.filePath(QStringLiteral("casa")));
+        Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Casa.Percorso(QStringLiteral("tmp")));
+        Env.insert(QStringLiteral("HOME"), Casa.Percorso(QStringLiteral("casa")));
         P.setProcessEnvironment(Env);
         P.start();
         if (!P.waitForFinished(60000)) return -1;
@@ -103,8 +93,8 @@ TEST_F(Ristampa, AReprintedNoteCarriesTheSameXml)
     ASSERT_EQ(Lancia({Nota, Uscita}, Errore), 0) << Errore.toStdString();
     EXPECT_EQ(FileIn(Note), NotePrima);   // the note is not saved back
     EXPECT_EQ(Leggi(Nota), Salvato);
-    EXPECT_FALSE(QFileInfo::exists(Lavoro.filePath(QStringLiteral("casa"))));
-    EXPECT_FALSE(QFileInfo::exists(Lavoro.filePath(QStringLiteral("tmp/KoTmpNerva"))));
+    EXPECT_FALSE(QFileInfo::exists(Casa.Percorso(QStringLiteral("casa"))));
+    EXPECT_FALSE(QFileInfo::exists(Casa.Percorso(QStringLiteral("tmp/KoTmpNerva"))));
 
     EXPECT_EQ(Leggi(Uscita + QStringLiteral("/Causa Niccolò.xml")), Salvato);
     const QStringList Scritti = FileIn(Uscita);
@@ -141,11 +131,11 @@ TEST_F(Ristampa, WithoutAFolderTheNoteIsPrintedWhereTheProgramPrints)
     QString Errore, Uscito;
     ASSERT_EQ(Lancia({Nota}, Errore, &Uscito), 0) << Errore.toStdString();
     const QString Cartella = Uscito.trimmed();
-    EXPECT_TRUE(Cartella.startsWith(Lavoro.filePath(QStringLiteral("tmp/KoTmpNerva/tmp"))))
+    EXPECT_TRUE(Cartella.startsWith(Casa.Percorso(QStringLiteral("tmp/KoTmpNerva/tmp"))))
         << Cartella.toStdString();
     EXPECT_EQ(Leggi(Cartella + QStringLiteral("Causa Niccolò.xml")), Salvato);
     EXPECT_TRUE(QFileInfo::exists(Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
-    EXPECT_FALSE(QFileInfo::exists(Lavoro.filePath(QStringLiteral("casa"))));
+    EXPECT_FALSE(QFileInfo::exists(Casa.Percorso(QStringLiteral("casa"))));
 }
 
 TEST_F(Ristampa, AnOfficeTheUserAddedKeepsItsNameWithoutSettingAnything)
@@ -154,7 +144,7 @@ TEST_F(Ristampa, AnOfficeTheUserAddedKeepsItsNameWithoutSettingAnything)
     // the note was printed for an office the user added in the program
     ScriviInfoExtra(EstraiNomeSenzaExt(Nota) + QStringLiteral(".ini"),
                     {QStringLiteral("SICC"), QStringLiteral("GDPPROVA1")});
-    const QString Privata = Lavoro.filePath(QStringLiteral("casa/Documenti/Dazavuzi"));
+    const QString Privata = Casa.Percorso(QStringLiteral("casa/Documenti/Dazavuzi"));
     ASSERT_TRUE(QDir().mkpath(Privata));
     Scrivi(Privata + QStringLiteral("/UfficiUtente.txt"),
            "GDPPROVA1\tGIUDICE DI PACE DI PROVA\tLAZ\tLAZIO\tGIUDICE DI PACE\r\n");
@@ -226,7 +216,7 @@ TEST_F(Ristampa, AReprintedEnforcementNoteCarriesTheSameXml)
 
     TInterazioneTest Utente;
     TOpzioniStampa O;
-    O.CartellaStampa = Lavoro.filePath(QStringLiteral("prima"));
+    O.CartellaStampa = Casa.Percorso(QStringLiteral("prima"));
     O.ApriBrowser = false;
     const TEsitoStampa Prima = StampaNIR(P, EstraiNomeSenzaExt(Nota), O);
     ASSERT_TRUE(Prima.Completata) << Utente.Testi().join(u'\n').toStdString();

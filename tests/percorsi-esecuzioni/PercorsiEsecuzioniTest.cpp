@@ -6,6 +6,7 @@
 // again into the same XML.
 #include "tests/pages/esecuzioni/SupportoEsecuzioni.h"
 
+#include "tests/support/Collaudo.h"
 #include "tests/support/StampaDiProva.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoCheckBox.h"
@@ -37,7 +38,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <pugixml.hpp>
 
@@ -55,14 +55,10 @@ struct TPasso {
 
 // ---------------------------------------------------------------- the user's hands
 
-void Avanti(QDialog &D) { Premi(&D, Qt::Key_A); }
-void Indietro(QDialog &D) { Premi(&D, Qt::Key_I); }
+void Avanti(QDialog &D) { PremiAvanti(&D); }
+void Indietro(QDialog &D) { PremiIndietro(&D); }
 // The summary goes on with its default button "S&tampa" (Enter).
-void Stampa(QDialog &D)
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    (void)QTest::qWaitFor([&D] { return !D.isVisible(); }, 2000);
-}
+void Stampa(QDialog &D) { StampaDalRiepilogo(&D); }
 
 // Alt+K on the page opens an entry's dialog, where Azione runs.
 void NelDialogoSopra(QDialog &Pagina, Qt::Key K, const TAzione &Azione)
@@ -78,17 +74,11 @@ void Campo(QDialog &D, Qt::Key K, const QString &Testo)
     Scrivi(Testo);
 }
 
-// In a picker: Alt+R to the search box, the text, Enter (again for each further
-// match to pass by: a group of the same name comes first), then Alt+C confirms.
-TAzione CercaEConferma(const QString &Cerca, int Invii = 1)
+// The search in a picker (a group of the same name as the subject comes first:
+// Invii passes by it).
+TAzione NelPicker(const QString &Testo, int Invii = 1)
 {
-    return [Cerca, Invii](QDialog &D) {
-        QTest::keyClick(&D, Qt::Key_R, Qt::AltModifier);
-        Scrivi(Cerca);
-        for (int i = 0; i < Invii; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        Premi(&D, Qt::Key_C);
-    };
+    return [Testo, Invii](QDialog &D) { CercaEConferma(D, Testo, Invii); };
 }
 
 // ---------------------------------------------------------------- the pages
@@ -105,7 +95,7 @@ TPasso Registro()
         EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(P.rgTipoSistema->Bottone(0)));
         for (int i = 0; i < 3; ++i)   // "SIEC"
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        SulDialogoModaleSopra(&D, CercaEConferma(QStringLiteral("tribunale ordinario di roma")));
+        SulDialogoModaleSopra(&D, NelPicker(QStringLiteral("tribunale ordinario di roma")));
         QTest::keyClick(&D, Qt::Key_U, Qt::AltModifier);
         QTest::keyClick(P.edUfficio, Qt::Key_Space);
         Avanti(D);
@@ -117,8 +107,8 @@ TPasso Oggetto(const char *Cerca)
     return Passo("TFrmDlNIROggetto", [Cerca](QDialog &D) {
         const QString Testo = QString::fromUtf8(Cerca);
         // The subject "Espropriazione immobiliare" is also the name of its group.
-        SulDialogoModaleSopra(
-            &D, CercaEConferma(Testo, Testo == QLatin1String("espropriazione immobiliare") ? 2 : 1));
+        SulDialogoModaleSopra(&D,
+                              NelPicker(Testo, Testo == QLatin1String("espropriazione immobiliare") ? 2 : 1));
         QTest::keyClick(&D, Qt::Key_O, Qt::AltModifier);
         QTest::keyClick(static_cast<TFrmDlNIROggetto &>(D).edOggMN, Qt::Key_Space);
         Avanti(D);
@@ -302,9 +292,7 @@ TPasso Avvocati()
 TPasso Riepilogo(const QString &Nome)
 {
     return Passo("TFrmDlNIRRiepilogo", [Nome](QDialog &D) {
-        auto &R = static_cast<TFrmDlNIRRiepilogo &>(D);
-        R.edDesSave->setFocus();
-        Scrivi(Nome);
+        ScriviNomeNota(&D, Nome);
         Stampa(D);
     });
 }
@@ -414,21 +402,6 @@ QList<QStringList> RigheDellaPagina(QDialog &D)
         });
     }
     return R;
-}
-
-// The class of a page on screen (the party pages share their meta-object).
-QString NomePagina(QDialog *D)
-{
-    if (dynamic_cast<TFrmDlNIRDatiAttore *>(D)) return QStringLiteral("TFrmDlNIRDatiAttore");
-    if (dynamic_cast<TFrmDlNIRDatiConvenuto *>(D)) return QStringLiteral("TFrmDlNIRDatiConvenuto");
-    if (dynamic_cast<TFrmDlNIRDatiCustode *>(D)) return QStringLiteral("TFrmDlNIRDatiCustode");
-    if (dynamic_cast<TFrmDlNIRDatiTerzoPignorato *>(D)) return QStringLiteral("TFrmDlNIRDatiTerzoPignorato");
-    if (dynamic_cast<TFrmDlNIRDatiAltriAttori *>(D)) return QStringLiteral("TFrmDlNIRDatiAltriAttori");
-    if (dynamic_cast<TFrmDlNIRDatiAltriConvenuti *>(D)) return QStringLiteral("TFrmDlNIRDatiAltriConvenuti");
-    if (dynamic_cast<TFrmDlNIRDatiAltriCustodi *>(D)) return QStringLiteral("TFrmDlNIRDatiAltriCustodi");
-    if (dynamic_cast<TFrmDlNIRDatiAltriTerziPignorati *>(D))
-        return QStringLiteral("TFrmDlNIRDatiAltriTerziPignorati");
-    return TInterazioneTest::NomePagina(D);
 }
 
 QString ProprietaRadice(const QByteArray &Xml, const char *Nome)
@@ -633,16 +606,8 @@ class PercorsiEsecuzioni : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Casa.isValid());
-        QLocale::setDefault(QLocale::c());
-        ExePath = QStringLiteral(NIR_SOURCE_DIR "/data/");
-        PrivatePath = Casa.filePath(QStringLiteral("privata/"));
-        QDir().mkpath(PrivatePath);
+        ASSERT_TRUE(Casa.Valida());
         Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
-        gNoOpenSave = false;
-        RiempiUffGiud(ExePath + QStringLiteral("Uffici.txt"));
-        RiempiContribUnif(ExePath + QStringLiteral("ContribUnif.txt"));
-        RiempiContribUnifScaglioni(ExePath + QStringLiteral("ContribUnif_Scaglioni.txt"));
         // The one lawyer of the address book is the lawyer of a new note.
         GlobAvvocati = {AvvocatoDellaRubrica()};
     }
@@ -650,30 +615,24 @@ protected:
     {
         PulisciNIR();
         GlobAvvocati.clear();
-        GlobUffGiud.clear();
-        PrivatePath.clear();
     }
 
     // One run of the wizard with the program's pages; the print goes to a folder
     // of the test, its outcome and the note as it stood kept.
     void Esegui(const QString &NoteBase, const QByteArray &Xml)
     {
-        TWizardNIR W(PagineNIR());
-        W.Stampa = [this](const TRecordNota &N, const QString &Base) {
+        TCorsaWizard Corsa;
+        Corsa.Opzioni = [this] { return Casa.StampaSenzaBrowser(); };
+        Corsa.PrimaDellaStampa = [this](const TRecordNota &, const QString &Base) {
             Stampato = Contenuto();
             Base_ = Base;
-            TOpzioniStampa O;
-            O.ApriBrowser = false;
-            O.CartellaStampa = Casa.filePath(QStringLiteral("stampa%1").arg(++Stampe));
-            Esito = EseguiStampaNIR(N, Base, O);
-            return Esito;
         };
-        W.Esegui(NoteBase, Xml, nullptr);
+        const QList<TStampaWizard> Stampe = EseguiWizard(Corsa, NoteBase, Xml);
+        if (!Stampe.isEmpty()) Esito = Stampe.last().Esito;
     }
 
-    QTemporaryDir Casa;
+    TCasaDiProva Casa{TCasaDiProva::tabUffici | TCasaDiProva::tabContribUnif};
     TInterazioneTest Utente;
-    int Stampe = 0;
     TEsitoStampa Esito;
     QStringList Stampato;
     QString Base_;
@@ -693,7 +652,7 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     Utente.Risposte = {1, 1, 1, 1};   // "Eliminare la riga selezionata?": "Sì"
     QStringList Mostrate;
     Utente.CopioneGenerico = [&](QDialog *D) {
-        const QString Nome = NomePagina(D);
+        const QString Nome = NomePaginaVista(D);
         Mostrate << Nome;
         if (Passi.isEmpty() || Passi.first().Pagina != Nome) {
             ADD_FAILURE() << "unexpected page " << Nome.toStdString();
@@ -731,15 +690,8 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     AdottaNotaRiaperta(Riaperta);
     EXPECT_EQ(Contenuto(), Stampato);
 
-    QByteArray Letti;
     ASSERT_GT(Esito.NumImmagini, 0);
-    for (int N = 1; N <= Esito.NumImmagini; ++N) {
-        const QList<QByteArray> Simboli = LeggiPDF417DaFile(Esito.Cartella + Esito.Prefisso
-                                                            + QString::number(N) + QStringLiteral(".bmp"));
-        ASSERT_EQ(Simboli.size(), 1) << "image " << N;
-        Letti += Simboli.first();
-    }
-    EXPECT_EQ(Letti, Salvato);
+    EXPECT_EQ(LettoDaiBarcode(Esito), Salvato);
 
     const QString Pagina = QString::fromLatin1(
         LeggiFile(Esito.Cartella + QStringLiteral("DAZAVUZI_PDF417.html")));
@@ -748,7 +700,7 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
 
     // ---- the reprint without windows gives the same note
     PulisciNIR();
-    const QString Ristampa = Casa.filePath(QStringLiteral("ristampa"));
+    const QString Ristampa = Casa.Percorso(QStringLiteral("ristampa"));
     RistampaNota(Base_ + QStringLiteral(".xml"), Ristampa);
     EXPECT_EQ(LeggiFile(Ristampa + u'/' + QFileInfo(Base_).fileName() + QStringLiteral(".xml")).toStdString(),
               Salvato.toStdString());
@@ -760,7 +712,7 @@ TEST_P(PercorsiEsecuzioni, ANewNoteSavedPrintedReadBackAndReopened)
     const QMap<QString, QList<QStringList>> RighePrima = Righe;
     Righe.clear();
     Utente.CopioneGenerico = [&](QDialog *D) {
-        Mostrate << NomePagina(D);
+        Mostrate << NomePaginaVista(D);
         Righe[Mostrate.last()] = RigheDellaPagina(*D);
         if (qobject_cast<TFrmDlNIRRiepilogo *>(D))
             Stampa(*D);

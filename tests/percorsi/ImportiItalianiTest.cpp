@@ -29,20 +29,6 @@ QString Nodo(const QByteArray &Xml, const char *Percorso)
     return QString::fromUtf8(Doc.select_node(Percorso).node().child_value());
 }
 
-// The bytes the print's barcodes give back, in order.
-QByteArray Decodificati(const TEsitoStampa &E)
-{
-    QByteArray Letto;
-    const QDir Dir(E.Cartella);
-    for (int i = 1; i <= E.NumImmagini; ++i) {
-        const QList<QByteArray> Simboli = LeggiPDF417DaFile(
-            Dir.filePath(E.Prefisso + QString::number(i) + QStringLiteral(".bmp")));
-        if (Simboli.size() != 1) return QByteArray("(unreadable symbol)");
-        Letto += Simboli[0];
-    }
-    return Letto;
-}
-
 // What every print of the note must hold: the saved file is what went to the
 // barcodes and the printout, with the amounts in the Italian form the note carries.
 void StampaConImporti(const TNotaStampata &N, const QString &Base, const char *Valore, const char *Contributo)
@@ -53,7 +39,7 @@ void StampaConImporti(const TNotaStampata &N, const QString &Base, const char *V
     EXPECT_EQ(Xml, N.Esito.TestoXML);
     EXPECT_EQ(Nodo(Xml, "//ValoreControversia"), QString::fromLatin1(Valore));
     EXPECT_EQ(Nodo(Xml, "//ImportoContributo"), QString::fromLatin1(Contributo));
-    EXPECT_EQ(Decodificati(N.Esito).toStdString(), Xml.toStdString());
+    EXPECT_EQ(LettoDaiBarcode(N.Esito).toStdString(), Xml.toStdString());
     const QByteArray Html = LeggiFile(QDir(N.Esito.Cartella).filePath(QStringLiteral("DAZAVUZI.html")));
     EXPECT_TRUE(Html.contains(QByteArray("Euro ") + Valore)) << Valore;
     EXPECT_TRUE(Html.contains(QByteArray("Euro ") + Contributo)) << Contributo;

@@ -132,14 +132,11 @@ void StampaDaFuori(const TNotaStampata &N, const QByteArray &Xml, const QStringL
         EXPECT_TRUE(Html2.contains(Nome)) << Nome;
     }
     ASSERT_GE(N.Esito.NumImmagini, 1);
-    QByteArray Letto;
     for (int i = 1; i <= N.Esito.NumImmagini; ++i) {
         const QString Nome = N.Esito.Prefisso + QString::number(i) + QStringLiteral(".bmp");
         EXPECT_TRUE(Html1.contains(Nome.toLatin1())) << Nome.toStdString();
-        const QList<QByteArray> Simboli = LeggiPDF417DaFile(Dir.filePath(Nome));
-        ASSERT_EQ(Simboli.size(), 1) << Nome.toStdString();
-        Letto += Simboli[0];
     }
+    const QByteArray Letto = LettoDaiBarcode(N.Esito);
     EXPECT_FALSE(
         Dir.exists(N.Esito.Prefisso + QString::number(N.Esito.NumImmagini + 1) + QStringLiteral(".bmp")));
     EXPECT_EQ(Letto.toStdString(), Xml.toStdString());

@@ -37,16 +37,6 @@ void TabFino(QWidget *W)
     ASSERT_TRUE(W->isAncestorOf(QApplication::focusWidget()));
 }
 
-// A search typed in a picker's box (Alt+R), Enter to find, then its "&Conferma".
-void CercaEConferma(QDialog *D, TKoEdit *Cerca, const QString &Testo, QAbstractButton *Conferma)
-{
-    QTest::keyClick(D, Qt::Key_R, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), Cerca);
-    QTest::keyClicks(Cerca, Testo);
-    QTest::keyClick(Cerca, Qt::Key_Return);
-    Premi(Conferma);
-}
-
 // Alt+N on a list page opens its editor: Azione runs in it.
 void Nuovo(QDialog *Pagina, const std::function<void(QDialog *)> &Azione, const char *Classe)
 {
@@ -237,29 +227,12 @@ const QList<TCasoPercorso> &CasiPercorso()
 
 void TPercorso::SetUp()
 {
-    ASSERT_TRUE(Casa.isValid());
-    QLocale::setDefault(QLocale::c());
-    FVecchioPrivate = PrivatePath;
+    ASSERT_TRUE(Casa.Valida());
     Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
-    FVecchioExe = ExePath;
-    FVecchioTmp = qgetenv("XDG_RUNTIME_DIR");
-    PrivatePath = Casa.filePath(QStringLiteral("privata/"));
-    ExePath = QStringLiteral(NIR_SOURCE_DIR "/data/");
-    ASSERT_TRUE(QDir().mkpath(PrivatePath));
-    ASSERT_TRUE(QDir().mkpath(Casa.filePath(QStringLiteral("tmp"))));
-    // The print folder goes into the runtime folder: a private one of the test.
-    QFile::setPermissions(Casa.filePath(QStringLiteral("tmp")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", Casa.filePath(QStringLiteral("tmp")).toLocal8Bit());
-    gNoOpenSave = false;
     PulisciNIR();
     ResetIdNIR();
     gNIRFirstPage = true;
     gNIRLettoXmlSave = false;
-    RiempiUffGiud(ExePath + QStringLiteral("Uffici.txt"));
-    RiempiComuni(ExePath + QStringLiteral("Comuni.txt"));
-    RiempiNazioni(ExePath + QStringLiteral("Nazioni.txt"));
-    CaricaTabelleContribUni();
     TAvvocatoEle Prima = AvvocatoScelto();
     Prima.Cognome = QStringLiteral("BRUNI");
     Prima.Nome = QStringLiteral("ANNA");
@@ -273,9 +246,6 @@ void TPercorso::TearDown()
     GlobAvvocati.clear();
     gNIRFirstPage = true;
     gNIRLettoXmlSave = false;
-    PrivatePath = FVecchioPrivate;
-    ExePath = FVecchioExe;
-    qputenv("XDG_RUNTIME_DIR", FVecchioTmp);
 }
 
 TAvvocatoEle TPercorso::AvvocatoScelto()
@@ -297,27 +267,28 @@ TAvvocatoEle TPercorso::AvvocatoScelto()
 TNotaStampata TPercorso::Esegui(const QString &NoteBase, const QByteArray &Xml)
 {
     TNotaStampata R;
-    TWizardNIR W(PagineNIR());
-    W.Stampa = [&R](const TRecordNota &N, const QString &Base) {
-        R.Pagine = N;
+    TCorsaWizard Corsa;
+    Corsa.PrimaDellaStampa = [&R](const TRecordNota &, const QString &) {
         R.Sistema = gNIRSistema;
         R.CodUfficio = gNIRCodUfficio;
         R.AltriAttori = gNIRArAltriAttori;
         R.AltriConvenuti = gNIRArAltriConvenuti;
         R.Avvocati = gNIRArAvvocati;
-        R.NoteBase = Base;
-        R.Esito = EseguiStampaNIR(N, Base);
-        R.Stampata = true;
-        return R.Esito;
     };
-    W.Esegui(NoteBase, Xml, nullptr);
+    const QList<TStampaWizard> Stampe = EseguiWizard(Corsa, NoteBase, Xml);
+    if (!Stampe.isEmpty()) {
+        R.Pagine = Stampe.last().Pagine;
+        R.NoteBase = Stampe.last().Base;
+        R.Esito = Stampe.last().Esito;
+        R.Stampata = true;
+    }
     return R;
 }
 
 void TPercorso::Installa()
 {
     Utente.CopioneGenerico = [this](QDialog *D) {
-        const QString Nome = NomePaginaPercorso(D);
+        const QString Nome = NomePaginaVista(D);
         Mostrate << Nome;
         const TInterazioneTest::TCopionePagina C = Copioni.value(Nome, CopioneGenerico);
         if (C)
@@ -338,9 +309,8 @@ void TPercorso::CopioniNotaNuova(const TCasoPercorso &C, const QString &NomeNota
         EXPECT_EQ(QApplication::focusWidget(), P->rgTipoSistema->Bottone(0));
         for (int i = 0; i < C.Registro; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        AlProssimo<TFrmDlXMLUffGiud>([C](TFrmDlXMLUffGiud *U) {
-            CercaEConferma(U, U->edCerca, QString::fromUtf8(C.Ufficio), U->btConferma);
-        });
+        AlProssimo<TFrmDlXMLUffGiud>(
+            [C](TFrmDlXMLUffGiud *U) { CercaEConferma(*U, QString::fromUtf8(C.Ufficio)); });
         Premi(P, Qt::Key_U);   // "&Ufficio di iscrizione"
         EXPECT_EQ(QApplication::focusWidget(), P->edUfficio);
         QTest::keyClick(P->edUfficio, Qt::Key_Space);
@@ -361,9 +331,8 @@ void TPercorso::CopioniNotaNuova(const TCasoPercorso &C, const QString &NomeNota
     };
     K[QStringLiteral("TFrmDlNIROggetto")] = [C](QDialog *D) {
         auto *P = static_cast<TFrmDlNIROggetto *>(D);
-        AlProssimo<TFrmDLXMLOggMin>([C](TFrmDLXMLOggMin *O) {
-            CercaEConferma(O, O->edCerca, QString::fromUtf8(C.Oggetto), O->btConferma);
-        });
+        AlProssimo<TFrmDLXMLOggMin>(
+            [C](TFrmDLXMLOggMin *O) { CercaEConferma(*O, QString::fromUtf8(C.Oggetto)); });
         Premi(P, Qt::Key_O);   // "&Oggetto della pratica"
         EXPECT_EQ(QApplication::focusWidget(), P->edOggMN);
         QTest::keyClick(P->edOggMN, Qt::Key_Space);
@@ -390,20 +359,7 @@ void TPercorso::CopioniNotaInvariata()
 {
     Installa();
     Copioni.clear();
-    CopioneGenerico = [](QDialog *D) {
-        Premi(D, qobject_cast<TFrmDlNIRRiepilogo *>(D) ? Qt::Key_T : Qt::Key_A);
-    };
-}
-
-QString NomePaginaPercorso(const QDialog *Pagina)
-{
-    if (dynamic_cast<const TFrmDlNIRDatiAttore *>(Pagina)) return QStringLiteral("TFrmDlNIRDatiAttore");
-    if (dynamic_cast<const TFrmDlNIRDatiConvenuto *>(Pagina)) return QStringLiteral("TFrmDlNIRDatiConvenuto");
-    if (dynamic_cast<const TFrmDlNIRDatiAltriAttori *>(Pagina))
-        return QStringLiteral("TFrmDlNIRDatiAltriAttori");
-    if (dynamic_cast<const TFrmDlNIRDatiAltriConvenuti *>(Pagina))
-        return QStringLiteral("TFrmDlNIRDatiAltriConvenuti");
-    return TInterazioneTest::NomePagina(Pagina);
+    CopioneGenerico = ConfermaComeMostrata;
 }
 
 QStringList PagineDelPercorso()
@@ -413,10 +369,4 @@ QStringList PagineDelPercorso()
             QStringLiteral("TFrmDlNIRDatiAttore"),       QStringLiteral("TFrmDlNIRDatiAltriAttori"),
             QStringLiteral("TFrmDlNIRDatiAvvocato"),     QStringLiteral("TFrmDlNIRDatiConvenuto"),
             QStringLiteral("TFrmDlNIRRiepilogo")};
-}
-
-QByteArray LeggiFile(const QString &File)
-{
-    QFile F(File);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
 }

@@ -4,7 +4,9 @@
 // kept for the checks, and the saved note can be walked again unchanged.
 #pragma once
 
+#include "tests/support/Collaudo.h"
 #include "tests/support/InterazioneTest.h"
+#include "tests/support/StampaDiProva.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/RecordPagine.h"
 #include "Src/output/StampaNota.h"
@@ -14,7 +16,6 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -56,9 +57,9 @@ struct TNotaStampata {
     bool Stampata = false;
 };
 
-// The house of a run: private folder, temporary folder, the delivered tables, an
-// address book of two lawyers (so that a new note starts with none), and the user
-// who answers the pages.
+// The house of a run (TCasaDiProva with the delivered tables), an address book of
+// two lawyers (so that a new note starts with none), and the user who answers the
+// pages.
 class TPercorso : public ::testing::Test {
 public:
     // The lawyer of the book picked for the notes (its second entry).
@@ -77,7 +78,7 @@ protected:
     // The scripts of a walk through a reopened note: every page confirmed as shown.
     void CopioniNotaInvariata();
 
-    QTemporaryDir Casa;
+    TCasaDiProva Casa{TCasaDiProva::tabTutte};
     TInterazioneTest Utente;
     // The scripts by page class (NomePaginaPercorso), and the pages shown so far.
     QMap<QString, TInterazioneTest::TCopionePagina> Copioni;
@@ -87,17 +88,7 @@ protected:
 private:
     // Puts the scripts of Copioni in the user's hands (after any Pulisci).
     void Installa();
-
-    QString FVecchioPrivate, FVecchioExe;
-    QByteArray FVecchioTmp;
 };
-
-// The class of a page as the program names it ("TFrmDlNIRDatiAttore"): the sides'
-// pages share the meta-object of their common form.
-QString NomePaginaPercorso(const QDialog *Pagina);
 
 // The pages shown by a run, by class, in order.
 QStringList PagineDelPercorso();
-
-// File helpers of the checks.
-QByteArray LeggiFile(const QString &File);

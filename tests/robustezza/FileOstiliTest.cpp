@@ -1,6 +1,7 @@
 // Files handed to the program that are broken or hostile: reference tables, the
 // address book and saved notes. Each gets a message naming the file, the program
 // goes on, and a good file already on disk is left as it was.
+#include "tests/support/CasaDiProva.h"
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/NotaDiProva.h"
 #include "Supporto.h"
@@ -311,24 +312,14 @@ TEST_F(NoteOstili, UnByteNullo)
 
 class SalvataggiFalliti : public ::testing::Test {
 protected:
-    QTemporaryDir Lavoro;
+    TCasaDiProva Casa;
     QString Note;
-    QByteArray VecchioTmp;
     void SetUp() override
     {
-        ASSERT_TRUE(Lavoro.isValid());
-        VecchioTmp = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", Lavoro.filePath(QStringLiteral("tmp")).toLocal8Bit());
-        QDir().mkpath(Lavoro.filePath(QStringLiteral("tmp")));
-        QFile::setPermissions(Lavoro.filePath(QStringLiteral("tmp")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Note = Lavoro.filePath(QStringLiteral("Note"));
+        ASSERT_TRUE(Casa.Valida());
+        Note = Casa.Percorso(QStringLiteral("Note"));
     }
-    void TearDown() override
-    {
-        qputenv("XDG_RUNTIME_DIR", VecchioTmp);
-        PulisciNIR();
-    }
+    void TearDown() override { PulisciNIR(); }
     // The print as the wizard runs it: the error is shown, the run goes on.
     TEsitoStampa Stampa(const QString &Base, TInterazioneTest &Utente)
     {
@@ -380,7 +371,7 @@ TEST_F(SalvataggiFalliti, DiscoPienoMentreSiSalvaLaNota)
 
 TEST_F(SalvataggiFalliti, DiscoPienoMentreSiSalvaLaRubrica)
 {
-    const QString File = Lavoro.filePath(QStringLiteral("Avvocati.txt"));
+    const QString File = Casa.Percorso(QStringLiteral("Avvocati.txt"));
     const QByteArray Vecchia = RigaAvvocato("00002", QStringLiteral("ROSSI"));
     ScriviTutto(File, Vecchia);
     GlobAvvocati.clear();
@@ -404,7 +395,7 @@ TEST_F(SalvataggiFalliti, DiscoPienoMentreSiSalvaLaRubrica)
         }
     }
     EXPECT_EQ(LeggiTutto(File), Vecchia);
-    EXPECT_EQ(FileSotto(Lavoro.path()), QStringList{QStringLiteral("Avvocati.txt")});
+    EXPECT_EQ(FileSotto(Casa.Radice()), QStringList{QStringLiteral("Avvocati.txt")});
     GlobAvvocati.clear();
 }
 

@@ -1,6 +1,7 @@
 // Values that look like markup, scripts, addresses, shell commands or paths stay
 // text: escaped in the pages, exact in the XML and the barcodes, never a file or a
 // command of their own; and a note name never leads outside the notes folder.
+#include "tests/support/CasaDiProva.h"
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/LettoreBarcode.h"
 #include "tests/support/NotaDiProva.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -22,20 +22,9 @@ namespace {
 
 class Iniezione : public ::testing::Test {
 protected:
-    QTemporaryDir Lavoro;
-    QString VecchioPrivato;
-    void SetUp() override
-    {
-        ASSERT_TRUE(Lavoro.isValid());
-        VecchioPrivato = PrivatePath;
-        PrivatePath = Lavoro.path() + QLatin1Char('/');
-        QDir().mkpath(CartellaNoteNIR());
-    }
-    void TearDown() override
-    {
-        PrivatePath = VecchioPrivato;
-        PulisciNIR();
-    }
+    TCasaDiProva Casa;
+    void SetUp() override { ASSERT_TRUE(Casa.Valida()); }
+    void TearDown() override { PulisciNIR(); }
 
     // The typical note with Valore as party, office, subject and lawyer, printed
     // and saved under Nome.
@@ -50,7 +39,7 @@ protected:
         const TNomeNotaNIR N = ControllaNomeNotaNIR(Nome);
         EXPECT_TRUE(N.Messaggio.isEmpty()) << N.Messaggio.toStdString();
         TOpzioniStampa O;
-        O.CartellaStampa = Lavoro.filePath(QStringLiteral("stampa-") + QString::number(++Stampe));
+        O.CartellaStampa = Casa.Percorso(QStringLiteral("stampa-") + QString::number(++Stampe));
         const TEsitoStampa E = EseguiStampaNIR(P, N.Base, O);
         EXPECT_TRUE(E.Completata) << Utente.Testi().join(u'\n').toStdString();
         PulisciNIR();
@@ -94,7 +83,7 @@ QString TestoUnito(const pugi::xml_node &N)
 
 TEST_F(Iniezione, ValoriOstiliRestanoTesto)
 {
-    const QString Traccia = Lavoro.filePath(QStringLiteral("iniettato"));
+    const QString Traccia = Casa.Percorso(QStringLiteral("iniettato"));
     const QStringList Ostili = {
         QStringLiteral("<script>alert('x')</script>"),
         QStringLiteral("\"><img src=x onerror=alert(1)>"),
@@ -179,7 +168,7 @@ TEST_F(Iniezione, NomeDellaNota)
         {QStringLiteral(".."), Invalido},
         {QStringLiteral("../../../../tmp/x"), Invalido},
         {QStringLiteral("/tmp/x"), Invalido},
-        {Lavoro.filePath(QStringLiteral("fuori")), Invalido},
+        {Casa.Percorso(QStringLiteral("fuori")), Invalido},
         {QStringLiteral("a/b"), Invalido},
         {QStringLiteral("C:\\Windows\\x"), Invalido},
         {QStringLiteral("..\\x"), Invalido},

@@ -1,13 +1,14 @@
 // Long use in one process: note after note of every path, new and reopened,
-// through the model, the XML writer, the readers and the print pipeline. Memory
-// stays flat, nothing is left in the temporary folder but the print folders, and
-// every printout's barcodes read back to the note saved with it.
+// through the model, the XML writer, the readers and the print pipeline, and whole
+// runs of the wizard through the program's own pages typed at the keyboard.
+// Memory stays flat, nothing is left in the temporary folder but the print
+// folders, and every printout's barcodes read back to the note saved with it.
 //
-// Each kind of run is one entry of Corse(); the wizard's runs join the list as its
-// pages are built. NIR_CORSE_USO sets how many runs (default 24; the full check is
-// 200, run by scripts/test-lungo).
+// Each kind of run is one entry of Corse(). NIR_CORSE_USO sets how many runs
+// (default 24; the full check is 200, run by scripts/test-lungo).
+#include "tests/percorsi/Percorso.h"
+#include "tests/support/Collaudo.h"
 #include "tests/support/InterazioneTest.h"
-#include "tests/support/LettoreBarcode.h"
 #include "tests/support/NoteDiOgniRegistro.h"
 #include "Supporto.h"
 
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,12 @@ long long MemoriaResidente()
     return Campi.size() > 1 ? Campi[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
+class UsoProlungato;
+
 struct TContesto {
     TInterazioneTest &Utente;
     int Corsa;
+    UsoProlungato &Prova;
 };
 
 // The print as the wizard runs it, checked: pages written, no message, our page
@@ -50,16 +53,51 @@ TEsitoStampa StampaVerificata(const TRecordNota &P, const QString &Base, TContes
     EXPECT_TRUE(C.Utente.Messaggi.isEmpty()) << C.Utente.Testi().join(u'\n').toStdString();
     EXPECT_EQ(C.Utente.DocumentiAperti, QStringList{E.Cartella + NomePaginaPDF417HTML});
     EXPECT_EQ(LeggiTutto(Base + QStringLiteral(".xml")), E.TestoXML);
-    QByteArray Letto;
-    for (int I = 1; I <= E.NumImmagini; ++I) {
-        const QList<QByteArray> L = LeggiPDF417DaFile(E.Cartella + E.Prefisso + QString::number(I)
-                                                      + QStringLiteral(".bmp"));
-        EXPECT_EQ(L.size(), 1) << "image " << I;
-        if (!L.isEmpty()) Letto += L.first();
-    }
-    EXPECT_EQ(Letto, E.TestoXML);
+    EXPECT_EQ(LettoDaiBarcode(E), E.TestoXML);
     return E;
 }
+
+// The house of the typed notes (the address book, the delivered tables, the
+// private folder) for every run.
+class UsoProlungato : public TPercorso {
+public:
+    // A new note of case C typed page after page and printed; then reopened from
+    // its file, every page confirmed as shown, and printed again in place.
+    void NotaDigitataERiaperta(const TCasoPercorso &C, int Corsa)
+    {
+        // The name box takes 30 characters.
+        const QString Nome =
+            QStringLiteral("Digitata %1 n. %2").arg(QString::fromLatin1(C.Sistema)).arg(Corsa);
+        Utente.Pulisci();
+        Mostrate.clear();
+        CopioniNotaNuova(C, Nome);
+        const TNotaStampata N = Esegui();
+        EXPECT_EQ(Mostrate, PagineDelPercorso());
+        EXPECT_EQ(Utente.Testi(), QStringList()) << "no message along the way";
+        ASSERT_TRUE(N.Stampata);
+        ASSERT_TRUE(N.Esito.Completata);
+        EXPECT_EQ(Utente.DocumentiAperti, QStringList{N.Esito.Cartella + NomePaginaPDF417HTML});
+        const QByteArray Xml = LeggiTutto(N.NoteBase + QStringLiteral(".xml"));
+        ASSERT_FALSE(Xml.isEmpty());
+        EXPECT_EQ(Xml, N.Esito.TestoXML);
+        EXPECT_EQ(LettoDaiBarcode(N.Esito), Xml);
+        PulisciNIR();
+
+        Utente.Pulisci();
+        Mostrate.clear();
+        CopioniNotaInvariata();
+        const TNotaStampata R = Esegui(N.NoteBase, Xml);
+        ASSERT_TRUE(R.Stampata) << Utente.Testi().join(u'|').toStdString();
+        EXPECT_EQ(Mostrate, PagineDelPercorso());
+        EXPECT_EQ(Utente.Testi(), QStringList{TInterazioneTest::DomandaSostituzione(Nome)});
+        EXPECT_EQ(R.NoteBase, N.NoteBase);
+        EXPECT_EQ(LeggiTutto(N.NoteBase + QStringLiteral(".xml")), Xml)
+            << "reopened unchanged, saved the same";
+        EXPECT_EQ(LettoDaiBarcode(R.Esito), Xml);
+        PulisciNIR();
+        ResetIdNIR();
+    }
+};
 
 struct TCorsa {
     QString Nome;
@@ -86,33 +124,33 @@ QList<TCorsa> Corse()
                       PulisciNIR();
                   }});
     }
+    // Whole wizard runs through the real pages, driven by keys.
+    for (const TCasoPercorso &P : CasiPercorso())
+        L.append({QStringLiteral("typed ") + QString::fromLatin1(P.Nome),
+                  [P](TContesto &C) { C.Prova.NotaDigitataERiaperta(P, C.Corsa); }});
     return L;
 }
 
-TEST(UsoProlungato, CorseDiOgniPercorso)
+// Resident memory may move by this much between run 20 and the last run: the
+// caches of the first runs (fonts, the pages' first showing, the allocator's own
+// pools) are full by run 20; a leak of a note, a page or a barcode picture per run
+// passes it within a few runs, and over the full length a leak of a few kilobytes
+// a run does too.
+constexpr long long MargineMemoria = 1024 * 1024;
+
+TEST_F(UsoProlungato, CorseDiOgniPercorso)
 {
     const int Quante = qEnvironmentVariableIsSet("NIR_CORSE_USO")
         ? qEnvironmentVariableIntValue("NIR_CORSE_USO")
         : 24;
     ASSERT_GE(Quante, 20);
-    QTemporaryDir Lavoro;
-    ASSERT_TRUE(Lavoro.isValid());
-    const QByteArray VecchioTmp = qgetenv("XDG_RUNTIME_DIR");
-    const QString VecchioPrivato = PrivatePath;
-    const QString Tmp = Lavoro.filePath(QStringLiteral("tmp"));
-    QDir().mkpath(Tmp);
-    QFile::setPermissions(Tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", Tmp.toLocal8Bit());
-    PrivatePath = Lavoro.path() + QLatin1Char('/');
-    QDir().mkpath(CartellaNoteNIR());
-
-    TInterazioneTest Utente;
+    const QString Tmp = Casa.CartellaTmp();
     const QList<TCorsa> Tipi = Corse();
     long long Dopo20 = 0;
     for (int I = 1; I <= Quante && !HasFatalFailure(); ++I) {
         const TCorsa &T = Tipi[(I - 1) % Tipi.size()];
         SCOPED_TRACE(QStringLiteral("run %1, %2").arg(I).arg(T.Nome).toStdString());
-        TContesto C{Utente, I};
+        TContesto C{Utente, I, *this};
         T.Esegui(C);
         if (I == 20) Dopo20 = MemoriaResidente();
     }
@@ -122,8 +160,8 @@ TEST(UsoProlungato, CorseDiOgniPercorso)
     // Under AddressSanitizer freed memory waits in quarantine: LeakSanitizer speaks
     // for the leaks there instead.
 #if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LE(std::llabs(Fine - Dopo20), Dopo20 / 20)
-        << Dopo20 << " bytes after run 20, " << Fine << " at the end";
+    EXPECT_LE(std::llabs(Fine - Dopo20), MargineMemoria)
+        << Dopo20 << " bytes after run 20, " << Fine << " after run " << Quante;
 #endif
 
     // Only the print folders in the temporary folder, each with its own files.
@@ -136,9 +174,6 @@ TEST(UsoProlungato, CorseDiOgniPercorso)
     for (const QString &F : FileSotto(CartellaNoteNIR()))
         EXPECT_TRUE(F.endsWith(QLatin1String(".xml")) || F.endsWith(QLatin1String(".ini")))
             << F.toStdString();
-
-    qputenv("XDG_RUNTIME_DIR", VecchioTmp);
-    PrivatePath = VecchioPrivato;
 }
 
 }   // namespace

@@ -9,13 +9,16 @@
 
 void AlProssimoDialogo(const std::function<void(QDialog *)> &Azione, const char *Classe)
 {
+    // The next try is held by its timer alone: the attempt refers to itself weakly,
+    // so that it goes with the last timer instead of living on in a circle.
     auto Prova = std::make_shared<std::function<void(int)>>();
-    *Prova = [Azione, Classe, Prova](int Tentativi) {
+    const std::weak_ptr<std::function<void(int)>> Se = Prova;
+    *Prova = [Azione, Classe, Se](int Tentativi) {
         QWidget *W = QApplication::activeModalWidget();
         auto *D = qobject_cast<QDialog *>(W);
         if (!D || !D->isVisible() || !D->inherits(Classe)) {
             if (Tentativi > 0)
-                QTimer::singleShot(10, [Prova, Tentativi] { (*Prova)(Tentativi - 1); });
+                QTimer::singleShot(10, [Prova = Se.lock(), Tentativi] { (*Prova)(Tentativi - 1); });
             else
                 ADD_FAILURE() << "nessuna finestra " << Classe;
             return;

@@ -6,6 +6,7 @@
 #include "Src/model/RegoleCausa.h"
 #include "PagineSostitute.h"
 
+#include "tests/support/Collaudo.h"
 #include "tests/support/InterazioneTest.h"
 #include "tests/support/NotaDiProva.h"
 #include "Src/model/FormDlGenericNIRDati.h"
@@ -16,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -43,11 +43,8 @@ TRecordNota NotaEsente()
 
 TEST(RistampaControWizard, TheSameSavedNotePrintsTheSameXml)
 {
-    QTemporaryDir Lavoro;
-    ASSERT_TRUE(Lavoro.isValid());
-    const QString VecchioPrivate = PrivatePath;
-    PrivatePath = Lavoro.filePath(QStringLiteral("privata/"));
-    QDir().mkpath(PrivatePath + QStringLiteral("Note"));
+    TCasaDiProva Casa;
+    ASSERT_TRUE(Casa.Valida());
     TInterazioneTest Utente;
     Utente.CopioneGenerico = [](QDialog *D) { QTest::keyClick(D, Qt::Key_Return); };
     Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
@@ -66,34 +63,34 @@ TEST(RistampaControWizard, TheSameSavedNotePrintsTheSameXml)
     };
     for (const CasoNota &C : Casi) {
         const QString Nome = QString::fromLatin1(C.Nome);
-        const QString Originale = Lavoro.filePath(QStringLiteral("salvate/") + Nome);
+        const QString Originale = Casa.Percorso(QStringLiteral("salvate/") + Nome);
         const QString Riaperta = PrivatePath + QStringLiteral("Note/") + Nome;
-        QDir().mkpath(Lavoro.filePath(QStringLiteral("salvate")));
+        QDir().mkpath(Casa.Percorso(QStringLiteral("salvate")));
         TOpzioniStampa O;
         O.ApriBrowser = false;
-        O.CartellaStampa = Lavoro.filePath(QStringLiteral("prima-") + Nome);
+        O.CartellaStampa = Casa.Percorso(QStringLiteral("prima-") + Nome);
         ASSERT_TRUE(StampaNIR(C.Prepara(), Originale, O).Completata) << C.Nome;
         PulisciNIR();
         for (const char *Ext : {".xml", ".ini"})
             ASSERT_TRUE(QFile::copy(Originale + QLatin1String(Ext), Riaperta + QLatin1String(Ext))) << C.Nome;
 
         // the reprint
-        const QString Uscita = Lavoro.filePath(QStringLiteral("ristampa-") + Nome);
+        const QString Uscita = Casa.Percorso(QStringLiteral("ristampa-") + Nome);
         RistampaNota(Originale + QStringLiteral(".xml"), Uscita);
         const QByteArray Ristampa = Leggi(Uscita + u'/' + Nome + QStringLiteral(".xml"));
         ASSERT_FALSE(Ristampa.isEmpty()) << C.Nome;
 
         // the wizard, every page confirmed as it opens; it saves the note back
-        TWizardNIR W(PagineDiProva());
-        W.Stampa = [&](const TRecordNota &N, const QString &Base) {
+        TCorsaWizard Corsa;
+        Corsa.Pagine = PagineDiProva();
+        Corsa.Opzioni = [&] {
             TOpzioniStampa S;
             S.ApriBrowser = false;
-            S.CartellaStampa = Lavoro.filePath(QStringLiteral("wizard-") + Nome);
-            const TEsitoStampa Esito = EseguiStampaNIR(N, Base, S);
-            EXPECT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
-            return Esito;
+            S.CartellaStampa = Casa.Percorso(QStringLiteral("wizard-") + Nome);
+            return S;
         };
-        W.Esegui(Riaperta, Leggi(Riaperta + QStringLiteral(".xml")), nullptr);
+        for (const TStampaWizard &S : RiapriNelWizard(Corsa, Riaperta))
+            EXPECT_TRUE(S.Esito.Completata) << Utente.Testi().join(u'|').toStdString();
         EXPECT_EQ(Leggi(Riaperta + QStringLiteral(".xml")).toStdString(), Ristampa.toStdString()) << C.Nome;
         // An exemption comes back as it was chosen (what the information file is for).
         const int Scelta = LeggiInfoExtra(Originale + QStringLiteral(".ini")).TipoContributo;
@@ -102,7 +99,6 @@ TEST(RistampaControWizard, TheSameSavedNotePrintsTheSameXml)
         }
     }
     TPaginaSostituta::DopoConferma = nullptr;
-    PrivatePath = VecchioPrivate;
     EXPECT_EQ(TPaginaSostituta::Vive, 0);
 }
 

@@ -20,7 +20,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
+#include "tests/support/CasaDiProva.h"
+
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -76,8 +77,7 @@ protected:
         PulisciNIR();
         GlobAvvocati.clear();
         gNIRFirstPage = false;
-        ASSERT_TRUE(Cartella.isValid());
-        PrivatePath = Cartella.path() + QLatin1Char('/');
+        ASSERT_TRUE(Cartella.Valida());
     }
     void TearDown() override
     {
@@ -86,7 +86,7 @@ protected:
         gNIRFirstPage = true;
     }
     TInterazioneTest Utente;
-    QTemporaryDir Cartella;
+    TCasaDiProva Cartella;
 };
 
 TEST_F(Avvocati, ANewNoteStartsWithTheOnlyLawyerOfTheBook)

@@ -22,7 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <pugixml.hpp>
 
 namespace {
@@ -56,12 +55,8 @@ class PercorsiAPC : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Casa.isValid());
-        VecchioPrivate = PrivatePath;
-        PrivatePath = Casa.path() + QLatin1Char('/');
-        QDir().mkpath(CartellaNoteNIR());
-        ScriviImmaginiCheckBox(Casa.path());
-        gNoOpenSave = false;
+        ASSERT_TRUE(Casa.Valida());
+        ScriviImmaginiCheckBox(Casa.Radice());
         Utente.CopioneGenerico = [this](QDialog *D) { Guida(D); };
         Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
         TPaginaSostituta::DopoConferma = [this](TStatoWiz S) {
@@ -79,7 +74,6 @@ protected:
     }
     void TearDown() override
     {
-        PrivatePath = VecchioPrivate;
         TPaginaSostituta::DopoConferma = nullptr;
         PulisciNIR();
         EXPECT_EQ(TPaginaSostituta::Vive, 0);
@@ -171,18 +165,14 @@ protected:
                 // The lawyer of the note is there; a second one is typed.
                 if (gNIRArAvvocati.size() == 1) DigitaAvvocato(*P, SecondoAvvocato());
             } else if (auto *R = qobject_cast<TFrmDlNIRRiepilogo *>(D)) {
-                if (R->edDesSave->isEnabled() && R->edDesSave->TVal().isEmpty()) {
-                    R->edDesSave->setFocus();
-                    Scrivi(NomeNota);
-                }
+                if (R->edDesSave->isEnabled() && R->edDesSave->TVal().isEmpty()) ScriviNomeNota(R, NomeNota);
             }
         }
         Premi(D, T);
     }
 
     TInterazioneTest Utente;
-    QTemporaryDir Casa;
-    QString VecchioPrivate;
+    TCasaDiProva Casa;
     const CasoAPC *Caso = nullptr;
     QList<TTasto> Tasti;
     QString NomeNota;
@@ -415,18 +405,20 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         Utente.Messaggi.clear();
         Utente.PagineMostrate.clear();
 
-        TEsitoStampa Esito;
-        TWizardNIR W(
-            PagineDiProva({swDatiAvvocato, swConcorsuali, swDebitoreAPC, swCreditoreAPC, swRiepilogo}));
-        W.Stampa = [&](const TRecordNota &N, const QString &Base) {
+        TCorsaWizard Corsa;
+        Corsa.Pagine = PagineDiProva(
+            {swDatiAvvocato, swConcorsuali, swDebitoreAPC, swCreditoreAPC, swRiepilogo});
+        QString Cartella = QStringLiteral("stampa-");
+        Corsa.Opzioni = [&] {
             TOpzioniStampa O;
             O.ApriBrowser = false;
-            O.CartellaImmagini = Casa.path();
-            O.CartellaStampa = Casa.filePath(QStringLiteral("stampa-") + QString::fromLatin1(C.Nome));
-            Esito = EseguiStampaNIR(N, Base, O);
-            return Esito;
+            O.CartellaImmagini = Casa.Radice();
+            O.CartellaStampa = Casa.Percorso(Cartella + QString::fromLatin1(C.Nome));
+            return O;
         };
-        W.Esegui(QString(), QByteArray(), nullptr);
+        TEsitoStampa Esito;
+        for (const TStampaWizard &S : EseguiWizard(Corsa))
+            Esito = S.Esito;
         EXPECT_EQ(Elenco(Utente.PagineMostrate), Elenco(C.Pagine));
         // Back on the proceedings page the petitioning party can no longer change.
         EXPECT_EQ(ParteBloccata, C.Pagine.count(QStringLiteral("TFrmDlNIRDatiConcorsuali")) > 1);
@@ -443,15 +435,8 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         EXPECT_TRUE(Info.contains("[Avvocato2]")) << Info.toStdString();
 
         // Every barcode, read back, and all of them in order: the saved note.
-        QByteArray Letto;
-        for (int N = 1; N <= Esito.NumImmagini; ++N) {
-            const QList<QByteArray> Simboli = LeggiPDF417DaFile(
-                Esito.Cartella + Esito.Prefisso + QString::number(N) + QStringLiteral(".bmp"));
-            ASSERT_EQ(Simboli.size(), 1) << N;
-            Letto += Simboli[0];
-        }
         EXPECT_GE(Esito.NumImmagini, 2);
-        EXPECT_EQ(Letto, Xml);
+        EXPECT_EQ(LettoDaiBarcode(Esito), Xml);
 
         const QString Html = QString::fromLatin1(LeggiFile(Esito.Cartella + NomePaginaHTML));
         for (const QString &F : C.Frammenti) {
@@ -464,24 +449,15 @@ TEST_F(PercorsiAPC, EachOpeningFromTheRegisterToThePrintedNote)
         // Reopened and walked through unchanged, it is saved back the same.
         Riaperta = true;
         Utente.PagineMostrate.clear();
-        TWizardNIR Di_nuovo(
-            PagineDiProva({swDatiAvvocato, swConcorsuali, swDebitoreAPC, swCreditoreAPC, swRiepilogo}));
-        Di_nuovo.Stampa = [&](const TRecordNota &N, const QString &B) {
-            TOpzioniStampa O;
-            O.ApriBrowser = false;
-            O.CartellaImmagini = Casa.path();
-            O.CartellaStampa = Casa.filePath(QStringLiteral("riaperta-") + QString::fromLatin1(C.Nome));
-            EXPECT_EQ(B, Base);
-            const TEsitoStampa Esito = EseguiStampaNIR(N, B, O);
-            EXPECT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
-            return Esito;
-        };
-        Di_nuovo.Esegui(Base, Xml, nullptr);
+        Cartella = QStringLiteral("riaperta-");
+        Corsa.PrimaDellaStampa = [&](const TRecordNota &, const QString &B) { EXPECT_EQ(B, Base); };
+        for (const TStampaWizard &S : EseguiWizard(Corsa, Base, Xml))
+            EXPECT_TRUE(S.Esito.Completata) << Utente.Testi().join(u'|').toStdString();
         EXPECT_EQ(Elenco(Utente.PagineMostrate), Elenco(C.Percorso));
         EXPECT_EQ(QString::fromLatin1(LeggiFile(Base + QStringLiteral(".xml"))), QString::fromLatin1(Xml));
         EXPECT_EQ(LeggiFile(Base + QStringLiteral(".ini")).toStdString(), Info.toStdString());
         // The reprint, without windows, reads and confirms it as the pages do.
-        const QString Ristampa = Casa.filePath(QStringLiteral("ristampa-") + QString::fromLatin1(C.Nome));
+        const QString Ristampa = Casa.Percorso(QStringLiteral("ristampa-") + QString::fromLatin1(C.Nome));
         RistampaNota(Base + QStringLiteral(".xml"), Ristampa);
         EXPECT_EQ(QString::fromLatin1(LeggiFile(Ristampa + u'/' + NomeNota + QStringLiteral(".xml"))),
                   QString::fromLatin1(Xml));

@@ -261,7 +261,7 @@ TEST_F(DatiRiassunzione, ANoteReadBackShowsWhatTheReprintPrints)
         EXPECT_EQ(P.edUfficioCausaCassata->TVal(), CodTribunaleRoma + " - " + DesTribunaleRoma);
         EXPECT_EQ(P.edUfficioProvenienzaGDP->TVal(), "9999999999 -");
         // a year of two digits, or of five: named by the check, nothing cut
-        Avanti(&P);
+        InvioSullaPagina(&P);
         EXPECT_EQ(Utente.Testi().value(0), "Anno non valido");
         EXPECT_EQ(Fuoco(), QString::fromLatin1(Sistema) == u"GDP" ? P.edNRGRiassAnnoGDP : P.edRG1GAnno);
         EXPECT_EQ(P.edNRGRiassAnnoGDP->TVal(), "20231");

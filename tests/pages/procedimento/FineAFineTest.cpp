@@ -31,7 +31,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -89,8 +88,7 @@ void PremiConferma(QDialog *D)
 {
     if (auto *R = qobject_cast<TFrmDlNIRRiepilogo *>(D)) {
         Riattiva(R);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        (void)QTest::qWaitFor([R] { return !R->isVisible(); }, 2000);
+        StampaDalRiepilogo(R);
         return;
     }
     Premi(D, Qt::Key_A);
@@ -102,19 +100,7 @@ protected:
     {
         TPaginaProcedimento::SetUp();
         Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
-        ASSERT_TRUE(Casa.isValid());
-        VecchioPrivate = PrivatePath;
-        VecchioExe = ExePath;
-        PrivatePath = Casa.filePath(QStringLiteral("privata/"));
-        ExePath = QStringLiteral(NIR_SOURCE_DIR "/data/");
-        QDir().mkpath(PrivatePath + QStringLiteral("Note"));
-        gNoOpenSave = false;
-    }
-    void TearDown() override
-    {
-        PrivatePath = VecchioPrivate;
-        ExePath = VecchioExe;
-        TPaginaProcedimento::TearDown();
+        ASSERT_TRUE(Casa.Valida());
     }
 
     // The run: every page the program's own; the pages before the degree filled
@@ -137,16 +123,17 @@ protected:
             }
             PremiConferma(D);
         };
-        TWizardNIR W(PagineNIR());
-        W.Stampa = [this, &Stampa](const TRecordNota &N, const QString &B) {
-            Stampate << N;
+        TCorsaWizard Corsa;
+        Corsa.Opzioni = [&Stampa] {
             TOpzioniStampa O;
             O.ApriBrowser = false;
             O.CartellaStampa = Stampa;
-            Esiti << EseguiStampaNIR(N, B, O);
-            return Esiti.last();
+            return O;
         };
-        W.Esegui(Base, Xml, nullptr);
+        for (const TStampaWizard &S : EseguiWizard(Corsa, Base, Xml)) {
+            Stampate << S.Pagine;
+            Esiti << S.Esito;
+        }
     }
 
     static void Nuova(const TCaso &C, const QString &Nome, QDialog *D)
@@ -199,31 +186,15 @@ protected:
             if (C.CompilaRiassunzione) C.CompilaRiassunzione(D);
         } else if (Nome == u"TFrmDlNIRRiepilogo") {
             auto &P = static_cast<TFrmDlNIRRiepilogo &>(*D);
-            if (P.edDesSave->isEnabled() && P.edDesSave->TVal().isEmpty()) {
-                P.edDesSave->setFocus();
-                Scrivi(QString::fromLatin1(C.Nome));
-            }
+            if (P.edDesSave->isEnabled() && P.edDesSave->TVal().isEmpty())
+                ScriviNomeNota(&P, QString::fromLatin1(C.Nome));
         }
     }
 
-    QTemporaryDir Casa;
-    QString VecchioPrivate, VecchioExe;
+    TCasaDiProva Casa;
     QList<TRecordNota> Stampate;
     QList<TEsitoStampa> Esiti;
 };
-
-// The barcodes of a print, read back and joined.
-QByteArray DaiBarcode(const TEsitoStampa &E)
-{
-    QByteArray Uniti;
-    for (int N = 1; N <= E.NumImmagini; ++N) {
-        const QList<QByteArray> Letti = LeggiPDF417DaFile(E.Cartella + E.Prefisso + QString::number(N)
-                                                          + QStringLiteral(".bmp"));
-        EXPECT_EQ(Letti.size(), 1) << "image " << N;
-        Uniti += Letti.value(0);
-    }
-    return Uniti;
-}
 
 // The party pages are one class, which names them both.
 const char *const PaginaParte = "TFrmDlNIRDatiParte";
@@ -380,7 +351,7 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
         const QString Base = PrivatePath + QStringLiteral("Note/") + Nome;
 
         // the new note
-        Esegui(C, QString(), QByteArray(), Casa.filePath(Nome + QStringLiteral("-nuova")));
+        Esegui(C, QString(), QByteArray(), Casa.Percorso(Nome + QStringLiteral("-nuova")));
         EXPECT_EQ(Utente.Testi(), QStringList());
         EXPECT_EQ(Utente.PagineMostrate, C.Pagine);
         ASSERT_EQ(Esiti.size(), 1);
@@ -393,7 +364,7 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
         const QString Stampa = QString::fromLatin1(LeggiFile(Esiti[0].Cartella + NomePaginaHTML));
         for (const QString &F : C.NellaStampa)
             EXPECT_TRUE(Stampa.contains(F)) << F.toStdString() << "\n" << Stampa.toStdString();
-        EXPECT_EQ(DaiBarcode(Esiti[0]), Salvato);
+        EXPECT_EQ(LettoDaiBarcode(Esiti[0]), Salvato);
 
         // read back: the model holds what was typed, the pages' records as printed
         PulisciNIR();
@@ -408,7 +379,7 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
         PulisciNIR();
 
         // the reprint
-        const QString Ristampa = Casa.filePath(Nome + QStringLiteral("-ristampa"));
+        const QString Ristampa = Casa.Percorso(Nome + QStringLiteral("-ristampa"));
         RistampaNota(Base + QStringLiteral(".xml"), Ristampa);
         EXPECT_EQ(LeggiFile(Ristampa + u'/' + Nome + QStringLiteral(".xml")), Salvato);
 
@@ -417,7 +388,7 @@ TEST_F(FineAFine, NotesWithADegreeOrAResumption)
         Utente.PagineMostrate.clear();
         TCaso Invariata = C;
         Invariata.IndietroDa.clear();
-        Esegui(Invariata, Base, Salvato, Casa.filePath(Nome + QStringLiteral("-riaperta")));
+        Esegui(Invariata, Base, Salvato, Casa.Percorso(Nome + QStringLiteral("-riaperta")));
         EXPECT_EQ(Utente.Testi(), QStringList{TInterazioneTest::DomandaSostituzione(Nome)});
         ASSERT_EQ(Esiti.size(), 1);
         EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")), Salvato);

@@ -376,7 +376,7 @@ TEST_F(GradoProcedimento, ANoteReadBackShowsWhatTheReprintPrints)
     TPagina Q(nullptr);
     ASSERT_TRUE(Apri(Q));
     EXPECT_EQ(Q.edNRGNumero->TVal(), "123456789");
-    Avanti(&Q);
+    InvioSullaPagina(&Q);
     EXPECT_EQ(Utente.Testi().value(0), "Anno N.R.G. non specificato o non valido");
     EXPECT_EQ(Fuoco(), Q.edNRGAnno);
     EXPECT_EQ(Q.edNRGAnno->TVal(), "20245");

@@ -3,7 +3,7 @@
 // by keyboard, and records as readable lines.
 #pragma once
 
-#include "tests/pages/parti/SupportoParti.h"
+#include "tests/support/Collaudo.h"
 #include "Src/pages/FormDlXMLUffGiud.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoSpeedButton.h"
@@ -26,9 +26,6 @@ inline const QString DesCorteAppelloRoma = QStringLiteral("CORTE D'APPELLO DI RO
 inline const QString CodGdpMilano = QStringLiteral("0151460152");
 inline const QString DesGdpMilano = QStringLiteral("GIUDICE DI PACE DI MILANO");
 
-// The widget that has the keyboard focus.
-inline QWidget *Fuoco() { return QApplication::focusWidget(); }
-
 // The final XML of a note holding only the record of one of the two pages.
 inline QByteArray XmlDi(const TRecordGradoProcedimento &R)
 {
@@ -41,44 +38,6 @@ inline QByteArray XmlDi(const TRecordDatiRiassunzione &R)
     TRecordNota N;
     N.DatiRiassunzione = R;
     return GetTestoFinaleNota(N);
-}
-
-// A picker closed a moment ago may have left no window active: the page's window
-// made active again, as the system does when a modal window closes.
-inline void Riattiva(QWidget *Pagina)
-{
-    QWidget *Finestra = Pagina->window();
-    if (QApplication::activeWindow() == Finestra) return;
-    Finestra->activateWindow();
-    QApplication::setActiveWindow(Finestra);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Finestra));
-}
-
-// Enter where the focus is: the page's default button, "&Avanti".
-inline void Avanti(QWidget *Pagina)
-{
-    Riattiva(Pagina);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-}
-
-// The field Campo, reached as a user does: the accelerator of its row's label, then
-// Tab along the row.
-inline void VaiAlCampo(QWidget *Pagina, const QLabel *Etichetta, QWidget *Campo)
-{
-    Riattiva(Pagina);
-    Vai(Pagina, Etichetta);
-    for (int i = 0; i < 3 && QApplication::focusWidget() != Campo; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Campo) << Etichetta->text().toStdString();
-}
-
-// Types Testo into Campo, replacing what it held.
-inline void Riscrivi(QWidget *Pagina, const QLabel *Etichetta, QWidget *Campo, const QString &Testo)
-{
-    VaiAlCampo(Pagina, Etichetta, Campo);
-    QTest::keyClick(Campo, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Campo, Qt::Key_Delete);
-    Scrivi(Testo);
 }
 
 // Chooses an office in the picker that the next step opens: searched by Cerca,
@@ -136,7 +95,7 @@ void AvantiEVerifica(TPagina &P, const TInterazioneTest &Utente, const char *Mes
                      const std::function<TRecord()> &DalModello)
 {
     const QString Prima = Descrivi(P.Record());
-    Avanti(&P);
+    InvioSullaPagina(&P);
     if (Messaggio) {
         EXPECT_EQ(Utente.Testi(), QStringList{QString::fromUtf8(Messaggio)});
         EXPECT_TRUE(P.isVisible());

@@ -1,5 +1,6 @@
 // The summary page: what it shows, the rules of the note's name, saving switched
 // off. Driven through its real controls.
+#include "tests/support/CasaDiProva.h"
 #include "tests/support/InterazioneTest.h"
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoCheckBox.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,19 +37,11 @@ class Riepilogo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Casa.isValid());
-        VecchioPrivate = PrivatePath;
-        PrivatePath = Casa.path() + QLatin1Char('/');
+        ASSERT_TRUE(Casa.Valida());
         PulisciNIR();
         gNIRFirstPage = false;
-        gNoOpenSave = false;
     }
-    void TearDown() override
-    {
-        PrivatePath = VecchioPrivate;
-        gNoOpenSave = false;
-        PulisciNIR();
-    }
+    void TearDown() override { PulisciNIR(); }
     // Shows the page modally, runs Azione on it once it is up, answers the result.
     int Mostra(TFrmDlNIRRiepilogo &P, const std::function<void(TFrmDlNIRRiepilogo &)> &Azione)
     {
@@ -75,8 +67,7 @@ protected:
     }
 
     TInterazioneTest Utente;
-    QTemporaryDir Casa;
-    QString VecchioPrivate;
+    TCasaDiProva Casa;
 };
 
 TEST_F(Riepilogo, ShowsTheNoteItIsAbout)

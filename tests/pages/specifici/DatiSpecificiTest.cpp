@@ -467,7 +467,7 @@ TEST_F(DatiSpecifici, TheRelatedCaseOfficeAndSubjectArePickedByKeyboard)
     ASSERT_TRUE(Apri(P));
 
     // Alt+U, Space: the office picker; its search box, Enter, confirm.
-    Vai(&P, EtichettaDi(P, Controllo<TKoEdit>(P, "edUfficio")));
+    Vai(&P, EtichettaDi(&P, Controllo<TKoEdit>(P, "edUfficio")));
     SulDialogoModale([](QDialog &D) {
         auto &U = static_cast<TFrmDlXMLUffGiud &>(D);
         QTest::keyClick(&U, Qt::Key_R, Qt::AltModifier);
@@ -484,7 +484,7 @@ TEST_F(DatiSpecifici, TheRelatedCaseOfficeAndSubjectArePickedByKeyboard)
         Controllo<TKoEdit>(P, "edUfficio")->TVal().contains(QLatin1String("MILANO"), Qt::CaseInsensitive));
 
     // Alt+O, Space: the subject picker; the code goes into the note at once.
-    Vai(&P, EtichettaDi(P, Controllo<TKoEdit>(P, "edOggMN")));
+    Vai(&P, EtichettaDi(&P, Controllo<TKoEdit>(P, "edOggMN")));
     SulDialogoModale([](QDialog &D) {
         auto &O = static_cast<TFrmDLXMLOggMin &>(D);
         QTest::keyClick(&O, Qt::Key_R, Qt::AltModifier);

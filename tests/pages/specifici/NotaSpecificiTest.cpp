@@ -17,17 +17,12 @@
 #include "Src/pages/specifici/PannelloPeriodici.h"
 #include "Src/pages/causa/FormDlNIRRiepilogo.h"
 
+#include "tests/support/StampaDiProva.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
-
-QByteArray Leggi(const QString &File)
-{
-    QFile F(File);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
 
 // What the real act and subject pages commit that the stand-ins do not: for a new
 // note the subject picked by its code, for a reopened one both pages confirmed as
@@ -70,20 +65,12 @@ class NotaSpecifici : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Casa.isValid());
-        VecchioPrivate = PrivatePath;
-        VecchioExe = ExePath;
-        PrivatePath = Casa.filePath(QStringLiteral("privata/"));
-        ExePath = QStringLiteral(NIR_SOURCE_DIR "/data/");
-        QDir().mkpath(PrivatePath + QStringLiteral("Note"));
-        gNoOpenSave = false;
+        ASSERT_TRUE(Casa.Valida());
         Utente.SostituisceLeNoteSalvate();   // reopened notes are printed over their files
     }
     void TearDown() override
     {
         TPaginaSostituta::DopoConferma = nullptr;
-        PrivatePath = VecchioPrivate;
-        ExePath = VecchioExe;
         PulisciNIR();
         EXPECT_EQ(TPaginaSostituta::Vive, 0);
     }
@@ -91,23 +78,24 @@ protected:
     // One run of the wizard; answers what its print step gave.
     TEsitoStampa Esegui(const QString &NoteBase, const QByteArray &Xml, const QString &Stampa)
     {
-        TEsitoStampa Esito;
-        TWizardNIR W(PagineDiProva({swDatiSpecificiCausa, swRiepilogo}));
-        W.Stampa = [&](const TRecordNota &N, const QString &Base) {
+        TCorsaWizard Corsa;
+        Corsa.Pagine = PagineDiProva({swDatiSpecificiCausa, swRiepilogo});
+        Corsa.Opzioni = [&] {
             TOpzioniStampa S;
             S.ApriBrowser = false;
-            S.CartellaStampa = Casa.filePath(Stampa);
-            Esito = EseguiStampaNIR(N, Base, S);
-            EXPECT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
-            return Esito;
+            S.CartellaStampa = Casa.Percorso(Stampa);
+            return S;
         };
-        W.Esegui(NoteBase, Xml, nullptr);
+        TEsitoStampa Esito;
+        for (const TStampaWizard &S : EseguiWizard(Corsa, NoteBase, Xml)) {
+            Esito = S.Esito;
+            EXPECT_TRUE(Esito.Completata) << Utente.Testi().join(u'|').toStdString();
+        }
         return Esito;
     }
 
     TInterazioneTest Utente;
-    QTemporaryDir Casa;
-    QString VecchioPrivate, VecchioExe;
+    TCasaDiProva Casa;
 };
 
 // Types V in the value box of a stand-in and goes on.
@@ -343,17 +331,12 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
         };
         const TEsitoStampa Esito = Esegui(QString(), QByteArray(), QStringLiteral("nuova-") + Nome);
         EXPECT_TRUE(Mostrata);
-        const QByteArray Salvata = Leggi(Base + QStringLiteral(".xml"));
+        const QByteArray Salvata = LeggiFile(Base + QStringLiteral(".xml"));
         ASSERT_FALSE(Salvata.isEmpty()) << Utente.Testi().join(u'|').toStdString();
         // the barcodes carry the saved note, read by a decoder we did not write
-        QByteArray Letti;
-        for (int N = 1; N <= Esito.NumImmagini; ++N)
-            for (const QByteArray &B : LeggiPDF417DaFile(Esito.Cartella + Esito.Prefisso + QString::number(N)
-                                                         + QStringLiteral(".bmp")))
-                Letti += B;
-        EXPECT_EQ(Letti, Salvata);
+        EXPECT_EQ(LettoDaiBarcode(Esito), Salvata);
         // the printed note shows the section
-        const QString Html = QString::fromUtf8(Leggi(Esito.Cartella + QStringLiteral("DAZAVUZI.html")));
+        const QString Html = QString::fromUtf8(LeggiFile(Esito.Cartella + QStringLiteral("DAZAVUZI.html")));
         EXPECT_TRUE(Html.contains(QString::fromUtf8(K.Stampato))) << K.Stampato;
 
         // read back
@@ -368,12 +351,13 @@ TEST_F(NotaSpecifici, EveryKindANewNoteSavedReadBackReopenedAndReprintedAlike)
         Utente.CopioneGenerico = [](QDialog *D) { Avanti(D); };
         TPaginaSostituta::DopoConferma = DopoConfermaRiaperta;
         Esegui(Base, Salvata, QStringLiteral("riaperta-") + Nome);
-        EXPECT_EQ(Leggi(Base + QStringLiteral(".xml")).toStdString(), Salvata.toStdString());
+        EXPECT_EQ(LeggiFile(Base + QStringLiteral(".xml")).toStdString(), Salvata.toStdString());
 
         // and the reprint gives it too
-        const QString Uscita = Casa.filePath(QStringLiteral("ristampa-") + Nome);
+        const QString Uscita = Casa.Percorso(QStringLiteral("ristampa-") + Nome);
         RistampaNota(Base + QStringLiteral(".xml"), Uscita);
-        EXPECT_EQ(Leggi(Uscita + u'/' + Nome + QStringLiteral(".xml")).toStdString(), Salvata.toStdString());
+        EXPECT_EQ(LeggiFile(Uscita + u'/' + Nome + QStringLiteral(".xml")).toStdString(),
+                  Salvata.toStdString());
     }
 }
 

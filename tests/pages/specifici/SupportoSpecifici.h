@@ -3,7 +3,7 @@
 // record gives.
 #pragma once
 
-#include "tests/pages/parti/SupportoParti.h"
+#include "tests/support/Collaudo.h"
 #include "tests/support/CodiciProva.h"
 #include "Ctrls/KoCheckBox.h"
 #include "Ctrls/KoComboBox.h"
@@ -73,23 +73,6 @@ template <size_t N> struct TNome {
 using TCampoPagina = QWidget *(*)(TPagina &);
 template <TNome Nome> QWidget *C(TPagina &P) { return CampoDi(Controllo<QWidget>(P, Nome.Testo)); }
 
-// The label whose accelerator leads to field W.
-inline const QLabel *EtichettaDi(const TPagina &P, const QWidget *W)
-{
-    for (const QLabel *L : P.findChildren<QLabel *>())
-        if (L->buddy() == W) return L;
-    return nullptr;
-}
-
-// Alt and the letter after "&" in Testo.
-inline void Acceleratore(QWidget *Finestra, const QString &Testo)
-{
-    const qsizetype I = Testo.indexOf(u'&');
-    ASSERT_GE(I, 0) << Testo.toStdString();
-    const QChar L = Testo.at(I + 1).toUpper();
-    QTest::keyClick(Finestra, Qt::Key(Qt::Key_A + (L.unicode() - u'A')), Qt::AltModifier);
-}
-
 // Goes to each field by its label's accelerator and types its value; a check box
 // is ticked by its own accelerator, a radio group moves right by the number of
 // steps given, and a field without a label of its own is reached by Tab from the
@@ -108,7 +91,7 @@ inline void CompilaSpecifici(TPagina &P, const QList<QPair<TCampoPagina, QString
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             continue;
         }
-        if (const QLabel *L = EtichettaDi(P, W))
+        if (const QLabel *L = EtichettaDi(&P, W))
             Vai(&P, L);
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

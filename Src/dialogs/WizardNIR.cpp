@@ -7,6 +7,7 @@
 #include "Ctrls/KoLib.h"
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/FileNota.h"
+#include "Src/model/RegoleAvvocati.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QDialog>
@@ -21,7 +22,12 @@ const QString Attenzione = QStringLiteral("ATTENZIONE");
 
 TWizardNIR::TWizardNIR(TPagineWiz Pagine) : FCrea(std::move(Pagine))
 {
-    Stampa = [](const TRecordNota &Nota, const QString &Base) { return EseguiStampaNIR(Nota, Base); };
+    Stampa = [](const TRecordNota &Nota, const QString &Base) {
+        const TEsitoStampa Esito = EseguiStampaNIR(Nota, Base);
+        // The next new note is offered the lawyers of this one.
+        if (Esito.Completata || Esito.NotaSalvata) RicordaAvvocatiUltimaNota(gNIRArAvvocati);
+        return Esito;
+    };
 }
 
 TWizardNIR::~TWizardNIR()

@@ -9,7 +9,7 @@
 #include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleAvvocati.h"
 #include "Src/refdata/AppLib.h"
-#include "Src/pages/parti/FormDlNIRDatiParte.h"
+#include "Src/pages/parti/RigheParte.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -80,7 +80,7 @@ TFrmDlNIREdAvvocato::TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bo
     btCodFisc = new TKoBitBtn(QStringLiteral("Ca&lcola"), RigaCF);
     btCodFisc->setAutoDefault(false);
     btCodFisc->setAccessibleName(QStringLiteral("Calcola codice fiscale"));
-    btCodFisc->setVisible(bool(TFrmDlNIRDatiParte::ApriCalcoloCodFisc));
+    btCodFisc->setVisible(bool(TRigaCodFisc::Calcolatore));
     CF->addWidget(btCodFisc);
     auto *lbCodFisc = new TKoLabel(QStringLiteral("Codice &fiscale"), Corpo());
     lbCodFisc->setBuddy(edCodFisc);
@@ -171,7 +171,7 @@ void TFrmDlNIREdAvvocato::btCodFiscClick()
 {
     // The same calculator as the parties': the lawyer's birth data are asked there
     // and only the code comes back.
-    const auto &Apri = TFrmDlNIRDatiParte::ApriCalcoloCodFisc;
+    const auto &Apri = TRigaCodFisc::Calcolatore;
     if (!Apri) return;
     TDatiCalcoloCodFisc D;
     D.Cognome = edCognome->TVal();

@@ -8,6 +8,7 @@
 #include "Src/model/RiaperturaNota.h"
 #include "Src/model/FileNota.h"
 #include "Src/model/NuovaNotaDa.h"
+#include "Src/model/RegoleAvvocati.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QDialog>
@@ -25,7 +26,10 @@ TWizardNIR::TWizardNIR(TPagineWiz Pagine) : FCrea(std::move(Pagine))
     Stampa = [this](const TRecordNota &Nota, const QString &Base) {
         TOpzioniStampa Opzioni;
         Opzioni.FileAtteso = FileAtteso;
-        return EseguiStampaNIR(Nota, Base, Opzioni);
+        const TEsitoStampa Esito = EseguiStampaNIR(Nota, Base, Opzioni);
+        // The next new note is offered the lawyers of this one.
+        if (Esito.Completata || Esito.NotaSalvata) RicordaAvvocatiUltimaNota(gNIRArAvvocati);
+        return Esito;
     };
 }
 

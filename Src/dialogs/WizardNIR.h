@@ -56,10 +56,11 @@ public:
     bool EseguiNuovaDa(const TNotaNIR &Nota, const QString &Origine, QWidget *Owner);
 
     // The print step, given the records of the run's pages and where to save the
-    // note (empty: not saved). EseguiStampaNIR unless replaced (tests). When an
-    // error was raised inside it (TEsitoStampa::Errore), the summary comes back on
-    // screen: nothing typed is lost, and the note printed again goes where the
-    // first attempt saved it.
+    // note (empty: not saved). EseguiStampaNIR, after which the note's lawyers are
+    // kept for the next new note (RicordaAvvocatiUltimaNota), unless replaced
+    // (tests). When an error was raised inside it (TEsitoStampa::Errore), the
+    // summary comes back on screen: nothing typed is lost, and the note printed
+    // again goes where the first attempt saved it.
     std::function<TEsitoStampa(const TRecordNota &Nota, const QString &NoteBase)> Stampa;
 
     // The run as it goes: tests look at these.

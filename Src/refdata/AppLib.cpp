@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <numeric>
@@ -437,6 +438,7 @@ void RiempiAvvocati(const QString &FileName)
         A.NumAvvocato = F[10];
         GlobAvvocati.append(A);
     });
+    LeggiAvvocatiStudio(FileName, GlobAvvocati);
     if (Estranee > 0)
         AvvisoFile(FileName,
                    Estranee == 1
@@ -480,4 +482,76 @@ void SalvaAvvocati(const QString &FileName)
     }
     // Written aside and renamed over the old file: a failure never leaves half a book.
     SaveStringToFile_UTF8(Righe.join(QStringLiteral("\r\n")), FileName);
+    SalvaAvvocatiStudio(FileName, GlobAvvocati);
+}
+
+namespace {
+
+const QChar SeparatoreStudio = QLatin1Char('\t');
+const QString IntestazioneStudio = QStringLiteral(
+    "# Avvocati dello studio: cognome, nome, codice fiscale (separati da TAB)");
+
+// A field never carries the characters that separate fields and lines.
+QString CampoStudio(const QString &S)
+{
+    QString R = S;
+    for (QChar &C : R)
+        if (C == SeparatoreStudio || C == u'\r' || C == u'\n') C = QLatin1Char(' ');
+    return R.trimmed();
+}
+
+// Who a line names: the three fields as the file holds them, in upper case.
+QString ChiaveStudio(const QString &Cognome, const QString &Nome, const QString &CodiceFiscale)
+{
+    return (CampoStudio(Cognome) + SeparatoreStudio + CampoStudio(Nome) + SeparatoreStudio
+            + CampoStudio(CodiceFiscale))
+        .toUpper();
+}
+
+QString ChiaveStudio(const TAvvocatoEle &A) { return ChiaveStudio(A.Cognome, A.Nome, A.CodiceFiscale); }
+
+}   // namespace
+
+QString FileAvvocatiStudio(const QString &FileRubrica)
+{
+    return QFileInfo(FileRubrica).dir().filePath(QStringLiteral("AvvocatiStudio.txt"));
+}
+
+void LeggiAvvocatiStudio(const QString &FileRubrica, TGlobAvvocati &Rubrica)
+{
+    for (TAvvocatoEle &A : Rubrica)
+        A.Studio = false;
+    const QString File = FileAvvocatiStudio(FileRubrica);
+    QByteArray Testo;
+    try {
+        if (!QFileInfo(File).isFile()) return;
+        Testo = LoadFileToByteArray(File);
+    } catch (...) {
+        return;   // a mark is a convenience: without it the book is still whole
+    }
+    QStringDecoder Utf8(QStringDecoder::Utf8);
+    const QString Righe = Utf8.decode(Testo);
+    if (Utf8.hasError()) return;
+    QSet<QString> Marcati;
+    for (const QString &Riga : Righe.split(QLatin1Char('\n'))) {
+        if (Riga.trimmed().isEmpty() || Riga.startsWith(QLatin1Char('#'))) continue;
+        const QStringList F = QString(Riga).remove(QLatin1Char('\r')).split(SeparatoreStudio);
+        if (F.size() < 3) continue;
+        Marcati.insert(ChiaveStudio(F[0], F[1], F[2]));
+    }
+    for (TAvvocatoEle &A : Rubrica)
+        A.Studio = Marcati.contains(ChiaveStudio(A));
+}
+
+void SalvaAvvocatiStudio(const QString &FileRubrica, const TGlobAvvocati &Rubrica)
+{
+    const QString File = FileAvvocatiStudio(FileRubrica);
+    QStringList Righe = {IntestazioneStudio};
+    for (const TAvvocatoEle &A : Rubrica)
+        if (A.Studio)
+            Righe << CampoStudio(A.Cognome) + SeparatoreStudio + CampoStudio(A.Nome) + SeparatoreStudio
+                    + CampoStudio(A.CodiceFiscale);
+    // Nobody marked: a file is needed only to take back marks written before.
+    if (Righe.size() == 1 && !QFileInfo::exists(File)) return;
+    SaveStringToFile_UTF8(Righe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), File);
 }

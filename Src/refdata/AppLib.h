@@ -61,6 +61,7 @@ struct TAvvocatoEle {
     QString Pec;
     QString TesseraNumero;
     QString NumAvvocato;
+    bool Studio = false;   // one of the office's own lawyers (LeggiAvvocatiStudio)
 };
 using TGlobAvvocati = QList<TAvvocatoEle>;
 
@@ -106,13 +107,35 @@ void RiempiNazioni(const QString &FileName);
 void RiempiOggMin(const QString &System, const QString &FileName);
 // The same list returned, GlobOggMin and the busy pointer untouched.
 TGlobOggMin LeggiOggMin(const QString &System, const QString &FileName);
-// The address book in the private folder (UTF-8). A missing or unreadable file
-// raises EKoError; start-up swallows it.
+// The address book in the private folder (UTF-8), with the marks of the office's
+// own lawyers from the file beside it. A missing or unreadable book raises
+// EKoError; start-up swallows it.
 void RiempiAvvocati(const QString &FileName);
 // Replaces FileName with GlobAvvocati in layout "00002". A field holding a character
 // that Windows-1252 cannot represent raises EKoError and leaves the file untouched,
-// rather than storing a changed name. Write errors raise EKoError too.
+// rather than storing a changed name. Write errors raise EKoError too. The marks of
+// the office's own lawyers are written after the book, beside it.
 void SalvaAvvocati(const QString &FileName);
+
+// Which lawyers of the address book are the office's own (TAvvocatoEle::Studio).
+// The mark lives in a small file beside the book, "AvvocatiStudio.txt", and not in
+// the book's lines: those keep the fixed layout every version of the program reads
+// and writes, so an older program still reads the book without a warning, and a
+// book it saves only loses the marks, never a lawyer. The marks' file beside the
+// book FileRubrica (same folder):
+QString FileAvvocatiStudio(const QString &FileRubrica);
+
+// Marks the entries of Rubrica that the marks' file beside FileRubrica names: the
+// same surname, name and codice fiscale, without regard to case or to blanks at the
+// ends (a lawyer changed by another program loses the mark rather than passing it to
+// someone else). Never raises: a missing or unreadable file marks nobody.
+void LeggiAvvocatiStudio(const QString &FileRubrica, TGlobAvvocati &Rubrica);
+
+// Writes the marks of Rubrica beside FileRubrica: UTF-8, replaced whole (written
+// aside and renamed), a comment line and then one lawyer a line, surname, name and
+// codice fiscale separated by TAB. With nobody marked and no file there, nothing is
+// written. Raises EKoError when the file cannot be written.
+void SalvaAvvocatiStudio(const QString &FileRubrica, const TGlobAvvocati &Rubrica);
 
 // The reference files missing from Cartella (the program's folder), in a message
 // naming them for the user; empty when every file is there. The loaders themselves

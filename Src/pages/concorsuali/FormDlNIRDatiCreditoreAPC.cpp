@@ -6,10 +6,8 @@
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoLabel.h"
 #include "Src/pages/ControlliPagina.h"
-#include "Src/pages/parti/FormDlNIRDatiParte.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 TFrmDlNIRDatiCreditoreAPC::TFrmDlNIRDatiCreditoreAPC(QWidget *Owner) : TFrmDlGenericNIR(Owner)
 {
@@ -26,34 +24,18 @@ void TFrmDlNIRDatiCreditoreAPC::CreaControlli()
     QWidget *C = Corpo();
     QGridLayout *G = GrigliaDueColonne(C);
     const auto Etichetta = [&](const QString &T, QWidget *Campo) { return EtichettaDi(T, Campo, C); };
-    const auto Editore = [&](TCaseType Case) { return EditoreTesto(Case, C); };
 
     edCategoria = new TKoComboBox(C);
     lbCategoria = Etichetta(QStringLiteral("Cat&egoria"), edCategoria);
     edSottoCategoria = new TKoComboBox(C);
     lbSottoCategoria = Etichetta(QStringLiteral("Sotto Cate&goria"), edSottoCategoria);
-    edCognome = Editore(ctUpperCase);
+    CreaNomi(C, QStringLiteral("&Cognome o denominazione"));
+    CreaNascita(C, QStringLiteral("&Luogo di nascita"));
+    CreaSede(C);
+    CreaCodFisc(C, QStringLiteral("Codice &fiscale o Partita IVA"), QStringLiteral("Calc&ola"));
+    // The step names the fields it refuses by these names.
     edCognome->setObjectName(QStringLiteral("edCognome"));
-    lbCognome = Etichetta(QStringLiteral("&Cognome o denominazione"), edCognome);
-    edNome = Editore(ctUpperCase);
-    lbNome = Etichetta(QStringLiteral("&Nome"), edNome);
-    edDataNascita = new TKoDate(C);
-    edDataNascita->Editor()->setAccessibleName(QStringLiteral("Data di nascita"));
-    lbDataNascita = Etichetta(QStringLiteral("&Data di nascita"), edDataNascita->Editor());
-    edLocNascita = Editore(ctUpperCase);
-    lbLocNascita = Etichetta(QStringLiteral("&Luogo di nascita"), edLocNascita);
-    edIndirizzo = Editore(ctUpperCase);
-    lbIndirizzo = Etichetta(QStringLiteral("Indiri&zzo"), edIndirizzo);
-    edComune = Editore(ctUpperCase);
-    lbComune = Etichetta(QStringLiteral("Co&mune"), edComune);
-    edProvincia = EditoreProvincia(C);
     edProvincia->setObjectName(QStringLiteral("edProvincia"));
-    lbProvincia = Etichetta(QStringLiteral("Pro&vincia"), edProvincia);
-    edCodFisc = EditoreCodFisc(C);
-    lbCodFisc = Etichetta(QStringLiteral("Codice &fiscale o Partita IVA"), edCodFisc);
-    btCodFisc = new TKoBitBtn(QStringLiteral("Calc&ola"), C);
-    btCodFisc->setAutoDefault(false);
-    btCodFisc->setAccessibleName(QStringLiteral("Calcola codice fiscale"));
 
     // Left to right, top to bottom: the order of the fields, which is the Tab order.
     int r = 0;
@@ -61,26 +43,11 @@ void TFrmDlNIRDatiCreditoreAPC::CreaControlli()
     G->addWidget(edCategoria, r++, 1, 1, 3);
     G->addWidget(lbSottoCategoria, r, 0);
     G->addWidget(edSottoCategoria, r++, 1, 1, 3);
-    G->addWidget(lbCognome, r, 0);
-    G->addWidget(edCognome, r++, 1, 1, 3);
-    G->addWidget(lbNome, r, 0);
-    G->addWidget(edNome, r++, 1, 1, 3);
-    G->addWidget(lbDataNascita, r, 0);
-    G->addWidget(edDataNascita, r, 1, Qt::AlignLeft);
-    G->addWidget(lbLocNascita, r, 2);
-    G->addWidget(edLocNascita, r++, 3);
-    G->addWidget(lbIndirizzo, r, 0);
-    G->addWidget(edIndirizzo, r++, 1, 1, 3);
-    G->addWidget(lbComune, r, 0);
-    G->addWidget(edComune, r, 1);
-    G->addWidget(lbProvincia, r, 2);
-    G->addWidget(edProvincia, r++, 3, Qt::AlignLeft);
-    auto *RigaCF = new QHBoxLayout;
-    RigaCF->setSpacing(4);
-    RigaCF->addWidget(edCodFisc, 1);
-    RigaCF->addWidget(btCodFisc);
+    r = PosaNomi(G, r);
+    r = PosaNascita(G, r);
+    r = PosaSede(G, r);
     G->addWidget(lbCodFisc, r, 0);
-    G->addLayout(RigaCF, r++, 1, 1, 3);
+    G->addLayout(RigaCodFisc, r++, 1, 1, 3);
     G->setRowStretch(r, 1);
 
     QWidget *Ordine[] = {edCategoria,  edSottoCategoria, edCognome, edNome,      edDataNascita->Editor(),
@@ -89,8 +56,7 @@ void TFrmDlNIRDatiCreditoreAPC::CreaControlli()
     for (size_t i = 1; i < std::size(Ordine); ++i)
         QWidget::setTabOrder(Ordine[i - 1], Ordine[i]);
 
-    for (TKoLabel *L : {lbCategoria, lbSottoCategoria, lbCognome, lbCodFisc})
-        L->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
+    ImpostaObbligo({lbCategoria, lbSottoCategoria, lbCognome, lbCodFisc}, true, this);
 
     connect(edCategoria, &TKoComboBox::Change, this, [this] { edCategoriaChange(true); });
     connect(edSottoCategoria, &TKoComboBox::Change, this, [this] { edSottoCategoriaChange(true); });
@@ -105,7 +71,6 @@ void TFrmDlNIRDatiCreditoreAPC::FormCreate()
     for (const TCategoriaCreditoreAPC &Cat : Categorie)
         edCategoria->addItem(Cat.Descrizione);
     edCategoria->setMaxVisibleItems(int(Categorie.size()));
-    btCodFisc->setVisible(bool(TFrmDlNIRDatiParte::ApriCalcoloCodFisc));
     TPassoCreditoreAPC Passo;
     Passo.Semina();
     ImpostaRecord(Passo.Record(), Passo.Valori);
@@ -145,22 +110,7 @@ void TFrmDlNIRDatiCreditoreAPC::edSottoCategoriaChange(bool DaUtente)
         W->setEnabled(Persona);
 }
 
-void TFrmDlNIRDatiCreditoreAPC::btCodFiscClick()
-{
-    const TApriCalcoloCodFisc &Apri = TFrmDlNIRDatiParte::ApriCalcoloCodFisc;
-    if (!Apri) return;
-    TDatiCalcoloCodFisc D;
-    D.Cognome = edCognome->TVal();
-    D.Nome = edNome->TVal();
-    D.LuogoNascita = edLocNascita->TVal();
-    D.DataNascita = edDataNascita->DVal();
-    if (Apri(this, D)) {
-        edLocNascita->SetTVal(D.LuogoNascita);
-        edDataNascita->SetDVal(D.DataNascita);
-        if (!D.CodiceFiscale.isEmpty()) edCodFisc->SetTVal(D.CodiceFiscale);
-    }
-    if (edCodFisc->isEnabled()) edCodFisc->setFocus(Qt::OtherFocusReason);
-}
+void TFrmDlNIRDatiCreditoreAPC::btCodFiscClick() { CalcolaCodFisc(this, *this, this, true); }
 
 void TFrmDlNIRDatiCreditoreAPC::ValidateInput(bool AllFields, QWidget *)
 {

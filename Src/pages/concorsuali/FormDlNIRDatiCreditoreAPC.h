@@ -5,24 +5,23 @@
 
 #include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/passi/PassiConcorsuali.h"
+#include "Src/pages/parti/RigheParte.h"
 
-class TKoBitBtn;
 class TKoComboBox;
-class TKoDate;
-class TKoEdit;
 class TKoLabel;
 
-class TFrmDlNIRDatiCreditoreAPC : public TFrmDlGenericNIR {
+class TFrmDlNIRDatiCreditoreAPC : public TFrmDlGenericNIR,
+                                  public TRigheNomi,
+                                  public TRigheNascita,
+                                  public TRigheSede,
+                                  public TRigaCodFisc {
     Q_OBJECT
 public:
     explicit TFrmDlNIRDatiCreditoreAPC(QWidget *Owner);
 
-    TKoLabel *lbCategoria, *lbSottoCategoria, *lbCognome, *lbNome, *lbDataNascita, *lbLocNascita,
-        *lbIndirizzo, *lbComune, *lbProvincia, *lbCodFisc;
+    // Names, birth, address and codice fiscale: the rows the page inherits.
+    TKoLabel *lbCategoria, *lbSottoCategoria;
     TKoComboBox *edCategoria, *edSottoCategoria;
-    TKoEdit *edCognome, *edNome, *edLocNascita, *edIndirizzo, *edComune, *edProvincia, *edCodFisc;
-    TKoDate *edDataNascita;
-    TKoBitBtn *btCodFisc;
 
     void ValidateInput(bool AllFields, QWidget *Control) override;
     void CommitChanges() override;

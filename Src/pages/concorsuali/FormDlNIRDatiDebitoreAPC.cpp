@@ -6,11 +6,9 @@
 #include "Ctrls/KoLabel.h"
 #include "Src/model/passi/PassiConcorsuali.h"
 #include "Src/pages/ControlliPagina.h"
-#include "Src/pages/parti/FormDlNIRDatiParte.h"
 #include "Src/refdata/CodiceFiscale.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 
 TFrmDlNIRDatiDebitoreAPC::TFrmDlNIRDatiDebitoreAPC(QWidget *Owner) : TFrmDlGenericNIR(Owner)
 {
@@ -40,23 +38,15 @@ void TFrmDlNIRDatiDebitoreAPC::CreaControlli()
     Riga(QStringLiteral("&Denominazione"), edDenominazione, lbDenominazione);
     edRagioneSociale = new TKoComboBox(C);
     Riga(QStringLiteral("&Ragione sociale"), edRagioneSociale, lbRagioneSociale);
-    edCognome = Editore(ctUpperCase);
+    CreaNomi(C, QStringLiteral("&Cognome"));
+    F->addRow(lbCognome, edCognome);
+    F->addRow(lbNome, edNome);
+    CreaCodFisc(C, QStringLiteral("Codice &fiscale"), QStringLiteral("Ca&lcola"));
+    F->addRow(lbCodFisc, RigaCodFisc);
+    // The step names the fields it refuses by these names.
     edCognome->setObjectName(QStringLiteral("edCognome"));
-    Riga(QStringLiteral("&Cognome"), edCognome, lbCognome);
-    edNome = Editore(ctUpperCase);
     edNome->setObjectName(QStringLiteral("edNome"));
-    Riga(QStringLiteral("&Nome"), edNome, lbNome);
-
-    edCodFisc = EditoreCodFisc(C);
     edCodFisc->setObjectName(QStringLiteral("edCodFisc"));
-    btCodFisc = new TKoBitBtn(QStringLiteral("Ca&lcola"), C);
-    btCodFisc->setAutoDefault(false);
-    btCodFisc->setAccessibleName(QStringLiteral("Calcola codice fiscale"));
-    auto *RigaCF = new QHBoxLayout;
-    RigaCF->addWidget(edCodFisc, 1);
-    RigaCF->addWidget(btCodFisc);
-    lbCodFisc = EtichettaDi(QStringLiteral("Codice &fiscale"), edCodFisc, C);
-    F->addRow(lbCodFisc, RigaCF);
 
     edPartitaIVA = Editore(ctNumeric);
     edPartitaIVA->setMaxLength(11);
@@ -67,8 +57,7 @@ void TFrmDlNIRDatiDebitoreAPC::CreaControlli()
     edCodFisc->setMinimumWidth(LarghezzaCodice);
     edPartitaIVA->setMaximumWidth(LarghezzaCodice);
 
-    for (TKoLabel *L : {lbTipoImpresa, lbDenominazione, lbRagioneSociale, lbCodFisc})
-        L->SetColoreFont(TFrmDlNIRDatiParte::ColoreObbligatorio);
+    ImpostaObbligo({lbTipoImpresa, lbDenominazione, lbRagioneSociale, lbCodFisc}, true, this);
 
     connect(edTipoImpresa, &TKoComboBox::Change, this, [this] { edTipoImpresaChange(); });
     connect(btCodFisc, &QPushButton::clicked, this, [this] { btCodFiscClick(); });
@@ -80,7 +69,6 @@ void TFrmDlNIRDatiDebitoreAPC::FormCreate()
 {
     edTipoImpresa->addItems(DesTipoImpresa);
     edRagioneSociale->addItems(DesRagioneSociale);
-    btCodFisc->setVisible(bool(TFrmDlNIRDatiParte::ApriCalcoloCodFisc));
     TPassoDebitoreAPC Passo;
     Passo.Semina();
     ImpostaRecord(Passo.Record(), Passo.Valori);
@@ -97,22 +85,11 @@ void TFrmDlNIRDatiDebitoreAPC::edTipoImpresaChange()
         L->SetEnabled(V.Persona);
     edCognome->setEnabled(V.Persona);
     edNome->setEnabled(V.Persona);
-    const QColor Normale = palette().color(QPalette::WindowText);
-    for (TKoLabel *L : {lbCognome, lbNome})
-        L->SetColoreFont(V.PersonaObbligatoria ? TFrmDlNIRDatiParte::ColoreObbligatorio : Normale);
+    ImpostaObbligo({lbCognome, lbNome}, V.PersonaObbligatoria, this);
 }
 
-void TFrmDlNIRDatiDebitoreAPC::btCodFiscClick()
-{
-    const TApriCalcoloCodFisc &Apri = TFrmDlNIRDatiParte::ApriCalcoloCodFisc;
-    if (!Apri) return;
-    TDatiCalcoloCodFisc D;
-    D.Cognome = edCognome->TVal();
-    D.Nome = edNome->TVal();
-    D.ChiediSeModificato = false;
-    if (Apri(this, D) && !D.CodiceFiscale.isEmpty()) edCodFisc->SetTVal(D.CodiceFiscale);
-    if (edCodFisc->isEnabled()) edCodFisc->setFocus(Qt::OtherFocusReason);
-}
+// The debtor's birth data are not on the page: only the code comes back.
+void TFrmDlNIRDatiDebitoreAPC::btCodFiscClick() { CalcolaCodFisc(this, *this, nullptr, false); }
 
 void TFrmDlNIRDatiDebitoreAPC::ValidateInput(bool AllFields, QWidget *)
 {

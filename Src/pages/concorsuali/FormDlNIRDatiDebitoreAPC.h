@@ -4,22 +4,21 @@
 
 #include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/passi/PassiConcorsuali.h"
+#include "Src/pages/parti/RigheParte.h"
 
-class TKoBitBtn;
 class TKoComboBox;
 class TKoEdit;
 class TKoLabel;
 
-class TFrmDlNIRDatiDebitoreAPC : public TFrmDlGenericNIR {
+class TFrmDlNIRDatiDebitoreAPC : public TFrmDlGenericNIR, public TRigheNomi, public TRigaCodFisc {
     Q_OBJECT
 public:
     explicit TFrmDlNIRDatiDebitoreAPC(QWidget *Owner);
 
-    TKoLabel *lbTipoImpresa, *lbDenominazione, *lbRagioneSociale, *lbCognome, *lbNome, *lbCodFisc,
-        *lbPartitaIVA;
+    // The owner's names and the codice fiscale: the rows the page inherits.
+    TKoLabel *lbTipoImpresa, *lbDenominazione, *lbRagioneSociale, *lbPartitaIVA;
     TKoComboBox *edTipoImpresa, *edRagioneSociale;
-    TKoEdit *edDenominazione, *edCognome, *edNome, *edCodFisc, *edPartitaIVA;
-    TKoBitBtn *btCodFisc;
+    TKoEdit *edDenominazione, *edPartitaIVA;
 
     void ValidateInput(bool AllFields, QWidget *Control) override;
     void CorrelateChanges(QWidget *Control) override;

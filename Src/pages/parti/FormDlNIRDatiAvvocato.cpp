@@ -8,6 +8,7 @@
 #include "Src/model/RegoleAvvocati.h"
 #include "Src/refdata/AppLibAvvio.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 QList<TColonnaLista> ColonneAvvocati()
@@ -52,12 +53,47 @@ TFrmDlNIRDatiAvvocato::TFrmDlNIRDatiAvvocato(QWidget *Owner) : TFrmDlGenericNIR(
 
     lbMsg = new TKoLabel(
         QStringLiteral("L'indirizzo del primo avvocato indica il domicilio eletto per la causa"), Corpo());
+
+    // Offered, never filled: the lawyers come into the note only by the button.
+    FProposti = AvvocatiDaProporre(gNIRArAvvocati, gNIRLettoXmlSave, GlobAvvocati,
+                                   LeggiAvvocatiUltimaNota(FileAvvocatiUltimaNota()));
+    const QString Proposti = TestoAvvocatiProposti(FProposti);
+    lbProposti = new TKoLabel(Proposti, Corpo());
+    lbProposti->setWordWrap(true);
+    btProposti = new TKoBitBtn(QStringLiteral("Usa &questi avvocati"), Corpo());
+    btProposti->setAutoDefault(false);
+    btProposti->setAccessibleDescription(Proposti);
+    connect(btProposti, &QPushButton::clicked, this, [this] { btPropostiClick(); });
+
     lsAvv = new TListaWizard(&FElenco, Corpo());
     lsAvv->grLista->setAccessibleName(QStringLiteral("Avvocati"));
     lsAvv->grLista->setObjectName(QStringLiteral("grAvvocati"));
+    connect(lsAvv, &TListaWizard::ListaCambiata, this, [this] { MostraProposti(); });
     auto *L = new QVBoxLayout(Corpo());
     L->addWidget(lbMsg);
+    auto *RigaProposti = new QHBoxLayout;
+    RigaProposti->addWidget(lbProposti, 1);
+    RigaProposti->addWidget(btProposti, 0, Qt::AlignTop);
+    L->addLayout(RigaProposti);
     L->addWidget(lsAvv, 1);
+    MostraProposti();
+}
+
+void TFrmDlNIRDatiAvvocato::MostraProposti()
+{
+    const bool Offerti = !FProposti.isEmpty() && gNIRArAvvocati.isEmpty();
+    lbProposti->setVisible(Offerti);
+    btProposti->setVisible(Offerti);
+}
+
+void TFrmDlNIRDatiAvvocato::btPropostiClick()
+{
+    if (gNIRArAvvocati.isEmpty())
+        for (const TAvvocatoProposto &P : std::as_const(FProposti))
+            gNIRArAvvocati.append(P.Avvocato);
+    lsAvv->RefreshGriglia(0);
+    MostraProposti();
+    lsAvv->grLista->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmDlNIRDatiAvvocato::FormActivate()
@@ -91,9 +127,11 @@ TFrmDlNIRAvvocati::TFrmDlNIRAvvocati(QWidget *Owner) : TFrmGenericDialog(Owner)
     FElenco.MinimoPerEliminare = 2;
     FElenco.Editor = [](QChar Modo, TAvvocatoEle &Voce, QWidget *Owner) {
         TDatiAvvocato Copia = AvvocatoDaRubrica(Voce, true);
-        TFrmDlNIREdAvvocato Ed(Modo, Copia, false, true, Owner);
+        bool Studio = Voce.Studio;
+        TFrmDlNIREdAvvocato Ed(Modo, Copia, false, true, Owner, &Studio);
         if (Ed.exec() != QDialog::Accepted) return false;
         AvvocatoInRubrica(Copia, Voce);
+        Voce.Studio = Studio;
         return true;
     };
 

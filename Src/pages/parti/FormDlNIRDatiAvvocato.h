@@ -9,6 +9,9 @@
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/refdata/AppLib.h"
 
+#include "Src/model/RegoleAvvocati.h"
+
+class TKoBitBtn;
 class TKoLabel;
 
 class TFrmDlNIRDatiAvvocato : public TFrmDlGenericNIR {
@@ -17,15 +20,25 @@ public:
     explicit TFrmDlNIRDatiAvvocato(QWidget *Owner = nullptr);
 
     TKoLabel *lbMsg;
+    // A new note without lawyers: who it is offered (AvvocatiDaProporre), and the
+    // button that takes them. Hidden when there is nobody to offer or the note has
+    // a lawyer.
+    TKoLabel *lbProposti;
+    TKoBitBtn *btProposti;
     TListaWizard *lsAvv;
 
     void ValidateInput(bool AllFields, QWidget *Control) override;
+    // "Usa &questi avvocati": the lawyers offered become the note's.
+    void btPropostiClick();
 
 protected:
     void FormActivate() override;
 
 private:
+    void MostraProposti();
+
     TElencoModello<TDatiAvvocato> FElenco{gNIRArAvvocati};
+    QList<TAvvocatoProposto> FProposti;
 };
 
 class TFrmDlNIRAvvocati : public TFrmGenericDialog {

@@ -15,32 +15,11 @@
 #include "Src/model/passi/PassoParte.h"
 #include "Src/pages/ControlliPagina.h"
 #include "Src/refdata/CodiceFiscale.h"
-#include "Src/scelte/FormDlCodiceFiscale.h"
 
 #include <QGridLayout>
 
-namespace {
-
-// The nation of birth starts empty.
-bool ApriCalcolatore(QWidget *Owner, TDatiCalcoloCodFisc &D)
-{
-    TFrmDlCodiceFiscale F(Owner, D.ChiediSeModificato);
-    F.edCognome->SetTVal(D.Cognome);
-    F.edNome->SetTVal(D.Nome);
-    F.edLocNascita->SetTVal(D.LuogoNascita);
-    F.edDataNascita->SetDVal(D.DataNascita);
-    F.edNazNascita->SetTVal(QString());
-    if (F.exec() != QDialog::Accepted) return false;
-    D.LuogoNascita = F.edLocNascita->TVal();
-    D.DataNascita = F.edDataNascita->DVal();
-    D.CodiceFiscale = F.edCodFiscNew->TVal();
-    return true;
-}
-
-}   // namespace
-
-TApriCalcoloCodFisc TFrmDlNIRDatiParte::ApriCalcoloCodFisc = ApriCalcolatore;
-const QColor TFrmDlNIRDatiParte::ColoreObbligatorio(128, 0, 0);
+TApriCalcoloCodFisc &TFrmDlNIRDatiParte::ApriCalcoloCodFisc = TRigaCodFisc::Calcolatore;
+const QColor TFrmDlNIRDatiParte::ColoreObbligatorio = KoColoreObbligatorio;
 
 TFrmDlNIRDatiParte::TFrmDlNIRDatiParte(QWidget *Owner, TTipoParteNIR Tipo, QChar Modo, TValoriParte *Target)
     : TFrmDlGenericNIR(Owner), FTipo(Tipo), FModo(Modo), FTarget(Target),
@@ -69,31 +48,16 @@ void TFrmDlNIRDatiParte::CreaControlli()
     edNatGiur->SetNVal(0);
     lbNatGiur = Etichetta(QStringLiteral("Natu&ra giuridica"), edNatGiur);
 
-    edCognome = Editore(ctUpperCase);
-    lbCognome = Etichetta(QStringLiteral("&Cognome o denominazione"), edCognome);
-    edNome = Editore(ctUpperCase);
-    lbNome = Etichetta(QStringLiteral("&Nome"), edNome);
-    edDataNascita = new TKoDate(C);
-    lbDataNascita = Etichetta(QStringLiteral("&Data di nascita"), edDataNascita->Editor());
-    edLocNascita = Editore(ctUpperCase);
-    lbLocNascita = Etichetta(QStringLiteral("Luo&go di nascita"), edLocNascita);
-    edIndirizzo = Editore(ctUpperCase);
-    lbIndirizzo = Etichetta(QStringLiteral("Indiri&zzo"), edIndirizzo);
-    edComune = Editore(ctUpperCase);
-    lbComune = Etichetta(QStringLiteral("Co&mune"), edComune);
-    edProvincia = EditoreProvincia(C);
-    lbProvincia = Etichetta(QStringLiteral("Pro&vincia"), edProvincia);
+    CreaNomi(C, QStringLiteral("&Cognome o denominazione"));
+    CreaNascita(C, QStringLiteral("Luo&go di nascita"));
+    CreaSede(C);
     edStatoProvenienza = Editore(ctUpperCase);
     lbStatoProvenienza = Etichetta(QStringLiteral("S&tato provenienza"), edStatoProvenienza);
     edEMail = Editore(ctLowerCase);
     lbEMail = Etichetta(QStringLiteral("&E-mail"), edEMail);
     edPEC = Editore(ctLowerCase);
     lbPEC = Etichetta(QStringLiteral("&Pec"), edPEC);
-    edCodFisc = EditoreCodFisc(C);
-    lbCodFisc = Etichetta(QStringLiteral("Codice &fiscale"), edCodFisc);
-    btCodFisc = new TKoBitBtn(QStringLiteral("Ca&lcola"), C);
-    btCodFisc->setAutoDefault(false);
-    btCodFisc->setAccessibleName(QStringLiteral("Calcola codice fiscale"));
+    CreaCodFisc(C, QStringLiteral("Codice &fiscale"), QStringLiteral("Ca&lcola"));
     edNumIscrReg = Editore(ctNormal);
     lbNumIscrReg = Etichetta(QStringLiteral("N. Iscrizi&one Registro"), edNumIscrReg);
     edImportoRichiesto = new TKoEditNum(C);
@@ -105,40 +69,21 @@ void TFrmDlNIRDatiParte::CreaControlli()
     edAvvDefault->hide();
     edAltreParti = new TKoCheckBox(CasellaAltreParti(FTipo), C);
 
-    // The label names the date's text part only for the accelerator: the screen
-    // reader looks for labels beside a field, and the text part sits inside the date.
-    edDataNascita->Editor()->setAccessibleName(QStringLiteral("Data di nascita"));
-
     // Left to right, top to bottom: the order of the fields, which is the Tab order.
     int r = 0;
     G->addWidget(lbNatGiur, r, 0);
     G->addWidget(edNatGiur, r++, 1);
-    G->addWidget(lbCognome, r, 0);
-    G->addWidget(edCognome, r++, 1, 1, 3);
-    G->addWidget(lbNome, r, 0);
-    G->addWidget(edNome, r++, 1, 1, 3);
-    G->addWidget(lbDataNascita, r, 0);
-    G->addWidget(edDataNascita, r, 1, Qt::AlignLeft);
-    G->addWidget(lbLocNascita, r, 2);
-    G->addWidget(edLocNascita, r++, 3);
-    G->addWidget(lbIndirizzo, r, 0);
-    G->addWidget(edIndirizzo, r++, 1, 1, 3);
-    G->addWidget(lbComune, r, 0);
-    G->addWidget(edComune, r, 1);
-    G->addWidget(lbProvincia, r, 2);
-    G->addWidget(edProvincia, r++, 3, Qt::AlignLeft);
+    r = PosaNomi(G, r);
+    r = PosaNascita(G, r);
+    r = PosaSede(G, r);
     G->addWidget(lbStatoProvenienza, r, 0);
     G->addWidget(edStatoProvenienza, r++, 1);
     G->addWidget(lbEMail, r, 0);
     G->addWidget(edEMail, r, 1);
     G->addWidget(lbPEC, r, 2);
     G->addWidget(edPEC, r++, 3);
-    auto *RigaCF = new QHBoxLayout;
-    RigaCF->setSpacing(4);
-    RigaCF->addWidget(edCodFisc, 1);
-    RigaCF->addWidget(btCodFisc);
     G->addWidget(lbCodFisc, r, 0);
-    G->addLayout(RigaCF, r, 1);
+    G->addLayout(RigaCodFisc, r, 1);
     G->addWidget(lbNumIscrReg, r, 2);
     G->addWidget(edNumIscrReg, r++, 3);
     G->addWidget(lbImportoRichiesto, r, 0);
@@ -180,7 +125,6 @@ void TFrmDlNIRDatiParte::CreaControlli()
         W->setObjectName(QString::fromLatin1(Nome));
 
     edNatGiur->setFocus();
-    FColoreNormale = palette().color(QPalette::WindowText);
     connect(edNatGiur, &TKoComboBox::Change, this, [this] { edNatGiurChange(true); });
     connect(btCodFisc, &QPushButton::clicked, this, [this] { btCodFiscClick(); });
 }
@@ -190,20 +134,12 @@ bool TFrmDlNIRDatiParte::Obbligatoria(const TKoLabel *L)
     return L->palette().color(QPalette::WindowText) == ColoreObbligatorio;
 }
 
-void TFrmDlNIRDatiParte::ImpostaObbligo(std::initializer_list<TKoLabel *> Etichette, bool Obbligo)
-{
-    for (TKoLabel *L : Etichette)
-        L->SetColoreFont(Obbligo ? ColoreObbligatorio : FColoreNormale);
-}
-
 QString TFrmDlNIRDatiParte::CodiceNatura() const { return CodNatGiur.value(edNatGiur->NVal()); }
 
 // ---------------------------------------------------------------- rules
 
 void TFrmDlNIRDatiParte::FormCreate()
 {
-    btCodFisc->setVisible(bool(ApriCalcoloCodFisc));
-
     if (Principale()) {
         setWindowTitle(TitoloParte(FTipo));
         if (!PartePrincipale(FTipo).IdParte.isEmpty()) {
@@ -272,13 +208,13 @@ void TFrmDlNIRDatiParte::MostraVista()
 {
     FPasso->Parte = Record().Parte;
     const TVistaParte V = FPasso->Vista();
-    ImpostaObbligo({lbNatGiur}, V.NatGiurObbligatoria);
-    ImpostaObbligo({lbCognome}, V.CognomeObbligatorio);
-    ImpostaObbligo({lbNome}, V.NomeObbligatorio);
-    ImpostaObbligo({lbDataNascita}, V.DataNascitaObbligatoria);
-    ImpostaObbligo({lbLocNascita}, V.LocNascitaObbligatorio);
-    ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, V.SedeObbligatoria);
-    ImpostaObbligo({lbCodFisc}, V.CodFiscObbligatorio);
+    ImpostaObbligo({lbNatGiur}, V.NatGiurObbligatoria, this);
+    ImpostaObbligo({lbCognome}, V.CognomeObbligatorio, this);
+    ImpostaObbligo({lbNome}, V.NomeObbligatorio, this);
+    ImpostaObbligo({lbDataNascita}, V.DataNascitaObbligatoria, this);
+    ImpostaObbligo({lbLocNascita}, V.LocNascitaObbligatorio, this);
+    ImpostaObbligo({lbIndirizzo, lbComune, lbProvincia}, V.SedeObbligatoria, this);
+    ImpostaObbligo({lbCodFisc}, V.CodFiscObbligatorio, this);
     for (TKoLabel *L : {lbNome, lbDataNascita, lbLocNascita, lbStatoProvenienza})
         L->SetEnabled(V.DatiAnagrafici);
     for (QWidget *W :
@@ -298,21 +234,7 @@ void TFrmDlNIRDatiParte::CorrelateChanges(QWidget *Control)
     if (Control == edCognome) MostraVista();
 }
 
-void TFrmDlNIRDatiParte::btCodFiscClick()
-{
-    if (!ApriCalcoloCodFisc) return;
-    TDatiCalcoloCodFisc D;
-    D.Cognome = edCognome->TVal();
-    D.Nome = edNome->TVal();
-    D.LuogoNascita = edLocNascita->TVal();
-    D.DataNascita = edDataNascita->DVal();
-    if (ApriCalcoloCodFisc(this, D)) {
-        edLocNascita->SetTVal(D.LuogoNascita);
-        edDataNascita->SetDVal(D.DataNascita);
-        if (!D.CodiceFiscale.isEmpty()) edCodFisc->SetTVal(D.CodiceFiscale);
-    }
-    if (edCodFisc->isEnabled() && edCodFisc->isVisible()) edCodFisc->setFocus(Qt::OtherFocusReason);
-}
+void TFrmDlNIRDatiParte::btCodFiscClick() { CalcolaCodFisc(this, *this, this, true); }
 
 void TFrmDlNIRDatiParte::ValidateInput(bool AllFields, QWidget *)
 {

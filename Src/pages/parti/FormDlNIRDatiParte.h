@@ -4,11 +4,12 @@
 // the dialog that edits one further party of a list ('I' a new one, 'M' a change).
 #pragma once
 
+#include "RigheParte.h"
+
 #include "Src/dialogs/FormDlGenericNIR.h"
 #include "Src/model/FormDlGenericNIRDati.h"
 #include "Src/model/RecordPagine.h"
 
-#include <functional>
 #include <memory>
 
 class TKoCheckBox;
@@ -19,20 +20,11 @@ class TKoEditNum;
 class TKoLabel;
 class TPassoParte;
 
-// What the codice fiscale calculator takes from a party form and gives back.
-struct TDatiCalcoloCodFisc {
-    QString Cognome;
-    QString Nome;
-    QString LuogoNascita;
-    QString DataNascita = DataNulla;
-    QString CodiceFiscale;   // back: the code computed, empty when none was
-    // Ask before dropping values changed after the last computation.
-    bool ChiediSeModificato = true;
-};
-// Opens the calculator on Dati; false when the user cancelled it.
-using TApriCalcoloCodFisc = std::function<bool(QWidget *Owner, TDatiCalcoloCodFisc &Dati)>;
-
-class TFrmDlNIRDatiParte : public TFrmDlGenericNIR {
+class TFrmDlNIRDatiParte : public TFrmDlGenericNIR,
+                           public TRigheNomi,
+                           public TRigheNascita,
+                           public TRigheSede,
+                           public TRigaCodFisc {
     Q_OBJECT
 public:
     // Principal page of side Tipo (Target null), or dialog of a further party of
@@ -45,22 +37,19 @@ public:
     QChar Modo() const { return FModo; }
     bool Principale() const { return FTarget == nullptr; }
 
-    TKoLabel *lbNatGiur, *lbCognome, *lbNome, *lbDataNascita, *lbLocNascita, *lbIndirizzo, *lbComune,
-        *lbProvincia, *lbStatoProvenienza, *lbEMail, *lbPEC, *lbCodFisc, *lbNumIscrReg, *lbImportoRichiesto;
+    // Names, birth, address and codice fiscale: the rows the form inherits.
+    TKoLabel *lbNatGiur, *lbStatoProvenienza, *lbEMail, *lbPEC, *lbNumIscrReg, *lbImportoRichiesto;
     TKoComboBox *edNatGiur;
-    TKoEdit *edCognome, *edNome, *edLocNascita, *edIndirizzo, *edComune, *edProvincia, *edStatoProvenienza,
-        *edEMail, *edPEC, *edCodFisc, *edNumIscrReg;
-    TKoDate *edDataNascita;
+    TKoEdit *edStatoProvenienza, *edEMail, *edPEC, *edNumIscrReg;
     TKoEditNum *edImportoRichiesto;
-    TKoBitBtn *btCodFisc;
     TKoBitBtn *btRubrica = nullptr;   // "Rubrica parti": the parties' book
     TKoCheckBox *edAvvDefault;
     // Read by the wizard: the list of further parties of the side follows.
     TKoCheckBox *edAltreParti;
 
-    // The codice fiscale calculator "Calcola" opens: the calculator dialog; tests put
-    // stand-ins here. Empty, the forms do not offer the button.
-    static TApriCalcoloCodFisc ApriCalcoloCodFisc;
+    // The codice fiscale calculator "Calcola" opens (TRigaCodFisc::Calcolatore, of
+    // every page with the row); tests put stand-ins here.
+    static TApriCalcoloCodFisc &ApriCalcoloCodFisc;
 
     static const QColor ColoreObbligatorio;
 
@@ -85,7 +74,6 @@ private:
     // The nature rule; DaUtente when the user chose another nature.
     void edNatGiurChange(bool DaUtente);
     void btCodFiscClick();
-    void ImpostaObbligo(std::initializer_list<TKoLabel *> Etichette, bool Obbligo);
     QString CodiceNatura() const;
     void ImpostaDatiAnagrafici(const TValoriParte &P);
     // The step's view of the party in the boxes: mandatory labels, enabled and
@@ -95,6 +83,5 @@ private:
     TTipoParteNIR FTipo;
     QChar FModo;
     TValoriParte *FTarget;
-    QColor FColoreNormale;
     std::unique_ptr<TPassoParte> FPasso;
 };

@@ -2,13 +2,14 @@
 
 #include "Src/refdata/CodiceFiscale.h"
 #include "Ctrls/KoBitBtn.h"
+#include "Ctrls/KoCheckBox.h"
 #include "Ctrls/KoComboBox.h"
 #include "Ctrls/KoEdit.h"
 #include "Ctrls/KoLabel.h"
 #include "Src/model/NIRTipi.h"
 #include "Src/model/RegoleAvvocati.h"
 #include "Src/refdata/AppLib.h"
-#include "Src/pages/parti/FormDlNIRDatiParte.h"
+#include "Src/pages/parti/RigheParte.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -22,8 +23,9 @@ const QColor ColoreObbligatorio(128, 0, 0);
 }   // namespace
 
 TFrmDlNIREdAvvocato::TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bool Principale, bool Rubrica,
-                                         QWidget *Owner)
-    : TFrmGenericDialog(Owner), FAvvocato(Avvocato), FPrincipale(Principale), FRubrica(Rubrica)
+                                         QWidget *Owner, bool *Studio)
+    : TFrmGenericDialog(Owner), FAvvocato(Avvocato), FPrincipale(Principale), FRubrica(Rubrica),
+      FStudio(Rubrica ? Studio : nullptr)
 {
     setWindowTitle(QStringLiteral("Dati Avvocato")
                    + (Modo == u'I' ? QStringLiteral(": inserimento") : QStringLiteral(": modifica")));
@@ -78,7 +80,7 @@ TFrmDlNIREdAvvocato::TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bo
     btCodFisc = new TKoBitBtn(QStringLiteral("Ca&lcola"), RigaCF);
     btCodFisc->setAutoDefault(false);
     btCodFisc->setAccessibleName(QStringLiteral("Calcola codice fiscale"));
-    btCodFisc->setVisible(bool(TFrmDlNIRDatiParte::ApriCalcoloCodFisc));
+    btCodFisc->setVisible(bool(TRigaCodFisc::Calcolatore));
     CF->addWidget(btCodFisc);
     auto *lbCodFisc = new TKoLabel(QStringLiteral("Codice &fiscale"), Corpo());
     lbCodFisc->setBuddy(edCodFisc);
@@ -94,16 +96,24 @@ TFrmDlNIREdAvvocato::TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bo
     Riga(Domicilio, QStringLiteral("CA&P"), edCAP, true);
     Riga(Domicilio, QStringLiteral("C&omune"), edComune, true);
     Riga(Domicilio, QStringLiteral("P&rovincia"), edProvincia, true);
+    // "Conferma", "Annulla" and the fields keep their letters: S is free.
+    edStudio = new TKoCheckBox(QStringLiteral("Avvocato dello &studio"), Corpo());
+    edStudio->setAccessibleName(QStringLiteral("Avvocato dello studio"));
+    edStudio->setToolTip(QStringLiteral("Proposto nella pagina degli avvocati di ogni nuova nota"));
+    edStudio->setAccessibleDescription(edStudio->toolTip());
     // Down the window, the calculator right after its code.
-    QWidget *Ordine[] = {edAvv,        edCognome,        edNome,     edCodFisc, btCodFisc,
-                         edNumTessera, edCodiceAvvocato, edEMail,    edPEC,     edIndirizzo,
-                         edCAP,        edComune,         edProvincia};
+    QWidget *Ordine[] = {edAvv,        edCognome,        edNome,      edCodFisc, btCodFisc,
+                         edNumTessera, edCodiceAvvocato, edEMail,     edPEC,     edIndirizzo,
+                         edCAP,        edComune,         edProvincia, edStudio};
     for (size_t i = 1; i < std::size(Ordine); ++i)
         QWidget::setTabOrder(Ordine[i - 1], Ordine[i]);
     auto *L = new QVBoxLayout(Corpo());
     L->addLayout(Dati);
     L->addWidget(pnDomicilioAvvocato);
+    L->addWidget(edStudio);
     L->addStretch(1);
+    edStudio->setVisible(FStudio != nullptr);
+    edStudio->SetNVal(FStudio && *FStudio ? 1 : 0);
     // The user never types these two: they travel with the lawyer unchanged.
     for (TKoEdit *Nascosto : {edNumTessera, edCodiceAvvocato}) {
         Nascosto->hide();
@@ -161,7 +171,7 @@ void TFrmDlNIREdAvvocato::btCodFiscClick()
 {
     // The same calculator as the parties': the lawyer's birth data are asked there
     // and only the code comes back.
-    const auto &Apri = TFrmDlNIRDatiParte::ApriCalcoloCodFisc;
+    const auto &Apri = TRigaCodFisc::Calcolatore;
     if (!Apri) return;
     TDatiCalcoloCodFisc D;
     D.Cognome = edCognome->TVal();
@@ -235,4 +245,5 @@ void TFrmDlNIREdAvvocato::CommitChanges()
     FAvvocato.Recapito.Cap = edCAP->TVal();
     FAvvocato.Recapito.Comune = edComune->TVal();
     FAvvocato.Recapito.Provincia = edProvincia->TVal().trimmed();
+    if (FStudio) *FStudio = edStudio->NVal() == 1;
 }

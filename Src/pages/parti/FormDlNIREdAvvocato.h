@@ -7,6 +7,7 @@
 #include "Src/model/FormDlGenericNIRDati.h"
 
 class TKoBitBtn;
+class TKoCheckBox;
 class TKoComboBox;
 class TKoEdit;
 class TKoLabel;
@@ -16,9 +17,11 @@ class TFrmDlNIREdAvvocato : public TFrmGenericDialog {
     Q_OBJECT
 public:
     // Modo 'I' (a new lawyer) or 'M'; Avvocato: the working copy; Principale: the
-    // first lawyer of the note; Rubrica: the editor serves the address book.
+    // first lawyer of the note; Rubrica: the editor serves the address book. Studio,
+    // in the address book only: whether the lawyer is one of the office's own (read,
+    // and written on confirmation); null, the editor does not ask.
     TFrmDlNIREdAvvocato(QChar Modo, TDatiAvvocato &Avvocato, bool Principale, bool Rubrica,
-                        QWidget *Owner = nullptr);
+                        QWidget *Owner = nullptr, bool *Studio = nullptr);
 
     TKoLabel *lbAvv;
     TKoComboBox *edAvv;
@@ -26,6 +29,8 @@ public:
     TKoEdit *edIndirizzo, *edCAP, *edComune, *edProvincia;
     QGroupBox *pnDomicilioAvvocato;
     TKoBitBtn *btCodFisc;   // opens the codice fiscale calculator
+    // "Avvocato dello studio": offered to every new note. Hidden outside the book.
+    TKoCheckBox *edStudio;
 
     void edAvvChange();
     void btCodFiscClick();
@@ -39,5 +44,6 @@ private:
     TDatiAvvocato &FAvvocato;
     bool FPrincipale;
     bool FRubrica;
+    bool *FStudio;
     QHash<QWidget *, TKoLabel *> FEtichette;
 };

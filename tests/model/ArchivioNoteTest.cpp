@@ -1,5 +1,6 @@
 // The archive of a notes folder: every note listed, a broken one with its
 // message; the index that spares reading notes unchanged; the search; the bin.
+#include "tests/support/StampaDiProva.h"
 #include "Src/model/ArchivioNote.h"
 
 #include <QDir>
@@ -11,19 +12,6 @@
 namespace {
 
 const QString Fixture = QStringLiteral(NIR_SOURCE_DIR "/tests/fixtures/note/");
-
-QByteArray Leggi(const QString &F)
-{
-    QFile File(F);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
-void Scrivi(const QString &F, const QByteArray &B)
-{
-    QFile File(F);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(B);
-}
 
 // A notes folder: the fixture notes of four registers, and three a user may find
 // there: a file that is no XML, a note cut short, a note without its information.
@@ -37,11 +25,11 @@ struct CartellaNote {
                 const QString F = QString::fromLatin1(N) + QString::fromLatin1(E);
                 QFile::copy(Fixture + F, C + F);
             }
-        Scrivi(C + QStringLiteral("Rotta.xml"), "<<<\x01\xff not a note");
-        const QByteArray Sicc = Leggi(Fixture + QStringLiteral("NotaSICC.xml"));
-        Scrivi(C + QStringLiteral("Troncata.xml"), Sicc.left(Sicc.size() / 2));
+        ScriviFile(C + QStringLiteral("Rotta.xml"), "<<<\x01\xff not a note");
+        const QByteArray Sicc = LeggiFile(Fixture + QStringLiteral("NotaSICC.xml"));
+        ScriviFile(C + QStringLiteral("Troncata.xml"), Sicc.left(Sicc.size() / 2));
         QFile::copy(Fixture + QStringLiteral("NotaSICC.ini"), C + QStringLiteral("Troncata.ini"));
-        Scrivi(C + QStringLiteral("SenzaInformazioni.xml"), Sicc);
+        ScriviFile(C + QStringLiteral("SenzaInformazioni.xml"), Sicc);
     }
 };
 
@@ -115,7 +103,7 @@ TEST(ArchivioNote, LIndiceRisparmiaLeNoteInvariate)
     EXPECT_EQ(Letti, 0);
 
     // a note saved again, one deleted, one added: only the two are read
-    Scrivi(N.C + QStringLiteral("Rotta.xml"), Leggi(Fixture + QStringLiteral("NotaGDP.xml")));
+    ScriviFile(N.C + QStringLiteral("Rotta.xml"), LeggiFile(Fixture + QStringLiteral("NotaGDP.xml")));
     QFile::copy(Fixture + QStringLiteral("NotaGDP.ini"), N.C + QStringLiteral("Rotta.ini"));
     QFile::remove(N.C + QStringLiteral("Troncata.xml"));
     QFile::copy(Fixture + QStringLiteral("NotaSIEC.xml"), N.C + QStringLiteral("Nuova.xml"));
@@ -127,7 +115,7 @@ TEST(ArchivioNote, LIndiceRisparmiaLeNoteInvariate)
     EXPECT_FALSE(Voce(Dopo, QStringLiteral("Troncata")));
 
     // a broken index is read as far as it can be, never failing the archive
-    Scrivi(Indice, Leggi(Indice).left(Leggi(Indice).size() - 40) + "\\q\n\xff\xfe");
+    ScriviFile(Indice, LeggiFile(Indice).left(LeggiFile(Indice).size() - 40) + "\\q\n\xff\xfe");
     const TArchivio Parziale = LeggiIndiceArchivio(Indice, N.C);
     EXPECT_LT(Parziale.size(), A.size());
     EXPECT_EQ(AggiornaArchivio(N.C, Parziale, &Letti).size(), Dopo.size());
@@ -169,7 +157,7 @@ TEST(ArchivioNote, IlCestinoSiSvuotaSoloARichiesta)
     QFile::copy(Fixture + QStringLiteral("NotaGDP.xml"), N.C + QStringLiteral("NotaSICC.xml"));
     EXPECT_EQ(RipristinaDalCestino(Spostata), N.C + QStringLiteral("NotaSICC (2).xml"));
     EXPECT_TRUE(QFile::exists(N.C + QStringLiteral("NotaSICC (2).ini")));
-    EXPECT_EQ(Leggi(N.C + QStringLiteral("NotaSICC (2).xml")),
-              Leggi(Fixture + QStringLiteral("NotaSICC.xml")));
+    EXPECT_EQ(LeggiFile(N.C + QStringLiteral("NotaSICC (2).xml")),
+              LeggiFile(Fixture + QStringLiteral("NotaSICC.xml")));
     EXPECT_ANY_THROW(SpostaNelCestino(N.C + QStringLiteral("NonEsiste.xml")));
 }

@@ -1,6 +1,7 @@
 // The lawyers a new note is offered (the office's own lawyers of the book, then the
 // lawyers of the last note printed), the file that remembers the last note's
 // lawyers, and the marks of the office's lawyers kept beside the address book.
+#include "tests/support/StampaDiProva.h"
 #include "Src/model/RegoleAvvocati.h"
 #include "Src/refdata/AppLib.h"
 #include "Src/refdata/AppLibAvvio.h"
@@ -40,19 +41,6 @@ TDatiAvvocato Avvocato(const QString &Cognome, const QString &Nome, const QStrin
                   QStringLiteral("RM")};
     A.TesseraNumero = QStringLiteral("T9");
     return A;
-}
-
-QByteArray Leggi(const QString &F)
-{
-    QFile File(F);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
-void Scrivi(const QString &F, const QByteArray &B)
-{
-    QFile File(F);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(B);
 }
 
 // A lawyer offered as the test names it: surname, where it comes from ("S" the
@@ -157,13 +145,13 @@ TEST(AvvocatiProposti, TheLastNotesLawyersComeBackFromTheirFile)
     EXPECT_EQ(LeggiAvvocatiUltimaNota(F), Avvocati);
 
     // A line broken by hand is left out, the others are read.
-    QByteArray B = Leggi(F);
+    QByteArray B = LeggiFile(F);
     B.insert(B.indexOf('\n') + 1, "riga rotta\r\n");
-    Scrivi(F, B);
+    ScriviFile(F, B);
     EXPECT_EQ(LeggiAvvocatiUltimaNota(F), Avvocati);
 
     // Not our file, no file, no folder: nobody.
-    Scrivi(F, "Cognome\tNome\r\nROSSI\tMARIO\r\n");
+    ScriviFile(F, "Cognome\tNome\r\nROSSI\tMARIO\r\n");
     EXPECT_TRUE(LeggiAvvocatiUltimaNota(F).isEmpty());
     EXPECT_TRUE(LeggiAvvocatiUltimaNota(D.filePath(QStringLiteral("manca.txt"))).isEmpty());
     EXPECT_TRUE(LeggiAvvocatiUltimaNota(D.path()).isEmpty());
@@ -212,13 +200,13 @@ TEST(AvvocatiStudio, TheMarksLiveBesideTheBookWhoseLinesStayAsTheyWere)
     for (TAvvocatoEle &A : GlobAvvocati)
         A.Studio = false;
     SalvaAvvocati(Libro);
-    const QByteArray SenzaSegni = Leggi(Libro);
+    const QByteArray SenzaSegni = LeggiFile(Libro);
     EXPECT_FALSE(QFile::exists(Segni));   // nobody marked: no file of marks
 
     GlobAvvocati = Rubrica;
     SalvaAvvocati(Libro);
-    EXPECT_EQ(Leggi(Libro), SenzaSegni);
-    EXPECT_EQ(QString::fromUtf8(Leggi(Segni)),
+    EXPECT_EQ(LeggiFile(Libro), SenzaSegni);
+    EXPECT_EQ(QString::fromUtf8(LeggiFile(Segni)),
               QStringLiteral("# Avvocati dello studio: cognome, nome, codice fiscale (separati da TAB)\r\n"
                              "ROSSI\tMARIO\tRSSMRA80A01H501U\r\nVERDI\tLUCA\t\r\n"));
     GlobAvvocati.clear();
@@ -231,10 +219,10 @@ TEST(AvvocatiStudio, TheMarksLiveBesideTheBookWhoseLinesStayAsTheyWere)
     GlobAvvocati = Cambiata;
     for (TAvvocatoEle &A : GlobAvvocati)
         A.Studio = false;
-    const QByteArray MarchiPrima = Leggi(Segni);
+    const QByteArray MarchiPrima = LeggiFile(Segni);
     QFile::remove(Segni);
     SalvaAvvocati(Libro);   // the other program: no marks written
-    Scrivi(Segni, MarchiPrima);
+    ScriviFile(Segni, MarchiPrima);
     RiempiAvvocati(Libro);
     EXPECT_EQ(Segnati(), (QList<bool>{false, false, true}));
 
@@ -248,7 +236,7 @@ TEST(AvvocatiStudio, TheMarksLiveBesideTheBookWhoseLinesStayAsTheyWere)
     // A file of marks that is not text marks nobody and stops nothing.
     GlobAvvocati = Rubrica;
     SalvaAvvocati(Libro);
-    Scrivi(Segni, QByteArray("\xff\xfe\x00R", 4));
+    ScriviFile(Segni, QByteArray("\xff\xfe\x00R", 4));
     RiempiAvvocati(Libro);
     EXPECT_EQ(Segnati(), (QList<bool>{false, false, false}));
     GlobAvvocati.clear();

@@ -1,5 +1,6 @@
 // The parties' book on disk: what goes in comes back, a broken line is named and
 // kept, and the searches of the picker.
+#include "tests/support/StampaDiProva.h"
 #include "Src/model/RubricaParti.h"
 #include "Src/model/NIRTabelleCodici.h"
 
@@ -20,19 +21,6 @@ TValoriParte Parte(const QString &CodNatura, const QString &Cognome, const QStri
     P.Nome = Nome;
     P.CodiceFiscale = CF;
     return P;
-}
-
-QByteArray Leggi(const QString &F)
-{
-    QFile File(F);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
-
-void Scrivi(const QString &F, const QByteArray &B)
-{
-    QFile File(F);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(B);
 }
 
 }   // namespace
@@ -69,7 +57,7 @@ TEST(RubricaParti, CioCheSiSalvaSiRilegge)
     EXPECT_TRUE(L.Voci[1].NumIscrReg.isEmpty());
     EXPECT_FALSE(L.Voci[1].AvvDefault);
     // the text is UTF-8
-    EXPECT_TRUE(Leggi(F).contains(QStringLiteral("NICOLÒ").toUtf8()));
+    EXPECT_TRUE(LeggiFile(F).contains(QStringLiteral("NICOLÒ").toUtf8()));
 }
 
 TEST(RubricaParti, UnaRigaRottaSiNominaESiConserva)
@@ -80,7 +68,7 @@ TEST(RubricaParti, UnaRigaRottaSiNominaESiConserva)
     AggiungiARubricaParti(R,
                           Parte(QStringLiteral("PFI"), QStringLiteral("ROSSI"), QStringLiteral("MARIO"), {}));
     SalvaRubricaParti(R, F);
-    QByteArray Buona = Leggi(F).split('\n').value(1);
+    QByteArray Buona = LeggiFile(F).split('\n').value(1);
     Buona.chop(1);   // the "\r"; the empty fields at the end stay
     const QByteArray Rotte[] = {
         "solo\ttre\tcampi",
@@ -92,7 +80,7 @@ TEST(RubricaParti, UnaRigaRottaSiNominaESiConserva)
     QByteArray Testo = "RubricaParti 1\r\n" + Buona + "\r\n";
     for (const QByteArray &Riga : Rotte)
         Testo += Riga + "\r\n";
-    Scrivi(F, Testo);
+    ScriviFile(F, Testo);
 
     TRubricaParti L = LeggiRubricaParti(F);
     ASSERT_EQ(L.Voci.size(), 1);
@@ -105,7 +93,7 @@ TEST(RubricaParti, UnaRigaRottaSiNominaESiConserva)
     AggiungiARubricaParti(
         L, Parte(QStringLiteral("PFI"), QStringLiteral("BIANCHI"), QStringLiteral("LUCIA"), {}));
     SalvaRubricaParti(L, F);
-    const QByteArray Dopo = Leggi(F);
+    const QByteArray Dopo = LeggiFile(F);
     for (const QByteArray &Riga : Rotte)
         EXPECT_TRUE(Dopo.contains(Riga + "\r\n")) << Riga.toStdString();
     EXPECT_EQ(LeggiRubricaParti(F).Voci.size(), 2);

@@ -1,6 +1,7 @@
 // The save of a note checks the file on disk against what the run took: a note
 // changed, removed or newly saved by another workstation is written over only after
 // the user's "Sì", "No" being the default.
+#include "tests/support/StampaDiProva.h"
 #include "tests/support/InterazioneTest.h"
 
 #include "Src/output/SalvaNota.h"
@@ -20,19 +21,6 @@ TInfoExtra InfoSICC()
     I.Sistema = QStringLiteral("SICC");
     I.Ufficio = QStringLiteral("0580910098");
     return I;
-}
-
-QByteArray Leggi(const QString &File)
-{
-    QFile F(File);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray("<assente>");
-}
-
-void Scrivi(const QString &File, const QByteArray &Testo)
-{
-    QFile F(File);
-    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
-    F.write(Testo);
 }
 
 const QByteArray Aperta = "<nota>aperta</nota>";
@@ -74,10 +62,10 @@ TEST(SalvaNota, TheFileOnDiskIsWrittenOverOnlyWhenUnchangedOrAfterSi)
         const QString Base = Dir.filePath(QStringLiteral("Causa"));
         const QString Xml = Base + QStringLiteral(".xml"), Ini = Base + QStringLiteral(".ini");
         if (C.SuDisco != Nessuno) {
-            Scrivi(Xml, C.SuDisco == ComeAperta ? Aperta : Altra);
-            Scrivi(Ini, "[InfoExtra]\nSistema=SIL\n");
+            ScriviFile(Xml, C.SuDisco == ComeAperta ? Aperta : Altra);
+            ScriviFile(Ini, "[InfoExtra]\nSistema=SIL\n");
         }
-        const QByteArray XmlPrima = Leggi(Xml), IniPrima = Leggi(Ini);
+        const QByteArray XmlPrima = LeggiFile(Xml), IniPrima = LeggiFile(Ini);
         std::optional<TImprontaNota> Atteso;
         if (C.Controllo) Atteso = C.Riaperta ? ImprontaDiTesto(Aperta) : TImprontaNota{};
 
@@ -99,11 +87,11 @@ TEST(SalvaNota, TheFileOnDiskIsWrittenOverOnlyWhenUnchangedOrAfterSi)
             EXPECT_TRUE(Utente.Messaggi.isEmpty()) << Utente.Testi().join(u'|').toStdString();
         }
         if (C.Esito == TEsitoSalvaNota::Salvata) {
-            EXPECT_EQ(Leggi(Xml), Nuova);
+            EXPECT_EQ(LeggiFile(Xml), Nuova);
             EXPECT_EQ(LeggiInfoExtra(Ini).Sistema, QStringLiteral("SICC"));
         } else {
-            EXPECT_EQ(Leggi(Xml), XmlPrima);
-            EXPECT_EQ(Leggi(Ini), IniPrima);
+            EXPECT_EQ(LeggiFile(Xml), XmlPrima);
+            EXPECT_EQ(LeggiFile(Ini), IniPrima);
         }
         EXPECT_FALSE(QFile::exists(Xml + QStringLiteral(".lock")));
     }
@@ -116,7 +104,7 @@ TEST(SalvaNota, AChangeWhileTheUserIsAskedIsAskedAgain)
     QTemporaryDir Dir;
     const QString Base = Dir.filePath(QStringLiteral("Causa"));
     const QString Xml = Base + QStringLiteral(".xml");
-    Scrivi(Xml, Altra);
+    ScriviFile(Xml, Altra);
 
     // Says "Sì" to the first question, during which the file changes again, and
     // "No" to the next.
@@ -126,7 +114,7 @@ TEST(SalvaNota, AChangeWhileTheUserIsAskedIsAskedAgain)
         int Messaggio(const QString &T, const QStringList &, int, int, const QString &) override
         {
             Domande << T;
-            if (Domande.size() == 1) Scrivi(File, "<nota>una terza</nota>");
+            if (Domande.size() == 1) ScriviFile(File, "<nota>una terza</nota>");
             return Domande.size() == 1 ? 1 : 2;
         }
         void MessaggioSemplice(const QString &) override { }
@@ -139,7 +127,7 @@ TEST(SalvaNota, AChangeWhileTheUserIsAskedIsAskedAgain)
     EXPECT_EQ(SalvaNotaNIR(Base, Nuova, {}, ImprontaDiTesto(Aperta)), TEsitoSalvaNota::Rifiutata);
     ImpostaInterazione(Prima);
     EXPECT_EQ(Utente.Domande.size(), 2);
-    EXPECT_EQ(Leggi(Xml), QByteArray("<nota>una terza</nota>"));
+    EXPECT_EQ(LeggiFile(Xml), QByteArray("<nota>una terza</nota>"));
 }
 
 // Another workstation in the middle of saving the same note: after a wait the save
@@ -149,7 +137,7 @@ TEST(SalvaNota, ANoteLockedByAnotherSaveIsNotWritten)
     QTemporaryDir Dir;
     const QString Base = Dir.filePath(QStringLiteral("Causa"));
     const QString Xml = Base + QStringLiteral(".xml");
-    Scrivi(Xml, Aperta);
+    ScriviFile(Xml, Aperta);
     QLockFile Altrui(Xml + QStringLiteral(".lock"));
     ASSERT_TRUE(Altrui.tryLock(0));
     const int Prima = AttesaBloccoNotaMs;
@@ -157,7 +145,7 @@ TEST(SalvaNota, ANoteLockedByAnotherSaveIsNotWritten)
     TInterazioneTest Utente;
     EXPECT_EQ(SalvaNotaNIR(Base, Nuova, {}, ImprontaDiTesto(Aperta)), TEsitoSalvaNota::Occupata);
     AttesaBloccoNotaMs = Prima;
-    EXPECT_EQ(Leggi(Xml), Aperta);
+    EXPECT_EQ(LeggiFile(Xml), Aperta);
     ASSERT_EQ(Utente.Messaggi.size(), 1);
     EXPECT_EQ(
         Utente.Messaggi[0].Testo,

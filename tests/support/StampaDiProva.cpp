@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <stdexcept>
+
 void ScriviImmaginiCheckBox(const QString &Cartella)
 {
     // 1x1 pictures: black for the ticked box, white for the empty one.
@@ -36,4 +38,11 @@ QByteArray LeggiFile(const QString &File)
 {
     QFile F(File);
     return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+void ScriviFile(const QString &File, const QByteArray &Testo)
+{
+    QFile F(File);
+    if (!F.open(QIODevice::WriteOnly) || F.write(Testo) != Testo.size())
+        throw std::runtime_error("cannot write " + File.toStdString());
 }

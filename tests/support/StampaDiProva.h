@@ -13,3 +13,6 @@ QString TraFrammenti(const QString &Testo, const QString &Da, const QString &A);
 
 // The whole content of a file the print wrote; empty when it cannot be read.
 QByteArray LeggiFile(const QString &File);
+// Writes Testo as the whole file; a file that cannot be written raises
+// std::runtime_error, which fails the test that asked.
+void ScriviFile(const QString &File, const QByteArray &Testo);

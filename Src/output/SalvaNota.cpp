@@ -1,7 +1,7 @@
 #include "SalvaNota.h"
 
-#include "StampaNota.h"
 #include "Ctrls/KoInterazione.h"
+#include "Ctrls/KoLib.h"
 #include "Src/refdata/AppLibAvvio.h"
 
 #include <QFileInfo>
@@ -62,7 +62,7 @@ TEsitoSalvaNota SalvaNotaNIR(const QString &NoteBase, const QByteArray &TestoXML
                 continue;
             }
         }
-        SaveXmlNirToFile(TestoXML, FileXml);
+        SaveByteArrayToFile(TestoXML, FileXml);
         if (XmlScritto) *XmlScritto = true;
         ScriviInfoExtra(NoteBase + QStringLiteral(".ini"), Info);
         return TEsitoSalvaNota::Salvata;

@@ -90,7 +90,9 @@ void TFrmDlNIRDatiParte::CreaControlli()
     G->addWidget(edImportoRichiesto, r++, 1, Qt::AlignLeft);
     G->addWidget(edAvvDefault, r++, 0, 1, 4);
     G->addWidget(edAltreParti, r, 0, 1, 3);
-    G->addWidget(btRubrica = CreaBottoneRubricaParti(this, C), r++, 3, Qt::AlignRight);
+    btRubrica = CreaBottoneRubricaParti(
+        {this, [this] { return Record(); }, [this](const TRecordParte &R) { ImpostaRecord(R); }}, C);
+    G->addWidget(btRubrica, r++, 3, Qt::AlignRight);
     G->setRowStretch(r, 1);
 
     edImportoRichiesto->setFixedWidth(120);

@@ -1,6 +1,5 @@
 #include "RubricaPartiPagina.h"
 
-#include "FormDlNIRDatiParte.h"
 #include "FormDlRubricaParti.h"
 #include "Ctrls/KoBitBtn.h"
 #include "Ctrls/KoInterazione.h"
@@ -21,20 +20,21 @@ TRubricaParti Rubrica()
 
 }   // namespace
 
-TKoBitBtn *CreaBottoneRubricaParti(TFrmDlNIRDatiParte *Pagina, QWidget *Parent)
+TKoBitBtn *CreaBottoneRubricaParti(const TPaginaRubricaParti &Pagina, QWidget *Parent)
 {
     auto *B = new TKoBitBtn(QStringLiteral("Ru&brica parti"), Parent);
     B->setObjectName(QStringLiteral("btRubricaParti"));
     B->setAutoDefault(false);
     auto *M = new QMenu(B);
-    M->addAction(QStringLiteral("&Scegli dalla rubrica"), Pagina,
+    M->addAction(QStringLiteral("&Scegli dalla rubrica"), Pagina.Finestra,
                  [Pagina] { ScegliDallaRubricaParti(Pagina); });
-    M->addAction(QStringLiteral("S&alva nella rubrica"), Pagina, [Pagina] { SalvaInRubricaParti(Pagina); });
+    M->addAction(QStringLiteral("S&alva nella rubrica"), Pagina.Finestra,
+                 [Pagina] { SalvaInRubricaParti(Pagina); });
     B->setMenu(M);
     return B;
 }
 
-void ScegliDallaRubricaParti(TFrmDlNIRDatiParte *Pagina)
+void ScegliDallaRubricaParti(const TPaginaRubricaParti &Pagina)
 {
     try {
         const TRubricaParti R = Rubrica();
@@ -42,24 +42,24 @@ void ScegliDallaRubricaParti(TFrmDlNIRDatiParte *Pagina)
             ShowMessageNoWait(QStringLiteral("La rubrica delle parti è vuota"));
             return;
         }
-        TFrmDlRubricaParti D(Pagina, R);
+        TFrmDlRubricaParti D(Pagina.Finestra, R);
         if (D.exec() != QDialog::Accepted || D.Scelta() < 0) return;
         // what ties the party to this note stays as the page has it
-        TRecordParte Attuale = Pagina->Record();
+        TRecordParte Attuale = Pagina.Record();
         TValoriParte P = R.Voci[D.Scelta()];
         P.IdParte = Attuale.Parte.IdParte;
         P.NumIscrReg = Attuale.Parte.NumIscrReg;
         P.ImportoRichiesto = Attuale.Parte.ImportoRichiesto;
         P.AvvDefault = Attuale.Parte.AvvDefault;
-        Pagina->ImpostaRecord(TRecordParte{P, P.DesNatura});
+        Pagina.ImpostaRecord(TRecordParte{P, P.DesNatura});
     } catch (const EKoError &E) {
         ShowMessageNoWait(E.Messaggio());
     }
 }
 
-void SalvaInRubricaParti(TFrmDlNIRDatiParte *Pagina)
+void SalvaInRubricaParti(const TPaginaRubricaParti &Pagina)
 {
-    const TValoriParte P = Pagina->Record().Parte;
+    const TValoriParte P = Pagina.Record().Parte;
     if (P.Cognome.trimmed().isEmpty() || P.IdxNatura < 0) {
         ShowMessageNoWait(QStringLiteral("Per salvare la parte nella rubrica servono la natura giuridica e "
                                          "il cognome o denominazione"));

@@ -229,8 +229,6 @@ TFrmArchivioNote::TFrmArchivioNote(const QString &CartellaNote, std::function<vo
     FOsservatore = new QFileSystemWatcher(this);
     connect(FOsservatore, &QFileSystemWatcher::directoryChanged, this, [this] { Aggiorna(); });
 
-    FOggetti = std::make_shared<const TDescrizioniOggetti>(
-        TDescrizioniOggetti::DaFile(ExePath + QStringLiteral("oggetti.txt")));
     // What the index knows is shown at once; the folder is read behind it.
     if (const QString Indice = FileIndiceArchivio(); !Indice.isEmpty())
         Applica(LeggiIndiceArchivio(Indice, CartellaElencata()));
@@ -282,12 +280,19 @@ void TFrmArchivioNote::Aggiorna()
     lbStato->setText(QStringLiteral("Lettura delle note in corso..."));
     auto Risultato = std::make_shared<TArchivio>();
     const TArchivio Precedente = FModello->Voci;
-    FLavoro = QThread::create([Cartella, Precedente, Risultato, Oggetti = FOggetti] {
-        *Risultato = AggiornaArchivio(Cartella, Precedente, nullptr, Oggetti.get());
+    // The subjects' table is read once, by the first reading: the index already
+    // holds the descriptions of the notes shown while the window opens.
+    auto Oggetti = std::make_shared<std::shared_ptr<const TDescrizioniOggetti>>(FOggetti);
+    FLavoro = QThread::create([Cartella, Precedente, Risultato, Oggetti,
+                               FileOggetti = ExePath + QStringLiteral("oggetti.txt")] {
+        if (!*Oggetti)
+            *Oggetti = std::make_shared<const TDescrizioniOggetti>(TDescrizioniOggetti::DaFile(FileOggetti));
+        *Risultato = AggiornaArchivio(Cartella, Precedente, nullptr, Oggetti->get());
     });
-    connect(FLavoro, &QThread::finished, this, [this, Cartella, Risultato] {
+    connect(FLavoro, &QThread::finished, this, [this, Cartella, Risultato, Oggetti] {
         FLavoro->deleteLater();
         FLavoro = nullptr;
+        FOggetti = *Oggetti;
         if (Cartella != CartellaElencata()) {
             Aggiorna();
             return;

@@ -8,7 +8,7 @@ TDescrizioniOggetti TDescrizioniOggetti::DaFile(const QString &FileOggetti)
 {
     TDescrizioniOggetti D;
     for (const QLatin1String Sistema : {sSistemaSICC, sSistemaSIL, sSistemaSIVG, sSistemaSIEC, sSistemaGDP})
-        for (const TOggMinEle &O : LeggiOggMin(Sistema, FileOggetti)) {
+        for (const TOggMinEle &O : LeggiOggMin(Sistema, FileOggetti, false)) {
             const QString Chiave = Sistema + u' ' + O.CodOggMT;
             // the first of equal keys, as the subject page finds it
             if (!D.FDescrizioni.contains(Chiave))

@@ -1,8 +1,9 @@
 // The descriptions of the subjects of every register, as the subject page shows
 // them, looked up by register and subject: for lists of notes of any register
 // (the archive) where the list of one register (GlobOggMin) is not enough. Built
-// once on the interface thread, since a broken file is said by message; then only
-// read, from any thread.
+// without a word on a damaged file (the subject page says it where it reads the
+// table), so that it can be built away from the windows; then only read, from any
+// thread.
 #pragma once
 
 #include <QHash>

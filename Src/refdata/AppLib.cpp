@@ -75,8 +75,13 @@ bool InUtf8(const QByteArray &B)
 // not read, and one in UTF-8 is read as such: both with a message naming the file.
 // Lines shorter than the fixed-width layout (Tracciato characters; 0 for a file
 // without one) are read with empty trailing fields, and said so.
-QString TestoTabella(const QString &FileName, int Tracciato)
+QString TestoTabella(const QString &FileName, int Tracciato, bool Avvisi = true)
 {
+    // A reading away from the windows says nothing: a damaged table is said where
+    // its own page reads it.
+    const auto AvvisoFile = [Avvisi](const QString &F, const QString &Cosa) {
+        if (Avvisi) ::AvvisoFile(F, Cosa);
+    };
     const QFileInfo Info(FileName);
     if (!Info.isFile()) return {};
     if (Info.size() > MaxByteTabella) {
@@ -265,11 +270,11 @@ void RiempiOggMin(const QString &System, const QString &FileName)
     IndiceOggMin.Invalida();
 }
 
-TGlobOggMin LeggiOggMin(const QString &System, const QString &FileName)
+TGlobOggMin LeggiOggMin(const QString &System, const QString &FileName, bool Avvisi)
 {
     TGlobOggMin Oggetti;
     const QList<int> L = {100, 80, 11, 250, 250, 250};
-    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L)), [&](QStringView Riga) {
+    PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L), Avvisi), [&](QStringView Riga) {
         // A text read from Windows-1252 has one character per position, so the key
         // and the GDP description can be looked at before the line is cut: most
         // lines belong to other registers.

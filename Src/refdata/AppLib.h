@@ -105,8 +105,10 @@ void RiempiNazioni(const QString &FileName);
 // System: the register code of the note ("SICC", "SIL", "SIVG", "SIEC", "GDP");
 // any other code, "APC" included, leaves the table empty.
 void RiempiOggMin(const QString &System, const QString &FileName);
-// The same list returned, GlobOggMin and the busy pointer untouched.
-TGlobOggMin LeggiOggMin(const QString &System, const QString &FileName);
+// The same list returned, GlobOggMin and the busy pointer untouched. Avvisi false:
+// a damaged file is read as far as it can be without a word (a reading away from
+// the windows).
+TGlobOggMin LeggiOggMin(const QString &System, const QString &FileName, bool Avvisi = true);
 // The address book in the private folder (UTF-8), with the marks of the office's
 // own lawyers from the file beside it. A missing or unreadable book raises
 // EKoError; start-up swallows it.

@@ -8,6 +8,7 @@
 #include "NoteGenerateSalvate.h"
 
 #include "Src/model/ArchivioNote.h"
+#include "Src/model/DescrizioniOggetti.h"
 #include "Ctrls/KoLib.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,18 @@ void BM_ArchivioConIndice(benchmark::State &State)
     if (Letti != 0) State.SkipWithError("the index did not spare the notes");
 }
 BENCHMARK(BM_ArchivioConIndice)->Unit(benchmark::kMillisecond);
+
+// The subjects' descriptions of every register, read from the delivered table once
+// when the archive opens.
+void BM_ArchivioTabellaOggetti(benchmark::State &State)
+{
+    const QString File = QStringLiteral(NIR_SOURCE_DIR "/data/oggetti.txt");
+    for (auto _ : State) {
+        const TDescrizioniOggetti D = TDescrizioniOggetti::DaFile(File);
+        benchmark::DoNotOptimize(&D);
+    }
+}
+BENCHMARK(BM_ArchivioTabellaOggetti)->Unit(benchmark::kMillisecond);
 
 void BM_ArchivioTastoRicerca(benchmark::State &State)
 {

@@ -7,8 +7,10 @@
 TDescrizioniOggetti TDescrizioniOggetti::DaFile(const QString &FileOggetti)
 {
     TDescrizioniOggetti D;
-    for (const QLatin1String Sistema : {sSistemaSICC, sSistemaSIL, sSistemaSIVG, sSistemaSIEC, sSistemaGDP})
-        for (const TOggMinEle &O : LeggiOggMin(Sistema, FileOggetti, false)) {
+    const QStringList Sistemi = {sSistemaSICC, sSistemaSIL, sSistemaSIVG, sSistemaSIEC, sSistemaGDP};
+    const QList<TGlobOggMin> Liste = LeggiOggMin(Sistemi, FileOggetti, false);
+    for (qsizetype i = 0; i < Sistemi.size(); ++i)
+        for (const QString &Sistema = Sistemi[i]; const TOggMinEle &O : Liste[i]) {
             const QString Chiave = Sistema + u' ' + O.CodOggMT;
             // the first of equal keys, as the subject page finds it
             if (!D.FDescrizioni.contains(Chiave))

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <numeric>
+#include <optional>
 
 TGlobUffGiud GlobUffGiud;
 TGlobOggMin GlobOggMin;
@@ -272,7 +273,12 @@ void RiempiOggMin(const QString &System, const QString &FileName)
 
 TGlobOggMin LeggiOggMin(const QString &System, const QString &FileName, bool Avvisi)
 {
-    TGlobOggMin Oggetti;
+    return LeggiOggMin(QStringList{System}, FileName, Avvisi).first();
+}
+
+QList<TGlobOggMin> LeggiOggMin(const QStringList &Sistemi, const QString &FileName, bool Avvisi)
+{
+    QList<TGlobOggMin> Liste(Sistemi.size());
     const QList<int> L = {100, 80, 11, 250, 250, 250};
     PerOgniRiga(TestoTabella(FileName, LunghezzaTracciato(L), Avvisi), [&](QStringView Riga) {
         // A text read from Windows-1252 has one character per position, so the key
@@ -280,14 +286,18 @@ TGlobOggMin LeggiOggMin(const QString &System, const QString &FileName, bool Avv
         // lines belong to other registers.
         TOggMinEle Anteprima;
         Anteprima.CodOggMT = Riga.mid(180, 11).trimmed().toString();
-        if (System == QLatin1String("GDP") && Riga.size() > 691)
-            Anteprima.DesOggettoGDP = Riga.mid(691, 250).trimmed().toString();
-        if (!OggettoDelRegistro(System, Anteprima)) return;
-        const TArrayString F = Campi(Riga, L);
-        TOggMinEle O{F[0], F[1], F[2], F[3], F[4], F[5]};
-        if (OggettoDelRegistro(System, O)) Oggetti.append(O);
+        if (Riga.size() > 691) Anteprima.DesOggettoGDP = Riga.mid(691, 250).trimmed().toString();
+        std::optional<TOggMinEle> O;
+        for (qsizetype i = 0; i < Sistemi.size(); ++i) {
+            if (!OggettoDelRegistro(Sistemi[i], Anteprima)) continue;
+            if (!O) {
+                const TArrayString F = Campi(Riga, L);
+                O = TOggMinEle{F[0], F[1], F[2], F[3], F[4], F[5]};
+            }
+            if (OggettoDelRegistro(Sistemi[i], *O)) Liste[i].append(*O);
+        }
     });
-    return Oggetti;
+    return Liste;
 }
 
 QString MessaggioTabelleMancanti(const QString &Cartella)

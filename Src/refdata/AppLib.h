@@ -109,6 +109,8 @@ void RiempiOggMin(const QString &System, const QString &FileName);
 // a damaged file is read as far as it can be without a word (a reading away from
 // the windows).
 TGlobOggMin LeggiOggMin(const QString &System, const QString &FileName, bool Avvisi = true);
+// The lists of several registers, in their order, from one reading of the file.
+QList<TGlobOggMin> LeggiOggMin(const QStringList &Sistemi, const QString &FileName, bool Avvisi = true);
 // The address book in the private folder (UTF-8), with the marks of the office's
 // own lawyers from the file beside it. A missing or unreadable book raises
 // EKoError; start-up swallows it.

@@ -14,6 +14,7 @@
 // every register, read and indexed. NIR_NOTE_ARCHIVIO sets how many notes.
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen bench_nuova_nota.
+#include "Memoria.h"
 #include "NoteGenerateSalvate.h"
 
 #include "Src/app/FormArchivioNote.h"
@@ -37,8 +38,6 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -68,14 +67,6 @@ public:
         return QDialog::Rejected;
     }
 };
-
-qint64 MemoriaResidente()
-{
-    QFile F(QStringLiteral("/proc/self/statm"));
-    if (!F.open(QIODevice::ReadOnly)) return -1;
-    const QList<QByteArray> Campi = F.readAll().simplified().split(' ');
-    return Campi.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-}
 
 void BM_NuovaNotaPrimaPagina(benchmark::State &State)
 {

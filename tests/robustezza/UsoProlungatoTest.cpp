@@ -9,6 +9,7 @@
 #include "tests/percorsi/Percorso.h"
 #include "tests/support/Collaudo.h"
 #include "tests/support/InterazioneTest.h"
+#include "tests/support/Memoria.h"
 #include "tests/support/NoteDiOgniRegistro.h"
 #include "Supporto.h"
 
@@ -24,16 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <unistd.h>
 
 namespace {
-
-// Resident memory of the process, from the kernel's own count.
-long long MemoriaResidente()
-{
-    const QList<QByteArray> Campi = LeggiTutto(QStringLiteral("/proc/self/statm")).split(' ');
-    return Campi.size() > 1 ? Campi[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
 
 class UsoProlungato;
 
